@@ -1,0 +1,16 @@
+#pragma once
+
+/// The arena window.
+namespace ArenaEvent {
+enum Id : unsigned {
+    Opponents = 36,
+    Award = 38,
+};
+}
+
+/// The arena's hero ranking.
+namespace ArenaHeroesEvent {
+enum Id : unsigned {
+    Ranking = 37,
+};
+}

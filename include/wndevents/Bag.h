@@ -1,0 +1,8 @@
+#pragma once
+
+/// The bag window.
+namespace BagEvent {
+enum Id : unsigned {
+    SellGreen = 998,
+};
+}

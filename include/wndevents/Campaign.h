@@ -1,0 +1,32 @@
+#pragma once
+
+/// The gate map of a city.
+namespace CustomsEvent {
+enum Id : unsigned {
+    Attack = 101,
+};
+}
+
+/// The battle news window.
+namespace BattleNewsEvent {
+enum Id : unsigned {
+    DisableEntries = 1,
+};
+}
+
+/// The ranking by gate stars.
+namespace StarRankingEvent {
+enum Id : unsigned {
+    Ranking = 22,
+};
+}
+
+/// The on-hook setup window.
+namespace OnHookEvent {
+enum Id : unsigned {
+    Setup = 90,
+    Started = 91,
+    Result = 93,
+    SpeedResult = 95,
+};
+}

@@ -1,0 +1,15 @@
+#include "server/Server.h"
+
+/// Declares and calls the one function that features/<name>.cpp exports.
+#define FEATURE(name)                                                                                                  \
+    void Register##name(Registry&);                                                                                    \
+    Register##name(on)
+
+namespace server {
+
+void RegisterFeatures([[maybe_unused]] Registry& on)
+{
+    // Hooks run in this order.
+}
+
+} // namespace server

@@ -34,7 +34,7 @@ enum : unsigned {
 }
 
 /// One kind of a thing's state: its heroes, its mail, its bag. The thing owns its parts, and a part
-/// is released, with all it holds, by destroying it.
+/// owns its records.
 ///
 /// An interface that has one slot names it as `kPartId`, so that a part can be found by its type.
 class IThingPart {
@@ -54,6 +54,8 @@ public:
     virtual int OnMessage(unsigned id, Bytes data) = 0;
     /// Stops whatever the part does by itself.
     virtual bool Freeze() = 0;
+    /// Called by the master just before it destroys the part: gives back what lives outside the part.
+    virtual void Release() = 0;
 };
 
 /// A new part for that slot, waiting for its `Create`; null for an id that names no part.

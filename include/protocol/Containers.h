@@ -4,19 +4,8 @@
 
 #include <cstdint>
 
-/// Sub ids of the container messages.
-namespace ContainerMsg {
-enum Id : uint8_t {
-    Move = 0,    ///< To the server: `SContainerMove`.
-    AddAll = 1,  ///< To the server: `SContainerAddAll`.
-    Destroy = 2, ///< To the server: `SContainerDestroy`.
-    Update = 4,  ///< To the client: the 32-bit container id, then `SContainerSlot`s.
-    Open = 5,    ///< To the server: the 32-bit container id.
-    Close = 6,   ///< To the server: the 32-bit container id.
-    Use = 7,     ///< To the server: `SContainerUse`.
-    Resize = 8,  ///< To the client: `SContainerResize`.
-};
-}
+// The bodies of the container messages. Opening and closing carry only the 32-bit container id; a slot update
+// carries that id and then any number of `SContainerSlot`s.
 
 /// No inventory of the game comes near this; a larger size is a broken message.
 constexpr int kMaxContainerSize = 4096;

@@ -222,6 +222,20 @@ enum BuildingId {
     en_BuildingID_Max = 11,
 };
 
+/// The kinds of thing that a price or a prize can be.
+enum ResourceType {
+    en_ResType_Silver = 1,
+    en_ResType_Repute = 2,
+    en_ResType_ArmyMerit = 3,
+    en_ResType_ArmyOrder = 4,
+    en_ResType_BlueGhost = 5,
+    en_ResType_PurpleGhost = 6,
+    en_ResType_Goods = 7,
+    en_ResType_Gold = 8,
+    en_ResType_OrangeGhost = 9,
+    en_ResType_Hero = 13,
+};
+
 /// Keys of `IThing::GetPropNum` for goods.
 namespace GoodsProp {
 enum Id {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <tinyxml.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One XML document, and the look-ups that a flat table needs: its records are the children of its root.
+class CXmlParser {
+public:
+    /// Both keep a document that is already held. A malformed one loads, and has no root.
+    bool LoadXmlFile(std::string_view path, TiXmlEncoding encoding = TIXML_ENCODING_UTF8);
+    bool Parse(std::string_view text, TiXmlEncoding encoding);
+
+    bool UnLoad();
+    void SaveFile(std::string_view path) const;
+
+    const TiXmlElement* GetRootNode() const;
+    const TiXmlElement* GetNodeByProp(const char* attribute, std::string_view value) const;
+    const TiXmlElement* GetNodeByProp(const char* attribute, double value) const;
+    const char* GetNodeTextByName(const char* name) const;
+
+    /// The number of records.
+    int GetCout();
+
+private:
+    std::unique_ptr<TiXmlDocument> m_document;
+    int m_count = 0;
+};
+
+/// The table in that asset file, read at its first use and kept: `XmlTable("scp/goods.xml").GetNodeByProp("id", id)`.
+const CXmlParser& XmlTable(std::string_view path);
+
+/// These take a null element as one without children and attributes.
+std::vector<const TiXmlElement*> ChildElements(const TiXmlElement* element);
+int IntAttribute(const TiXmlElement* element, const char* name, int fallback = 0);
+float FloatAttribute(const TiXmlElement* element, const char* name, float fallback = 0);
+std::string_view TextAttribute(const TiXmlElement* element, const char* name);
+
+/// An attribute of a UTF-8 file as a text of the client.
+std::string GbkAttribute(const TiXmlElement* element, const char* name);

@@ -23,6 +23,7 @@ void LogList(FormatText format, std::initializer_list<FormatArg> args)
 
 void AssertBox(std::source_location where)
 {
-    engine::messageBox(Format("%s function:%s line:%d", where.file_name(), BareName(where.function_name()), where.line()),
-                       "Assert error");
+    engine::messageBox(
+        Format("%s function:%s line:%d", where.file_name(), BareName(where.function_name()), where.line()),
+        "Assert error");
 }

@@ -28,7 +28,8 @@ bool CEventServer::FireVote(Bytes payload, EventId id, uint8_t type, EventSource
     return FireVote(CMiniEvent(payload, id, type, source));
 }
 
-bool CEventServer::AddListener(IEventVoteListener* listener, EventId id, uint8_t type, EventSource source, const char* description)
+bool CEventServer::AddListener(IEventVoteListener* listener, EventId id, uint8_t type, EventSource source,
+                               const char* description)
 {
     return m_servers->votes.AddListener(listener, {source, type, id}, description);
 }
@@ -40,7 +41,10 @@ bool CEventServer::RemoveListener(IEventVoteListener* listener, EventId id, uint
 
 bool CEventServer::FireAction(const IEvent& event)
 {
-    return m_servers->actions.Fire(event, [&](IEventActionListener& listener) { listener.OnAction(event); return true; });
+    return m_servers->actions.Fire(event, [&](IEventActionListener& listener) {
+        listener.OnAction(event);
+        return true;
+    });
 }
 
 bool CEventServer::FireAction(Bytes payload, EventId id, uint8_t type, EventSource source)
@@ -48,7 +52,8 @@ bool CEventServer::FireAction(Bytes payload, EventId id, uint8_t type, EventSour
     return FireAction(CMiniEvent(payload, id, type, source));
 }
 
-bool CEventServer::AddListener(IEventActionListener* listener, EventId id, uint8_t type, EventSource source, const char* description)
+bool CEventServer::AddListener(IEventActionListener* listener, EventId id, uint8_t type, EventSource source,
+                               const char* description)
 {
     return m_servers->actions.AddListener(listener, {source, type, id}, description);
 }
@@ -60,7 +65,10 @@ bool CEventServer::RemoveListener(IEventActionListener* listener, EventId id, ui
 
 bool CEventServer::FireResponse(const IEvent& event)
 {
-    return m_servers->responses.Fire(event, [&](IEventResponseListener& listener) { listener.OnResponse(event); return true; });
+    return m_servers->responses.Fire(event, [&](IEventResponseListener& listener) {
+        listener.OnResponse(event);
+        return true;
+    });
 }
 
 bool CEventServer::FireResponse(Bytes payload, EventId id, uint8_t type, EventSource source)
@@ -68,7 +76,8 @@ bool CEventServer::FireResponse(Bytes payload, EventId id, uint8_t type, EventSo
     return FireResponse(CMiniEvent(payload, id, type, source));
 }
 
-bool CEventServer::AddListener(IEventResponseListener* listener, EventId id, uint8_t type, EventSource source, const char* description)
+bool CEventServer::AddListener(IEventResponseListener* listener, EventId id, uint8_t type, EventSource source,
+                               const char* description)
 {
     return m_servers->responses.AddListener(listener, {source, type, id}, description);
 }

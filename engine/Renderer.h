@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/DrawList.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+
+/// What a quad is filled with.
+struct Paint {
+    /// Null for plain colour.
+    Texture* texture = nullptr;
+    /// The part of the texture, measured from its top left.
+    Rect source{};
+    /// Tint and opacity.
+    Color color{};
+    Blend blend{};
+    bool flipX = false;
+    bool flipY = false;
+};
+
+/// What nodes draw on. It only records, so it needs no graphics device. Since pixels are what a frame costs, it leaves
+/// out what is off screen, clear or covered, and blends and filters only where that shows.
+class Renderer {
+public:
+    /// `area`, in points, is shown in `viewport`, which is in pixels from the top left of the target.
+    Renderer(Size area, const Rect& viewport);
+
+    /// Fills `box`, which is in the space that `world` maps to the screen.
+    void drawRect(const Transform& world, const Rect& box, const Paint& paint);
+    /// Fills any four corners: lower left, lower right, upper right and upper left of the paint's source.
+    void drawQuad(const Transform& world, const std::array<Point, 4>& corners, const Paint& paint);
+    void drawLine(const Transform& world, Point from, Point to, float width, Color color);
+
+    /// Confines drawing to a rectangle in screen points, within the clip that holds already, until `popClip`.
+    void pushClip(const Rect& screenRect);
+    void popClip();
+    /// Whether any of a rectangle in screen points lies within the clip.
+    bool canShow(const Rect& screenRect) const;
+
+    Size area() const { return m_area; }
+    /// The pixels that one unit along each axis of that space covers.
+    Size pixelsPerUnit(const Transform& world) const;
+
+    /// Hands over what has been recorded.
+    DrawList finish();
+
+private:
+    void drawInPatches(const Transform& toPixels, const Rect& box, const Paint& paint, bool smooth);
+    void record(const std::array<Point, 4>& pixels, const Paint& paint, bool opaqueSource, bool smooth);
+
+    Size m_area;
+    Transform m_toPixels;
+    /// In pixels; the first is the viewport.
+    std::vector<Rect> m_clips;
+    DrawList m_list;
+};
+
+} // namespace engine

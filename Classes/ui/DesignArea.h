@@ -9,5 +9,10 @@ constexpr float kDesignHeight = 640;
 /// Screen points per design unit, along each axis.
 engine::Point DesignScale();
 
-/// Where a touch is, in design units.
-engine::Point DesignPoint(const engine::Touch& touch);
+/// A point of the screen in design units.
+engine::Point DesignPoint(engine::Point world);
+
+inline engine::Point DesignPoint(const engine::Touch& touch)
+{
+    return DesignPoint(touch.location);
+}

@@ -9,9 +9,6 @@
 /// area over the screen, and takes only main windows as children.
 class XDesktop : public engine::Layer {
 public:
-    static constexpr int kTag = 1000;
-    static constexpr int kTouchPriority = -126;
-
     /// A new desktop becomes the window manager's active one.
     XDesktop();
     ~XDesktop() override;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "EventSource.h"
 #include "ui/XPanel.h"
 
 /// What the two kinds of window that stand on a desktop have in common. They only route touches: their
 /// own handler slots never run, and they never take the active trait.
-class XTopWindow : public XPanel {
+class XTopWindow : public XPanel, public IEventSource {
 public:
     WndType GetWindowType() const override { return WndType::MainWnd; }
     void OnActivate(bool) override {}

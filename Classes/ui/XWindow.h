@@ -162,6 +162,12 @@ protected:
     void RunHandler(XWndHandler handler);
 
 private:
+    friend class XDesktop;
+
+    /// Puts the window into a slot for an active child, tells both windows, and returns the previous one.
+    static XWindow* HandOverActiveSlot(engine::Ref<XWindow>& slot, XWindow* window);
+    void PlaceBackground();
+
     std::string m_text;
     engine::Ref<engine::Sprite> m_background;
     engine::Ref<XWindow> m_activeChild;

@@ -155,7 +155,6 @@ private:
     void insertInOrder(Ref<Node> child);
     void detachChild(Node& child, bool cleanUp);
     void setPaused(bool paused);
-    void joinAnimator();
 
     Node* m_parent = nullptr;
     std::vector<Ref<Node>> m_children;
@@ -178,7 +177,8 @@ private:
 
     bool m_onStage = false;
     bool m_enterFinished = false;
-    bool m_leaving = false;
+    bool m_toldExitStarting = false;
+    bool m_toldExit = false;
     bool m_paused = true;
     bool m_wantsUpdate = false;
     bool m_inAnimator = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventSource.h"
 #include "protocol/Containers.h"
 
 #include <memory>
@@ -93,10 +94,8 @@ public:
 };
 
 /// The mirror of one inventory on the server. Requests only ask; the slots change when the server says so.
-class IContainer {
+class IContainer : public IEventSource {
 public:
-    virtual ~IContainer() = default;
-
     /// Bound windows get `ContainerEvent::SizeChanged` and `SlotChanged`.
     virtual void BindWnd(int windowId) = 0;
     virtual void UnBindWnd(int windowId) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventSource.h"
 #include "engine/Node.h"
 #include "protocol/Things.h"
 
@@ -75,7 +76,7 @@ using MapItemValue =
     std::variant<std::monostate, int, tagPOINTS, engine::Point, engine::Size, engine::Color, std::string>;
 
 /// The node that draws a creature on the city map.
-class IMapItem : public engine::Node {
+class IMapItem : public engine::Node, public IEventSource {
 public:
     /// Builds the figure; the data is the 32-bit figure id.
     virtual bool OnCreateItem(Bytes data) = 0;
@@ -106,6 +107,14 @@ public:
         const T* held = std::get_if<T>(&value);
         return held ? std::optional<T>(*held) : std::nullopt;
     }
+};
+
+class IMapItemFactory {
+public:
+    virtual ~IMapItemFactory() = default;
+
+    /// The item of a lord or a task NPC; null for another `MapItemType` and for a figure that cannot be built.
+    virtual engine::Ref<IMapItem> CreateItem(int kind, Bytes data) = 0;
 };
 
 /// Called back by `IMapThing::Accept` with the kind of thing that was touched.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventSource.h"
 #include "IThingClass.h"
 #include "protocol/Properties.h"
 #include "protocol/Things.h"
@@ -18,10 +19,8 @@ constexpr int kAnnounceChange = 1;
 
 /// The client's mirror of one object of the scene server. The server may destroy it at any message, so keep its UID
 /// or a weak pointer, never the pointer itself.
-class IThing : public std::enable_shared_from_this<IThing> {
+class IThing : public IEventSource, public std::enable_shared_from_this<IThing> {
 public:
-    virtual ~IThing() = default;
-
     Uid GetUID() const { return m_uid; }
     void SetUID(Uid uid) { m_uid = uid; }
     uint16_t GetMapID() const { return static_cast<uint16_t>(m_uid >> 48); }
@@ -45,7 +44,7 @@ public:
     virtual IThingPart* GetPart(unsigned partId) const = 0;
 
     /// The source type under which the thing fires its events.
-    virtual int GetEventSrcTypeID() const = 0;
+    virtual uint8_t GetEventSrcTypeID() const = 0;
 
     /// Ids that are not writable for the thing's class change nothing.
     virtual int SetPropNum(int id, int value, int flags) = 0;

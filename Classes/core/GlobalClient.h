@@ -147,6 +147,8 @@ public:
 private:
     struct Managers;
 
+    static constexpr const char* kFloatMsgTable = "scp/floatmsgs.xml";
+
     bool __BindMessageDispatch();
     bool __BindEvent();
 

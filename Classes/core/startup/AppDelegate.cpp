@@ -1,0 +1,54 @@
+#include "core/GlobalClient.h"
+#include "core/SoundUtil.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+namespace {
+
+/// The game as the engine starts, pauses and ends it.
+class AppDelegate final : public engine::Application {
+public:
+    bool onLaunch() override
+    {
+        constexpr double kFramesPerSecond = 45;
+        engine::director().setFrameInterval(1 / kFramesPerSecond);
+
+        if (!g_GlobalClient.Create())
+            return Fail("g_GlobalClient.Create()");
+        engine::director().replaceScene(engine::make<engine::Scene>());
+        return true;
+    }
+
+    void onEnterBackground() override
+    {
+        engine::director().stop();
+        g_SoundUtil.PauseBGMusic();
+    }
+
+    void onEnterForeground() override
+    {
+        engine::director().start();
+        g_SoundUtil.ResumeBGMusic();
+    }
+
+    void onTerminate() override
+    {
+        g_GlobalClient.Release();
+        g_SoundUtil.End();
+    }
+
+private:
+    static bool Fail(const char* call)
+    {
+        engine::messageBox(call, "error");
+        return false;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<engine::Application> engine::createApplication()
+{
+    return std::make_unique<AppDelegate>();
+}

@@ -1,0 +1,63 @@
+#include "core/startup/Managers.h"
+
+#include "core/config/ScriptUpdateMgr.h"
+
+IClientSocketMgr* CGlobalClient::GetClientSocketMgr()
+{
+    return nullptr;
+}
+
+IThingFactory* CGlobalClient::GetThingFactory()
+{
+    return nullptr;
+}
+
+IMessageDispatch* CGlobalClient::GetMessageDispatch()
+{
+    return nullptr;
+}
+
+IGameWorld* CGlobalClient::GetGameWorld()
+{
+    return nullptr;
+}
+
+IEventServer* CGlobalClient::GetEventServer()
+{
+    return m_managers ? &m_managers->eventServer : nullptr;
+}
+
+IContainerMgr* CGlobalClient::GetContainerMgr()
+{
+    return nullptr;
+}
+
+IWndMgr* CGlobalClient::GetWndMgr()
+{
+    return nullptr;
+}
+
+IMapItemFactory* CGlobalClient::GetMapItemFactory()
+{
+    return nullptr;
+}
+
+IInteractClient* CGlobalClient::GetInteractClient()
+{
+    return nullptr;
+}
+
+IConfigDataCenter* CGlobalClient::GetConfigDataCenter()
+{
+    return m_managers ? &m_managers->configDataCenter : nullptr;
+}
+
+IScriptUpdateMgr* CGlobalClient::GetScriptUdateMgr()
+{
+    return CScriptUpdateMgr::GetInstance();
+}
+
+CActivityMgr* CGlobalClient::GetActivityMgr()
+{
+    return m_managers ? m_managers->activityMgr.get() : nullptr;
+}

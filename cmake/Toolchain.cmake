@@ -21,3 +21,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # In g++ 12 this warning misfires on the optimised concatenation of strings.
     add_compile_options(-Wno-restrict)
 endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

@@ -63,12 +63,12 @@ void CGlobalClient::RunAnimation(int animation)
 
 void CGlobalClient::FireEventStarShamLoadLayer()
 {
-    FireSceneAction(GetEventServer(), Response::ShamLoadStart);
+    FireSceneAction(GetEventServer(), ClientAction::ShamLoadStart);
 }
 
 void CGlobalClient::FireEventStopShamLoadLayer()
 {
-    FireSceneAction(GetEventServer(), Response::ShamLoadStop);
+    FireSceneAction(GetEventServer(), ClientAction::ShamLoadStop);
 }
 
 XDesktop* CGlobalClient::GetDeskTop(engine::Scene* scene)

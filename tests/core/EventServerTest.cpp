@@ -18,7 +18,8 @@ protected:
     };
 
     /// A listener that writes its name into `m_heard` and then does `also`.
-    Listener& Make(const std::string& name, std::function<void()> also = [] {}, bool vote = true)
+    Listener& Make(
+        const std::string& name, std::function<void()> also = [] {}, bool vote = true)
     {
         m_listeners.emplace_back().call = [=, this] {
             m_heard.push_back(name);
@@ -57,7 +58,8 @@ TEST_F(EventServerTest, DeliversFromTheMostToTheLeastExactKey)
 
 TEST_F(EventServerTest, AVetoStopsOnlyItsOwnDelivery)
 {
-    IEventVoteListener& veto = Make("veto", [] {}, false);
+    IEventVoteListener& veto = Make(
+        "veto", [] {}, false);
     IEventVoteListener& late = Make("late");
     m_server.AddListener(&veto, kEvent, kType, {}, "test");
     m_server.AddListener(&late, kEvent, kType, {}, "test");
@@ -74,7 +76,7 @@ TEST_F(EventServerTest, ListenersComeAndGoDuringADelivery)
     Listener& victim = Make("victim");
     Listener& newcomer = Make("newcomer");
     Listener& quitter = Make("quitter", [&] {
-        Remove(quitter);
+        Remove(m_listeners[2]); // itself
         Remove(victim);
         Add(newcomer);
     });

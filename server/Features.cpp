@@ -7,9 +7,11 @@
 
 namespace server {
 
-void RegisterFeatures([[maybe_unused]] Registry& on)
+void RegisterFeatures(Registry& on)
 {
     // Hooks run in this order.
+    FEATURE(Entry);
+    FEATURE(Containers);
 }
 
 } // namespace server

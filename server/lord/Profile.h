@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/Lord.h"
+
+namespace server {
+
+/// The map on which every lord stands, and the tile on which it arrives.
+constexpr int16_t kCityMapId = 1;
+constexpr tagPOINTS kCityEntry = {20, 15};
+
+// Pictures of lords and heroes: add the lord's figure or the hero's type id.
+constexpr int kHeadPictures = 1000;
+constexpr int kFullBodyPictures = 3000;
+constexpr int kFigures = 10000;
+
+/// Who the lord is, its purse and its daily allowances.
+void StartProfile(Lord& lord);
+
+} // namespace server

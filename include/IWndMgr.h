@@ -33,6 +33,8 @@ public:
     /// Gives the event to the window with that id on every live scene, oldest scene first.
     /// Answers as the last of them did, 0 when the window is open nowhere.
     virtual int OnEvent(unsigned id, unsigned event, const WndArg& arg = {}) = 0;
+    /// Opens the window on the running scene and gives that one window the event. 0 when it cannot be opened.
+    virtual int CreateWndWithEvent(unsigned id, unsigned event, const WndArg& arg) = 0;
     /// Always answers false; use GetWnd to learn whether a window is open.
     virtual bool IsWindowOpened(unsigned id) const = 0;
 

@@ -70,7 +70,7 @@ public:
 
     /// Sends a message to every playing lord.
     template <class... Fields>
-    void Broadcast(MainId::Id mainId, uint8_t subId, const Fields&... fields)
+    void Broadcast(MainId::Id mainId, uint8_t subId, Fields... fields)
     {
         for (Session* player : GetPlayers())
             player->Send(mainId, subId, fields...);
@@ -89,6 +89,8 @@ private:
         std::unique_ptr<Lord> lord;
     };
 
+    int32_t GetNextLordId() const { return static_cast<int32_t>(m_lords.size()) + 1; }
+    void WaitForTraffic(Time patience) const;
     void Accept();
     void Handle(Session& session, Bytes message);
     void Enter(Session& session, int32_t lordId);

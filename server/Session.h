@@ -35,20 +35,20 @@ public:
     void Send(Bytes message);
 
     template <class... Fields>
-    void Send(MainId::Id mainId, uint8_t subId, const Fields&... fields)
+    void Send(MainId::Id mainId, uint8_t subId, Fields... fields)
     {
         Send(Pack(SMessageHead{mainId, subId}, fields...));
     }
 
     template <class... Fields>
-    void Report(ReportMsg::Id report, const Fields&... fields)
+    void Report(ReportMsg::Id report, Fields... fields)
     {
         Send(MainId::Report, report, fields...);
     }
 
     /// An action of the thing with that UID; `actionId` is the full 16-bit id.
     template <class... Fields>
-    void SendAction(Uid thing, uint16_t actionId, const Fields&... fields)
+    void SendAction(Uid thing, uint16_t actionId, Fields... fields)
     {
         Send(MainId::Thing, ThingMsg::Action, thing, actionId, fields...);
     }
@@ -63,13 +63,13 @@ public:
     void ShowWindow(std::string_view xml);
 
     template <class... Fields>
-    void StartLoad(LoadKind::Id kind, const Fields&... fields)
+    void StartLoad(LoadKind::Id kind, Fields... fields)
     {
         Send(MainId::Interact, InteractMsg::LoadStart, kind, fields...);
     }
 
     template <class... Fields>
-    void FinishLoad(LoadKind::Id kind, const Fields&... fields)
+    void FinishLoad(LoadKind::Id kind, Fields... fields)
     {
         Send(MainId::Interact, InteractMsg::LoadFinish, kind, fields...);
     }

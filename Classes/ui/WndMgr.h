@@ -20,6 +20,7 @@ public:
     XWindow* GetWnd(unsigned id, XDesktop* desktop) const override;
     int OnMessage(unsigned, const WndArg&) override { return 0; }
     int OnEvent(unsigned id, unsigned event, const WndArg& arg = {}) override;
+    int CreateWndWithEvent(unsigned id, unsigned event, const WndArg& arg) override;
     bool IsWindowOpened(unsigned) const override { return false; }
     bool PushSceneToCache(engine::Scene* scene) override;
     bool PopSceneFromCache(engine::Scene* scene) override;

@@ -29,7 +29,7 @@ std::string ValueText(const T& value)
 } // namespace SendDetail
 
 /// An interact request whose values (numbers or texts) are numbered from 1:
-/// `SendRequest(Request::AskPrice, 1, 7)` sends "14?1=1&2=7".
+/// `SendRequest(Request::AskReport, 1, 7)` sends "14?1=1&2=7".
 template <class... Values>
 void SendRequest(int request, Values... values)
 {

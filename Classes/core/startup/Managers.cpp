@@ -4,7 +4,7 @@
 
 IClientSocketMgr* CGlobalClient::GetClientSocketMgr()
 {
-    return nullptr;
+    return m_managers ? &m_managers->socketMgr : nullptr;
 }
 
 IThingFactory* CGlobalClient::GetThingFactory()
@@ -14,7 +14,7 @@ IThingFactory* CGlobalClient::GetThingFactory()
 
 IMessageDispatch* CGlobalClient::GetMessageDispatch()
 {
-    return nullptr;
+    return m_managers ? &m_managers->messageDispatch : nullptr;
 }
 
 IGameWorld* CGlobalClient::GetGameWorld()
@@ -44,7 +44,7 @@ IMapItemFactory* CGlobalClient::GetMapItemFactory()
 
 IInteractClient* CGlobalClient::GetInteractClient()
 {
-    return nullptr;
+    return m_managers ? &m_managers->interactClient : nullptr;
 }
 
 IConfigDataCenter* CGlobalClient::GetConfigDataCenter()

@@ -1,8 +1,13 @@
 #include "core/SoundUtil.h"
 #include "core/XmlParser.h"
 #include "core/config/GameParameter.h"
+#include "core/net/LoginSocketSink.h"
+#include "core/net/ReportMsgDispatchSink.h"
+#include "core/net/RootSinks.h"
+#include "core/net/SceneSocketSink.h"
 #include "core/startup/Managers.h"
 #include "engine/Director.h"
+#include "protocol/Messages.h"
 
 #include <cstdlib>
 
@@ -12,7 +17,7 @@ CGlobalClient::CGlobalClient() = default;
 
 CGlobalClient::~CGlobalClient()
 {
-    Release();
+    m_managers.reset();
 }
 
 bool CGlobalClient::Create()
@@ -21,6 +26,8 @@ bool CGlobalClient::Create()
     m_managers = std::make_unique<Managers>();
     Managers& managers = *m_managers;
 
+    if (!managers.socketMgr.Create() || !g_LoginSocketSink.Create() || !g_SceneSocketSink.Create())
+        return false;
     if (!managers.configDataCenter.Create())
         return false;
     if (!managers.eventServer.Create())
@@ -34,18 +41,32 @@ bool CGlobalClient::Create()
     g_GameParameter.LoadParameter();
     managers.activityMgr = CActivityMgr::Create();
     g_SoundUtil.Create();
+    g_LoginSocketSink.Connect(g_GameParameter.ip, g_GameParameter.port);
     return true;
 }
 
 void CGlobalClient::Release()
 {
+    g_SceneSocketSink.Release();
+    g_LoginSocketSink.Release();
     // From here on the managers are out of reach, also for their own destructors.
     m_managers.reset();
 }
 
 bool CGlobalClient::__BindMessageDispatch()
 {
-    return true;
+    CMessageDispatch& dispatch = m_managers->messageDispatch;
+    // clang-format off
+    return dispatch.AddMessageSink(MainId::Error, &g_RootErrorDispatchSink)
+        && dispatch.AddMessageSink(MainId::Interact, &m_managers->interactClient)
+        && dispatch.AddMessageSink(MainId::Report, &g_ReportMsgDispatchSink)
+        && dispatch.AddMessageSink(MainId::Chat, &g_ChatMessageDispatchSink)
+        && dispatch.AddMessageSink(MainId::Compose, &g_ComposeMsgDispatchSink)
+        && dispatch.AddMessageSink(MainId::Area, &g_AreaMsgDispatchSink)
+        && dispatch.AddMessageSink(MainId::Sort, &g_SortMsgDispatchSink)
+        && dispatch.AddMessageSink(MainId::Activity, &g_ActivityMsgDispatchSink)
+        && dispatch.AddMessageSink(MainId::Yamen, &g_YamenMsgDispatchSink);
+    // clang-format on
 }
 
 bool CGlobalClient::__BindEvent()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "protocol/Wire.h"
+
+/// Joins the pieces of a message that the server has divided.
+class CLargePackageRecv {
+public:
+    /// Takes piece 1, 2, ... or kLastPiece, which gives the whole message. A piece out of order is dropped together
+    /// with those before it, and so is a message that grows past kMaxJoinedSize.
+    std::optional<Buffer> pushRecv(uint16_t piece, Bytes content);
+
+private:
+    void Clear();
+
+    Buffer m_joined;
+    uint16_t m_expected = 1;
+};

@@ -9,7 +9,7 @@ IClientSocketMgr* CGlobalClient::GetClientSocketMgr()
 
 IThingFactory* CGlobalClient::GetThingFactory()
 {
-    return nullptr;
+    return m_managers ? &m_managers->thingFactory : nullptr;
 }
 
 IMessageDispatch* CGlobalClient::GetMessageDispatch()
@@ -19,7 +19,7 @@ IMessageDispatch* CGlobalClient::GetMessageDispatch()
 
 IGameWorld* CGlobalClient::GetGameWorld()
 {
-    return nullptr;
+    return m_managers ? &m_managers->gameWorld : nullptr;
 }
 
 IEventServer* CGlobalClient::GetEventServer()
@@ -29,7 +29,7 @@ IEventServer* CGlobalClient::GetEventServer()
 
 IContainerMgr* CGlobalClient::GetContainerMgr()
 {
-    return nullptr;
+    return m_managers ? &m_managers->containerMgr : nullptr;
 }
 
 IWndMgr* CGlobalClient::GetWndMgr()
@@ -39,7 +39,7 @@ IWndMgr* CGlobalClient::GetWndMgr()
 
 IMapItemFactory* CGlobalClient::GetMapItemFactory()
 {
-    return nullptr;
+    return m_managers ? &m_managers->mapItemFactory : nullptr;
 }
 
 IInteractClient* CGlobalClient::GetInteractClient()

@@ -7,12 +7,20 @@
 #include "core/net/ClientSocketMgr.h"
 #include "core/net/InteractClient.h"
 #include "core/net/MessageDispatch.h"
+#include "world/city/MapItemFactory.h"
+#include "world/things/ContainerMgr.h"
+#include "world/things/GameWorld.h"
+#include "world/things/ThingFactory.h"
 
 /// What the global client owns. Built from top to bottom and destroyed from bottom to top.
 struct CGlobalClient::Managers {
     CMessageDispatch messageDispatch;
     CClientSocketMgr socketMgr;
+    CThingFactory thingFactory;
+    CGameWorld gameWorld;
     CEventServer eventServer;
+    CContainerMgr containerMgr;
+    CMapItemFactory mapItemFactory;
     CInteractClient interactClient;
     CConfigDataCenter configDataCenter;
     std::unique_ptr<CActivityMgr> activityMgr;

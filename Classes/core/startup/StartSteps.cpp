@@ -8,6 +8,7 @@
 #include "core/startup/Managers.h"
 #include "engine/Director.h"
 #include "protocol/Messages.h"
+#include "world/actions/ControlAppearMgr.h"
 
 #include <cstdlib>
 
@@ -17,6 +18,7 @@ CGlobalClient::CGlobalClient() = default;
 
 CGlobalClient::~CGlobalClient()
 {
+    m_ownActor = nullptr;
     m_managers.reset();
 }
 
@@ -31,6 +33,10 @@ bool CGlobalClient::Create()
     if (!managers.configDataCenter.Create())
         return false;
     if (!managers.eventServer.Create())
+        return false;
+    if (!managers.containerMgr.Create())
+        return false;
+    if (!g_ControlAppearMgr.Create())
         return false;
     if (!__BindMessageDispatch())
         return false;
@@ -50,6 +56,7 @@ void CGlobalClient::Release()
     g_SceneSocketSink.Release();
     g_LoginSocketSink.Release();
     // From here on the managers are out of reach, also for their own destructors.
+    m_ownActor = nullptr;
     m_managers.reset();
 }
 

@@ -1,0 +1,120 @@
+#include "world/city/Figure.h"
+
+#include "core/XmlParser.h"
+#include "core/text/Gbk.h"
+#include "engine/Actions.h"
+#include "engine/Caches.h"
+#include "engine/DrawActions.h"
+#include "world/city/MapItemFactory.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kDefaultZOrder = 2;
+constexpr const char* kFont = "SimHei";
+constexpr float kFontSize = 20;
+constexpr int kBubbleTextZOrder = 220;
+
+std::optional<engine::Rect> FrameRect(const TiXmlElement& frame)
+{
+    const char* text = frame.Attribute("rect");
+    int x, y, width, height;
+    if (!text || std::sscanf(text, "%d,%d,%d,%d", &x, &y, &width, &height) != 4)
+        return std::nullopt;
+    return engine::Rect{x, y, width, height};
+}
+
+engine::Sprite& AddPiece(engine::Node& bubble, engine::Texture* picture, engine::Point corner)
+{
+    const auto piece = engine::make<engine::Sprite>(picture);
+    piece->setAnchor({0, 0});
+    piece->setPosition(corner);
+    bubble.addChild(piece);
+    return *piece;
+}
+
+} // namespace
+
+const TiXmlElement* FindFigure(Bytes figureId)
+{
+    const auto id = Decode<int32_t>(figureId);
+    return id ? CMapItemFactory::GetViewXmlParser().GetNodeByProp("id", *id) : nullptr;
+}
+
+int FigureZOrder(const TiXmlElement* figure)
+{
+    return IntAttribute(figure, "zorder", kDefaultZOrder);
+}
+
+engine::Ref<engine::Animation> ReadFigureAnimation(const TiXmlElement* figure, const char* name, float defaultDelay)
+{
+    const TiXmlElement* element = figure ? figure->FirstChildElement(name) : nullptr;
+    const std::string_view picture = TextAttribute(element, "src");
+    engine::Texture* texture = picture.empty() ? nullptr : engine::textures().load(picture);
+    if (!texture)
+        return nullptr;
+
+    std::vector<engine::Ref<engine::SpriteFrame>> frames;
+    for (auto* frame = element->FirstChildElement("frame"); frame; frame = frame->NextSiblingElement("frame")) {
+        const auto rect = FrameRect(*frame);
+        if (!rect)
+            return nullptr;
+        frames.push_back(engine::make<engine::SpriteFrame>(texture, *rect));
+    }
+    if (frames.empty())
+        return nullptr;
+    return engine::make<engine::Animation>(std::move(frames), FloatAttribute(element, "delayperunit", defaultDelay));
+}
+
+void LoopAnimation(engine::Sprite& sprite, engine::Animation& animation)
+{
+    sprite.stopAllActions();
+    if (!animation.frames.empty())
+        sprite.setFrame(animation.frames.front());
+    sprite.runAction(engine::repeatForever(engine::animate(&animation)));
+}
+
+engine::Ref<engine::Label> MakeNameLabel()
+{
+    auto label = engine::make<engine::Label>("", kFont, kFontSize);
+    label->setOutlineSize(1);
+    return label;
+}
+
+engine::Ref<engine::Node> MakeTalkBubble(std::string_view text)
+{
+    engine::Texture* tail = engine::textures().load("windows/marketview/bubble1.png");
+    engine::Texture* tile = engine::textures().load("windows/marketview/bubble3.png");
+    engine::Texture* cap = engine::textures().load("windows/marketview/bubble2.png");
+    if (!tail || !tile || !cap)
+        return nullptr;
+
+    const auto label = engine::make<engine::Label>(ToUtf8(text), kFont, kFontSize);
+    const engine::Size tailSize = tail->size();
+    const engine::Size tileSize = tile->size();
+    const int tiles = static_cast<int>(std::ceil(label->contentSize().width / tileSize.width));
+
+    auto bubble = engine::make<engine::Node>();
+    AddPiece(*bubble, tail, {0, 0});
+    float left = 0;
+    float right = tailSize.width;
+    const float tileY = tailSize.height - tileSize.height;
+    for (int i = 0; i < tiles / 2; ++i) {
+        left -= tileSize.width;
+        AddPiece(*bubble, tile, {left, tileY});
+    }
+    for (int i = tiles / 2; i < tiles; ++i) {
+        AddPiece(*bubble, tile, {right, tileY});
+        right += tileSize.width;
+    }
+    const float capY = tailSize.height - cap->size().height;
+    AddPiece(*bubble, cap, {left, capY}).setAnchor({1, 0});
+    AddPiece(*bubble, cap, {right, capY}).setFlipX(true);
+    bubble->setContentSize({right - left + 2 * cap->size().width, tailSize.height + capY});
+
+    label->setPosition({tailSize.width / 2, bubble->contentSize().height / 2});
+    bubble->addChild(label, kBubbleTextZOrder);
+    return bubble;
+}

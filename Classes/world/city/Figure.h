@@ -1,0 +1,26 @@
+#pragma once
+
+// The figure descriptions of "scp/creatureview.xml", and the pieces that every kind of figure is made of.
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "protocol/Wire.h"
+
+class TiXmlElement;
+
+/// The description of the figure whose 32-bit id the data holds, or null.
+const TiXmlElement* FindFigure(Bytes figureId);
+int FigureZOrder(const TiXmlElement* figure);
+
+/// The animation in the figure's child of that name. Null when the child, its picture or a frame's rectangle is
+/// missing, or when it has no frames.
+engine::Ref<engine::Animation> ReadFigureAnimation(const TiXmlElement* figure, const char* name, float defaultDelay);
+
+/// Shows the animation on the sprite, from now on and in place of whatever it did.
+void LoopAnimation(engine::Sprite& sprite, engine::Animation& animation);
+
+/// An empty label for over a figure's head.
+engine::Ref<engine::Label> MakeNameLabel();
+
+/// A speech bubble as wide as its GBK text, with its tail at the origin; null when a picture is missing.
+engine::Ref<engine::Node> MakeTalkBubble(std::string_view text);

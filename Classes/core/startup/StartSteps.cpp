@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "protocol/Messages.h"
 #include "world/actions/ControlAppearMgr.h"
+#include "world/things/ThingSinks.h"
 
 #include <cstdlib>
 
@@ -64,8 +65,11 @@ bool CGlobalClient::__BindMessageDispatch()
 {
     CMessageDispatch& dispatch = m_managers->messageDispatch;
     // clang-format off
-    return dispatch.AddMessageSink(MainId::Error, &g_RootErrorDispatchSink)
+    return dispatch.AddMessageSink(MainId::Thing, &g_RootThingDispatchSink)
+        && dispatch.AddMessageSink(ThingMsg::Action, &g_ActionMsgDispatchSink)
+        && dispatch.AddMessageSink(MainId::Error, &g_RootErrorDispatchSink)
         && dispatch.AddMessageSink(MainId::Interact, &m_managers->interactClient)
+        && dispatch.AddMessageSink(MainId::Container, &m_managers->containerMgr)
         && dispatch.AddMessageSink(MainId::Report, &g_ReportMsgDispatchSink)
         && dispatch.AddMessageSink(MainId::Chat, &g_ChatMessageDispatchSink)
         && dispatch.AddMessageSink(MainId::Compose, &g_ComposeMsgDispatchSink)

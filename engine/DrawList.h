@@ -11,6 +11,15 @@ namespace engine {
 
 class Texture;
 
+/// The longest side of a texture, in pixels.
+inline constexpr int kMaxTextureSide = 8192;
+
+constexpr Color premultiplied(Color color)
+{
+    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * color.a + 127) / 255); };
+    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
 /// A corner of a quad.
 struct Vertex {
     /// In pixels from the top left of the target.

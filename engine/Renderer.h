@@ -20,6 +20,12 @@ struct Paint {
     bool flipY = false;
 };
 
+/// A node's tint with its opacity as the alpha.
+constexpr Color withOpacity(Color tint, uint8_t opacity)
+{
+    return {tint.r, tint.g, tint.b, opacity};
+}
+
 /// What nodes draw on. It only records, so it needs no graphics device. Since pixels are what a frame costs, it leaves
 /// out what is off screen, clear or covered, and blends and filters only where that shows.
 class Renderer {
@@ -48,6 +54,7 @@ public:
 
 private:
     void drawInPatches(const Transform& toPixels, const Rect& box, const Paint& paint, bool smooth);
+    void dropIfCoveredBy(const Rect& pixels);
     void record(const std::array<Point, 4>& pixels, const Paint& paint, bool opaqueSource, bool smooth);
 
     Size m_area;

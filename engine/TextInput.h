@@ -84,6 +84,7 @@ public:
 
     /// Also chooses a font size that suits the height.
     void setContentSize(Size size) override;
+    void draw(Renderer& renderer, const Transform& world) override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 

@@ -26,7 +26,7 @@ enum class Coverage : uint8_t { Clear, Mixed, Opaque };
 class Texture : public Object {
 public:
     /// The side, in pixels, of the squares for which coverage is known.
-    static constexpr int kBlock = 16;
+    static constexpr int kBlock = 32;
 
     Texture(std::string name, Bitmap bitmap);
     /// A clear texture to `paint` on, which counts as `size` however many pixels it has.
@@ -63,7 +63,6 @@ private:
 
     std::weak_ptr<Device> m_device;
     SDL_Texture* m_native = nullptr;
-    bool m_smooth = false;
 };
 
 /// A part of a texture that is shown as one picture.

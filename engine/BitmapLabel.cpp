@@ -47,7 +47,8 @@ void readLine(BitmapFont& font, std::string_view line, std::string_view folder)
     const auto character = [&](std::string_view key) { return static_cast<char32_t>(numberIn(line, key)); };
     if (line.starts_with("common ")) {
         font.lineHeight = number("lineHeight");
-    } else if (const std::string_view file = valueIn(line, "file"); line.starts_with("page ") && file.starts_with('"')) {
+    } else if (const std::string_view file = valueIn(line, "file");
+               line.starts_with("page ") && file.starts_with('"')) {
         font.picture = std::string(folder).append(file.substr(1, file.find('"', 1) - 1));
     } else if (line.starts_with("char ")) {
         font.glyphs[character("id")] = {{number("x"), number("y"), number("width"), number("height")},

@@ -1,6 +1,7 @@
 #include "engine/Caches.h"
 
 #include "engine/Assets.h"
+#include "engine/Immortal.h"
 #include "engine/Log.h"
 
 #include <fmt/core.h>
@@ -226,20 +227,20 @@ void AnimationCache::purgeUnused()
 
 TextureCache& textures()
 {
-    static TextureCache cache;
-    return cache;
+    static Immortal<TextureCache> cache;
+    return cache.value;
 }
 
 FrameCache& spriteFrames()
 {
-    static FrameCache cache;
-    return cache;
+    static Immortal<FrameCache> cache;
+    return cache.value;
 }
 
 AnimationCache& animations()
 {
-    static AnimationCache cache;
-    return cache;
+    static Immortal<AnimationCache> cache;
+    return cache.value;
 }
 
 void purgeUnusedPictures()

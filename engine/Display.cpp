@@ -1,6 +1,7 @@
 #include "engine/Display.h"
 
 #include "engine/Device.h"
+#include "engine/Immortal.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
@@ -78,9 +79,9 @@ Color Display::pixelAt(Point point)
     if (!m_device)
         return color;
     const Rect viewport = viewportIn(m_device->outputSize());
-    const SDL_Rect pixel = toSdl(Rect{viewport.minX() + point.x * viewport.size.width / m_area.width,
-                                      viewport.maxY() - 1 - std::floor(point.y * viewport.size.height / m_area.height),
-                                      1, 1});
+    const SDL_Rect pixel =
+        toSdl(Rect{viewport.minX() + point.x * viewport.size.width / m_area.width,
+                   viewport.maxY() - 1 - std::floor(point.y * viewport.size.height / m_area.height), 1, 1});
     SDL_RenderReadPixels(m_device->renderer(), &pixel, SDL_PIXELFORMAT_RGBA32, &color, sizeof color);
     return withOpacity(color, 255);
 }
@@ -133,8 +134,8 @@ SDL_Texture* Display::nativeTexture(Texture& texture)
 
 Display& display()
 {
-    static Display instance;
-    return instance;
+    static Immortal<Display> instance;
+    return instance.value;
 }
 
 } // namespace engine

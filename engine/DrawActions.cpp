@@ -34,7 +34,8 @@ Action animate(Animation* animation)
             if (fraction >= 1 && animation->restoresPicture)
                 sprite.setFrame(earlier);
             else if (count > 0)
-                sprite.setFrame(frames[std::clamp(static_cast<int>(fraction * static_cast<float>(count)), 0, count - 1)]);
+                sprite.setFrame(
+                    frames[std::clamp(static_cast<int>(fraction * static_cast<float>(count)), 0, count - 1)]);
         };
     });
 }
@@ -67,9 +68,8 @@ Action progressFromTo(float duration, float from, float to)
 
 Action pageTurn(float duration, int columns, int rows)
 {
-    return overKind<Page>(duration, [=](Page& page) {
-        return [=, &page](float fraction) { page.setTurn(fraction, columns, rows); };
-    });
+    return overKind<Page>(
+        duration, [=](Page& page) { return [=, &page](float fraction) { page.setTurn(fraction, columns, rows); }; });
 }
 
 } // namespace engine

@@ -124,7 +124,8 @@ void ParticleEmitter::emit()
     const float angle = pick(settings.angle);
     m_particles.push_back({
         .birthplace = position(),
-        .offset = {pick(Varied<float>{0, settings.positionSpread.x}), pick(Varied<float>{0, settings.positionSpread.y})},
+        .offset = {pick(Varied<float>{0, settings.positionSpread.x}),
+                   pick(Varied<float>{0, settings.positionSpread.y})},
         .velocity = heading(angle) * pick(settings.speed),
         .radialAcceleration = pick(settings.radialAcceleration),
         .tangentialAcceleration = pick(settings.tangentialAcceleration),
@@ -142,7 +143,8 @@ void ParticleEmitter::emit()
 float ParticleEmitter::pick(Varied<float> range)
 {
     m_random = static_cast<uint32_t>(std::minstd_rand(m_random)());
-    return range.value + range.spread * (2 * static_cast<float>(m_random) / static_cast<float>(std::minstd_rand::max()) - 1);
+    return range.value
+           + range.spread * (2 * static_cast<float>(m_random) / static_cast<float>(std::minstd_rand::max()) - 1);
 }
 
 ColorF ParticleEmitter::pick(const Varied<ColorF>& range)
@@ -167,7 +169,8 @@ void ParticleEmitter::draw(Renderer& renderer, const Transform& world)
         Color color = mix(particle.startColor, particle.endColor, fraction);
         color.a = static_cast<uint8_t>(color.a * opacity() / 255);
         renderer.drawRect(world * Transform{axis.x, axis.y, -axis.y, axis.x, center.x, center.y},
-                          {-size / 2, -size / 2, size, size}, {m_texture, m_texture->bounds(), color, m_settings.blend});
+                          {-size / 2, -size / 2, size, size},
+                          {m_texture, m_texture->bounds(), color, m_settings.blend});
     }
 }
 

@@ -84,7 +84,8 @@ void Page::visit(Renderer& renderer, const Transform& parentWorld)
     std::vector<Rect> cells;
     for (int row = 0; row < m_rows; ++row)
         for (int column = 0; column < m_columns; ++column)
-            cells.emplace_back(Point{cell.width * static_cast<float>(column), cell.height * static_cast<float>(row)}, cell);
+            cells.emplace_back(Point{cell.width * static_cast<float>(column), cell.height * static_cast<float>(row)},
+                               cell);
     // Paper that has gone further round lies over the rest.
     std::ranges::sort(cells, {}, [&](const Rect& box) { return curl.beyondFold(box.center()); });
 

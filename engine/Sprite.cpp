@@ -103,7 +103,8 @@ void Sprite::draw(Renderer& renderer, const Transform& world)
         box.origin.x = frame.fullSize.width - box.maxX();
     if (m_flipY)
         box.origin.y = frame.fullSize.height - box.maxY();
-    renderer.drawRect(world, box, {frame.texture, frame.rect, withOpacity(color(), opacity()), m_blend, m_flipX, m_flipY});
+    renderer.drawRect(world, box,
+                      {frame.texture, frame.rect, withOpacity(color(), opacity()), m_blend, m_flipX, m_flipY});
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/TextInput.h"
 
 #include "engine/Director.h"
+#include "engine/Immortal.h"
 #include "engine/Renderer.h"
 #include "engine/Shapes.h"
 #include "engine/Typeface.h"
@@ -232,8 +233,8 @@ Ref<TextField> TextInput::visibleTarget()
 
 TextInput& textInput()
 {
-    static TextInput instance;
-    return instance;
+    static Immortal<TextInput> instance;
+    return instance.value;
 }
 
 } // namespace engine

@@ -115,8 +115,11 @@ std::optional<std::vector<TileSet>> readTileSets(const TiXmlElement& map, std::s
         if (!isSide(width) || !isSide(height) || !image)
             return std::nullopt;
         const std::string path = fmt::format("{}{}{}", folder, folder.empty() ? "" : "/", textOf(*image, "source"));
-        sets.push_back({numberOf<uint32_t>(*set, "firstgid", 1), textures().load(path), {width, height},
-                        numberOf<uint8_t>(*set, "spacing"), numberOf<uint8_t>(*set, "margin")});
+        sets.push_back({numberOf<uint32_t>(*set, "firstgid", 1),
+                        textures().load(path),
+                        {width, height},
+                        numberOf<uint8_t>(*set, "spacing"),
+                        numberOf<uint8_t>(*set, "margin")});
     }
     std::ranges::sort(sets, {}, &TileSet::firstId);
     return sets;
@@ -193,8 +196,12 @@ void TileLayer::drawTile(Renderer& renderer, const Transform& world, Point corne
         return;
     const Point source{set->margin + index % columns * strideX, set->margin + index / columns * strideY};
     renderer.drawRect(world, {corner, set->tileSize},
-                      {set->texture, {source, set->tileSize}, withOpacity(color(), opacity()), blends::kNormal,
-                       (tile & kFlippedX) != 0, (tile & kFlippedY) != 0});
+                      {set->texture,
+                       {source, set->tileSize},
+                       withOpacity(color(), opacity()),
+                       blends::kNormal,
+                       (tile & kFlippedX) != 0,
+                       (tile & kFlippedY) != 0});
 }
 
 TileMap::TileMap(int columns, int rows, Size tileSize) : m_columns(columns), m_rows(rows), m_tileSize(tileSize)

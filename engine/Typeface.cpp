@@ -271,7 +271,8 @@ TextLayout layOutText(std::string_view text, const TextStyle& style)
     auto& lines = layout.lines;
     const auto heightOfLines = [&] { return layout.lineHeight * static_cast<float>(lines.size()); };
     // The last line may lose the space round its letters, and the first always stays.
-    while (style.box.height > 0 && lines.size() > 1 && heightOfLines() - layout.lineHeight + fontSize > style.box.height)
+    while (style.box.height > 0 && lines.size() > 1
+           && heightOfLines() - layout.lineHeight + fontSize > style.box.height)
         lines.pop_back();
 
     if (style.box.width <= 0)

@@ -8,10 +8,9 @@ enum Type : int {
     AttackGate = 8,         ///< gate id
     AttackBattleGate = 9,   ///< gate id
     ClearCoolDown = 11,     ///< cool-down id
-    BuyBuildingQueue = 12,
+    BuyBuildingQueue = 13,
     AskReport = 14, ///< sub id of the report (`ReportMsg`), and its argument if it has one
     Levy = 15,
-    ForceLevy = 16,
     ReceiveSalary = 17,
     AskDiscussion = 18,
     AnswerDiscussion = 19, ///< question id, answer

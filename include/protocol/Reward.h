@@ -12,5 +12,7 @@ struct SResItem {
 #pragma pack(pop)
 static_assert(sizeof(SResItem) == 12);
 
-/// The last reward type, and the only one beyond the `en_ResType_` family that has a meaning.
+/// The reward types beyond the `en_ResType_` family. The first two only occur in floating awards.
+constexpr int kResTypeExperience = 11;
+constexpr int kResTypeGift = 12;
 constexpr int kResTypeHero = 13;

@@ -5,6 +5,7 @@ namespace ArenaEvent {
 enum Id : unsigned {
     Opponents = 36,
     Award = 38,
+    FightBought = 80, ///< the player has agreed to pay for a challenge
 };
 }
 

@@ -7,34 +7,21 @@
 
 namespace {
 
-/// TinyXML recurses once for each level, so a document nested deeper than any real one is not given to it.
-constexpr int kMaxDepth = 200;
-
-/// Never less than the depth that TinyXML would reach: quotes are followed, so a "/>" in a value closes nothing.
-bool IsNestedTooDeep(std::string_view text)
+/// TinyXML recurses once for each level of nesting, so a text with enough tags could overflow the stack.
+/// Its lenient syntax makes the true depth hard to foretell; the number of tags bounds it whatever they are.
+bool HasTooManyTags(std::string_view text)
 {
-    constexpr size_t kEnd = std::string_view::npos;
-    int depth = 0;
-    for (size_t at = text.find('<'); at != kEnd && depth <= kMaxDepth; at = text.find('<', at + 1)) {
-        const std::string_view tag = text.substr(at);
-        if (tag.starts_with("<!--") || tag.starts_with("<![CDATA[")) {
-            at = text.find(tag[2] == '-' ? "-->" : "]]>", at + 4);
-        } else if (tag.starts_with("<!") || tag.starts_with("<?")) {
-            at = text.find('>', at);
-        } else if (tag.starts_with("</")) {
-            depth = std::max(depth - 1, 0);
-        } else {
-            at = text.find_first_of("\"'>", at);
-            while (at != kEnd && text[at] != '>') {
-                at = text.find(text[at], at + 1);
-                at = at == kEnd ? at : text.find_first_of("\"'>", at + 1);
-            }
-            depth += at != kEnd && text[at - 1] != '/';
-        }
-        if (at == kEnd)
-            break;
-    }
-    return depth > kMaxDepth;
+    constexpr std::ptrdiff_t kMaxTags = 2000;
+    return std::ranges::count(text, '<') > kMaxTags;
+}
+
+std::unique_ptr<TiXmlDocument> ParseDocument(std::string_view text, TiXmlEncoding encoding)
+{
+    // TinyXML steps over a whole UTF-8 sequence at a time, even one that the end of the text cuts short.
+    constexpr size_t kLongestSequence = 4;
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(std::string(text).append(kLongestSequence, '\0').c_str(), nullptr, encoding);
+    return document;
 }
 
 template <class Matches>
@@ -55,7 +42,7 @@ bool CXmlParser::LoadXmlFile(std::string_view path, TiXmlEncoding encoding)
     const auto text = engine::assets().read(path);
     if (!Verify(text.has_value()))
         return false;
-    Parse(*text, encoding);
+    m_document = ParseDocument(*text, encoding);
     if (m_document->Error()) {
         Log("%s, line %d: %s", path, m_document->ErrorRow(), m_document->ErrorDesc());
         m_document->Clear();
@@ -65,15 +52,8 @@ bool CXmlParser::LoadXmlFile(std::string_view path, TiXmlEncoding encoding)
 
 bool CXmlParser::Parse(std::string_view text, TiXmlEncoding encoding)
 {
-    if (m_document)
-        return true;
-    m_document = std::make_unique<TiXmlDocument>();
-    if (IsNestedTooDeep(text))
-        return true;
-
-    // TinyXML steps over a whole UTF-8 sequence at a time, even one that the end of the text cuts short.
-    constexpr size_t kLongestSequence = 4;
-    m_document->Parse(std::string(text).append(kLongestSequence, '\0').c_str(), nullptr, encoding);
+    if (!m_document)
+        m_document = ParseDocument(HasTooManyTags(text) ? "" : text, encoding);
     return true;
 }
 

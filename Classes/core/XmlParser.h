@@ -12,6 +12,7 @@ class CXmlParser {
 public:
     /// Both keep a document that is already held. A malformed one loads, and has no root.
     bool LoadXmlFile(std::string_view path, TiXmlEncoding encoding = TIXML_ENCODING_UTF8);
+    /// For texts from outside: one with thousands of tags counts as malformed.
     bool Parse(std::string_view text, TiXmlEncoding encoding);
 
     bool UnLoad();

@@ -1,0 +1,187 @@
+#include "core/XmlParser.h"
+#include "core/config/ConfigDataCenter.h"
+#include "core/config/GameParameter.h"
+#include "core/config/ReadBadWords.h"
+#include "core/config/ScriptAdapter.h"
+#include "core/config/ScriptUpdateMgr.h"
+#include "engine/Log.h"
+#include "tests/support/ScratchAssets.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+class Tables : public testing::Test {
+protected:
+    Tables()
+    {
+        engine::setMessageBoxPresenter([this](std::string_view text, std::string_view title) {
+            m_boxes.push_back(std::string(title) + ": " + std::string(text));
+        });
+    }
+    ~Tables() override { engine::setMessageBoxPresenter({}); }
+
+    ScratchAssets m_assets;
+    std::vector<std::string> m_boxes;
+};
+
+TEST_F(Tables, XmlReaderFindsRecordsAndKeepsItsFirstFile)
+{
+    m_assets.Write("a.xml", R"(<r><a id="7.0" n="x">one</a><a id="8" n="y">two</a><b/></r>)");
+    m_assets.Write("b.xml", "<r/>");
+    CXmlParser reader;
+    ASSERT_TRUE(reader.LoadXmlFile("a.xml"));
+    ASSERT_TRUE(reader.LoadXmlFile("b.xml"));
+
+    EXPECT_EQ(reader.GetCout(), 3);
+    EXPECT_EQ(TextAttribute(reader.GetNodeByProp("id", 7), "n"), "x");
+    EXPECT_EQ(reader.GetNodeByProp("id", "7"), nullptr);
+    EXPECT_STREQ(reader.GetNodeTextByName("a"), "one");
+    EXPECT_EQ(reader.GetNodeTextByName("b"), nullptr);
+
+    ASSERT_TRUE(reader.UnLoad());
+    ASSERT_TRUE(reader.LoadXmlFile("b.xml"));
+    EXPECT_EQ(reader.GetCout(), 0);
+}
+
+TEST_F(Tables, AMissingXmlFileShowsWhereItWasMissedAndAMalformedOneIsEmpty)
+{
+    CXmlParser reader;
+    EXPECT_FALSE(reader.LoadXmlFile("a.xml"));
+    EXPECT_THAT(m_boxes, ElementsAre(MatchesRegex("Assert error: .*Classes/core/XmlParser.cpp function:LoadXmlFile line:[0-9]+")));
+
+    m_assets.Write("a.xml", R"(<r><a id="1"/><a id=)");
+    EXPECT_TRUE(reader.LoadXmlFile("a.xml"));
+    EXPECT_EQ(reader.GetRootNode(), nullptr);
+}
+
+TEST_F(Tables, HostileXmlNeitherOverflowsTheStackNorReadsPastItsEnd)
+{
+    for (const char* level : {"<a>", "<a b='/>'>", "<a><!--</a>-->", "<a><![CDATA[</a>]]>", "<a b=c'>", "<a><1 '>", "<a><?xml version='></a>'?>"}) {
+        std::string text;
+        for (int i = 0; i < 200'000; ++i)
+            text += level;
+        CXmlParser reader;
+        reader.Parse(text, TIXML_ENCODING_LEGACY);
+        EXPECT_EQ(reader.GetRootNode(), nullptr) << level;
+    }
+    EXPECT_TRUE(CXmlParser().Parse("<a b='\xF0", TIXML_ENCODING_UTF8));
+}
+
+TEST_F(Tables, ConfigurationSkipsIncompleteRowsAndCutsLongTexts)
+{
+    std::string longName;
+    for (int i = 0; i < 22; ++i)
+        longName += "魏";
+    m_assets.Write("scp/imgidfile.xml", R"(<r><i id="0" src="zero"/><i id="1"/><i id="2" src="two"/></r>)");
+    m_assets.Write("scp/discuss_political_content.xml", R"(<r><q id="1" caption="" content="" ResultA=""/></r>)");
+    m_assets.Write("scp/area.xml", R"(<r><a id="5" name="old"/><a id="5" name="a)" + longName + R"("/></r>)");
+    m_assets.Write("scp/sound.xml", R"(<r><s id="0" name="zero"/><s id="1" name=""/></r>)");
+    EXPECT_FALSE(CConfigDataCenter().Create());
+
+    m_assets.Write("scp/gover.xml", R"(<r><g id="1" SalaryGold="9"/></r>)");
+    CConfigDataCenter tables;
+    ASSERT_TRUE(tables.Create());
+    EXPECT_FALSE(tables.GetImgIDMapFileName(0) || tables.GetImgIDMapFileName(1) || tables.GetDisscussPoliticalInfo(1) || tables.GetSoundInfo(1));
+    EXPECT_EQ(tables.GetImgIDMapFileName(2)->fileName, "two");
+    EXPECT_EQ(tables.GetSoundInfo(0)->name, "zero");
+    EXPECT_EQ(tables.GetGoverInfo(1)->salaryGold, 9);
+    EXPECT_EQ(tables.GetAreaInfo(5)->name, "a" + longName.substr(0, 60));
+}
+
+TEST_F(Tables, WhatConfigXmlLacksTakesItsDefault)
+{
+    m_assets.Write("config.xml", "<any><port>7x</port><ip></ip></any>");
+    CGameParameter parameter;
+    ASSERT_TRUE(parameter.LoadParameter());
+    EXPECT_EQ(std::tuple(parameter.ip, parameter.port, parameter.reconnectTimes), std::tuple("127.0.0.1", 7, 4));
+}
+
+TEST_F(Tables, BadWordsAreMaskedOnceTheListIsRead)
+{
+    m_assets.Write("scp/badwords.txt", "坏蛋\r\n\rbad");
+    CReadBadWords filter;
+    std::string text = "坏蛋 is bad";
+    filter.ReplaceBadWords(text);
+    EXPECT_EQ(text, "坏蛋 is bad");
+    filter.ReadWords();
+    filter.ReplaceBadWords(text);
+    EXPECT_EQ(text, "*** is ***");
+}
+
+/// Takes a table down as its rows, with "|" after each field.
+struct Transcriber : IScriptUpdateSink {
+    bool OnScriptLoad(const IScriptIterator* table, std::string_view) override
+    {
+        rows.assign(table->Size(), "");
+        for (int row = 0; row < table->Size(); ++row) {
+            for (int field = 0; field < (*table)[row].Object()->Size(); ++field)
+                rows[row] += std::string((*table)[row][field].Text()) + "|";
+        }
+        return accepts;
+    }
+    bool OnScriptUpdate(const IScriptIterator* table, std::string_view path) override { return OnScriptLoad(table, path); }
+
+    std::vector<std::string> rows;
+    bool accepts = true;
+};
+
+TEST_F(Tables, ScriptTablesAreCutIntoFields)
+{
+    const struct {
+        const char* file;
+        const char* text;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"lf.csv", "a,b\n,1,,2,\n\nx", {"|1||2|", "x|"}},
+        {"crlf.csv", "a,b\r\n\r\nx,1\r\n", {"x|1|"}},
+        {"blank.csv", "a b\n  x   y \n   \n", {"x|y|"}},
+        {"unfinished.cse", "a,b\r\nx,1\r\ny,2", {"x|1|"}},
+    };
+    for (const auto& [file, text, rows] : cases) {
+        m_assets.Write(file, text);
+        Transcriber sink;
+        EXPECT_TRUE(CScriptUpdateMgr().LoadScript(file, &sink)) << file;
+        EXPECT_EQ(sink.rows, rows) << file;
+    }
+}
+
+TEST_F(Tables, ScriptFieldsAreFoundByNameAndConverted)
+{
+    m_assets.Write("t.csv", "Name,Count\nWei,12abc\n");
+    CScriptAdapter_csv table;
+    ASSERT_TRUE(table.LoadScript("t.csv"));
+
+    CVariant count = table["WEI"].Object()->GetData("COUNT");
+    count.ChangeType(VariantType::Long);
+    EXPECT_EQ(std::pair(count.Type(), count.Long()), std::pair(VariantType::Long, 12));
+    EXPECT_EQ(table["Shu"].Type(), VariantType::Empty);
+    EXPECT_THAT(m_boxes, IsEmpty());
+
+    count.ChangeType(VariantType::String);
+    EXPECT_EQ(count[0].Type(), VariantType::Empty);
+    EXPECT_EQ(m_boxes.size(), 2u);
+}
+
+TEST_F(Tables, ASinkThatRefusesATableStopsTheLaterOnes)
+{
+    m_assets.Write("t.csv", "a,b\nx,1\n");
+    CScriptUpdateMgr manager;
+    Transcriber refusing;
+    Transcriber later;
+    refusing.accepts = false;
+    EXPECT_FALSE(manager.UpdateScript("t.csv"));
+    manager.RegisterSink("t.csv", &refusing);
+    EXPECT_FALSE(manager.LoadScript("t.csv", &later));
+    EXPECT_THAT(later.rows, IsEmpty());
+
+    manager.UnRegisterSink("t.csv", &refusing);
+    EXPECT_TRUE(manager.UpdateScript("t.csv"));
+    EXPECT_THAT(later.rows, ElementsAre("x|1|"));
+}
+
+} // namespace

@@ -52,7 +52,8 @@ TEST_F(Tables, AMissingXmlFileShowsWhereItWasMissedAndAMalformedOneIsEmpty)
 {
     CXmlParser reader;
     EXPECT_FALSE(reader.LoadXmlFile("a.xml"));
-    EXPECT_THAT(m_boxes, ElementsAre(MatchesRegex("Assert error: .*Classes/core/XmlParser.cpp function:LoadXmlFile line:[0-9]+")));
+    EXPECT_THAT(m_boxes, ElementsAre(MatchesRegex(
+                             "Assert error: .*Classes/core/XmlParser.cpp function:LoadXmlFile line:[0-9]+")));
 
     m_assets.Write("a.xml", R"(<r><a id="1"/><a id=)");
     EXPECT_TRUE(reader.LoadXmlFile("a.xml"));
@@ -61,7 +62,8 @@ TEST_F(Tables, AMissingXmlFileShowsWhereItWasMissedAndAMalformedOneIsEmpty)
 
 TEST_F(Tables, HostileXmlNeitherOverflowsTheStackNorReadsPastItsEnd)
 {
-    for (const char* level : {"<a>", "<a b='/>'>", "<a><!--</a>-->", "<a><![CDATA[</a>]]>", "<a b=c'>", "<a><1 '>", "<a><?xml version='></a>'?>"}) {
+    for (const char* level : {"<a>", "<a b='/>'>", "<a><!--</a>-->", "<a><![CDATA[</a>]]>", "<a b=c'>", "<a><1 '>",
+                              "<a><?xml version='></a>'?>"}) {
         std::string text;
         for (int i = 0; i < 200'000; ++i)
             text += level;
@@ -86,7 +88,8 @@ TEST_F(Tables, ConfigurationSkipsIncompleteRowsAndCutsLongTexts)
     m_assets.Write("scp/gover.xml", R"(<r><g id="1" SalaryGold="9"/></r>)");
     CConfigDataCenter tables;
     ASSERT_TRUE(tables.Create());
-    EXPECT_FALSE(tables.GetImgIDMapFileName(0) || tables.GetImgIDMapFileName(1) || tables.GetDisscussPoliticalInfo(1) || tables.GetSoundInfo(1));
+    EXPECT_FALSE(tables.GetImgIDMapFileName(0) || tables.GetImgIDMapFileName(1) || tables.GetDisscussPoliticalInfo(1)
+                 || tables.GetSoundInfo(1));
     EXPECT_EQ(tables.GetImgIDMapFileName(2)->fileName, "two");
     EXPECT_EQ(tables.GetSoundInfo(0)->name, "zero");
     EXPECT_EQ(tables.GetGoverInfo(1)->salaryGold, 9);
@@ -124,7 +127,10 @@ struct Transcriber : IScriptUpdateSink {
         }
         return accepts;
     }
-    bool OnScriptUpdate(const IScriptIterator* table, std::string_view path) override { return OnScriptLoad(table, path); }
+    bool OnScriptUpdate(const IScriptIterator* table, std::string_view path) override
+    {
+        return OnScriptLoad(table, path);
+    }
 
     std::vector<std::string> rows;
     bool accepts = true;

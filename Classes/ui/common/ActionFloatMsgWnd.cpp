@@ -119,10 +119,12 @@ CActionFloatMsgWnd::Award CActionFloatMsgWnd::ReadAward(const TiXmlElement* elem
     const int type = IntAttribute(element, "type");
     if (type == en_ResType_Goods) {
         const TiXmlElement* goods = XmlTable("scp/goods.xml").GetNodeByProp("id", IntAttribute(element, "id"));
-        return {g_GlobalClient.GetSprite(IntAttribute(goods, "PacketID")), std::string(TextAttribute(goods, "szName")), color};
+        return {g_GlobalClient.GetSprite(IntAttribute(goods, "PacketID")), std::string(TextAttribute(goods, "szName")),
+                color};
     }
     if (type == kResTypeHero)
-        return {g_GlobalClient.GetSprite(IntAttribute(element, "headid")), std::string(TextAttribute(element, "name")), color};
+        return {g_GlobalClient.GetSprite(IntAttribute(element, "headid")), std::string(TextAttribute(element, "name")),
+                color};
     return {g_GlobalClient.GetSprite(__GetResourceSrc(type)), Format("X%d", IntAttribute(element, "num")), color};
 }
 

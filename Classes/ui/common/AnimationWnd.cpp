@@ -42,8 +42,8 @@ Action AddWipe(Node& stage, std::string_view picture, Point position, float fade
     wipe->setChangeRate({0, 1});
     wipe->setPosition(position);
     stage.addChild(wipe);
-    return StartOn(AddSprite(stage, picture, position, 0),
-                   sequence({fadeIn(fadeSeconds), delay(holdSeconds), hide(), StartOn(wipe, progressFromTo(0.4f, 100, 0))}));
+    return StartOn(AddSprite(stage, picture, position, 0), sequence({fadeIn(fadeSeconds), delay(holdSeconds), hide(),
+                                                                     StartOn(wipe, progressFromTo(0.4f, 100, 0))}));
 }
 
 Ref<Node> Failure()
@@ -68,7 +68,8 @@ bool CAnimationWnd::Create(CWndSysHelper* builder, Node* parent, const TiXmlElem
 void CAnimationWnd::__InitAnimate()
 {
     FrameCache& frames = spriteFrames();
-    for (const char* sheet : {"windows/successaction1.plist", "windows/successaction2.plist", "windows/levelupaction1.plist", "windows/levelupaction2.plist"})
+    for (const char* sheet : {"windows/successaction1.plist", "windows/successaction2.plist",
+                              "windows/levelupaction1.plist", "windows/levelupaction2.plist"})
         frames.addSheet(sheet);
     m_successOpening = animate(frames.numbered("success_", 1, 4, kFrameSeconds));
     m_successGlow = animate(frames.numbered("success_", 5, 12, kFrameSeconds));
@@ -114,12 +115,13 @@ Ref<Node> CAnimationWnd::__GetSuccessAction(std::string_view name)
     auto stage = make<Node>();
     const Action banner = AddWipe(*stage, "success_bg.png", {480, 320}, 0.415f, 0.3f);
     const Action title = AddWipe(*stage, Format("windows/animation/%s_success1.png", name), kCentre, 0.3f, 0.4f);
-    const Action caption = StartOn(AddSprite(*stage, Format("windows/animation/%s_success2.png", name), kCentre, 0),
-                                   sequence({fadeIn(0.1f), spawn({fadeOut(0.3f), scaleTo(0.3f, 1.6f), title, banner})}));
+    const Action caption =
+        StartOn(AddSprite(*stage, Format("windows/animation/%s_success2.png", name), kCentre, 0),
+                sequence({fadeIn(0.1f), spawn({fadeOut(0.3f), scaleTo(0.3f, 1.6f), title, banner})}));
 
     AddSprite(*stage, {}, kCentre)
-        ->runAction(sequence({m_successOpening, caption, fadeOut(0.3f), delay(0.6f), spawn({fadeIn(0.2f), m_successGlow}),
-                              fadeOut(0.2f), call([this] { __ResetShade(); })}));
+        ->runAction(sequence({m_successOpening, caption, fadeOut(0.3f), delay(0.6f),
+                              spawn({fadeIn(0.2f), m_successGlow}), fadeOut(0.2f), call([this] { __ResetShade(); })}));
     return stage;
 }
 
@@ -134,7 +136,8 @@ Ref<Node> CAnimationWnd::LevelUp() const
     stage->setPosition({15, 0});
     std::vector<Action> show;
     for (int index = 0; index < kLetters; ++index) {
-        Sprite* letter = AddSprite(*stage, Format("levelup_%d.png", kFirstLetterFrame + index), {kLetterX[index], 322.5f}, 0);
+        Sprite* letter =
+            AddSprite(*stage, Format("levelup_%d.png", kFirstLetterFrame + index), {kLetterX[index], 322.5f}, 0);
         const float before = kPopSeconds * static_cast<float>(index);
         const float after = kPopSeconds * static_cast<float>(kLetters - 1 - index);
         show.push_back(StartOn(letter, sequence({fadeIn(0.2f), delay(0.1f + before), scaleTo(kPopSeconds / 2, 1.6f),

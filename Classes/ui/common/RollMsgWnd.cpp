@@ -65,7 +65,8 @@ void CRollMsgWnd::__RunShowAnimation()
         background->runAction(sequence({delay(0.3f), fadeIn(0.3f)}));
     }
     m_opening->setOpacity(255);
-    m_opening->runAction(spawn({m_openingFrames, sequence({delay(0.3f), call([this] { __PopAndRollFontMsg(); }), fadeOut(0.4f)})}));
+    m_opening->runAction(
+        spawn({m_openingFrames, sequence({delay(0.3f), call([this] { __PopAndRollFontMsg(); }), fadeOut(0.4f)})}));
 }
 
 void CRollMsgWnd::__PopAndRollFontMsg()
@@ -96,5 +97,6 @@ void CRollMsgWnd::__RollMsg(std::string_view text)
 
     m_playing = true;
     setVisible(true);
-    line->runAction(sequence({moveBy(distance / line->GetSpeed(), {-distance, 0}), call([this] { m_playing = false; }), removeSelf()}));
+    line->runAction(sequence(
+        {moveBy(distance / line->GetSpeed(), {-distance, 0}), call([this] { m_playing = false; }), removeSelf()}));
 }

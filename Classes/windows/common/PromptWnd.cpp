@@ -63,7 +63,8 @@ bool CPromptWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXm
             RemoveWindow();
     };
     // The prompt leaves the desktop at once, so that the next question never lands on one that is closing.
-    return Build(builder, parent, definition) && BindClick(kConfirm, onConfirm) && BindClick(kClose, [this] { RemoveWindow(); });
+    return Build(builder, parent, definition) && BindClick(kConfirm, onConfirm)
+           && BindClick(kClose, [this] { RemoveWindow(); });
 }
 
 void CPromptWnd::Ask(std::string_view text, Deed deed)
@@ -140,12 +141,14 @@ void CPromptWnd::PromptReCharge()
 
 void CPromptWnd::BuyGrantTaskNum(int price)
 {
-    AskPriced(Format("是否需要花费%d元宝购买今日可接任务次数？"_gbk, price), price, [] { SendRequest(Request::BuyGrantTaskTimes); });
+    AskPriced(Format("是否需要花费%d元宝购买今日可接任务次数？"_gbk, price), price,
+              [] { SendRequest(Request::BuyGrantTaskTimes); });
 }
 
 void CPromptWnd::BuyRefreshGrantTaskNum(int price)
 {
-    AskPriced(Format("您当天的免费刷新次数已用完，是否需要花费%d元宝刷新任务？"_gbk, price), price, [] { SendRequest(Request::RefreshGrantTasks); });
+    AskPriced(Format("您当天的免费刷新次数已用完，是否需要花费%d元宝刷新任务？"_gbk, price), price,
+              [] { SendRequest(Request::RefreshGrantTasks); });
 }
 
 void CPromptWnd::RemoveFailRelation(int price)
@@ -213,7 +216,8 @@ void CPromptWnd::StartTraining(int32_t mode, int32_t heroId)
     const auto* paid = std::ranges::find(kPaidModes, mode, &Terms::mode);
     const Terms terms = paid != std::end(kPaidModes) ? *paid : Terms{};
 
-    Ask(Format("是否确定花费%d元宝开始训练%d小时？"_gbk, terms.price, terms.hours), [=] { SendCommand(Command::StartTraining, heroId, mode); });
+    Ask(Format("是否确定花费%d元宝开始训练%d小时？"_gbk, terms.price, terms.hours),
+        [=] { SendCommand(Command::StartTraining, heroId, mode); });
 }
 
 void CPromptWnd::LuckyHammer(int price, int bigJar, int soulKind)
@@ -222,7 +226,8 @@ void CPromptWnd::LuckyHammer(int price, int bigJar, int soulKind)
         SendRequest(Request::StrikeJarWithHammer, bigJar, soulKind);
         Tell(WndId::GhostShop, GhostShopEvent::DrawBought);
     });
-    __ShowNotPromptCheckBox([this] { Tell(WndId::GhostShop, GhostShopEvent::AskAgain, WndArg::Numbers(0, m_dontAskState)); });
+    __ShowNotPromptCheckBox(
+        [this] { Tell(WndId::GhostShop, GhostShopEvent::AskAgain, WndArg::Numbers(0, m_dontAskState)); });
 }
 
 void CPromptWnd::StartFoster(int32_t kind, int32_t heroId)
@@ -286,13 +291,17 @@ bool CPromptWnd::OnQuote(unsigned event, const WndArg& arg)
     case PromptEvent::ClearCoolDownPrice:
         return OnCoolDownPrice(payload);
     case PromptEvent::BuildQueuePrice:
-        return OnPlainPrice(payload, "是否确定花费%d元宝购买建筑队？"_gbk, [] { SendRequest(Request::BuyBuildingQueue); });
+        return OnPlainPrice(payload, "是否确定花费%d元宝购买建筑队？"_gbk,
+                            [] { SendRequest(Request::BuyBuildingQueue); });
     case PromptEvent::ClearKillValuePrice:
-        return OnPlainPrice(payload, "是否确定花费%d元宝清除杀戮值？"_gbk, [this] { Tell(WndId::Yamen, YamenEvent::ClearKillValue); });
+        return OnPlainPrice(payload, "是否确定花费%d元宝清除杀戮值？"_gbk,
+                            [this] { Tell(WndId::Yamen, YamenEvent::ClearKillValue); });
     case PromptEvent::TrainingQueuePrice:
-        return OnPlainPrice(payload, "是否需要花费%d元宝购买训练队列？"_gbk, [] { SendRequest(Request::BuyTrainingQueue); });
+        return OnPlainPrice(payload, "是否需要花费%d元宝购买训练队列？"_gbk,
+                            [] { SendRequest(Request::BuyTrainingQueue); });
     case PromptEvent::ArenaFightPrice:
-        return OnPlainPrice(payload, "是否需要花费%d元宝购买竞技次数？"_gbk, [this] { Tell(WndId::Arena, ArenaEvent::FightBought); });
+        return OnPlainPrice(payload, "是否需要花费%d元宝购买竞技次数？"_gbk,
+                            [this] { Tell(WndId::Arena, ArenaEvent::FightBought); });
     case PromptEvent::PrisonCellPrice:
         return OnPrisonCellPrice(payload);
     case PromptEvent::BattleTimesPrice:
@@ -328,7 +337,8 @@ bool CPromptWnd::OnCoolDownPrice(Bytes payload)
     if (!quote)
         return false;
     setVisible(true);
-    AskPriced(Format("是否花费%d元宝清除冷却时间？"_gbk, quote->gold), quote->gold, [quote] { SendRequest(Request::ClearCoolDown, quote->coolDownId); });
+    AskPriced(Format("是否花费%d元宝清除冷却时间？"_gbk, quote->gold), quote->gold,
+              [quote] { SendRequest(Request::ClearCoolDown, quote->coolDownId); });
     return true;
 }
 
@@ -361,7 +371,8 @@ bool CPromptWnd::OnOnHookPrice(Bytes payload)
     if (!quote)
         return false;
     OnHideBg();
-    AskPriced(Format("是否确定花费%d元宝立即完成挂机？"_gbk, quote->gold), quote->gold, [quote] { SendRequest(Request::FinishOnHook, quote->subject); });
+    AskPriced(Format("是否确定花费%d元宝立即完成挂机？"_gbk, quote->gold), quote->gold,
+              [quote] { SendRequest(Request::FinishOnHook, quote->subject); });
     return true;
 }
 
@@ -371,7 +382,8 @@ bool CPromptWnd::OnBagCellsPrice(Bytes payload)
     if (!quote)
         return false;
     const int32_t cells = quote->subject;
-    AskPriced(Format("是否确定花费%d元宝开启%d个格子？"_gbk, quote->gold, cells), quote->gold, [cells] { BuyBagCells(cells); });
+    AskPriced(Format("是否确定花费%d元宝开启%d个格子？"_gbk, quote->gold, cells), quote->gold,
+              [cells] { BuyBagCells(cells); });
     return true;
 }
 

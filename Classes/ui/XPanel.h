@@ -67,11 +67,11 @@ public:
 
     /// Replaces the picture that an earlier call put into the holder; null only empties it.
     /// Returns the picture for further tinting or animating.
-    engine::Sprite* SetPicture(const ControlPath& holder, engine::Ref<engine::Sprite> picture,
+    engine::Sprite* SetPicture(const ControlPath& path, engine::Ref<engine::Sprite> picture,
                                PictureFit fit = PictureFit::Natural);
     /// The same with the picture of that name; an empty name empties the holder.
-    engine::Sprite* SetPicture(const ControlPath& holder, std::string_view name, PictureFit fit = PictureFit::Natural);
-    void ClearPicture(const ControlPath& holder);
+    engine::Sprite* SetPicture(const ControlPath& path, std::string_view name, PictureFit fit = PictureFit::Natural);
+    void ClearPicture(const ControlPath& path);
 
 private:
     XWindow* Descend(const ControlPath& path) const;

@@ -34,7 +34,7 @@ IContainerMgr* CGlobalClient::GetContainerMgr()
 
 IWndMgr* CGlobalClient::GetWndMgr()
 {
-    return nullptr;
+    return m_managers ? &m_managers->wndMgr : nullptr;
 }
 
 IMapItemFactory* CGlobalClient::GetMapItemFactory()

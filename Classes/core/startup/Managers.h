@@ -7,6 +7,7 @@
 #include "core/net/ClientSocketMgr.h"
 #include "core/net/InteractClient.h"
 #include "core/net/MessageDispatch.h"
+#include "ui/WndMgr.h"
 #include "world/city/MapItemFactory.h"
 #include "world/things/ContainerMgr.h"
 #include "world/things/GameWorld.h"
@@ -18,6 +19,7 @@ struct CGlobalClient::Managers {
     CClientSocketMgr socketMgr;
     CThingFactory thingFactory;
     CGameWorld gameWorld;
+    CWndMgr wndMgr;
     CEventServer eventServer;
     CContainerMgr containerMgr;
     CMapItemFactory mapItemFactory;

@@ -6,6 +6,7 @@
 #include "core/net/RootSinks.h"
 #include "core/net/SceneSocketSink.h"
 #include "core/startup/Managers.h"
+#include "core/startup/WindowTable.h"
 #include "engine/Director.h"
 #include "protocol/Messages.h"
 #include "world/actions/ControlAppearMgr.h"
@@ -46,6 +47,8 @@ bool CGlobalClient::Create()
     if (!XmlTable(kFloatMsgTable).GetRootNode())
         return false;
     g_GameParameter.LoadParameter();
+    if (!managers.wndMgr.Create(WindowTable()))
+        return false;
     managers.activityMgr = CActivityMgr::Create();
     g_SoundUtil.Create();
     g_LoginSocketSink.Connect(g_GameParameter.ip, g_GameParameter.port);

@@ -1,13 +1,12 @@
 #include "ui/builder/Vocabulary.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
 struct SShortKey {
     std::string_view key;
-    const char* code;
+    std::string_view code;
 };
 
 /// Sorted by key. Keys that no element has together may share a code.
@@ -150,10 +149,10 @@ static_assert(std::ranges::is_sorted(kShortKeys, {}, &SShortKey::key));
 
 } // namespace
 
-const char* SVocabulary::Spell(const char* key) const
+std::string_view SVocabulary::Spell(std::string_view key) const
 {
     if (!shortNames)
         return key;
-    const auto found = std::ranges::lower_bound(kShortKeys, std::string_view(key), {}, &SShortKey::key);
-    return found != std::end(kShortKeys) && found->key == key ? found->code : nullptr;
+    const auto found = std::ranges::lower_bound(kShortKeys, key, {}, &SShortKey::key);
+    return found != std::end(kShortKeys) && found->key == key ? found->code : "";
 }

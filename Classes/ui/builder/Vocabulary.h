@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// The two languages in which windows are described. They have the same elements and keys with the same
 /// meanings; the makers use the names of the definition file, and a vocabulary says how each is spelled.
 struct SVocabulary {
@@ -9,8 +11,8 @@ struct SVocabulary {
     bool marksInputs;           ///< Input widgets can be marked for submission.
     const char* editBoxPicture; ///< The background of an edit box that names none.
 
-    /// How a key is written; null when this vocabulary lacks it.
-    const char* Spell(const char* key) const;
+    /// How a key is written; empty when this vocabulary lacks it.
+    std::string_view Spell(std::string_view key) const;
 };
 
 /// The language of "scp/window.xml".

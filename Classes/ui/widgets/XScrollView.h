@@ -75,8 +75,8 @@ public:
     void reTag();
 
     /// Hold and release the actions and timers of the container and its children.
-    void pauseContent();
-    void resumeContent();
+    void pause();
+    void resume();
 
     bool OnTouchBegan(const engine::Touch& touch) override;
     void OnTouchMove(const engine::Touch& touch) override;

@@ -1,0 +1,66 @@
+#include "host/Device.h"
+
+#include "core/sdk/PlatformSdk.h"
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Display.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+
+namespace host {
+
+Device::Device(const Options& options, std::unique_ptr<engine::Application> application,
+               const DialogPresenter& presenter)
+    : m_agent(options.user, presenter), m_application(std::move(application))
+{
+    auto folders = options.assetFolders;
+    folders.push_back(BuiltAssetFolder());
+    engine::assets().setFolders(std::move(folders));
+    engine::settings().open(options.settingsFolder);
+    if (options.seed)
+        engine::director().setSeed(*options.seed);
+
+    engine::setMessageBoxPresenter([presenter](std::string_view text, std::string_view title) {
+        presenter({std::string(title), std::string(text)});
+    });
+    platformsdk::CPlatformSdk::SetAgent(&m_agent);
+}
+
+Device::~Device()
+{
+    engine::director().shutDown();
+    m_application->onTerminate();
+    m_application.reset();
+    // Once more, for the nodes and tasks that the application let go of as it ended.
+    engine::director().shutDown();
+
+    platformsdk::CPlatformSdk::SetAgent(nullptr);
+    engine::setMessageBoxPresenter({});
+    engine::audio().close();
+    engine::display().close();
+}
+
+bool Device::Launch()
+{
+    if (!m_application->onLaunch())
+        return false;
+    engine::director().runFrame(0);
+    return true;
+}
+
+void Device::EnterBackground()
+{
+    if (std::exchange(m_inBackground, true))
+        return;
+    engine::director().touches().cancelled();
+    m_application->onEnterBackground();
+}
+
+void Device::EnterForeground()
+{
+    if (std::exchange(m_inBackground, false))
+        m_application->onEnterForeground();
+}
+
+} // namespace host

@@ -1,0 +1,6 @@
+#include "host/Desktop.h"
+
+int main(int argc, char** argv)
+{
+    return host::RunOnDesktop(argc, argv, engine::createApplication());
+}

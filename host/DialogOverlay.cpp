@@ -34,8 +34,8 @@ Node* AddPlate(Node& parent, const Rect& box, Color fill)
 {
     const auto plate = engine::make<engine::ColorLayer>(fill, box.size);
     plate->setPosition(box.origin);
-    const auto edge = engine::make<engine::ColorLayer>(
-        kGold, engine::Size{box.size.width + 2 * kEdge, box.size.height + 2 * kEdge});
+    const auto edge =
+        engine::make<engine::ColorLayer>(kGold, engine::Size{box.size.width + 2 * kEdge, box.size.height + 2 * kEdge});
     edge->setPosition({-kEdge, -kEdge});
     plate->addChild(edge, -1);
     parent.addChild(plate);

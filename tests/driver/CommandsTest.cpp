@@ -28,8 +28,8 @@ protected:
 
 TEST_F(Driver, TouchesByPointAndByPathAndShowsTheResult)
 {
-    for (const char* line : {"tap 512 210", "tap 1/2\r", "down 420.5 190", "move 430 190", "up 430 190",
-                             "down 512 210", "up 5 5", "tap 5 5"})
+    for (const char* line : {"tap 512 210", "tap 1/2\r", "down 420.5 190", "move 430 190", "up 430 190", "down 512 210",
+                             "up 5 5", "tap 5 5"})
         EXPECT_EQ(Send(line), kOk) << line;
 
     const std::string state = Send("state");

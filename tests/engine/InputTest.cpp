@@ -51,7 +51,8 @@ TEST_F(Input, ATouchGoesByPriorityAndStopsWhereItIsSwallowed)
     director().touches().moved({5, 1});
     director().touches().ended({7, 4});
     director().touches().moved({9, 9});
-    EXPECT_EQ(TakeTrace(), "declines:began shares:began newer:began shares:moved newer:moved shares:ended newer:ended ");
+    EXPECT_EQ(TakeTrace(),
+              "declines:began shares:began newer:began shares:moved newer:moved shares:ended newer:ended ");
     EXPECT_EQ(newer->last.start, Point(1, 1));
     EXPECT_EQ(newer->last.delta(), Point(2, 3));
 }

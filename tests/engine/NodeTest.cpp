@@ -17,11 +17,26 @@ public:
 
     std::map<std::string, std::function<void()>> during;
 
-    void onEnter() override { Tell("enter", [this] { Base::onEnter(); }); }
-    void onEnterFinished() override { Tell("entered", [this] { Base::onEnterFinished(); }); }
-    void onExitStarting() override { Tell("exiting", [this] { Base::onExitStarting(); }); }
-    void onExit() override { Tell("exit", [this] { Base::onExit(); }); }
-    void update(float) override { Tell("update", [] {}); }
+    void onEnter() override
+    {
+        Tell("enter", [this] { Base::onEnter(); });
+    }
+    void onEnterFinished() override
+    {
+        Tell("entered", [this] { Base::onEnterFinished(); });
+    }
+    void onExitStarting() override
+    {
+        Tell("exiting", [this] { Base::onExitStarting(); });
+    }
+    void onExit() override
+    {
+        Tell("exit", [this] { Base::onExit(); });
+    }
+    void update(float) override
+    {
+        Tell("update", [] {});
+    }
 
 private:
     void Tell(const std::string& call, const std::function<void()>& base)
@@ -55,7 +70,8 @@ TEST_F(Nodes, AFrameRunsInItsOrder)
     EXPECT_EQ(TakeTrace(), "");
 
     director().runFrame(0.1f, Note("draw"));
-    EXPECT_EQ(TakeTrace(), "old:update action posted timer old:exiting old:exit old:freed next:enter next:entered draw ");
+    EXPECT_EQ(TakeTrace(),
+              "old:update action posted timer old:exiting old:exit old:freed next:enter next:entered draw ");
 }
 
 TEST_F(Nodes, ARemovedNodeLeavesAtOnceAndIsFreedAfterDrawing)
@@ -78,8 +94,8 @@ TEST_F(Nodes, AChildAddedWhileEnteringHearsEachCallOnce)
         const auto parent = make<Witness<Node>>(m_trace, "p");
         parent->during[call] = [&] { parent->addChild(make<Witness<Node>>(m_trace, "c")); };
         m_scene->addChild(parent);
-        EXPECT_THAT(TakeTrace(), testing::AnyOf("p:enter c:enter p:entered c:entered ",
-                                                "p:enter p:entered c:enter c:entered "));
+        EXPECT_THAT(TakeTrace(),
+                    testing::AnyOf("p:enter c:enter p:entered c:entered ", "p:enter p:entered c:enter c:entered "));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "protocol/Messages.h"
 #include "world/actions/ControlAppearMgr.h"
+#include "world/actions/SDKEventBuildMgr.h"
 #include "world/things/ThingSinks.h"
 
 #include <cstdlib>
@@ -85,5 +86,5 @@ bool CGlobalClient::__BindMessageDispatch()
 
 bool CGlobalClient::__BindEvent()
 {
-    return true;
+    return g_SDKEventBuildMgr.BuildEvent();
 }

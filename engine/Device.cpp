@@ -51,6 +51,18 @@ SDL_Rect toSdl(const Rect& pixels)
             static_cast<int>(pixels.size.height)};
 }
 
+void setFilterAndBlend(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode filter, SDL_BlendMode blend)
+{
+    SDL_ScaleMode current = filter;
+    SDL_GetTextureScaleMode(texture, &current);
+    if (current != filter) {
+        // SDL applies the filter at once, which would reach quads that it has only queued.
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureScaleMode(texture, filter);
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+}
+
 std::shared_ptr<Device> Device::open(SDL_Window* window, Size offscreenPixels)
 {
     auto device = std::make_shared<Device>();
@@ -124,19 +136,10 @@ void Device::draw(const DrawList& list, const Batch& batch)
     SDL_Texture* texture = batch.texture ? batch.texture->m_native : nullptr;
     if (batch.texture && !texture)
         return;
-    if (texture) {
-        const SDL_ScaleMode wanted = batch.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-        SDL_ScaleMode current = wanted;
-        SDL_GetTextureScaleMode(texture, &current);
-        if (current != wanted) {
-            // SDL applies the filter at once, which would reach quads that it has only queued.
-            SDL_RenderFlush(renderer());
-            SDL_SetTextureScaleMode(texture, wanted);
-        }
-        SDL_SetTextureBlendMode(texture, toSdl(batch.blend));
-    } else {
+    if (texture)
+        setFilterAndBlend(renderer(), texture, batch.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest, toSdl(batch.blend));
+    else
         SDL_SetRenderDrawBlendMode(renderer(), toSdl(batch.blend));
-    }
     const SDL_Rect clip = toSdl(batch.clip);
     SDL_RenderSetClipRect(renderer(), &clip);
 

@@ -19,6 +19,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 
 SDL_BlendMode toSdl(Blend blend);
 SDL_Rect toSdl(const Rect& pixels);
+void setFilterAndBlend(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode filter, SDL_BlendMode blend);
 
 /// SDL's OpenGL ES 2 renderer, which plays draw lists. The `Display` owns it.
 class Device : public std::enable_shared_from_this<Device> {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "benchmarks/Benchmark.h"
+
+namespace bench {
+
+inline constexpr double kFramesPerSecond = 45;
+inline constexpr double kFrameMilliseconds = 1000 / kFramesPerSecond;
+
+/// Milliseconds, one sample a frame; empty when there is no graphics device.
+struct FrameTimes {
+    /// The whole frame, until its last pixel is drawn.
+    Samples frame;
+    /// The part of it before drawing.
+    Samples logic;
+    /// The same frame's quads, handed straight to SDL just afterwards: what drawing them costs without the client.
+    Samples floor;
+
+    double TimesTheFloor() const { return frame.Median() / floor.Median(); }
+};
+
+/// Runs and draws that many frames of the running scene. `step` runs one frame without drawing it; by default the
+/// director does. The scene is drawn once beforehand, untimed, to open the device and upload what it shows.
+FrameTimes MeasureFrames(int count, const std::function<void()>& step = {});
+
+} // namespace bench

@@ -1,0 +1,161 @@
+#include "engine/Actions.h"
+#include "engine/Caches.h"
+#include "engine/DrawActions.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/TileMap.h"
+#include "tests/engine/DrawingFixture.h"
+
+namespace engine {
+namespace {
+
+using namespace colors;
+using testing::HasSubstr;
+
+class PictureFiles : public DrawingFixture {
+protected:
+    /// "strip.png" is three squares of 10 pixels: red, green and blue.
+    PictureFiles()
+    {
+        WritePicture("strip.png", 30, 10, [](int x, int) { return x < 10 ? kRed : x < 20 ? kGreen : kBlue; });
+        Write("strip.plist", Sheet(R"(
+            <key>f1.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string></dict>
+            <key>f2.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string>
+                <key>offset</key><string>{5,-5}</string><key>sourceSize</key><string>{20,20}</string></dict>
+            <key>f4.png</key><dict><key>frame</key><string>{{20,0},{10,10}}</string></dict>)"));
+    }
+
+    static std::string Sheet(const std::string& frames)
+    {
+        return "<plist><dict><key>frames</key><dict>" + frames + "</dict><key>metadata</key><dict>"
+               "<key>textureFileName</key><string>strip.png</string></dict></dict></plist>";
+    }
+
+    static std::string Map(const std::string& data, const std::string& width = "2")
+    {
+        return "<map width='" + width + "' height='2' tilewidth='10' tileheight='10'>"
+               "<tileset firstgid='1' tilewidth='10' tileheight='10'><image source='strip.png'/></tileset>"
+               "<layer name='ground'>" + data + "</layer></map>";
+    }
+};
+
+TEST_F(PictureFiles, TrimmedFrameKeepsItsPlaceAlsoWhenFlipped)
+{
+    ASSERT_TRUE(spriteFrames().addSheet("strip.plist"));
+    auto& sprite = Place(Sprite::fromPicture("f2.png"));
+    EXPECT_EQ(sprite.contentSize(), Size(20, 20));
+    Draw();
+    EXPECT_THAT(At(15, 5), LooksLike(kGreen));
+    sprite.runAction(flipX(true));
+    director().runFrame(0);
+    Draw();
+    EXPECT_THAT(At(15, 5), LooksLike(kBlack));
+    EXPECT_THAT(At(5, 5), LooksLike(kGreen));
+}
+
+TEST_F(PictureFiles, AnimationSkipsMissingFramesAndStaysOnItsLast)
+{
+    spriteFrames().addSheet("strip.plist");
+    auto& sprite = Place(make<Sprite>());
+    sprite.runAction(sequence({animate(nullptr), animate(spriteFrames().numbered("f", 1, 4, 1))}));
+    std::vector<std::string> shown;
+    for (const float seconds : {0.5f, 1.f, 1.f, 9.f}) {
+        director().runFrame(seconds);
+        shown.push_back(sprite.pictureName());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("f1.png", "f2.png", "f4.png", "f4.png"));
+    EXPECT_TRUE(textures().missing().contains("f3.png"));
+}
+
+TEST_F(PictureFiles, PurgeDropsASheetOnlyWhenNoneOfItIsUsed)
+{
+    spriteFrames().addSheet("strip.plist");
+    Ref<Sprite> user = Sprite::fromFrame("f1.png");
+    purgeUnusedPictures();
+    EXPECT_NE(spriteFrames().find("f4.png"), nullptr);
+
+    user.reset();
+    purgeUnusedPictures();
+    EXPECT_EQ(spriteFrames().find("f4.png"), nullptr);
+    EXPECT_EQ(textures().find("strip.png"), nullptr);
+    spriteFrames().addSheet("strip.plist");
+    EXPECT_NE(spriteFrames().find("f4.png"), nullptr);
+}
+
+TEST_F(PictureFiles, BadFileGivesOneLogLineWithItsName)
+{
+    Write("corrupt.png", "\x89PNG\r\n\x1a\nand no more");
+    Write("empty.png", "");
+    Write("cut.plist", Sheet("").substr(0, 40));
+    Write("outside.plist", Sheet("<key>a</key><dict><key>frame</key><string>{{25,0},{10,10}}</string></dict>"));
+    Write("corrupt.fnt", "common lineHeight=x\npage file=\"\nchar id=");
+    for (const std::string name : {"absent.png", "corrupt.png", "empty.png", "absent.plist", "cut.plist",
+                                   "outside.plist", "absent.fnt", "corrupt.fnt"}) {
+        m_log.clear();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (name.ends_with(".png"))
+                EXPECT_FALSE(Sprite::fromPicture(name));
+            else if (name.ends_with(".plist"))
+                EXPECT_FALSE(spriteFrames().addSheet(name));
+            else
+                EXPECT_EQ(make<BitmapLabel>("1", name)->contentSize(), Size());
+        }
+        EXPECT_THAT(m_log, testing::ElementsAre(HasSubstr(name)));
+    }
+}
+
+TEST_F(PictureFiles, BitmapLabelPlacesItsLettersAndSkipsUnknownOnes)
+{
+    Write("digits.fnt", "common lineHeight=14 base=12\r\npage id=0 file=\"strip.png\"\r\n"
+                        "char id=49 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=12\r\n"
+                        "char id=19975 x=20 y=0 width=10 height=10 xoffset=1 yoffset=4 xadvance=12\r\n"
+                        "kerning first=49 second=19975 amount=-2");
+    EXPECT_EQ(Place(make<BitmapLabel>("?1万", "digits.fnt")).contentSize(), Size(22, 14));
+    Draw();
+    EXPECT_THAT(At(0, 13), LooksLike(kRed));
+    EXPECT_THAT(At(0, 3), LooksLike(kBlack));
+    EXPECT_THAT(At(11, 0), LooksLike(kBlue));
+}
+
+TEST_F(PictureFiles, MapReadsEveryEncodingWithItsFirstRowAtTheTop)
+{
+    for (const char* data : {
+             "<data encoding='csv'>1,0,\n3,2147483650</data>",
+             "<data><tile gid='1'/><tile/><tile gid='3'/><tile gid='2147483650'/></data>",
+             "<data encoding='base64'> AQAAAAAAAAADAAAAAgAAgA== </data>",
+             "<data encoding='base64' compression='zlib'>eJxjZIAAZiBmYmBoAAAAwACH</data>",
+             "<data encoding='base64' compression='gzip'>H4sIAAAAAAACA2NkgABmIGZiYGgAAIyW7YsQAAAA</data>",
+         }) {
+        SCOPED_TRACE(data);
+        const Ref<TileMap> map = TileMap::parse(Map(data), "");
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->layer("ground")->tileAt(1, 1), 2u);
+        EXPECT_EQ(map->layer("ground")->tileAt(2, 0), 0u);
+        m_scene->removeAllChildren();
+        Place(map);
+        Draw();
+        EXPECT_THAT(At(5, 15), LooksLike(kRed));
+        EXPECT_THAT(At(15, 15), LooksLike(kBlack));
+        EXPECT_THAT(At(5, 5), LooksLike(kBlue));
+    }
+}
+
+TEST_F(PictureFiles, MalformedMapIsRefusedByName)
+{
+    for (const std::string& tmx : {
+             std::string("<map"),
+             Map(""),
+             Map("<data encoding='csv'>1,2,3</data>"),
+             Map("<data encoding='csv'>1,2,x,4</data>"),
+             Map("<data encoding='base64' compression='zlib'>AAAA</data>"),
+             Map("<data encoding='csv'></data>", "0"),
+             Map("<data encoding='csv'>1</data>", "2000000000"),
+         }) {
+        m_log.clear();
+        EXPECT_FALSE(TileMap::parse(tmx, "", "city.tmx")) << tmx;
+        EXPECT_THAT(m_log, testing::ElementsAre(HasSubstr("city.tmx")));
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -18,7 +18,8 @@ Ref<Texture> MakeDisc()
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const float inside = kSide / 2 - distance({x, y}, {kSide / 2, kSide / 2});
-            bitmap.pixels.push_back(premultiplied({200, 60, 40, static_cast<uint8_t>(std::clamp(inside * 64, 0.f, 255.f))}));
+            bitmap.pixels.push_back(
+                premultiplied({200, 60, 40, static_cast<uint8_t>(std::clamp(inside * 64, 0.f, 255.f))}));
         }
     }
     return make<Texture>("disc", std::move(bitmap));

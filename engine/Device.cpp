@@ -21,7 +21,7 @@ SDL_BlendFactor toSdl(BlendFactor factor)
 
 SDL_Window* makeInvisibleWindow(Size pixels)
 {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (!SDL_GetCurrentVideoDriver()) {
         // Nobody reads events here, so a signal must not be turned into one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_VideoInit("offscreen") != 0)
@@ -74,10 +74,13 @@ std::shared_ptr<Device> Device::open(SDL_Window* window, Size offscreenPixels)
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (window)
         device->m_renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    if (device->m_renderer)
-        return device;
-    log(fmt::format("Cannot open the graphics device: {}", SDL_GetError()));
-    return nullptr;
+    if (!device->m_renderer) {
+        log(fmt::format("Cannot open the graphics device: {}", SDL_GetError()));
+        return nullptr;
+    }
+    // The driver stays loaded for good: unloading it strands memory of its own, which a leak check would report.
+    SDL_GL_LoadLibrary(nullptr);
+    return device;
 }
 
 Size Device::outputSize() const
@@ -137,7 +140,8 @@ void Device::draw(const DrawList& list, const Batch& batch)
     if (batch.texture && !texture)
         return;
     if (texture)
-        setFilterAndBlend(renderer(), texture, batch.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest, toSdl(batch.blend));
+        setFilterAndBlend(renderer(), texture, batch.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest,
+                          toSdl(batch.blend));
     else
         SDL_SetRenderDrawBlendMode(renderer(), toSdl(batch.blend));
     const SDL_Rect clip = toSdl(batch.clip);

@@ -32,6 +32,12 @@ struct Mask {
     std::vector<uint8_t> ink = std::vector<uint8_t>(static_cast<size_t>(width) * height);
 };
 
+/// Fills in the soft edges of the strokes, without which small letters look pale against an outline.
+uint8_t thicken(uint8_t ink)
+{
+    return static_cast<uint8_t>(255 - (255 - ink) * (255 - ink) / 255);
+}
+
 class Font {
 public:
     Font()
@@ -84,7 +90,7 @@ public:
             const uint8_t* from = static_cast<const uint8_t*>(glyph->pixels) + (y - top) * glyph->pitch;
             uint8_t* to = mask.ink.data() + y * mask.width;
             for (int x = std::max(left, 0); x < right; ++x)
-                to[x] = std::max(to[x], from[x - left]);
+                to[x] = std::max(to[x], thicken(from[x - left]));
         }
     }
 

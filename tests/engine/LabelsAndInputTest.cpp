@@ -37,7 +37,7 @@ TEST_F(Labels, MeasureAndWrapWithoutADevice)
         float wrapWidth;
         Size expected;
     } kCases[] = {
-        {"", 0, {0, 0}},          {"魏蜀吴", 0, {60, 23}},   {"魏蜀\n吴", 0, {40, 46}}, {"魏蜀吴", 60, {60, 23}},
+        {"", 0, {0, 0}},          {"魏蜀吴", 0, {60, 23}},  {"魏蜀\n吴", 0, {40, 46}}, {"魏蜀吴", 60, {60, 23}},
         {"魏蜀吴", 59, {59, 46}}, {"魏蜀吴", 20, {20, 69}}, {"魏蜀吴", 1, {1, 69}},    {"\xE9\xAD", 1, {1, 46}},
     };
     for (const auto& [text, wrapWidth, expected] : kCases)
@@ -120,7 +120,9 @@ TEST_F(Controls, EditBoxTakesTypingBetweenATapAndTheReturnKey)
 TEST_F(Controls, EditBoxLosesTheKeyboardWhenItCannotBeUsed)
 {
     const std::function<void(EditBox&)> kCases[] = {
-        [&](EditBox&) { EXPECT_TRUE(Tap({200, 200})); },
+        [&](EditBox&) {
+            EXPECT_TRUE(Tap({200, 200}));
+        },
         [](EditBox& box) { box.setEnabled(false); },
         [](EditBox& box) { box.removeFromParent(); },
         [&](EditBox&) { m_scene->setVisible(false); },

@@ -27,15 +27,18 @@ protected:
 
     static std::string Sheet(const std::string& frames)
     {
-        return "<plist><dict><key>frames</key><dict>" + frames + "</dict><key>metadata</key><dict>"
-               "<key>textureFileName</key><string>strip.png</string></dict></dict></plist>";
+        return "<plist><dict><key>frames</key><dict>" + frames
+               + "</dict><key>metadata</key><dict>"
+                 "<key>textureFileName</key><string>strip.png</string></dict></dict></plist>";
     }
 
     static std::string Map(const std::string& data, const std::string& width = "2")
     {
-        return "<map width='" + width + "' height='2' tilewidth='10' tileheight='10'>"
-               "<tileset firstgid='1' tilewidth='10' tileheight='10'><image source='strip.png'/></tileset>"
-               "<layer name='ground'>" + data + "</layer></map>";
+        return "<map width='" + width
+               + "' height='2' tilewidth='10' tileheight='10'>"
+                 "<tileset firstgid='1' tilewidth='10' tileheight='10'><image source='strip.png'/></tileset>"
+                 "<layer name='ground'>"
+               + data + "</layer></map>";
     }
 };
 

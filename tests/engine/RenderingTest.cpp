@@ -85,9 +85,10 @@ TEST_F(Rendering, RenderTextureKeepsWhatWasDrawnUprightAndNeedsNoDeviceUntilShow
 TEST_F(Rendering, LargePictureLooksTheSameWithItsClearPartLeftOut)
 {
     // From the top: a clear half, a translucent band, and opaque ground that is red on the left.
-    const auto hills = make<Texture>("hills", Pixels(256, 256, [](int x, int y) {
-                                         return y < 128 ? kClear : y < 150 ? Color{0, 0, 0, 128} : x < 100 ? kRed : kGreen;
-                                     }));
+    const auto hills =
+        make<Texture>("hills", Pixels(256, 256, [](int x, int y) {
+                          return y < 128 ? kClear : y < 150 ? Color{0, 0, 0, 128} : x < 100 ? kRed : kGreen;
+                      }));
     Place(make<ColorLayer>(kWhite));
     auto& sprite = Place(make<Sprite>(hills.get()));
     Draw();
@@ -130,9 +131,8 @@ TEST_F(Rendering, RecordsOneBatchForOneTextureAndNothingThatCannotBeSeen)
 
 TEST_F(Rendering, ScaleNineKeepsItsBorderThin)
 {
-    const auto framed = make<Texture>("framed", Pixels(12, 12, [](int x, int y) {
-                                          return x < 4 || x >= 8 || y < 4 || y >= 8 ? kRed : kGreen;
-                                      }));
+    const auto framed = make<Texture>(
+        "framed", Pixels(12, 12, [](int x, int y) { return x < 4 || x >= 8 || y < 4 || y >= 8 ? kRed : kGreen; }));
     Place(make<ScaleNine>(*make<SpriteFrame>(framed, framed->bounds()))).setContentSize({200, 100});
     Draw();
     for (const Point border : {Point{3, 50}, Point{196, 50}, Point{100, 3}, Point{199, 99}})

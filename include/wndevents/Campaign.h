@@ -30,3 +30,13 @@ enum Id : unsigned {
     SpeedResult = 95,
 };
 }
+
+namespace ExpeditionMapEvent {
+enum Id : unsigned {
+    ToggleStarRanking = 25,
+    Leave = 26,
+    ShowChapter = 39, ///< data: the chapter
+    ShowLastChapter = 40,
+    ShowNewCity = 41,
+};
+}

@@ -1,0 +1,19 @@
+#include "core/scenes/SceneTable.h"
+
+#include "core/scenes/AreaScene.h"
+#include "core/scenes/ArenaScene.h"
+#include "core/scenes/ExpeditionScene.h"
+
+engine::Ref<engine::Scene> BuildSceneOf(const SSceneOrder& order)
+{
+    switch (order.kind) {
+    case en_SceneClass_Area:
+        return CAreaScene::Scene();
+    case en_SceneClass_Expedition:
+        return CExpeditionScene::Scene();
+    case en_SceneClass_Arena:
+        return CArenaScene::Scene();
+    default:
+        return nullptr;
+    }
+}

@@ -9,5 +9,6 @@ std::string RandomLoadingPrompt()
     const int count = IntAttribute(tips.GetRootNode(), "MAXNUM", 1);
     if (count < 1)
         return {};
-    return std::string(TextAttribute(tips.GetNodeByProp("id", CGlobalClient::GenerateRandomNum(0, count - 1)), "detail"));
+    return std::string(
+        TextAttribute(tips.GetNodeByProp("id", CGlobalClient::GenerateRandomNum(0, count - 1)), "detail"));
 }

@@ -11,7 +11,8 @@
 engine::Ref<engine::Scene> CAreaScene::Scene()
 {
     g_iFightMode = FightMode::Area;
-    return engine::make<CAreaScene>()->BuildScene(en_NodeIdentify_AreaScene, {WndId::RollMsg, WndId::WorldMap, WndId::ActionFloatMsg, WndId::Animation});
+    return engine::make<CAreaScene>()->BuildScene(
+        en_NodeIdentify_AreaScene, {WndId::RollMsg, WndId::WorldMap, WndId::ActionFloatMsg, WndId::Animation});
 }
 
 void CAreaScene::onEnter()

@@ -11,7 +11,8 @@ engine::Ref<engine::Scene> CArenaScene::Scene()
 {
     g_iFightMode = FightMode::Arena;
     const auto layer = engine::make<CArenaScene>();
-    auto scene = layer->BuildScene(en_NodeIdentify_ArenaScene, {WndId::RollMsg, WndId::ActionFloatMsg, WndId::Arena, WndId::Animation});
+    auto scene = layer->BuildScene(en_NodeIdentify_ArenaScene,
+                                   {WndId::RollMsg, WndId::ActionFloatMsg, WndId::Arena, WndId::Animation});
     Verify(layer->HasAllWindows());
 
     SendToScene(MainId::Sort, SortMsg::AskArenaOpponents);

@@ -11,7 +11,12 @@ engine::Ref<engine::Scene> CExpeditionScene::Scene()
 {
     g_iFightMode = FightMode::Gate;
     return engine::make<CExpeditionScene>()->BuildScene(en_NodeIdentify_ExpedtionScene,
-        {WndId::RollMsg, WndId::ExpeditionMap, {WndId::TollGateStarSort, SSceneWnd::kHidden}, {WndId::ActorAttr, SSceneWnd::kHidden}, WndId::ActionFloatMsg, WndId::Animation});
+                                                        {WndId::RollMsg,
+                                                         WndId::ExpeditionMap,
+                                                         {WndId::TollGateStarSort, SSceneWnd::kHidden},
+                                                         {WndId::ActorAttr, SSceneWnd::kHidden},
+                                                         WndId::ActionFloatMsg,
+                                                         WndId::Animation});
 }
 
 void CExpeditionScene::onEnter()

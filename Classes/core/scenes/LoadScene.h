@@ -34,7 +34,7 @@ public:
 
     static engine::Ref<engine::Scene> Scene(SSceneOrder order);
 
-    void SetLordLoaded(float percentage) override { SetCurMaxProgress(percentage); }
+    void SetCurMaxProgress(float progress) override { CTransitionLayer::SetCurMaxProgress(progress); }
 
 private:
     void OnStart() override {}

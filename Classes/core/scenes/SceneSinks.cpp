@@ -40,7 +40,8 @@ constexpr SRoad kRoads[] = {
     {LoadKind::EntryArena, en_NodeIdentify_LoadScene, en_SceneClass_Arena},
     {LoadKind::EntryHunter, en_NodeIdentify_LoadScene, en_SceneClass_Hunter},
     {LoadKind::EntryAreaFight, en_NodeIdentify_LoadSceneEx, en_SceneClass_AreaFight, en_SceneClass_Area},
-    {LoadKind::EntryExpeditionFight, en_NodeIdentify_LoadSceneEx, en_SceneClass_ExpeditionFight, en_SceneClass_Expedition},
+    {LoadKind::EntryExpeditionFight, en_NodeIdentify_LoadSceneEx, en_SceneClass_ExpeditionFight,
+     en_SceneClass_Expedition},
     {LoadKind::EntryBattleFight, en_NodeIdentify_LoadSceneEx, en_SceneClass_BattleFight, en_SceneClass_Battle},
     {LoadKind::EntryArenaFight, en_NodeIdentify_LoadSceneEx, en_SceneClass_ArenaFight, en_SceneClass_Arena},
     {LoadKind::BackArea, en_NodeIdentify_LoadSceneEx, en_SceneClass_Area},
@@ -104,7 +105,8 @@ engine::Ref<engine::Scene> MakeLoadingScene(const SRoad& road, Bytes data)
     if (road.target == en_SceneClass_Min)
         return nullptr;
     if (road.screen == en_NodeIdentify_LoadSceneEx)
-        return CLoadSceneEx::Scene(road.target, road.previous, g_GlobalClient.SnapshotScreen(engine::director().runningScene()));
+        return CLoadSceneEx::Scene(road.target, road.previous,
+                                   g_GlobalClient.SnapshotScreen(engine::director().runningScene()));
     if (road.target != en_SceneClass_Game)
         return CLoadScene::Scene({road.target});
 

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "world/GameClientFacade.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ public:
         constexpr double kFramesPerSecond = 45;
         engine::director().setFrameInterval(1 / kFramesPerSecond);
 
+        if (!CGameClientFacade::Instance())
+            return Fail("CGameClientFacade::Instance()");
         if (!g_GlobalClient.Create())
             return Fail("g_GlobalClient.Create()");
         engine::director().replaceScene(engine::make<engine::Scene>());

@@ -5,6 +5,7 @@
 #include "core/net/ReportMsgDispatchSink.h"
 #include "core/net/RootSinks.h"
 #include "core/net/SceneSocketSink.h"
+#include "core/scenes/SceneSinks.h"
 #include "core/startup/Managers.h"
 #include "core/startup/WindowTable.h"
 #include "engine/Director.h"
@@ -71,11 +72,13 @@ bool CGlobalClient::__BindMessageDispatch()
     // clang-format off
     return dispatch.AddMessageSink(MainId::Thing, &g_RootThingDispatchSink)
         && dispatch.AddMessageSink(ThingMsg::Action, &g_ActionMsgDispatchSink)
+        && dispatch.AddMessageSink(ThingMsg::ChangeMap, &g_ChangeMapMsgDispatchSink)
         && dispatch.AddMessageSink(MainId::Error, &g_RootErrorDispatchSink)
         && dispatch.AddMessageSink(MainId::Interact, &m_managers->interactClient)
         && dispatch.AddMessageSink(MainId::Container, &m_managers->containerMgr)
         && dispatch.AddMessageSink(MainId::Report, &g_ReportMsgDispatchSink)
         && dispatch.AddMessageSink(MainId::Chat, &g_ChatMessageDispatchSink)
+        && dispatch.AddMessageSink(MainId::Interact, &g_InteractMsgDispatchSink)
         && dispatch.AddMessageSink(MainId::Compose, &g_ComposeMsgDispatchSink)
         && dispatch.AddMessageSink(MainId::Area, &g_AreaMsgDispatchSink)
         && dispatch.AddMessageSink(MainId::Sort, &g_SortMsgDispatchSink)

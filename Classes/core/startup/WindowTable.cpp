@@ -1,10 +1,19 @@
 #include "core/startup/WindowTable.h"
 
+#include "ui/common/ActionFloatMsgWnd.h"
+#include "ui/common/AnimationWnd.h"
+#include "ui/common/RollMsgWnd.h"
+#include "windows/common/PromptWnd.h"
+
 std::vector<SWindowClass> WindowTable()
 {
-    // One row a line, in the order of the ids: WindowClass<CLoginWnd>(WndId::Login),
+    // One row a line, in the order of the ids.
     // clang-format off
     return {
+        WindowClass<CRollMsgWnd>(WndId::RollMsg),
+        WindowClass<CPromptWnd>(WndId::Prompt),
+        WindowClass<CAnimationWnd>(WndId::Animation),
+        WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on
 }

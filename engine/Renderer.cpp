@@ -12,10 +12,13 @@ namespace {
 /// Below this many pixels, looking for a quad's clear and opaque parts costs more than it saves.
 constexpr float kLargeQuad = 96 * 96;
 
-/// The boundary lies a little off the half, where centred pictures often fall, so that neighbours round alike.
+/// Centred pictures often have their edges exactly on the centres of pixels. Moving everything by this much settles
+/// that tie the same way for what is snapped here and for what the device rounds, so that neighbours still meet.
+constexpr float kTieBreak = 0.02f;
+
 float snap(float pixels)
 {
-    return std::floor(pixels + 0.51f);
+    return std::floor(pixels + 0.5f);
 }
 
 bool isWhole(float value)
@@ -93,7 +96,7 @@ std::vector<Patch> findPatches(const Texture& texture, const Rect& source)
 
 Renderer::Renderer(Size area, const Rect& viewport)
     : m_area(area),
-      m_toPixels(Transform::translation({viewport.minX(), viewport.maxY()})
+      m_toPixels(Transform::translation({viewport.minX() + kTieBreak, viewport.maxY() + kTieBreak})
                  * Transform::scaling(viewport.size.width / area.width, -viewport.size.height / area.height)),
       m_clips{viewport}
 {

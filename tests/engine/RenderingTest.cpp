@@ -129,16 +129,25 @@ TEST_F(Rendering, RecordsOneBatchForOneTextureAndNothingThatCannotBeSeen)
     EXPECT_THAT(quadsPerBatch(), testing::ElementsAre(3, 1));
 }
 
-TEST_F(Rendering, ScaleNineKeepsItsBorderThin)
+TEST_F(Rendering, ScaleNineKeepsItsBorderThinAndClosed)
 {
     const auto framed = make<Texture>(
         "framed", Pixels(12, 12, [](int x, int y) { return x < 4 || x >= 8 || y < 4 || y >= 8 ? kRed : kGreen; }));
-    Place(make<ScaleNine>(*make<SpriteFrame>(framed, framed->bounds()))).setContentSize({200, 100});
+    auto& panel = Place(make<ScaleNine>(*make<SpriteFrame>(framed, framed->bounds())));
+    panel.setContentSize({200, 100});
     Draw();
     for (const Point border : {Point{3, 50}, Point{196, 50}, Point{100, 3}, Point{199, 99}})
         EXPECT_THAT(display().pixelAt(border), LooksLike(kRed));
     EXPECT_THAT(At(4, 4), LooksLike(kGreen));
     EXPECT_THAT(At(195, 95), LooksLike(kGreen));
+
+    // Between pixels, the corners that are moved onto pixels must still meet the sides that are stretched.
+    panel.setPosition({0.5, 0.5});
+    Draw();
+    for (int along = 2; along < 98; ++along) {
+        EXPECT_THAT(At(2, along), LooksLike(kRed));
+        EXPECT_THAT(At(100 + along, 2), LooksLike(kRed));
+    }
 }
 
 TEST_F(Rendering, ProgressBarShrinksTowardsItsMidpoint)

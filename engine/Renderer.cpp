@@ -32,10 +32,12 @@ std::array<Point, 4> cornersOf(const Transform& map, const Rect& box)
             map.apply(Point{box.minX(), box.maxY()})};
 }
 
-/// Also false for coordinates that are not numbers.
-bool overlaps(const Rect& a, const Rect& b)
+/// An overlap too thin to reach the centre of a pixel does not count, nor do coordinates that are not numbers.
+bool overlaps(const Rect& pixels, const Rect& clip)
 {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY() && !b.isEmpty();
+    constexpr float kSliver = 0.25f;
+    return !clip.isEmpty() && pixels.minX() < clip.maxX() - kSliver && pixels.maxX() > clip.minX() + kSliver
+           && pixels.minY() < clip.maxY() - kSliver && pixels.maxY() > clip.minY() + kSliver;
 }
 
 Size texelsPerUnit(const Texture& texture)

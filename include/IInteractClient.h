@@ -21,8 +21,8 @@ public:
     virtual void RequestUrl(std::string_view url) = 0;
 
     /// Sends `url` with `pairs` added to its first section. They are packed as they are, so what a player
-    /// typed may hold '&', '#' and '=' without becoming part of the request's structure.
-    virtual void RequestUrl(std::string_view url, std::span<const SInteractPair> pairs) = 0;
+    /// typed may hold '&', '#' and '=' without becoming part of the request's structure. Answers whether it was sent.
+    virtual bool RequestUrl(std::string_view url, std::span<const SInteractPair> pairs) = 0;
 
     virtual void Freeze() = 0;
     virtual void Release() = 0;

@@ -12,9 +12,9 @@ public:
 
     bool Create() override { return true; }
     void RequestUrl(std::string_view url) override { m_controller.RequestUrl(url); }
-    void RequestUrl(std::string_view url, std::span<const SInteractPair> pairs) override
+    bool RequestUrl(std::string_view url, std::span<const SInteractPair> pairs) override
     {
-        m_controller.RequestUrl(url, pairs);
+        return m_controller.RequestUrl(url, pairs);
     }
     void Freeze() override {}
     void Release() override {}

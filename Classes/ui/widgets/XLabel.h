@@ -12,7 +12,9 @@ public:
     static engine::Ref<XLabel> Create() { return engine::make<XLabel>(); }
 
     WndType GetWindowType() const override { return WndType::Label; }
-    engine::Rect GetHitRect() const override;
+    /// Takes only the origin.
+    void SetWindowPos(const engine::Rect& rect) override { XWindow::SetWindowPos({rect.origin, contentSize()}); }
+    engine::Rect GetHitRect() const override { return ShownText().boundingBox(); }
 
     /// Shows a GBK or UTF-8 text, but only in the TrueType font; setString serves both kinds.
     void SetWindowText(std::string_view text) override;
@@ -30,7 +32,7 @@ public:
 
     engine::Size GetContentSize() const { return contentSize(); }
     /// Has no effect: the text decides.
-    void setContentSize(engine::Size size) override;
+    void setContentSize(engine::Size) override {}
     /// Anchors the text, not the node.
     void setAnchor(engine::Point anchor) override { ShownText().setAnchor(anchor); }
     void setAnchorPoint(engine::Point anchor) { setAnchor(anchor); }
@@ -56,8 +58,6 @@ public:
     engine::BitmapLabel* GetBitmapFontLabel() const { return m_bitmap; }
 
 private:
-    class TrueTypeText;
-
     engine::TextNode& ShownText() const;
     void RefreshStroke();
 

@@ -1,0 +1,50 @@
+#include "ui/widgets/XItemInput.h"
+
+#include "core/text/Gbk.h"
+
+namespace {
+
+constexpr float kFontSize = 30;
+constexpr int kMaxLength = 64;
+constexpr engine::Point kMargin{2, 0};
+
+} // namespace
+
+XItemInput::XItemInput() : m_field(engine::make<engine::TextField>("", "Marker Felt", kFontSize))
+{
+    const auto fits = [this](std::string_view character) {
+        return character == "\n" || m_field->characterCount() < kMaxLength;
+    };
+    const auto deletable = [](std::string_view character) { return character != "\n"; };
+    m_field->setDelegate({.allowInsert = fits, .allowDelete = deletable});
+    addChild(m_field, 1);
+}
+
+void XItemInput::SetWindowPos(const engine::Rect& rect)
+{
+    XItem::SetWindowPos(rect);
+    m_field->setDimensions(rect.size);
+    m_field->setPosition(rect.size.center() + kMargin);
+}
+
+void XItemInput::SetWindowText(std::string_view text)
+{
+    m_field->setText(DisplayText(text));
+}
+
+std::string XItemInput::GetWindowText() const
+{
+    return ToGbk(m_field->text());
+}
+
+void XItemInput::OnActivate(bool active)
+{
+    if (!active)
+        m_field->detachKeyboard();
+}
+
+void XItemInput::OnTouchEnded(const engine::Touch& touch)
+{
+    m_field->attachKeyboard();
+    XItem::OnTouchEnded(touch);
+}

@@ -1,0 +1,29 @@
+#include "ui/widgets/XLuaWindow.h"
+
+#include "IScriptCaller.h"
+
+void XLuaWindow::Call(const std::string& function)
+{
+    if (!function.empty())
+        CallScript(function, {this});
+}
+
+bool XLuaWindow::OnTouchBegan(const engine::Touch& touch)
+{
+    Call(m_beganFunction);
+    return !IsEnabled() || RouteBeganToChild(touch);
+}
+
+void XLuaWindow::OnTouchEnded(const engine::Touch& touch)
+{
+    if (!IsEnabled())
+        return;
+    RouteEndToChild(touch);
+    Call(m_endedFunction);
+}
+
+void XLuaWindow::OnTouchCancelled(const engine::Touch&)
+{
+    if (IsEnabled())
+        Call(m_cancelFunction);
+}

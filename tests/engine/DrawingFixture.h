@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
+#include "tests/support/ScratchAssets.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 namespace engine {
 
@@ -27,7 +25,6 @@ protected:
 
     DrawingFixture()
     {
-        assets().setFolders({mkdtemp(m_folder.data())});
         setLogSink([this](std::string_view line) { m_log.emplace_back(line); });
         director().replaceScene(m_scene);
         director().runFrame(0);
@@ -39,12 +36,6 @@ protected:
         display().close();
         display().setOffscreenSize({});
         setLogSink({});
-        std::filesystem::remove_all(m_folder);
-    }
-
-    void Write(const std::string& name, const std::string& content) const
-    {
-        std::ofstream(m_folder + "/" + name, std::ios::binary) << content;
     }
 
     /// An opaque picture file, as a portable pixmap.
@@ -53,7 +44,7 @@ protected:
         std::string file = "P6 " + std::to_string(width) + " " + std::to_string(height) + " 255\n";
         for (const Color color : Pixels(width, height, at).pixels)
             file += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)};
-        Write(name, file);
+        m_assets.Write(name, file);
     }
 
     static Bitmap Pixels(int width, int height, const std::function<Color(int x, int fromTop)>& at)
@@ -77,7 +68,7 @@ protected:
     void Draw() { ASSERT_TRUE(display().draw(m_scene, kArea)); }
     static Color At(int x, int y) { return display().pixelAt({x, y}); }
 
-    std::string m_folder = testing::TempDir() + "drawing-XXXXXX";
+    ScratchAssets m_assets;
     std::vector<std::string> m_log;
     Ref<Scene> m_scene = make<Scene>();
 };

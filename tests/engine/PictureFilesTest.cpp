@@ -18,7 +18,7 @@ protected:
     PictureFiles()
     {
         WritePicture("strip.png", 30, 10, [](int x, int) { return x < 10 ? kRed : x < 20 ? kGreen : kBlue; });
-        Write("strip.plist", Sheet(R"(
+        m_assets.Write("strip.plist", Sheet(R"(
             <key>f1.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string></dict>
             <key>f2.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string>
                 <key>offset</key><string>{5,-5}</string><key>sourceSize</key><string>{20,20}</string></dict>
@@ -87,11 +87,12 @@ TEST_F(PictureFiles, PurgeDropsASheetOnlyWhenNoneOfItIsUsed)
 
 TEST_F(PictureFiles, BadFileGivesOneLogLineWithItsName)
 {
-    Write("corrupt.png", "\x89PNG\r\n\x1a\nand no more");
-    Write("empty.png", "");
-    Write("cut.plist", Sheet("").substr(0, 40));
-    Write("outside.plist", Sheet("<key>a</key><dict><key>frame</key><string>{{25,0},{10,10}}</string></dict>"));
-    Write("corrupt.fnt", "common lineHeight=x\npage file=\"\nchar id=");
+    m_assets.Write("corrupt.png", "\x89PNG\r\n\x1a\nand no more");
+    m_assets.Write("empty.png", "");
+    m_assets.Write("cut.plist", Sheet("").substr(0, 40));
+    m_assets.Write("outside.plist",
+                   Sheet("<key>a</key><dict><key>frame</key><string>{{25,0},{10,10}}</string></dict>"));
+    m_assets.Write("corrupt.fnt", "common lineHeight=x\npage file=\"\nchar id=");
     for (const std::string name : {"absent.png", "corrupt.png", "empty.png", "absent.plist", "cut.plist",
                                    "outside.plist", "absent.fnt", "corrupt.fnt"}) {
         m_log.clear();
@@ -109,10 +110,10 @@ TEST_F(PictureFiles, BadFileGivesOneLogLineWithItsName)
 
 TEST_F(PictureFiles, BitmapLabelPlacesItsLettersAndSkipsUnknownOnes)
 {
-    Write("digits.fnt", "common lineHeight=14 base=12\r\npage id=0 file=\"strip.png\"\r\n"
-                        "char id=49 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=12\r\n"
-                        "char id=19975 x=20 y=0 width=10 height=10 xoffset=1 yoffset=4 xadvance=12\r\n"
-                        "kerning first=49 second=19975 amount=-2");
+    m_assets.Write("digits.fnt", "common lineHeight=14 base=12\r\npage id=0 file=\"strip.png\"\r\n"
+                                 "char id=49 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=12\r\n"
+                                 "char id=19975 x=20 y=0 width=10 height=10 xoffset=1 yoffset=4 xadvance=12\r\n"
+                                 "kerning first=49 second=19975 amount=-2");
     EXPECT_EQ(Place(make<BitmapLabel>("?1万", "digits.fnt")).contentSize(), Size(22, 14));
     Draw();
     EXPECT_THAT(At(0, 13), LooksLike(kRed));

@@ -190,7 +190,7 @@ TEST_F(Rendering, FitsTheAreaIntoAWiderWindowAndSavesIt)
     EXPECT_THAT(At(50, 30), LooksLike(kRed));
     EXPECT_EQ(display().toVisible({100 + 20, 512 - 40}), Point(10, 20));
 
-    ASSERT_TRUE(display().saveScreenshot(m_folder + "/shot.png"));
+    ASSERT_TRUE(display().saveScreenshot(m_assets.Folder() + "/shot.png"));
     const Ref<Sprite> shot = Sprite::fromFile("shot.png");
     ASSERT_EQ(shot->contentSize(), Size(712, 512));
     m_scene->removeAllChildren();
@@ -198,7 +198,7 @@ TEST_F(Rendering, FitsTheAreaIntoAWiderWindowAndSavesIt)
     Draw();
     EXPECT_THAT(At(98, 5), LooksLike(kBlack));
     EXPECT_THAT(At(102, 5), LooksLike(kRed));
-    EXPECT_FALSE(display().saveScreenshot(m_folder + "/nowhere/shot.png"));
+    EXPECT_FALSE(display().saveScreenshot(m_assets.Folder() + "/nowhere/shot.png"));
 }
 
 TEST_F(Rendering, ParticlesFallBehindTheirEmitterAndRunOut)

@@ -5,7 +5,7 @@ from .tables import element
 HEAD_IDS, BUST_IDS, BODY_IDS, FIGURE_IDS = 1000, 2000, 3000, 10000
 FRAME = "176x132"
 FOOT = "0.5,0.07"
-BODY_SIZE, BODY_FOOT = "260x300", "130,0"
+BODY_SIZE, BODY_FOOT = "290x300", "145,0"
 
 
 def pictures(name, member):

@@ -169,7 +169,7 @@ def make(source, kit_names):
     plan.read("scp/*.xml", plan.read_table)
     plan.read("scp/*/*.xml", plan.read_table)
     plan.read("art/*.toml", plan.read_recipes)
-    for name in kit_names if plan.kit else []:
+    for name in kit_names:
         plan.add_kit_picture(name)
 
     jobs = plan.jobs + [plan.entry_job(*entry) for entry in plan.entries]

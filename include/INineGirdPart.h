@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventSource.h"
 #include "IThingPart.h"
 #include "protocol/Formations.h"
 
@@ -9,10 +10,8 @@ enum : int { None = -1, Closed = 0, Locked = 1, Open = 2 };
 
 /// One formation: nine cells on a three by three grid, of which only the open ones hold heroes.
 /// Heroes go by their database id. Its context is an `SNineGirdRecord`.
-class INineGird {
+class INineGird : public IEventSource {
 public:
-    virtual ~INineGird() = default;
-
     virtual IThing* GetMaster() const = 0;
     /// A `NineGirdProp`; -1 for an unknown id.
     virtual int GetPropNum(int id) const = 0;

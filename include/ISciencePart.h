@@ -1,13 +1,12 @@
 #pragma once
 
+#include "EventSource.h"
 #include "IThingPart.h"
 #include "protocol/Sciences.h"
 
 /// One science of the lord. Its context is an `SScienceRecord`.
-class IScience {
+class IScience : public IEventSource {
 public:
-    virtual ~IScience() = default;
-
     virtual IThing* GetMaster() const = 0;
     virtual std::string_view GetName() const = 0;
     /// Only the level can be written.

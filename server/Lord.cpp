@@ -125,6 +125,8 @@ void Lord::SendContext()
 
 void Lord::StartColdTime(unsigned id, Time time, uint16_t state)
 {
+    if (time <= Time::zero())
+        state = ColdState::Running;
     m_coldTimes[id] = {Now() + time, state};
     Act(Action::ColdTime, SColdTimeClientContext{static_cast<uint16_t>(id), static_cast<int32_t>(time.count()), state});
 }

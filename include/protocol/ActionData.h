@@ -21,8 +21,14 @@ enum : uint32_t {
 }
 
 namespace SystemChannel {
-enum : uint32_t { Float = 1, Roll = 2, Award = 3 };
+enum : uint32_t { Rising = 1, Award = 2, RollLine = 3 };
 }
+
+// The sizes of the containers whose size the server does not send.
+constexpr int kVipBagSlots = 20;
+constexpr int kSeedBagSlots = 50;
+constexpr int kEquipmentSlots = 6;
+constexpr int kMagicWeaponSlots = 4;
 
 #pragma pack(push, 1)
 /// `Action::BrushPropData`.

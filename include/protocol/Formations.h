@@ -8,6 +8,10 @@ enum : int {
     Id = 1,
     Level = 2,
     InBattle = 4, ///< 1 for the formation that fights.
+
+    // Carried for the server.
+    Spare3 = 3,
+    Spare5 = 5,
 };
 }
 

@@ -13,6 +13,13 @@ enum : int {
     Level = 11,
     MeritBase = 13,
     MeritPerLevel = 14,
+
+    // Carried for the server.
+    Spare0 = 0,
+    Spare3 = 3,
+    Spare6 = 6,
+    Spare7 = 7,
+    Spare12 = 12,
 };
 }
 

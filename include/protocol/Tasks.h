@@ -41,6 +41,12 @@ struct SActorTaskClient {
     uint8_t reserved[16];
     /// The first is the progress that windows show.
     SActorTaskFinishCondition conditions[kTaskConditions];
+
+    bool IsFinished() const
+    {
+        return std::all_of(conditions, conditions + kTaskConditions,
+                           [](auto condition) { return condition.current >= condition.required; });
+    }
 };
 
 /// One bit for each task, lowest bit first. `Action::TaskInfo`: this, then the tasks held.

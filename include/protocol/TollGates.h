@@ -18,6 +18,9 @@ enum : int {
     FightReports = 12,
     ShownNumber = 13,
     Rating = 14, ///< 1 (best) to 5; anything else: not beaten yet.
+
+    // Carried for the server.
+    Spare2 = 2,
 };
 }
 

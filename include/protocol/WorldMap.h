@@ -10,6 +10,14 @@ enum : int {
     Y = 6,
     Order = 7,
     Level = 11,
+
+    // Carried for the server.
+    Spare4 = 4,
+    Spare9 = 9,
+    Spare10 = 10,
+    Spare12 = 12,
+    Spare13 = 13,
+    Spare14 = 14,
 };
 }
 

@@ -43,8 +43,6 @@ constexpr int kRestingHero = 22;
 
 constexpr int kHeroesPerLord = 100;
 constexpr int kMaxLevel = 120;
-constexpr size_t kEquipmentSlots = 6;
-constexpr size_t kMagicWeaponSlots = 4;
 
 int ExpForLevel(int level)
 {

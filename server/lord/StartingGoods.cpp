@@ -10,8 +10,6 @@ using namespace Quality;
 
 constexpr size_t kNewcomerBagSlots = 20;
 constexpr size_t kVeteranBagSlots = 40;
-constexpr size_t kVipBagSlots = 20;
-constexpr size_t kSeedBagSlots = 50;
 
 struct Stock {
     int goodsId;

@@ -33,11 +33,6 @@ void AdvanceTask(Lord& lord, int id, int steps)
     lord.Act(Action::TaskRefresh, STaskProgress{id, {first, task->conditions[1], task->conditions[2]}});
 }
 
-bool IsFinished(const SActorTaskClient& task)
-{
-    return std::ranges::all_of(task.conditions, [](auto condition) { return condition.current >= condition.required; });
-}
-
 void StartTasks(Lord& lord)
 {
     GiveTask(lord, kFirstTask);

@@ -9,7 +9,6 @@ void GiveTask(Lord& lord, const SActorTaskClient& task);
 void RemoveTask(Lord& lord, int id);
 /// Moves the first condition of a task that the lord holds, up to what it requires.
 void AdvanceTask(Lord& lord, int id, int steps = 1);
-bool IsFinished(const SActorTaskClient& task);
 
 void StartTasks(Lord& lord);
 void SendTasks(Lord& lord);

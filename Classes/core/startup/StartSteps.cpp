@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "protocol/Messages.h"
 #include "world/actions/ControlAppearMgr.h"
+#include "world/actions/EventDelManager.h"
 #include "world/actions/SDKEventBuildMgr.h"
 #include "world/things/ThingSinks.h"
 
@@ -89,5 +90,5 @@ bool CGlobalClient::__BindMessageDispatch()
 
 bool CGlobalClient::__BindEvent()
 {
-    return g_SDKEventBuildMgr.BuildEvent();
+    return g_EventDelManager.Build() && g_SDKEventBuildMgr.BuildEvent();
 }

@@ -2,6 +2,9 @@
 
 #include "IThingPart.h"
 
+/// False for null.
+bool IsLord(const IThing* thing);
+
 /// What sets one kind of part apart in the operations that all parts share.
 struct SPartTraits {
     enum class Master { Lord, Creature };

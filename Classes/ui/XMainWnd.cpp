@@ -17,7 +17,10 @@ void XMainWnd::OnActivate(bool active)
 
 bool XMainWnd::OnTouchBegan(const engine::Touch& touch)
 {
-    return !IsEnabled() || XTopWindow::OnTouchBegan(touch);
+    if (IsEnabled())
+        return XTopWindow::OnTouchBegan(touch);
+    SetActiveWindow(nullptr);
+    return true;
 }
 
 void XMainWnd::OnTouchMove(const engine::Touch& touch)

@@ -182,7 +182,11 @@ bool XWindow::OnTouchBegan(const engine::Touch& touch)
 {
     if (const XWndFilter filter = BeganFilterHandler; filter && !filter(this))
         return true;
-    return !IsEnabled() || RouteBeganToChild(touch);
+    if (IsEnabled())
+        return RouteBeganToChild(touch);
+    // Should the window be enabled before the finger lifts, the end must not click the last gesture's child.
+    SetActiveWindow(nullptr);
+    return true;
 }
 
 void XWindow::OnTouchMove(const engine::Touch& touch)

@@ -237,8 +237,10 @@ bool XScrollView::CanScroll() const
 
 bool XScrollView::OnTouchBegan(const engine::Touch& touch)
 {
-    if (!isVisible() || !IsEnabled())
+    if (!isVisible() || !IsEnabled()) {
+        m_container->SetActiveWindow(nullptr);
         return true;
+    }
     m_dragging = m_scrolls && ContainsPoint(touch.location);
     m_touchMoved = false;
     if (m_dragging) {

@@ -19,6 +19,8 @@ constexpr float kFrameSeconds = 1.0f / 45;
 
 class ProbeWindow final : public XWindow {
 public:
+    WndType GetWindowType() const override { return WndType::MainWnd; }
+
     int OnEvent(unsigned event, const WndArg& arg) override
     {
         events.push_back({static_cast<int>(event), arg.First(), arg.Second()});

@@ -84,6 +84,7 @@ TEST_F(MapItemTest, TheOwnLordWalksAtItsPaceTowardsAnArrowAndTellsTheChatStrip)
     const bool flippedGoingLeft = BodyOf(lord).isFlippedX();
     EXPECT_EQ(Walk(lord, {7, 5}), 1);
     EXPECT_NE(BodyOf(lord).isFlippedX(), flippedGoingLeft);
+    ASSERT_TRUE(Arrow());
     EXPECT_EQ(Arrow()->position(), engine::Point(480, 144 + 117 / 6.0));
 
     RunFor(1);
@@ -234,7 +235,9 @@ TEST_F(MapItemTest, ABrokenAnimationIsRefusedWhole)
     </figure>)",
                  TIXML_ENCODING_UTF8);
 
-    EXPECT_FLOAT_EQ(ReadFigureAnimation(figure.GetRootNode(), "good", 0.3f)->duration(), 0.6f);
+    const auto good = ReadFigureAnimation(figure.GetRootNode(), "good", 0.3f);
+    ASSERT_TRUE(good);
+    EXPECT_FLOAT_EQ(good->duration(), 0.6f);
     for (const char* name : {"noSource", "noPicture", "noRect", "noFrames", "absent"})
         EXPECT_FALSE(ReadFigureAnimation(figure.GetRootNode(), name, 0.3f)) << name;
 }

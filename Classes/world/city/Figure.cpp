@@ -7,6 +7,7 @@
 #include "engine/DrawActions.h"
 #include "world/city/MapItemFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -24,6 +25,29 @@ std::optional<engine::Rect> FrameRect(const TiXmlElement& frame)
     if (!text || std::sscanf(text, "%d,%d,%d,%d", &x, &y, &width, &height) != 4)
         return std::nullopt;
     return engine::Rect{x, y, width, height};
+}
+
+using Frames = std::vector<engine::Ref<engine::SpriteFrame>>;
+
+/// None without a picture; a frame without a rectangle is null.
+Frames ReadFrames(const TiXmlElement* animation)
+{
+    const std::string_view picture = TextAttribute(animation, "src");
+    engine::Texture* texture = picture.empty() ? nullptr : engine::textures().load(picture);
+    if (!texture)
+        return {};
+
+    Frames frames;
+    for (auto* frame = animation->FirstChildElement("frame"); frame; frame = frame->NextSiblingElement("frame")) {
+        const auto rect = FrameRect(*frame);
+        frames.push_back(rect ? engine::make<engine::SpriteFrame>(texture, *rect) : nullptr);
+    }
+    return frames;
+}
+
+bool IsMissing(const engine::SpriteFrame* frame)
+{
+    return frame == nullptr;
 }
 
 engine::Sprite& AddPiece(engine::Node& bubble, engine::Texture* picture, engine::Point corner)
@@ -51,21 +75,20 @@ int FigureZOrder(const TiXmlElement* figure)
 engine::Ref<engine::Animation> ReadFigureAnimation(const TiXmlElement* figure, const char* name, float defaultDelay)
 {
     const TiXmlElement* element = figure ? figure->FirstChildElement(name) : nullptr;
-    const std::string_view picture = TextAttribute(element, "src");
-    engine::Texture* texture = picture.empty() ? nullptr : engine::textures().load(picture);
-    if (!texture)
-        return nullptr;
-
-    std::vector<engine::Ref<engine::SpriteFrame>> frames;
-    for (auto* frame = element->FirstChildElement("frame"); frame; frame = frame->NextSiblingElement("frame")) {
-        const auto rect = FrameRect(*frame);
-        if (!rect)
-            return nullptr;
-        frames.push_back(engine::make<engine::SpriteFrame>(texture, *rect));
-    }
-    if (frames.empty())
+    Frames frames = ReadFrames(element);
+    if (frames.empty() || std::ranges::any_of(frames, IsMissing))
         return nullptr;
     return engine::make<engine::Animation>(std::move(frames), FloatAttribute(element, "delayperunit", defaultDelay));
+}
+
+engine::Ref<engine::Animation> ReadHeroRestAnimation(int figureId, float secondsPerFrame)
+{
+    const TiXmlElement* figure = XmlTable("scp/heroaction.xml").GetNodeByProp("id", figureId);
+    Frames frames = ReadFrames(figure ? figure->FirstChildElement("rest") : nullptr);
+    std::erase_if(frames, IsMissing);
+    if (frames.empty())
+        return nullptr;
+    return engine::make<engine::Animation>(std::move(frames), secondsPerFrame);
 }
 
 void LoopAnimation(engine::Sprite& sprite, engine::Animation& animation)

@@ -16,6 +16,10 @@ int FigureZOrder(const TiXmlElement* figure);
 /// missing, or when it has no frames.
 engine::Ref<engine::Animation> ReadFigureAnimation(const TiXmlElement* figure, const char* name, float defaultDelay);
 
+/// The "rest" animation of a figure of "scp/heroaction.xml"; frames without a rectangle are passed over. Null when
+/// the figure, the animation or its picture is missing.
+engine::Ref<engine::Animation> ReadHeroRestAnimation(int figureId, float secondsPerFrame);
+
 /// Shows the animation on the sprite, from now on and in place of whatever it did.
 void LoopAnimation(engine::Sprite& sprite, engine::Animation& animation);
 

@@ -1,0 +1,92 @@
+#include "world/city/CityProps.h"
+
+#include "core/text/Gbk.h"
+#include "engine/Actions.h"
+#include "engine/Caches.h"
+#include "world/city/Figure.h"
+
+namespace {
+
+constexpr engine::Point kCentre{0.5, 0.5};
+constexpr engine::Point kCorner{0, 0};
+constexpr engine::Point kHook{0.5, 1};
+constexpr float kSecondsPerTurn = 10;
+
+struct SProp {
+    const char* picture;
+    engine::Point position;
+    engine::Point anchor;
+    float turn = 0; ///< Degrees, clockwise.
+};
+
+constexpr SProp kProps[] = {
+    {"windows/marketview/marketview_windmill.png", {818, 541}, kCentre, 360},
+    {"windows/marketview/marketview_waterwheel.png", {1823, 436}, kCentre, -360},
+    {"windows/marketview/marketview_shelf.png", {1703, 250}, kCorner},
+    {"windows/marketview/marketview_house.png", {1627, 339}, kCorner},
+    {"windows/marketview/marketview_lamp.png", {4410, 194}, kCorner},
+    {"windows/marketview/marketview_lantern1.png", {4460, 577}, kHook},
+    {"windows/marketview/marketview_lantern1.png", {4460, 516}, kHook},
+    {"windows/marketview/marketview_lantern2.png", {4460, 454}, kHook},
+    {"windows/marketview/marketview_lantern3.png", {4460, 394}, kHook},
+};
+
+constexpr engine::Point kWaterPosition{1755, 487};
+constexpr int kWaterFrames = 12;
+constexpr float kWaterFrameSeconds = 0.1f;
+
+constexpr engine::Point kCagePositions[CCityProps::kCages] = {{2103, 285}, {2193, 290}, {2300, 330}};
+constexpr float kPrisonerFontSize = 22;
+constexpr engine::Color kPrisonerColor{255, 0, 0};
+
+void AddWater(engine::Node& map)
+{
+    engine::spriteFrames().addSheet("windows/marketview/marketview_water.plist");
+    const auto water = engine::make<engine::Sprite>();
+    LoopAnimation(*water, *engine::spriteFrames().numbered("marketview_water", 1, kWaterFrames, kWaterFrameSeconds));
+    water->setPosition(kWaterPosition);
+    map.addChild(water);
+}
+
+void AddProp(engine::Node& map, const SProp& prop)
+{
+    const auto sprite = engine::Sprite::fromPicture(prop.picture);
+    if (!sprite)
+        return;
+    sprite->setAnchor(prop.anchor);
+    sprite->setPosition(prop.position);
+    if (prop.turn != 0)
+        sprite->runAction(engine::repeatForever(engine::rotateBy(kSecondsPerTurn, prop.turn)));
+    map.addChild(sprite);
+}
+
+/// One character wide, so that a name stands in a column.
+engine::Ref<engine::Label> MakePrisonerLabel()
+{
+    auto label = MakeNameLabel();
+    label->setFontSize(kPrisonerFontSize);
+    label->setDimensions({engine::Label::measure("我", kPrisonerFontSize).width, 0});
+    label->setColor(kPrisonerColor);
+    label->setOutlineColor(engine::colors::kWhite);
+    return label;
+}
+
+} // namespace
+
+void CCityProps::Build(engine::Node& map)
+{
+    AddWater(map);
+    for (const SProp& prop : kProps)
+        AddProp(map, prop);
+    for (int cage = 0; cage < kCages; ++cage) {
+        m_prisoners[cage] = MakePrisonerLabel();
+        m_prisoners[cage]->setPosition(kCagePositions[cage]);
+        map.addChild(m_prisoners[cage]);
+    }
+}
+
+void CCityProps::SetPrisoner(int cage, std::string_view name)
+{
+    if (engine::Label* label = m_prisoners.at(cage))
+        label->setText(ToUtf8(name));
+}

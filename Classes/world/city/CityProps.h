@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Label.h"
+
+#include <array>
+
+/// What stands on the street besides its tiles and its people: the mills, the lamp, and the names on the cages.
+class CCityProps {
+public:
+    static constexpr int kCages = 3;
+
+    void Build(engine::Node& map);
+    /// Writes a GBK name down the cage.
+    void SetPrisoner(int cage, std::string_view name);
+
+private:
+    std::array<engine::Ref<engine::Label>, kCages> m_prisoners;
+};

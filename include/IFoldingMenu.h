@@ -1,0 +1,9 @@
+#pragma once
+
+/// The main menu as the city sees it: a bar of icons that gets out of the way when the lord walks.
+class IFoldingMenu {
+public:
+    virtual ~IFoldingMenu() = default;
+
+    virtual void DoIconScaleMove(bool unfolded) = 0;
+};

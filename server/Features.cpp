@@ -11,6 +11,7 @@ void RegisterFeatures(Registry& on)
 {
     // Hooks run in this order.
     FEATURE(Entry);
+    FEATURE(City);
     FEATURE(Containers);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Npc.h"
 #include "server/Query.h"
 #include "server/Session.h"
 
@@ -54,6 +55,17 @@ public:
     void Message(MainId::Id mainId, uint8_t subId, F handler)
     {
         Add(m_messages, MessageKey(mainId, subId), FromFields(std::function(std::move(handler))));
+    }
+
+    /// What an NPC of the city does when a player touches it.
+    void MeetNpc(Npc::Id npc, std::function<void(Session&)> handler)
+    {
+        Add(m_meetings, npc, FromFields(std::move(handler)));
+    }
+    /// Runs that handler; false when no feature has given one.
+    bool Meet(Session& session, Npc::Id npc) const
+    {
+        return m_meetings.contains(npc) && m_meetings.at(npc)(session, {});
     }
 
     // Hooks run in the order of the feature table.
@@ -126,6 +138,7 @@ private:
     std::map<int, QueryHandler> m_prices;
     std::map<int, FieldHandler> m_commands;
     std::map<int, FieldHandler> m_messages;
+    std::map<int, FieldHandler> m_meetings;
     std::vector<std::function<void(Lord&)>> m_lordCreated;
     std::vector<std::function<void(Session&)>> m_lordEntered;
     std::vector<std::function<void(Session&)>> m_lordLeft;

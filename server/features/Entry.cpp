@@ -1,5 +1,7 @@
 // The way into the game: the map, the lord, and then one category of its data after another as the client asks.
 
+#include "server/features/Entry.h"
+
 #include "server/Registry.h"
 #include "server/lord/Buildings.h"
 #include "server/lord/Formations.h"
@@ -43,17 +45,8 @@ constexpr Category kCategories[] = {
 
 void Enter(Session& session)
 {
-    Lord& lord = session.GetLord();
-    lord.SetSession(&session);
-    lord.State<Loading>() = {};
-
-    session.Send(MainId::Thing, ThingMsg::ChangeMap, kCityMapId, uint32_t{0}, lord.context.shown.location);
-    session.StartLoad(LoadKind::LoginGame);
-    lord.SendContext();
-    lord.SetVipTraits(lord.vipTraits);
-    lord.SetLivenessTaken(lord.livenessTaken);
-    lord.SendColdTimes();
-    lord.Act(Action::LoadTraits, uint32_t{0});
+    session.GetLord().SetSession(&session);
+    LoadIntoMap(session);
 }
 
 void Leave(Session& session)
@@ -78,6 +71,20 @@ void SendCategory(Session& session, const Category& category)
 }
 
 } // namespace
+
+void LoadIntoMap(Session& session)
+{
+    Lord& lord = session.GetLord();
+    lord.State<Loading>() = {};
+
+    session.Send(MainId::Thing, ThingMsg::ChangeMap, kCityMapId, uint32_t{0}, lord.context.shown.location);
+    session.StartLoad(LoadKind::LoginGame);
+    lord.SendContext();
+    lord.SetVipTraits(lord.vipTraits);
+    lord.SetLivenessTaken(lord.livenessTaken);
+    lord.SendColdTimes();
+    lord.Act(Action::LoadTraits, uint32_t{0});
+}
 
 void RegisterEntry(Registry& on)
 {

@@ -6,7 +6,7 @@ namespace server {
 
 /// The map on which every lord stands, and the tile on which it arrives.
 constexpr int16_t kCityMapId = 1;
-constexpr tagPOINTS kCityEntry = {20, 15};
+constexpr tagPOINTS kCityEntry = {20, 16};
 
 // Pictures of lords and heroes: add the lord's figure or the hero's type id.
 constexpr int kHeadPictures = 1000;

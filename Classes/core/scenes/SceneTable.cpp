@@ -3,10 +3,13 @@
 #include "core/scenes/AreaScene.h"
 #include "core/scenes/ArenaScene.h"
 #include "core/scenes/ExpeditionScene.h"
+#include "world/city/GameScene.h"
 
 engine::Ref<engine::Scene> BuildSceneOf(const SSceneOrder& order)
 {
     switch (order.kind) {
+    case en_SceneClass_Game:
+        return CGameScene::Scene(order.mapFile, order.entry);
     case en_SceneClass_Area:
         return CAreaScene::Scene();
     case en_SceneClass_Expedition:

@@ -13,6 +13,7 @@
 #include "world/actions/ControlAppearMgr.h"
 #include "world/actions/EventDelManager.h"
 #include "world/actions/SDKEventBuildMgr.h"
+#include "world/city/ArrestedShowMgr.h"
 #include "world/things/ThingSinks.h"
 
 #include <cstdlib>
@@ -69,6 +70,9 @@ void CGlobalClient::Release()
 
 bool CGlobalClient::__BindMessageDispatch()
 {
+    g_YamenMsgDispatchSink.onShow = [](Bytes payload) { g_ArrestedShowMgr.OnRecvShow(payload); };
+    g_YamenMsgDispatchSink.onClearShow = [] { g_ArrestedShowMgr.OnRecvClear(); };
+
     CMessageDispatch& dispatch = m_managers->messageDispatch;
     // clang-format off
     return dispatch.AddMessageSink(MainId::Thing, &g_RootThingDispatchSink)

@@ -4,6 +4,7 @@
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
 #include "windows/common/PromptWnd.h"
+#include "windows/hero/ActorAttrWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -12,6 +13,7 @@ std::vector<SWindowClass> WindowTable()
     return {
         WindowClass<CRollMsgWnd>(WndId::RollMsg),
         WindowClass<CPromptWnd>(WndId::Prompt),
+        WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };

@@ -37,6 +37,7 @@ constexpr Post kPosts[] = {
 struct Resident {
     const char* name;
     int32_t figure;
+    int32_t robe; ///< The figure that it shows on the street.
     int32_t country;
     int level;
     int vipLevel;
@@ -44,10 +45,10 @@ struct Resident {
 };
 
 constexpr Resident kResidents[] = {
-    {"萧远山", 1, 1, 62, 6, {{{14, 17}, {9, 15}, {3, 16}, {11, 17}}}},
-    {"林婉儿", 4, 2, 55, 3, {{{26, 15}, {36, 16}, {42, 15}, {30, 17}}}},
-    {"苏子瑜", 3, 3, 48, 0, {{{48, 16}, {56, 15}, {62, 17}, {50, 15}}}},
-    {"秦红玉", 2, 1, 66, 2, {{{70, 16}, {77, 17}, {64, 15}, {57, 16}}}},
+    {"萧怀远", 1, 6002, 1, 62, 6, {{{14, 16}, {9, 15}, {3, 16}, {11, 17}}}},
+    {"林婉儿", 4, 10004, 2, 55, 3, {{{26, 15}, {36, 16}, {42, 15}, {30, 17}}}},
+    {"苏子瑜", 3, 10003, 3, 48, 0, {{{48, 16}, {56, 15}, {62, 17}, {50, 15}}}},
+    {"秦红玉", 2, 6011, 1, 66, 2, {{{70, 16}, {77, 17}, {64, 15}, {57, 16}}}},
 };
 
 constexpr Time kResidentPace = std::chrono::seconds(9);
@@ -103,7 +104,8 @@ void Stroll(Server& server, Lord& lord, const Resident& resident, size_t step)
     } else {
         Go(server, lord);
     }
-    server.After(kResidentPace, [&, step] { Stroll(server, lord, resident, step == lastStep ? 0 : step + 1); });
+    const size_t next = step == lastStep ? 0 : step + 1;
+    server.After(kResidentPace, [&server, &lord, &resident, next] { Stroll(server, lord, resident, next); });
 }
 
 void SettleResidents(Server& server)
@@ -120,10 +122,11 @@ void SettleResidents(Server& server)
                                         .veteran = true});
         lord.SetProp(en_Creature_PropID_Level, resident.level);
         lord.SetProp(en_Creature_PropID_VipLevel, resident.vipLevel);
+        lord.context.shown.figureId = resident.robe;
         lord.context.shown.location = resident.round.front();
         lord.State<Presence>() = {.isResident = true, .isOnStreet = true};
         lag += kResidentLag;
-        server.After(kResidentLag * 2 + lag, [&] { Stroll(server, lord, resident, 1); });
+        server.After(kResidentLag * 2 + lag, [&server, &lord, &resident] { Stroll(server, lord, resident, 1); });
     }
 }
 

@@ -1,0 +1,280 @@
+#include "server/features/City.h"
+#include "IHeroPart.h"
+#include "core/net/Send.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/TileMap.h"
+#include "protocol/ActionData.h"
+#include "protocol/Request.h"
+#include "protocol/Yamen.h"
+#include "server/Lord.h"
+#include "server/lord/Profile.h"
+#include "tests/support/CityJourney.h"
+#include "ui/XWindow.h"
+#include "windows/hero/ActorAttrWnd.h"
+#include "world/Lord.h"
+#include "world/city/ArrestedShowMgr.h"
+#include "world/city/CreatureMapItem.h"
+#include "world/city/GameScene.h"
+#include "world/city/MapTiles.h"
+
+using namespace ::testing;
+using server::kCityEntry;
+
+namespace {
+
+constexpr int16_t kFirstFreeRow = 13;
+/// Within a tile, and clear of the one point at which a lord that stands there takes a touch.
+constexpr engine::Point kOffCentre{20, -10};
+
+class City : public CityJourney {
+protected:
+    static float MapX() { return CurrentMap()->position().x; }
+    static float BackdropX(int tag) { return CGameScene::Running()->childByTag(tag)->position().x; }
+    static uint8_t BodyOpacity(Uid npc) { return FigureOf(npc)->children().front()->opacity(); }
+    static engine::Point OnNpc(Uid npc) { return FigureOf(npc)->toWorld({50, 70}); }
+
+    /// The names on the cages, from left to right.
+    static std::vector<std::string> Prisoners()
+    {
+        std::vector<std::string> names;
+        for (const auto& child : CurrentMap()->children()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get()))
+                names.push_back(label->text());
+        }
+        return names;
+    }
+
+    std::string Bar(CActorAttrWnd::Control control) const { return Text({WndId::ActorAttr, control}); }
+
+    const Uid m_steward = server::NpcUid(server::Npc::Steward);
+};
+
+TEST_F(City, TheWayInLoadsEveryCategoryAndShowsTheStreet)
+{
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(WaitUntil([this] { return SceneTag() == en_NodeIdentify_LoginLoadScene; }));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+
+    for (uint32_t category = 1; category < LoadTrait::All; category <<= 1)
+        EXPECT_TRUE(Lord()->IsLoadingTraits(category)) << category;
+    EXPECT_EQ(Lord()->GetLoc(), kCityEntry);
+    EXPECT_EQ(ScreenPointOf(kCityEntry).x, 512);
+    EXPECT_TRUE(Shows(ToUtf8(GetLord().Name())));
+    for (const int window : {WndId::ActorAttr, WndId::ActionFloatMsg, WndId::Animation})
+        EXPECT_TRUE(Find(window)) << window;
+    EXPECT_FALSE(CurrentMap()->layer("layer2")->isVisible());
+
+    for (int npc = server::Npc::Dealer; npc <= server::Npc::YamenOfficer; ++npc)
+        EXPECT_TRUE(FigureOf(server::NpcUid(static_cast<server::Npc::Id>(npc)))) << npc;
+}
+
+TEST_F(City, TheLordWalksToATouchUnderTheFollowingCamera)
+{
+    ASSERT_TRUE(EnterCity());
+    ClearSent();
+    TapAt(ScreenPointOf(kCityEntry) + kOffCentre);
+    EXPECT_THAT(Sent(), IsEmpty()) << "its own tile";
+
+    const tagPOINTS target{26, 15};
+    TapAt(ScreenPointOf(target) + kOffCentre);
+    EXPECT_THAT(Sent(), ElementsAre(Hex("05 04 03 10  14 00 10 00  1a 00 0f 00")));
+    EXPECT_EQ(LordFigure()->GetState(), MapItemState::Running);
+
+    ASSERT_TRUE(WaitUntilLordStands());
+    EXPECT_EQ(Lord()->GetLoc(), target);
+    EXPECT_EQ(GetLord().context.shown.location, target);
+    EXPECT_NEAR(ScreenPointOf(target).x, 512, 4);
+    EXPECT_FLOAT_EQ(BackdropX(CCityBackdrop::kSkyTag), MapX());
+    EXPECT_FLOAT_EQ(BackdropX(CCityBackdrop::kWallTag), MapX() * 1.05f);
+
+    ASSERT_TRUE(GoTo({2, 16}));
+    EXPECT_EQ(MapX(), 0);
+    ASSERT_TRUE(GoTo({78, 16}));
+    EXPECT_EQ(MapX(), 1024 - CurrentMap()->contentSize().width);
+}
+
+TEST_F(City, ATouchOnARoofLeadsToTheStreetBelowIt)
+{
+    ASSERT_TRUE(EnterCity());
+    TapAt(ScreenPointOf({26, 6}));
+    ASSERT_TRUE(WaitUntilLordStands());
+    EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{26, kFirstFreeRow}));
+}
+
+TEST_F(City, AnNpcLooksPressedAndIsMetWhenTheFingerLiftsOnIt)
+{
+    ASSERT_TRUE(EnterCity());
+    const engine::Point street = ScreenPointOf(kCityEntry);
+    ClearSent();
+
+    GetPlayer().Down(OnNpc(m_steward));
+    EXPECT_EQ(BodyOpacity(m_steward), 200);
+    GetPlayer().Move(street);
+    EXPECT_EQ(BodyOpacity(m_steward), 255);
+    GetPlayer().Up(street);
+    Settle();
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    TapAt(OnNpc(m_steward));
+    EXPECT_EQ(BodyOpacity(m_steward), 255);
+    EXPECT_THAT(Sent(), Contains(Hex("05 04 0f 10  05 00 00 00 00 00 01 00")).Times(1));
+    EXPECT_EQ(Lord()->GetLoc(), kCityEntry);
+}
+
+TEST_F(City, AnNpcWithoutBusinessHasAWordForTheLord)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(MeetNpc(server::Npc::BathKeeper));
+    EXPECT_TRUE(WaitForText("澡堂掌柜：水还没烧热"));
+}
+
+TEST_F(City, AnNpcMayVanishUnderTheFinger)
+{
+    ASSERT_TRUE(EnterCity());
+    const engine::Point point = OnNpc(m_steward);
+    GetPlayer().Down(point);
+    GetSession().SendAction(m_steward, ::Action::Destroy);
+    Settle();
+    ASSERT_FALSE(FigureOf(m_steward));
+
+    ClearSent();
+    GetPlayer().Move(point + engine::Point{2, 2});
+    GetPlayer().Up(point);
+    Settle();
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(City, ResidentsComeWalkAndGo)
+{
+    ASSERT_TRUE(EnterCity());
+    const server::Lord* resident = GetServer().FindLord("林婉儿"_gbk);
+    ASSERT_THAT(server::GetResidents(GetServer()), Contains(resident));
+    const auto figure = [resident] { return FigureOf(resident->uid); };
+
+    ASSERT_TRUE(figure());
+    EXPECT_TRUE(Shows("林婉儿"));
+    EXPECT_TRUE(WaitUntil([&] { return figure()->GetState() == MapItemState::Running; }));
+    EXPECT_TRUE(WaitUntil([&] { return figure() == nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return figure() != nullptr; }));
+}
+
+TEST_F(City, ComingBackFindsEverybodyWhereTheyWere)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(GoTo({40, 15}));
+    MuteServer();
+    GetSession().StartLoad(LoadKind::EntryArea);
+    GetSession().FinishLoad(LoadKind::EntryArea);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_AreaScene));
+    EXPECT_FALSE(CurrentMap());
+    EXPECT_FALSE(LordFigure());
+
+    MuteServer(false);
+    SendRequest(Request::BackToCity);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+    EXPECT_EQ(LordFigure()->toWorld({}), (engine::Point{512, 144}));
+    EXPECT_TRUE(FigureOf(m_steward));
+    EXPECT_TRUE(Shows("萧怀远"));
+    EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:60");
+    EXPECT_EQ(Bar(CActorAttrWnd::kGold), "5000");
+}
+
+TEST_F(City, TheMapMayChangeInMidWalkAndInMidLoad)
+{
+    ASSERT_TRUE(EnterCity());
+    TapAt(ScreenPointOf({27, 16}));
+    GetPlayer().Down(OnNpc(m_steward));
+    ASSERT_EQ(LordFigure()->GetState(), MapItemState::Running);
+
+    OrderChangeOfMap();
+    ASSERT_TRUE(WaitUntil([this] { return SceneTag() == en_NodeIdentify_LoginLoadScene; }));
+    GetPlayer().Up({500, 200});
+    ASSERT_TRUE(WaitUntil([] { return Lord() && Lord()->IsLoadingTraits(LoadTrait::Buildings); }));
+    ASSERT_FALSE(Lord()->IsLoadingTraits(LoadTrait::Statuses));
+    ASSERT_TRUE(ChangeMap());
+
+    EXPECT_EQ(LordFigure()->parent(), CGameScene::Running()->childByTag(CGameScene::kMapTag));
+    EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{27, 16}));
+    EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:60");
+    TapAt(ScreenPointOf({30, 15}));
+    ASSERT_TRUE(WaitUntilLordStands());
+    EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{30, 15}));
+}
+
+TEST_F(City, WithoutItsMapTheCityIsNotEntered)
+{
+    AllowAssertBox();
+    AllowMissingAssets();
+    OverlayAsset("map/city.tmx", "<map");
+    ASSERT_TRUE(LogIn());
+    Wait(10);
+    EXPECT_EQ(SceneTag(), en_NodeIdentify_LoginLoadScene);
+    EXPECT_THAT(GetPlayer().Dialogs(), Contains(Field(&host::Dialog::title, "Assert error")));
+}
+
+TEST_F(City, TheCagesShowTheFirstThreeOfTheArrested)
+{
+    const auto name = [](std::string_view text) { return SArrestedShowContext{FixedText<33>::Of(ToGbk(text))}; };
+    ASSERT_TRUE(EnterCity());
+
+    Push(MainId::Yamen, YamenMsg::ArrestedShow, name("张角"), name("董卓"), name("华雄"), name("李傕"));
+    EXPECT_THAT(Prisoners(), ElementsAre("张角", "董卓", "华雄"));
+    Push(MainId::Yamen, YamenMsg::ArrestedShow, name("袁术"), uint8_t{0});
+    EXPECT_EQ(g_ArrestedShowMgr.GetCount(), 4) << "a ragged list is ignored";
+
+    SArrestedShowContext unterminated;
+    std::ranges::fill(unterminated.name.bytes, 'x');
+    Push(MainId::Yamen, YamenMsg::ArrestedShow, unterminated, name("袁术"));
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_THAT(Prisoners(), ElementsAre(std::string(33, 'x'), "袁术", ""));
+
+    Push(MainId::Yamen, YamenMsg::ClearArrestedShow);
+    EXPECT_THAT(Prisoners(), Each(""));
+    EXPECT_EQ(g_ArrestedShowMgr.GetContextByIndex(0), nullptr);
+}
+
+TEST_F(City, TheLordBarFollowsTheLord)
+{
+    ASSERT_TRUE(EnterCity());
+    EXPECT_THAT(Texts(WndId::ActorAttr), UnorderedElementsAre("LV:60", "5000", "50.0万/200万", "80000", "40/50"));
+
+    server::Lord& lord = GetLord();
+    lord.SetProp(en_Creature_PropID_HoldGold, 12);
+    lord.SetProp(en_Creature_PropID_HoldSilverMax, 600000);
+    lord.SetProp(en_Creature_PropID_ArmyMerit, 7);
+    lord.SetProp(en_Creature_PropID_ArmyOrder, 3);
+    Settle();
+    EXPECT_THAT(Texts(WndId::ActorAttr), UnorderedElementsAre("LV:60", "12", "50.0万/60.0万", "7", "3/50"));
+
+    lord.context.holdSilver = 12345;
+    lord.SendContext();
+    Settle();
+    EXPECT_EQ(Bar(CActorAttrWnd::kSilver), "1.23万/60.0万") << "a whole new context";
+
+    const auto setLevel = [&](int heroIndex, int level) {
+        lord.ActOn(LordPart<IHeroPart>()->GetHeroByIndex(heroIndex)->GetUID(), ::Action::BrushPropData,
+                   SBrushProp{SBrushProp::kNumber, en_Creature_PropID_Level, level});
+        Settle();
+    };
+    setLevel(0, 61);
+    setLevel(1, 5);
+    EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:61") << "only the lord's own hero counts";
+
+    const engine::Node* silver = Find({WndId::ActorAttr, CActorAttrWnd::kSilverFigure});
+    Find<CActorAttrWnd>(WndId::ActorAttr)->RunScaleSliverAction();
+    EXPECT_TRUE(WaitUntil([&] { return silver->scale() > 1.15f; }, 0.3));
+    EXPECT_TRUE(WaitUntil([&] { return silver->scale() == 1; }, 0.3));
+}
+
+TEST(SilverText, CutsOffAfterThreeDigitsOfTenThousands)
+{
+    const std::pair<int, const char*> cases[] = {
+        {9999, "9999"},     {10000, "1.00万"},  {10500, "1.05万"},  {15000, "1.50万"},  {99999, "9.99万"},
+        {123456, "12.3万"}, {999999, "99.9万"}, {1050000, "105万"}, {-20000, "-20000"},
+    };
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(ToUtf8(SilverText(amount)), text);
+}
+
+} // namespace

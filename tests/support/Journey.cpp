@@ -1,0 +1,250 @@
+#include "tests/support/Journey.h"
+
+#include "core/GlobalClient.h"
+#include "core/net/ClientSocketMgr.h"
+#include "core/net/LoginSocketSink.h"
+#include "core/net/Message.h"
+#include "core/net/SceneSocketSink.h"
+#include "core/net/Send.h"
+#include "core/text/Format.h"
+#include "engine/Director.h"
+#include "server/Connection.h"
+
+#include <cmath>
+#include <thread>
+
+using ::testing::AssertionFailure;
+using ::testing::AssertionResult;
+using ::testing::AssertionSuccess;
+
+namespace {
+
+constexpr std::chrono::seconds kThreadPatience{10};
+constexpr double kDoubleClickSeconds = 0.3;
+constexpr int kDragMoves = 8;
+
+CClientSocketMgr* Sockets()
+{
+    return static_cast<CClientSocketMgr*>(g_GlobalClient.GetClientSocketMgr());
+}
+
+void WaitForSocketThreads()
+{
+    const auto deadline = std::chrono::steady_clock::now() + kThreadPatience;
+    while (Sockets() && !Sockets()->IsIdle() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+}
+
+} // namespace
+
+Journey::Journey() : m_startTime(engine::director().time()), m_server(MakeServerOptions())
+{
+    EXPECT_TRUE(m_server.Listen(0));
+    OverlayAsset("config.xml", Format("<config><ip>127.0.0.1</ip><port>%d</port></config>", m_server.GetPort()));
+}
+
+void Journey::TearDown()
+{
+    if (!m_player)
+        return;
+    for (const host::Dialog& dialog : m_player->Dialogs()) {
+        if (dialog.title == "Assert error" && !m_assertBoxAllowed)
+            ADD_FAILURE() << "an assertion box was shown: " << dialog.text;
+    }
+    for (const char* complaint : {"asset missing", "Missing or corrupt"}) {
+        if (m_player->HasLogged(complaint) && !m_missingAssetsAllowed)
+            ADD_FAILURE() << "the log says \"" << complaint << '"';
+    }
+}
+
+AssertionResult Journey::Launch()
+{
+    if (m_player)
+        return AssertionSuccess();
+    host::Options options = m_options;
+    options.assetFolders.insert(options.assetFolders.begin(), m_overlay.Folder());
+    if (!m_player.emplace(options).Launch())
+        return AssertionFailure() << "the client did not start";
+    Settle();
+    return AssertionSuccess();
+}
+
+AssertionResult Journey::LogIn(server::Realm::Id realm)
+{
+    if (auto launched = Launch(); !launched)
+        return launched;
+    SendToLogin(LoginMsg::LoginBySdk, SLoginBySdk{AccountName::Of(ToGbk(m_options.user))});
+    Settle();
+    if (g_LoginSocketSink.GetConnectStateID() != LoginLinkState::Accepted)
+        return AssertionFailure() << "the login server did not accept the user";
+    SendToLogin(LoginMsg::EnterServer, SEnterServer{realm});
+    return WaitUntil([] { return g_SceneSocketSink.GetConnectStateID() > SceneLinkState::Introduced; })
+           << " (scene link)";
+}
+
+AssertionResult Journey::EnterCity()
+{
+    if (auto loggedIn = LogIn(); !loggedIn)
+        return loggedIn;
+    return WaitForScene(en_NodeIdentify_GameScene);
+}
+
+void Journey::Step(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        Exchange();
+        m_player->Step();
+    }
+}
+
+void Journey::Wait(double seconds)
+{
+    Step(static_cast<int>(std::ceil(seconds * Player::kFramesPerSecond)));
+}
+
+void Journey::Settle()
+{
+    // One frame more at the end, for what a message's handler has put off: closing a window, switching the scene.
+    EXPECT_TRUE(WaitUntil([this] { return !Exchange(); })) << "client and server do not stop talking";
+    Step();
+    EXPECT_TRUE(WaitUntil([this] { return !Exchange(); })) << "client and server do not stop talking";
+}
+
+AssertionResult Journey::WaitUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame >= seconds * Player::kFramesPerSecond)
+            return AssertionFailure() << "still not so after " << seconds << " s of game time, in scene " << SceneTag();
+        Step();
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult Journey::WaitForScene(int sceneTag)
+{
+    auto reached = WaitUntil([&] { return SceneTag() == sceneTag; });
+    if (reached)
+        Settle();
+    return reached;
+}
+
+AssertionResult Journey::WaitForText(std::string_view text)
+{
+    return WaitUntil([&] { return static_cast<bool>(Shows(text)); }) ? AssertionSuccess() : Shows(text);
+}
+
+void Journey::TapAt(engine::Point point)
+{
+    const auto now = [] { return engine::director().time(); };
+    if (m_lastTap && m_lastTap->first == point)
+        Wait(m_lastTap->second + kDoubleClickSeconds - now());
+    m_lastTap = {point, now()};
+    m_player->Tap(point);
+    Settle();
+}
+
+void Journey::DoubleTap(const TagPath& path, Where where)
+{
+    if (!Reach(path, where))
+        return;
+    const engine::Point point = CenterOf(path);
+    m_player->Tap(point);
+    m_lastTap.reset();
+    TapAt(point);
+}
+
+void Journey::Drag(engine::Point from, engine::Point to)
+{
+    m_player->Down(from);
+    for (int move = 1; move <= kDragMoves; ++move)
+        m_player->Move(from + (to - from) * (static_cast<float>(move) / kDragMoves));
+    m_player->Up(to);
+    Settle();
+}
+
+void Journey::Drag(const TagPath& path, engine::Point by, Where where)
+{
+    if (Reach(path, where))
+        Drag(CenterOf(path), CenterOf(path) + by);
+}
+
+void Journey::Type(const TagPath& path, std::string_view text, Where where)
+{
+    Tap(path, where);
+    m_player->Type(text);
+    Settle();
+}
+
+void Journey::Shot(const std::string& pngFile)
+{
+    EXPECT_TRUE(m_player->SaveScreenshot(pngFile)) << pngFile;
+}
+
+std::vector<std::string> Journey::Requests() const
+{
+    std::vector<std::string> urls;
+    for (const Buffer& message : m_sent) {
+        const auto [mainId, subId, payload] = SplitMessage(message);
+        if (const auto query = server::Query::Parse(payload); query && mainId == MainId::Interact)
+            urls.push_back(ToUtf8(query->GetUrl()));
+    }
+    return urls;
+}
+
+void Journey::Push(Bytes message)
+{
+    GetSession().Send(message);
+    Settle();
+}
+
+void Journey::PushRaw(Bytes bytes)
+{
+    GetSession().GetConnection().SendRaw(bytes);
+    Settle();
+}
+
+server::Session& Journey::GetSession()
+{
+    const auto& sessions = m_server.GetSessions();
+    const auto newest =
+        std::find_if(sessions.rbegin(), sessions.rend(), [this](const auto& session) { return IsOwn(*session); });
+    if (newest == sessions.rend()) {
+        ADD_FAILURE() << "the client has no link to the server";
+        std::abort();
+    }
+    return **newest;
+}
+
+DriverProcess& Journey::StartOtherPlayer(const std::string& user)
+{
+    return *m_others.emplace_back(
+        std::make_unique<DriverProcess>(std::vector<std::string>{"--assets", m_overlay.Folder(), "--user", user},
+                                        [this] { m_server.Poll(server::Time(1)); }));
+}
+
+server::Server::Options Journey::MakeServerOptions()
+{
+    server::Server::Options options;
+    options.clock = [this] { return server::Time(std::llround((engine::director().time() - m_startTime) * 1000)); };
+    options.intercept = [this](server::Session& session, Bytes message) {
+        if (!IsOwn(session))
+            return false;
+        m_sent.push_back(Pack(message));
+        return m_muted;
+    };
+    return options;
+}
+
+/// A link on which nobody has logged in yet is taken for this client's.
+bool Journey::IsOwn(const server::Session& session) const
+{
+    return session.GetUser().empty() || session.GetUser() == ToGbk(m_options.user);
+}
+
+bool Journey::Exchange()
+{
+    WaitForSocketThreads();
+    m_server.Poll();
+    WaitForSocketThreads();
+    return Sockets() && Sockets()->GetQueueLength() > 0 && !engine::director().isStopped();
+}

@@ -18,6 +18,8 @@ LAYERS = [
 ]
 SHARED_WITH_SERVER = ("include/protocol/", "Classes/core/text/")
 MAY_USE_SDL = ("engine/", "host/")
+# What the build writes into its own folder, such as tables baked into the practice server.
+GENERATED = "generated/"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])(.+)[>"]', re.MULTILINE)
 
 
@@ -33,6 +35,8 @@ def resolve(name):
 def fault(path, bracket, name):
     if bracket == "<":
         return "only engine/ and host/ use SDL" if name.startswith("SDL") and not path.startswith(MAY_USE_SDL) else None
+    if name.startswith(GENERATED):
+        return None
     target = resolve(name)
     if target is None:
         return "an include is written from the top, include/ or Classes/"

@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 constexpr const char* kTableFiles[] = {
-#include "GoodsTables.inc"
+#include "generated/GoodsTables.inc"
 };
 
 constexpr int kPropsPerRow = 3;

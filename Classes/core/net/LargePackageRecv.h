@@ -2,6 +2,8 @@
 
 #include "protocol/Wire.h"
 
+#include <map>
+
 /// Joins the pieces of a message that the server has divided.
 class CLargePackageRecv {
 public:
@@ -10,8 +12,10 @@ public:
     std::optional<Buffer> pushRecv(uint16_t piece, Bytes content);
 
 private:
+    std::optional<Buffer> Join(Bytes last);
     void Clear();
 
-    Buffer m_joined;
+    std::map<uint16_t, Buffer> m_pieces;
     uint16_t m_expected = 1;
+    size_t m_total = 0; ///< the bytes of the pieces held
 };

@@ -5,6 +5,7 @@
 #include "core/net/ReportMsgDispatchSink.h"
 #include "core/net/RootSinks.h"
 #include "core/net/SceneSocketSink.h"
+#include "core/scenes/PKMessageDispatchSink.h"
 #include "core/scenes/SceneSinks.h"
 #include "core/startup/Managers.h"
 #include "core/startup/WindowTable.h"
@@ -81,6 +82,7 @@ bool CGlobalClient::__BindMessageDispatch()
         && dispatch.AddMessageSink(MainId::Error, &g_RootErrorDispatchSink)
         && dispatch.AddMessageSink(MainId::Interact, &m_managers->interactClient)
         && dispatch.AddMessageSink(MainId::Container, &m_managers->containerMgr)
+        && dispatch.AddMessageSink(MainId::Battle, &g_PKMessageDispatchSink)
         && dispatch.AddMessageSink(MainId::Report, &g_ReportMsgDispatchSink)
         && dispatch.AddMessageSink(MainId::Chat, &g_ChatMessageDispatchSink)
         && dispatch.AddMessageSink(MainId::Interact, &g_InteractMsgDispatchSink)

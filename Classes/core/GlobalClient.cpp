@@ -51,11 +51,6 @@ void CGlobalClient::FloatMsg(int type, int id)
         FloatMsg(type, text);
 }
 
-std::string CGlobalClient::GetFloatMsgByID(int id) const
-{
-    return GbkAttribute(XmlTable(kFloatMsgTable).GetNodeByProp("id", id), "Message");
-}
-
 void CGlobalClient::RunAnimation(int animation)
 {
     Tell(GetWndMgr(), WndId::Animation, animation);

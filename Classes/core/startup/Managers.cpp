@@ -61,3 +61,8 @@ CActivityMgr* CGlobalClient::GetActivityMgr()
 {
     return m_managers ? m_managers->activityMgr.get() : nullptr;
 }
+
+std::string CGlobalClient::GetFloatMsgByID(int id) const
+{
+    return m_managers ? GbkAttribute(m_managers->floatMsgs.GetNodeByProp("id", id), "Message") : std::string();
+}

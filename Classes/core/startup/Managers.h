@@ -2,6 +2,7 @@
 
 #include "core/ActivityMgr.h"
 #include "core/GlobalClient.h"
+#include "core/XmlParser.h"
 #include "core/config/ConfigDataCenter.h"
 #include "core/events/EventServer.h"
 #include "core/net/ClientSocketMgr.h"
@@ -25,5 +26,7 @@ struct CGlobalClient::Managers {
     CMapItemFactory mapItemFactory;
     CInteractClient interactClient;
     CConfigDataCenter configDataCenter;
+    /// The floating messages by id.
+    CXmlParser floatMsgs;
     std::unique_ptr<CActivityMgr> activityMgr;
 };

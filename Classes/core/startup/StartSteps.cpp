@@ -1,3 +1,4 @@
+#include "core/Log.h"
 #include "core/SoundUtil.h"
 #include "core/XmlParser.h"
 #include "core/config/GameParameter.h"
@@ -18,6 +19,7 @@
 #include "world/things/ThingSinks.h"
 
 #include <cstdlib>
+#include <functional>
 
 CGlobalClient g_GlobalClient;
 
@@ -35,28 +37,41 @@ bool CGlobalClient::Create()
     m_managers = std::make_unique<Managers>();
     Managers& managers = *m_managers;
 
-    if (!managers.socketMgr.Create() || !g_LoginSocketSink.Create() || !g_SceneSocketSink.Create())
-        return false;
-    if (!managers.configDataCenter.Create())
-        return false;
-    if (!managers.eventServer.Create())
-        return false;
-    if (!managers.containerMgr.Create())
-        return false;
-    if (!g_ControlAppearMgr.Create())
-        return false;
-    if (!__BindMessageDispatch())
-        return false;
-    if (!__BindEvent())
-        return false;
-    if (!XmlTable(kFloatMsgTable).GetRootNode())
-        return false;
-    g_GameParameter.LoadParameter();
-    if (!managers.wndMgr.Create(WindowTable()))
-        return false;
-    managers.activityMgr = CActivityMgr::Create();
-    g_SoundUtil.Create();
-    g_LoginSocketSink.Connect(g_GameParameter.ip, g_GameParameter.port);
+    // In this order; the start ends at the first required step that fails, and the others are only logged.
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        bool required = true;
+    } steps[] = {
+        {"the socket manager", [&] { return managers.socketMgr.Create(); }},
+        {"g_LoginSocketSink", [] { return g_LoginSocketSink.Create(); }},
+        {"g_SceneSocketSink", [] { return g_SceneSocketSink.Create(); }},
+        {"the configuration tables", [&] { return managers.configDataCenter.Create(); }},
+        {"the event server", [&] { return managers.eventServer.Create(); }},
+        {"the container manager", [&] { return managers.containerMgr.Create(); }},
+        {"g_ControlAppearMgr", [] { return g_ControlAppearMgr.Create(); }},
+        {"__BindMessageDispatch", [this] { return __BindMessageDispatch(); }},
+        {"__BindEvent", [this] { return __BindEvent(); }},
+        {kFloatMsgTable,
+         [&] { return managers.floatMsgs.LoadXmlFile(kFloatMsgTable) && managers.floatMsgs.GetRootNode(); }},
+        {"config.xml", [] { return g_GameParameter.LoadParameter(); }, false},
+        {"the window manager", [&] { return managers.wndMgr.Create(WindowTable()); }},
+        {"the activity list", [&] { return (managers.activityMgr = CActivityMgr::Create()) != nullptr; }},
+        {"g_SoundUtil", [] { return g_SoundUtil.Create(); }, false},
+        {"the first connection",
+         [] {
+             g_LoginSocketSink.Connect(g_GameParameter.ip, g_GameParameter.port);
+             return true;
+         },
+         false},
+    };
+    for (const auto& step : steps) {
+        if (step.run())
+            continue;
+        Log("CGlobalClient::Create %s failed", step.name);
+        if (step.required)
+            return false;
+    }
     return true;
 }
 

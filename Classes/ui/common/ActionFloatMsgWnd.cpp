@@ -115,17 +115,47 @@ void CActionFloatMsgWnd::__ShowActionMsgWithXMLBuf(std::string_view elements)
 
 CActionFloatMsgWnd::Award CActionFloatMsgWnd::ReadAward(const TiXmlElement* element)
 {
-    const Color color = ReadColor(element);
     const int type = IntAttribute(element, "type");
-    if (type == en_ResType_Goods) {
-        const TiXmlElement* goods = XmlTable("scp/goods.xml").GetNodeByProp("id", IntAttribute(element, "id"));
-        return {g_GlobalClient.GetSprite(IntAttribute(goods, "PacketID")), std::string(TextAttribute(goods, "szName")),
-                color};
+    if (type == en_ResType_Goods)
+        return __DealWithEquip(element);
+    return type == kResTypeHero ? __DealWithHero(element) : __DealWithResource(element);
+}
+
+CActionFloatMsgWnd::Award CActionFloatMsgWnd::__DealWithEquip(const TiXmlElement* element)
+{
+    const TiXmlElement* goods = XmlTable("scp/goods.xml").GetNodeByProp("id", IntAttribute(element, "id"));
+    return {g_GlobalClient.GetSprite(IntAttribute(goods, "PacketID")), std::string(TextAttribute(goods, "szName")),
+            ReadColor(element)};
+}
+
+CActionFloatMsgWnd::Award CActionFloatMsgWnd::__DealWithHero(const TiXmlElement* element)
+{
+    return {g_GlobalClient.GetSprite(IntAttribute(element, "headid")), std::string(TextAttribute(element, "name")),
+            ReadColor(element)};
+}
+
+CActionFloatMsgWnd::Award CActionFloatMsgWnd::__DealWithResource(const TiXmlElement* element)
+{
+    const int type = IntAttribute(element, "type");
+    return {g_GlobalClient.GetSprite(__GetResourceSrc(type)), Format("X%d", IntAttribute(element, "num")),
+            ReadColor(element)};
+}
+
+void CActionFloatMsgWnd::__RunMsgAction(Node* node, Node* other)
+{
+    if (!node)
+        return;
+    const WeakRef<Node> partner(other);
+    node->runAction(
+        sequence({delay(0.7f), fadeOut(0.3f), call([node, partner] { __HideFloatMsgSprite(node, partner.get()); })}));
+}
+
+void CActionFloatMsgWnd::__HideFloatMsgSprite(Node* node, Node* other)
+{
+    for (Node* hidden : {node, other}) {
+        if (hidden)
+            hidden->setVisible(false);
     }
-    if (type == kResTypeHero)
-        return {g_GlobalClient.GetSprite(IntAttribute(element, "headid")), std::string(TextAttribute(element, "name")),
-                color};
-    return {g_GlobalClient.GetSprite(__GetResourceSrc(type)), Format("X%d", IntAttribute(element, "num")), color};
 }
 
 void CActionFloatMsgWnd::__ShowResFloatAction()

@@ -24,6 +24,14 @@ private:
     };
 
     static Award ReadAward(const TiXmlElement* element);
+    static Award __DealWithEquip(const TiXmlElement* element);
+    static Award __DealWithHero(const TiXmlElement* element);
+    static Award __DealWithResource(const TiXmlElement* element);
+
+    /// Lets `node` linger, then fade, and hides it and `other` at the end.
+    static void __RunMsgAction(engine::Node* node, engine::Node* other);
+    static void __HideFloatMsgSprite(engine::Node* node, engine::Node* other);
+    bool __IsResMsgEmty() const { return m_awards.empty(); }
 
     void __ShowActionMsgWithText(std::string_view text);
     void __ShowActionMsgWithXMLBuf(std::string_view elements);

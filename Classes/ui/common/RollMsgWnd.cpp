@@ -42,11 +42,16 @@ int CRollMsgWnd::OnEvent(unsigned event, const WndArg& arg)
     return 1;
 }
 
+bool CRollMsgWnd::__CanCloseTimer() const
+{
+    return isScheduled(kTimer) && m_messages.empty();
+}
+
 void CRollMsgWnd::OnTimer()
 {
     if (m_playing)
         return;
-    if (m_messages.empty()) {
+    if (__CanCloseTimer()) {
         setVisible(false);
         unschedule(kTimer);
     } else if (isVisible()) {

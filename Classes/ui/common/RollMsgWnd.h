@@ -24,6 +24,8 @@ private:
     };
 
     void OnTimer();
+    /// Whether the timer still runs with nothing left to roll.
+    bool __CanCloseTimer() const;
     void __RunShowAnimation();
     void __PopAndRollFontMsg();
     std::string __PopMsg();

@@ -329,8 +329,8 @@ void XLabelView::Place(XLineItem* run, float y)
     GrowLineStep(run->contentSize().height);
     run->setPosition({m_itemWidth, y});
     addChild(run);
-    m_itemWidth = std::trunc(m_itemWidth + run->contentSize().width);
-    setContentSize({m_maxWidth, contentSize().height});
+    __SetItemWidth(static_cast<int>(m_itemWidth + run->contentSize().width));
+    __SetHeight(__GetHeight());
 }
 
 bool XLabelView::Overflows(const XLineItem& run) const
@@ -355,7 +355,7 @@ void XLabelView::StartLine(float rise)
         if (dynamic_cast<XLineItem*>(child))
             child->setPositionY(child->position().y + rise);
     }
-    m_itemWidth = 0;
+    __SetItemWidth(0);
     ++m_line;
 }
 
@@ -363,5 +363,5 @@ void XLabelView::UpdateSize(Spacing spacing)
 {
     const auto [first, second, third] = m_lineHeights;
     const float overlap = spacing == Spacing::Tight && second != 0 ? kTightening : 0;
-    setContentSize({m_maxWidth, first + second + third - overlap});
+    __SetHeight(static_cast<int>(first + second + third - overlap));
 }

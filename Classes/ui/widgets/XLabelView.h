@@ -62,6 +62,10 @@ private:
     void StartLine(float rise);
     enum class Spacing { Tight, Loose };
     void UpdateSize(Spacing spacing);
+    int __GetHeight() const { return static_cast<int>(contentSize().height); }
+    void __SetHeight(int height) { setContentSize({m_maxWidth, height}); }
+    int __GetItemWidth() const { return static_cast<int>(m_itemWidth); }
+    void __SetItemWidth(int x) { m_itemWidth = static_cast<float>(x); }
 
     int m_maxWidth = 640;
     int m_vipStyle = VipShowStyle::InFront;

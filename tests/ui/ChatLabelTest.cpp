@@ -1,0 +1,120 @@
+#include "core/text/Gbk.h"
+#include "tests/support/UiStage.h"
+#include "ui/widgets/XLabelView.h"
+#include "ui/widgets/XLineItem.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class ChatLabelTest : public testing::Test {
+protected:
+    XLabelView* Lay(std::string_view utf8Markup, int maxWidth = 640)
+    {
+        const auto view = XLabelView::Create();
+        view->SetLabelViewMaxWidth(maxWidth);
+        caption = view->parserText(ToGbk(utf8Markup));
+        stage.ShowControls("")->addChild(view);
+        return view.get();
+    }
+
+    static std::vector<const XLineItem*> Runs(const XLabelView* view)
+    {
+        std::vector<const XLineItem*> runs;
+        for (const auto& child : view->children()) {
+            if (const auto* run = dynamic_cast<const XLineItem*>(child.get()))
+                runs.push_back(run);
+        }
+        return runs;
+    }
+
+    static std::vector<std::string> Texts(const XLabelView* view)
+    {
+        std::vector<std::string> texts;
+        for (const XLineItem* run : Runs(view))
+            texts.push_back(run->GetLabel()->getString());
+        return texts;
+    }
+
+    UiStage stage;
+    std::string caption;
+};
+
+TEST_F(ChatLabelTest, APrivateMessageReadsChannelSenderToReceiverAndText)
+{
+    const XLabelView* view =
+        Lay("<msg><ch IsP='1' fc='255,0,0'>私聊</ch><S>关羽</S><n>张飞</n><b>跳过</b><t>明日出征</t></msg>");
+    EXPECT_EQ(caption, ToGbk("【私聊】"));
+    EXPECT_THAT(Texts(view), testing::ElementsAre("【私聊】", "关羽", "对", "张飞", "明日出征"));
+    float x = 0;
+    for (const XLineItem* run : Runs(view)) {
+        EXPECT_EQ(run->position().x, x);
+        x += std::trunc(run->contentSize().width);
+    }
+
+    // Without the private mark a receiver is no part of the line.
+    EXPECT_THAT(Texts(Lay("<msg><ch>世界</ch><S>关羽</S><n>张飞</n><t>好</t></msg>")),
+                testing::ElementsAre("【世界】", "关羽", "好"));
+}
+
+TEST_F(ChatLabelTest, AWideTextGoesOnOnANewLineAndLiftsTheFirst)
+{
+    const XLabelView* one = Lay("<msg><ch>世界</ch><t>短</t></msg>", 200);
+    const float lineHeight = one->contentSize().height;
+    const XLabelView* view = Lay("<msg><ch>世界</ch><S>关羽</S><t>今日黄昏时分在城东校场集合随我出征</t></msg>", 200);
+    const auto runs = Runs(view);
+    ASSERT_EQ(runs.size(), 4u);
+    const XLineItem* head = runs[2];
+    const XLineItem* tail = runs[3];
+    EXPECT_EQ(head->GetLabel()->getString() + tail->GetLabel()->getString(), "今日黄昏时分在城东校场集合随我出征");
+    EXPECT_EQ(tail->position(), (engine::Point{0, 0}));
+    EXPECT_GT(head->position().y, 0);
+    EXPECT_EQ(runs[0]->position().y, head->position().y);
+    EXPECT_GT(view->contentSize().height, lineHeight);
+    EXPECT_LE(head->position().x + head->contentSize().width, 200 + head->contentSize().height);
+}
+
+TEST_F(ChatLabelTest, ALinkThatDoesNotFitMovesWholeAndPicturesNeedAKnownCode)
+{
+    const XLabelView* view =
+        Lay("<msg><ch>世界</ch><t>请看这里</t><lk url='14?1=5'>一个很长很长的链接</lk><img>02</img><img>27</img>"
+            "<img>2</img></msg>",
+            200);
+    const auto runs = Runs(view);
+    ASSERT_EQ(runs.size(), 6u);
+    EXPECT_EQ(runs[2]->GetLabel()->getString(), "一个很长很长的链接");
+    EXPECT_EQ(runs[2]->position().x, 0);
+    EXPECT_GT(runs[1]->position().y, runs[2]->position().y);
+    EXPECT_NE(runs[3]->GetBackGroundBitmap(), nullptr);
+    EXPECT_EQ(runs[4]->GetBackGroundBitmap(), nullptr);
+    EXPECT_EQ(runs[5]->GetBackGroundBitmap(), nullptr);
+}
+
+TEST_F(ChatLabelTest, HostileMarkupShowsWhatItCanAndStaysSmall)
+{
+    std::string deep = "<msg>";
+    for (int i = 0; i < 5000; ++i)
+        deep += "<t>";
+    std::string many = "<msg>";
+    for (int i = 0; i < 5000; ++i)
+        many += "<t>字</t>";
+    const std::string hostile[] = {
+        "",
+        "not markup",
+        "<msg><t>未完",
+        "<msg><ch>世界</ch><t fs='2147483647' fc='999,-1,x' ds='1e39,nan'>大</t></msg>",
+        "<msg><t>" + std::string(100000, 'a') + "</t></msg>",
+        deep,
+        many + "</msg>",
+        "<msg><S vip='2147483647'>甲</S><lk url='" + std::string(5000, '1') + "'>乙</lk></msg>",
+    };
+    for (const std::string& markup : hostile) {
+        SCOPED_TRACE(markup.substr(0, 40));
+        const XLabelView* view = Lay(markup, 300);
+        EXPECT_LE(view->children().size(), 300u);
+        stage.Step();
+    }
+    EXPECT_EQ(caption, "");
+}
+
+} // namespace

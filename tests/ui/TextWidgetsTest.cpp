@@ -1,0 +1,213 @@
+#include "core/text/Gbk.h"
+#include "engine/TextInput.h"
+#include "tests/support/UiStage.h"
+#include "ui/widgets/XColorLabel.h"
+#include "ui/widgets/XEdit.h"
+#include "ui/widgets/XLabel.h"
+#include "ui/widgets/XRollMsgLine.h"
+#include "ui/widgets/XTimerLabel.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class TextWidgetsTest : public testing::Test {
+protected:
+    template <class Widget>
+    Widget* Add(engine::Ref<Widget> widget)
+    {
+        stage.ShowControls("")->addChild(widget);
+        return widget.get();
+    }
+
+    UiStage stage;
+};
+
+TEST_F(TextWidgetsTest, ALabelShowsGbkAndUtf8AlikeEvenWhereGbkLooksLikeUtf8)
+{
+    XLabel* label = Add(XLabel::Create());
+    // The GBK bytes of these two are valid UTF-8 of two-byte sequences.
+    for (const char* text : {"谢谢", "魏", "魏国大将", "Lv.3"}) {
+        label->setString(ToGbk(text));
+        EXPECT_EQ(label->getString(), text);
+        EXPECT_EQ(label->GetWindowText(), ToGbk(text));
+        label->setString(text);
+        EXPECT_EQ(label->getString(), text);
+    }
+}
+
+TEST_F(TextWidgetsTest, AnOutlineTakesOnlySizesUpToThree)
+{
+    XLabel* label = Add(XLabel::Create());
+    label->setStroke(true);
+    label->setStrokeSize(2);
+    label->setStrokeSize(4);
+    EXPECT_EQ(label->GetTrueTypeLabel()->outlineSize(), 2);
+    label->setStrokeColor({9, 8, 7});
+    label->setStroke(false);
+    EXPECT_EQ(label->GetTrueTypeLabel()->outlineSize(), 0);
+    label->setStroke(true);
+    EXPECT_EQ(label->getStrokeColor(), engine::colors::kWhite);
+}
+
+TEST_F(TextWidgetsTest, ACountDownReadsAsItsTypeSays)
+{
+    const struct {
+        int type, seconds;
+        const char* shows;
+    } cases[] = {
+        {0, 90061, "1天1小时1分钟1秒"},
+        {1, 3600, "1小时"},
+        {1, 59, "59秒"},
+        {1, 86399, "23小时"},
+        {1, 172800, "2天"},
+        {1, 0, "0秒"},
+        {2, 90000, "25:00:00"},
+        {3, 3725, "62:05"},
+        {3, 0, "00:00"},
+        {7, 30, ""},
+    };
+    for (const auto& [type, seconds, shows] : cases) {
+        XTimerLabel* timer = Add(XTimerLabel::Create());
+        timer->SetShowTimeType(type);
+        timer->SetLeftTime(seconds);
+        EXPECT_EQ(timer->getString(), shows) << type << " " << seconds;
+    }
+}
+
+TEST_F(TextWidgetsTest, ACountDownStepsEverySecondStaysAtZeroAndStopsOnlyWhenTold)
+{
+    XTimerLabel* timer = Add(XTimerLabel::Create());
+    timer->SetShowTimeType(ShowTimeType::Minutes);
+    timer->SetLeftTime(2);
+    stage.Step(Player::kFramesPerSecond);
+    EXPECT_EQ(timer->getString(), "00:01");
+    // A running count-down takes the new value at its next step.
+    timer->SetLeftTime(100);
+    EXPECT_EQ(timer->getString(), "00:01");
+    stage.Step(Player::kFramesPerSecond);
+    EXPECT_EQ(timer->getString(), "01:39");
+
+    timer->SetLeftTime(1);
+    stage.Step(3 * Player::kFramesPerSecond);
+    EXPECT_EQ(timer->getString(), "00:00");
+    EXPECT_EQ(timer->GetLeftTime(), 0);
+
+    timer->SetLeftTime(5);
+    timer->SetLeftTime(-1);
+    stage.Step(2 * Player::kFramesPerSecond);
+    EXPECT_EQ(timer->GetLeftTime(), 5);
+}
+
+TEST_F(TextWidgetsTest, AColourLabelSetsEachCharacterInItsRunsStyleAndWrapsAtItsWidth)
+{
+    XColorLabel* label = Add(XColorLabel::Create());
+    label->setContentSize({40, 100});
+    label->SetMarkup(ToGbk("20,255,0,0,SimHei|A魏 (x) 16,0,0,255,SimHei|蜀吴"));
+    label->analyzing();
+
+    std::vector<const XLabel*> characters;
+    for (const engine::Node* child : label->children())
+        characters.push_back(dynamic_cast<const XLabel*>(child));
+    ASSERT_EQ(characters.size(), 5u);
+    const struct {
+        const char* text;
+        int size;
+        engine::Color color;
+    } expected[] = {{"A", 20, {255, 0, 0}},
+                    {"魏", 20, {255, 0, 0}},
+                    {"x", 16, {0, 0, 0}},
+                    {"蜀", 16, {0, 0, 255}},
+                    {"吴", 16, {0, 0, 255}}};
+    float x = 0;
+    float y = 100;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(characters[i]->getString(), expected[i].text);
+        EXPECT_EQ(characters[i]->GetFontSize(), expected[i].size);
+        EXPECT_EQ(characters[i]->GetFontColor(), expected[i].color);
+        if (x >= 40) {
+            x = 0;
+            y -= characters[i]->GetContentSize().height + 5;
+        }
+        EXPECT_EQ(characters[i]->position(), (engine::Point{x, y}));
+        x += characters[i]->GetContentSize().width;
+    }
+    EXPECT_LT(characters.back()->position().y, 100) << "the line never wrapped";
+}
+
+TEST_F(TextWidgetsTest, ARollLineCentresItsLabelsAndIgnoresWhatIsNotXml)
+{
+    XRollMsgLine* line = Add(XRollMsgLine::Create());
+    line->ParseContent(ToGbk("<line p='10' c='1,2,3'><lb t='捷报'/><x t='no'/><lb t='魏' c='9,9,9' st='2'/></line>"));
+    ASSERT_EQ(line->children().size(), 2u);
+    const auto* first = dynamic_cast<const XLabel*>(line->children()[0].get());
+    const auto* second = dynamic_cast<const XLabel*>(line->children()[1].get());
+    const float w1 = first->GetContentSize().width;
+    const float w2 = second->GetContentSize().width;
+    EXPECT_FLOAT_EQ(line->contentSize().width, w1 + w2 + 10);
+    EXPECT_FLOAT_EQ(first->position().x, -(w1 + w2 + 10) / 2 + w1 / 2);
+    EXPECT_FLOAT_EQ(second->position().x, first->position().x + w1 / 2 + 10 + w2 / 2);
+    EXPECT_EQ(first->getString(), "捷报");
+    EXPECT_EQ(first->GetFontColor(), (engine::Color{1, 2, 3}));
+    EXPECT_EQ(second->GetFontColor(), (engine::Color{9, 9, 9}));
+    EXPECT_TRUE(second->isStroke());
+
+    for (const char* broken : {"", "<line><lb t='a'>", "plain", "<a/><b/>"}) {
+        XRollMsgLine* empty = Add(XRollMsgLine::Create());
+        empty->ParseContent(broken);
+        EXPECT_TRUE(empty->children().empty()) << broken;
+    }
+}
+
+class PasswordTest : public TextWidgetsTest {
+protected:
+    XEdit* edit = stage.ShowControls("<edit id='2' rect='100,100,200,40' password='1' maxlen='5'/>")->Find<XEdit>(2);
+
+    std::string Shown() const { return edit->GetTrueTypeLabel()->text(); }
+    void WaitForMask() { stage.Step(Player::kFramesPerSecond / 2 + 1); }
+};
+
+TEST_F(PasswordTest, KeepsEveryTypedCharacterAndShowsOnlyAsterisks)
+{
+    stage.Tap({200, 120});
+    ASSERT_NE(engine::textInput().target(), nullptr);
+    stage.Type("a");
+    stage.Type("*");
+    // Read before the mask has been laid over what was typed.
+    EXPECT_EQ(edit->getString(), "a*");
+    WaitForMask();
+    EXPECT_EQ(Shown(), "**");
+    stage.Type("魏");
+    EXPECT_EQ(edit->getString(), ToGbk("a*魏"));
+    WaitForMask();
+    EXPECT_EQ(Shown(), "***");
+
+    engine::textInput().deleteBackward();
+    stage.Step();
+    EXPECT_EQ(edit->getString(), "a*");
+    WaitForMask();
+    EXPECT_EQ(Shown(), "**");
+}
+
+TEST_F(PasswordTest, RefusesACharacterOfSeveralBytesForTheLastPlace)
+{
+    edit->SetPassword(0);
+    stage.Tap({200, 120});
+    for (const char* typed : {"a", "b", "c", "d"})
+        stage.Type(typed);
+    stage.Type("魏");
+    EXPECT_EQ(edit->getString(), "abcd");
+    stage.Type("e");
+    stage.Type("f");
+    EXPECT_EQ(edit->getString(), "abcde");
+}
+
+TEST_F(TextWidgetsTest, AReadOnlyInputNeverTakesTheKeyboard)
+{
+    stage.ShowControls("<edit id='2' rect='100,100,200,40' readonly='1'/>");
+    stage.Tap({200, 120});
+    EXPECT_EQ(engine::textInput().target(), nullptr);
+}
+
+} // namespace

@@ -10,7 +10,7 @@
 
 class IMapThing;
 
-enum MapItemType {
+enum en_MapItemType {
     en_MapItemType_Unkown = 0,
     en_MapItemType_Actor = 1,
     en_MapItemType_Hero = 2,
@@ -90,7 +90,7 @@ public:
     virtual bool GetEnable() const = 0;
     /// Takes the item off its map, which is what keeps it alive.
     virtual void Release() = 0;
-    /// A `MapItemType`.
+    /// An `en_MapItemType`.
     virtual int GetItemClass() const = 0;
 
     /// `OnCommand` for commands that give no value back: `item->Command(MapItemCommand::Clicked, 1)`.
@@ -113,7 +113,7 @@ class IMapItemFactory {
 public:
     virtual ~IMapItemFactory() = default;
 
-    /// The item of a lord or a task NPC; null for another `MapItemType` and for a figure that cannot be built.
+    /// The item of a lord or a task NPC; null for another `en_MapItemType` and for a figure that cannot be built.
     virtual engine::Ref<IMapItem> CreateItem(int kind, Bytes data) = 0;
 };
 

@@ -1,5 +1,23 @@
 #include "server/features/City.h"
+#include "IBuildingPart.h"
+#include "IColdTimePart.h"
+#include "IContainer.h"
+#include "IContainerHolder.h"
+#include "IFriendPart.h"
+#include "IGameWorld.h"
+#include "IGoods.h"
 #include "IHeroPart.h"
+#include "IMailPart.h"
+#include "IMoneyTreePart.h"
+#include "INineGirdPart.h"
+#include "ISciencePart.h"
+#include "ISkillPart.h"
+#include "IStatusPart.h"
+#include "ITaskPart.h"
+#include "IThingClass.h"
+#include "ITollGatePart.h"
+#include "IWorldMapPart.h"
+#include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -17,6 +35,9 @@
 #include "world/city/CreatureMapItem.h"
 #include "world/city/GameScene.h"
 #include "world/city/MapTiles.h"
+
+#include <functional>
+#include <set>
 
 using namespace ::testing;
 using server::kCityEntry;
@@ -275,6 +296,83 @@ TEST(SilverText, CutsOffAfterThreeDigitsOfTenThousands)
     };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(ToUtf8(SilverText(amount)), text);
+}
+
+} // namespace
+
+namespace {
+
+/// Whether `count` answers more than 0 for any of the numbers from `first` to `last`.
+bool AnyOf(int first, int last, const std::function<int(int)>& count)
+{
+    for (int n = first; n <= last; ++n)
+        if (count(n) > 0)
+            return true;
+    return false;
+}
+
+bool HoldsGoods(const IThing* thing, unsigned partId)
+{
+    const auto* holder = PartOf<IContainerHolder>(thing, partId);
+    return holder && holder->GetContainer() && holder->GetContainer()->GetGoodsNumber() > 0;
+}
+
+TEST_F(City, TheReadyLordOwnsSomeOfEveryThingPartAndRecord)
+{
+    ASSERT_TRUE(EnterCity());
+
+    std::set<unsigned> classes;
+    std::set<std::string> goods;
+    for (IThing* thing : g_GlobalClient.GetGameWorld()->GetThingList()) {
+        classes.insert(thing->GetThingClass()->GetThingClass());
+        if (dynamic_cast<IEquipment*>(thing))
+            goods.insert("equipment");
+        if (dynamic_cast<IMagicWeapon*>(thing))
+            goods.insert("magic weapon");
+        if (dynamic_cast<IFragment*>(thing))
+            goods.insert("fragment");
+        if (dynamic_cast<IGoldSilverFruit*>(thing))
+            goods.insert("fruit");
+    }
+    EXPECT_THAT(classes, ElementsAre(en_ThingActor, en_ThingHero, en_ThingBuilding, en_ThingTaskNpc, en_ThingGoods,
+                                     en_ThingMoneyTree));
+    EXPECT_THAT(goods, ElementsAre("equipment", "fragment", "fruit", "magic weapon"));
+
+    for (unsigned id = PartId::First; id <= PartId::Last; ++id) {
+        const bool heroPart = id == PartId::Skill || id == PartId::Equipment || id == PartId::MagicWeapon;
+        const bool unused = id == 5 || id == 7 || id == 11 || id == 12;
+        EXPECT_EQ(Lord()->GetPart(id) != nullptr, !heroPart && !unused) << "part " << id;
+    }
+
+    EXPECT_GT(LordPart<IHeroPart>()->GetHeroNum(), 0);
+    EXPECT_GT(LordPart<IBuildingPart>()->GetBuildingNum(), 0);
+    EXPECT_GT(LordPart<ISciencePart>()->GetScienceNum(), 0);
+    EXPECT_GT(LordPart<INineGirdPart>()->GetNineGirdNum(), 0);
+    EXPECT_TRUE(AnyOf(0, 0xFFFF, [](int id) { return LordPart<IColdTimePart>()->GetColdInfo(id) ? 1 : 0; }));
+    EXPECT_TRUE(AnyOf(WorldMapClass::First, WorldMapClass::Last,
+                      [](int kind) { return LordPart<IWorldMapPart>()->GetWorldMapItemCount(kind); }));
+    EXPECT_TRUE(AnyOf(0, 50, [](int city) {
+        return AnyOf(0, 3, [city](int mode) { return LordPart<ITollGatePart>()->GetTollGateCount(city, mode); });
+    }));
+    for (const int kind : kFriendKinds)
+        EXPECT_GT(LordPart<IFriendPart>()->GetFriendNum(kind), 0) << "friends of kind " << kind;
+    EXPECT_GT(LordPart<IMailPart>()->GetMailNum(), 0);
+    EXPECT_GT(LordPart<ITaskPart>()->GetTaskNum(), 0);
+    EXPECT_GT(LordPart<IMoneyTreePart>()->GetMoneyTreeNum(), 0);
+    EXPECT_GT(LordPart<IStatusPart>()->GetStatusNum(), 0);
+    for (const unsigned bag : {PartId::Packet, PartId::VipPacket, PartId::SeedPacket})
+        EXPECT_TRUE(HoldsGoods(Lord(), bag)) << "bag " << bag;
+
+    const IHeroPart* heroes = LordPart<IHeroPart>();
+    bool armed = false;
+    bool skilled = false;
+    for (int i = 0; i < heroes->GetHeroNum(); ++i) {
+        const IHero* hero = const_cast<IHeroPart*>(heroes)->GetHeroByIndex(i);
+        armed = armed || (HoldsGoods(hero, PartId::Equipment) && HoldsGoods(hero, PartId::MagicWeapon));
+        skilled = skilled || PartOf<ISkillPart>(hero)->GetActiveSkillNum() > 0;
+    }
+    EXPECT_TRUE(armed) << "a hero wears equipment and a magic weapon";
+    EXPECT_TRUE(skilled);
 }
 
 } // namespace

@@ -23,39 +23,6 @@ CChangMapMsgDispatchSink g_ChangeMapMsgDispatchSink;
 
 namespace {
 
-/// A load kind that leads to another scene.
-struct SRoad {
-    LoadKind::Id kind;
-    en_NodeIdentify screen; ///< The loading screen that it goes through.
-    en_SceneClass target = en_SceneClass_Min;
-    en_SceneClass previous = en_SceneClass_Min;
-};
-
-constexpr SRoad kRoads[] = {
-    {LoadKind::LoginGame, en_NodeIdentify_LoginLoadScene},
-    {LoadKind::BackCity, en_NodeIdentify_LoadScene, en_SceneClass_Game},
-    {LoadKind::EntryArea, en_NodeIdentify_LoadScene, en_SceneClass_Area},
-    {LoadKind::EntryExpedition, en_NodeIdentify_LoadScene, en_SceneClass_Expedition},
-    {LoadKind::EntryBattle, en_NodeIdentify_LoadScene}, // only ever finished
-    {LoadKind::EntryArena, en_NodeIdentify_LoadScene, en_SceneClass_Arena},
-    {LoadKind::EntryHunter, en_NodeIdentify_LoadScene, en_SceneClass_Hunter},
-    {LoadKind::EntryAreaFight, en_NodeIdentify_LoadSceneEx, en_SceneClass_AreaFight, en_SceneClass_Area},
-    {LoadKind::EntryExpeditionFight, en_NodeIdentify_LoadSceneEx, en_SceneClass_ExpeditionFight,
-     en_SceneClass_Expedition},
-    {LoadKind::EntryBattleFight, en_NodeIdentify_LoadSceneEx, en_SceneClass_BattleFight, en_SceneClass_Battle},
-    {LoadKind::EntryArenaFight, en_NodeIdentify_LoadSceneEx, en_SceneClass_ArenaFight, en_SceneClass_Arena},
-    {LoadKind::BackArea, en_NodeIdentify_LoadSceneEx, en_SceneClass_Area},
-    {LoadKind::BackExpedition, en_NodeIdentify_LoadSceneEx, en_SceneClass_Expedition},
-    {LoadKind::BackBattle, en_NodeIdentify_LoadSceneEx, en_SceneClass_Battle},
-    {LoadKind::BackArena, en_NodeIdentify_LoadSceneEx, en_SceneClass_Arena},
-};
-
-const SRoad* FindRoad(uint16_t kind)
-{
-    const SRoad* road = std::ranges::find(kRoads, kind, &SRoad::kind);
-    return road != std::end(kRoads) ? road : nullptr;
-}
-
 /// Nothing for a map that "scp/mapconfig.xml" does not know.
 std::optional<SSceneOrder> CityOrder(int mapId, tagPOINTS entry)
 {
@@ -91,8 +58,11 @@ void __NotifySceneWillReplaceEvent()
 /// Puts the creatures on the city map that has just been built.
 void __ReAddToMap()
 {
+    const std::vector<IThing*> things = g_GlobalClient.GetGameWorld()->GetThingList();
+    if (things.empty())
+        return;
     g_ControlAppearMgr.RefreshAppearList();
-    for (IThing* thing : g_GlobalClient.GetGameWorld()->GetThingList()) {
+    for (IThing* thing : things) {
         auto* creature = dynamic_cast<ICreature*>(thing);
         const bool isLord = dynamic_cast<IActor*>(thing) != nullptr;
         if (creature && (!isLord || g_ControlAppearMgr.CanAppear(PropOf(thing, en_Creature_PropID_ActorID))))
@@ -100,19 +70,31 @@ void __ReAddToMap()
     }
 }
 
-engine::Ref<engine::Scene> MakeLoadingScene(const SRoad& road, Bytes data)
+/// Puts up a loading screen in place of the running scene, if one was made, and starts it.
+void Replace(const engine::Ref<engine::Scene>& scene)
 {
-    if (road.target == en_SceneClass_Min)
-        return nullptr;
-    if (road.screen == en_NodeIdentify_LoadSceneEx)
-        return CLoadSceneEx::Scene(road.target, road.previous,
-                                   g_GlobalClient.SnapshotScreen(engine::director().runningScene()));
-    if (road.target != en_SceneClass_Game)
-        return CLoadScene::Scene({road.target});
+    if (!scene)
+        return;
+    engine::director().replaceScene(scene);
+    __Start(scene);
+}
 
-    const auto city = Decode<SBackCity>(data);
-    const auto order = city ? CityOrder(city->mapId, city->entry) : std::nullopt;
-    return order ? CLoadScene::Scene(*order) : nullptr;
+void StartLoad(en_SceneClass target)
+{
+    Replace(CLoadScene::Scene({target}));
+}
+
+/// Into or out of a battle, over a picture of the screen that is being left.
+void StartFightLoad(en_SceneClass target, en_SceneClass previous)
+{
+    Replace(CLoadSceneEx::Scene(target, previous, g_GlobalClient.SnapshotScreen(engine::director().runningScene())));
+}
+
+/// Finishes the loading screen that runs, when it is the one that the load began with.
+void FinishIfRunning(en_NodeIdentify screen)
+{
+    if (RunningSceneTag() == screen)
+        __Finish(engine::director().runningScene());
 }
 
 std::unique_ptr<ITransitionAction> WndAction(TransitionActionType type, uint32_t windowId)
@@ -120,29 +102,28 @@ std::unique_ptr<ITransitionAction> WndAction(TransitionActionType type, uint32_t
     return windowId != 0 ? CTransitionActionFactory::GetInstance()->CreateAction(type, AsBytes(windowId)) : nullptr;
 }
 
-void OnStartGeneralLayer(Bytes data)
-{
-    constexpr float kUsualSeconds = 4;
-    const auto order = Decode<SGeneralLayer>(data);
-    if (!order || dynamic_cast<CLoadLayer*>(CTransitionLayer::Running()))
-        return;
-    const auto overlay = CLoadLayer::Create(order->seconds > 0 ? order->seconds : kUsualSeconds);
-    overlay->AddEnterAction(WndAction(TransitionActionType::CreateWnd, order->windowId));
-    overlay->AddEnterAction(WndAction(TransitionActionType::HideWnd, order->windowId));
-    overlay->Start();
-}
-
-void OnFinishGeneralLayer(Bytes data)
-{
-    const auto windowId = Decode<uint16_t>(data);
-    auto* overlay = dynamic_cast<CLoadLayer*>(CTransitionLayer::Running());
-    if (!windowId || !overlay)
-        return;
-    overlay->AddExitAction(WndAction(TransitionActionType::ShowWnd, *windowId));
-    overlay->Finish();
-}
-
 } // namespace
+
+using Sink = CInteractMsgDispatchSink;
+const Sink::SLoadHandlers Sink::m_handlers[] = {
+    {LoadKind::LoginGame, &Sink::OnStartLoginGame, &Sink::OnFinishLoginGame},
+    {LoadKind::BackCity, &Sink::OnStartBackCity, &Sink::OnFinishBackCity},
+    {LoadKind::EntryArea, &Sink::OnStartEntryArea, &Sink::OnFinishEntryArea},
+    {LoadKind::EntryExpedition, &Sink::OnStartEntryExpedition, &Sink::OnFinishEntryExpedition},
+    {LoadKind::EntryBattle, nullptr, &Sink::OnFinishEntryBattle},
+    {LoadKind::EntryArena, &Sink::OnStartEntryArena, &Sink::OnFinishEntryArena},
+    {LoadKind::EntryAreaFight, &Sink::OnStartEntryAreaFight, &Sink::OnFinishEntryAreaFight},
+    {LoadKind::EntryExpeditionFight, &Sink::OnStartEntryExpeditionFight, &Sink::OnFinishEntryExpeditionFight},
+    {LoadKind::EntryBattleFight, &Sink::OnStartEntryBattleFight, &Sink::OnFinishEntryBattleFight},
+    {LoadKind::EntryArenaFight, &Sink::OnStartEntryArenaFight, &Sink::OnFinishEntryArenaFight},
+    {LoadKind::BackArea, &Sink::OnStartBackArea, &Sink::OnFinishBackArea},
+    {LoadKind::BackExpedition, &Sink::OnStartBackExpedition, &Sink::OnFinishBackExpedition},
+    {LoadKind::BackBattle, &Sink::OnStartBackBattle, &Sink::OnFinishBackBattle},
+    {LoadKind::BackArena, &Sink::OnStartBackArena, &Sink::OnFinishBackArena},
+    {LoadKind::EntryHunter, &Sink::OnStartEntryHunter, &Sink::OnFinishEntryHunter},
+    {LoadKind::GeneralLayer, &Sink::OnStartGeneralLayer, &Sink::OnFinishGeneralLayer},
+    {LoadKind::ShamLoadLayer, &Sink::OnStartShamLoadLayer, &Sink::OnFinishShamLoadLayer},
+};
 
 void CInteractMsgDispatchSink::OnRecv(Bytes message)
 {
@@ -161,18 +142,12 @@ void CInteractMsgDispatchSink::OnLoadDataStart(Bytes payload)
     const auto kind = reader.Read<uint16_t>();
     if (!kind)
         return;
-    if (kind == LoadKind::GeneralLayer)
-        return OnStartGeneralLayer(reader.Rest());
-
-    __NotifySceneWillReplaceEvent();
-    const SRoad* road = FindRoad(*kind);
-    if (kind == LoadKind::LoginGame && RunningSceneTag() == road->screen) {
-        // The change of map has put this loading screen up already.
-        __Start(engine::director().runningScene());
-    } else if (const auto scene = road ? MakeLoadingScene(*road, reader.Rest()) : nullptr) {
-        engine::director().replaceScene(scene);
-        __Start(scene);
-    }
+    // A general overlay keeps the scene, so nobody is told that it goes.
+    if (kind != LoadKind::GeneralLayer)
+        __NotifySceneWillReplaceEvent();
+    const auto row = std::ranges::find(m_handlers, *kind, &SLoadHandlers::kind);
+    if (row != std::end(m_handlers) && row->start)
+        row->start(reader.Rest());
 }
 
 void CInteractMsgDispatchSink::OnLoadDataFinish(Bytes payload)
@@ -181,17 +156,189 @@ void CInteractMsgDispatchSink::OnLoadDataFinish(Bytes payload)
     const auto kind = reader.Read<uint16_t>();
     if (!kind)
         return;
-    if (kind == LoadKind::GeneralLayer)
-        return OnFinishGeneralLayer(reader.Rest());
-    if (kind == LoadKind::ShamLoadLayer)
-        return g_GlobalClient.FireEventStopShamLoadLayer();
+    const auto row = std::ranges::find(m_handlers, *kind, &SLoadHandlers::kind);
+    if (row != std::end(m_handlers) && row->finish)
+        row->finish(reader.Rest());
+}
 
-    const SRoad* road = FindRoad(*kind);
-    if (!road || RunningSceneTag() != road->screen)
+void CInteractMsgDispatchSink::OnStartLoginGame(Bytes)
+{
+    // The change of map has put this loading screen up already.
+    if (RunningSceneTag() == en_NodeIdentify_LoginLoadScene)
+        __Start(engine::director().runningScene());
+}
+
+void CInteractMsgDispatchSink::OnFinishLoginGame(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoginLoadScene);
+}
+
+void CInteractMsgDispatchSink::OnStartBackCity(Bytes data)
+{
+    const auto city = Decode<SBackCity>(data);
+    if (const auto order = city ? CityOrder(city->mapId, city->entry) : std::nullopt)
+        Replace(CLoadScene::Scene(*order));
+}
+
+void CInteractMsgDispatchSink::OnFinishBackCity(Bytes)
+{
+    if (RunningSceneTag() != en_NodeIdentify_LoadScene)
         return;
     __Finish(engine::director().runningScene());
-    if (kind == LoadKind::BackCity)
-        __ReAddToMap();
+    __ReAddToMap();
+}
+
+void CInteractMsgDispatchSink::OnStartEntryArea(Bytes)
+{
+    StartLoad(en_SceneClass_Area);
+}
+
+void CInteractMsgDispatchSink::OnFinishEntryArea(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadScene);
+}
+
+void CInteractMsgDispatchSink::OnStartEntryExpedition(Bytes)
+{
+    StartLoad(en_SceneClass_Expedition);
+}
+
+void CInteractMsgDispatchSink::OnFinishEntryExpedition(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadScene);
+}
+
+void CInteractMsgDispatchSink::OnFinishEntryBattle(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadScene);
+}
+
+void CInteractMsgDispatchSink::OnStartEntryArena(Bytes)
+{
+    StartLoad(en_SceneClass_Arena);
+}
+
+void CInteractMsgDispatchSink::OnFinishEntryArena(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadScene);
+}
+
+void CInteractMsgDispatchSink::OnStartEntryAreaFight(Bytes)
+{
+    StartFightLoad(en_SceneClass_AreaFight, en_SceneClass_Area);
+}
+
+void CInteractMsgDispatchSink::OnFinishEntryAreaFight(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadSceneEx);
+}
+
+void CInteractMsgDispatchSink::OnStartEntryExpeditionFight(Bytes)
+{
+    StartFightLoad(en_SceneClass_ExpeditionFight, en_SceneClass_Expedition);
+}
+
+void CInteractMsgDispatchSink::OnFinishEntryExpeditionFight(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadSceneEx);
+}
+
+void CInteractMsgDispatchSink::OnStartEntryBattleFight(Bytes)
+{
+    StartFightLoad(en_SceneClass_BattleFight, en_SceneClass_Battle);
+}
+
+void CInteractMsgDispatchSink::OnFinishEntryBattleFight(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadSceneEx);
+}
+
+void CInteractMsgDispatchSink::OnStartEntryArenaFight(Bytes)
+{
+    StartFightLoad(en_SceneClass_ArenaFight, en_SceneClass_Arena);
+}
+
+void CInteractMsgDispatchSink::OnFinishEntryArenaFight(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadSceneEx);
+}
+
+void CInteractMsgDispatchSink::OnStartBackArea(Bytes)
+{
+    StartFightLoad(en_SceneClass_Area, en_SceneClass_Min);
+}
+
+void CInteractMsgDispatchSink::OnFinishBackArea(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadSceneEx);
+}
+
+void CInteractMsgDispatchSink::OnStartBackExpedition(Bytes)
+{
+    StartFightLoad(en_SceneClass_Expedition, en_SceneClass_Min);
+}
+
+void CInteractMsgDispatchSink::OnFinishBackExpedition(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadSceneEx);
+}
+
+void CInteractMsgDispatchSink::OnStartBackBattle(Bytes)
+{
+    // No scene is built for a battle; the loading screen stays until the server orders another load.
+    StartFightLoad(en_SceneClass_Battle, en_SceneClass_Min);
+}
+
+void CInteractMsgDispatchSink::OnFinishBackBattle(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadSceneEx);
+}
+
+void CInteractMsgDispatchSink::OnStartBackArena(Bytes)
+{
+    StartFightLoad(en_SceneClass_Arena, en_SceneClass_Min);
+}
+
+void CInteractMsgDispatchSink::OnFinishBackArena(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadSceneEx);
+}
+
+void CInteractMsgDispatchSink::OnStartEntryHunter(Bytes)
+{
+    StartLoad(en_SceneClass_Hunter);
+}
+
+void CInteractMsgDispatchSink::OnFinishEntryHunter(Bytes)
+{
+    FinishIfRunning(en_NodeIdentify_LoadScene);
+}
+
+void CInteractMsgDispatchSink::OnStartGeneralLayer(Bytes data)
+{
+    constexpr float kUsualSeconds = 4;
+    const auto order = Decode<SGeneralLayer>(data);
+    if (!order || dynamic_cast<CLoadLayer*>(CTransitionLayer::Running()))
+        return;
+    const auto overlay = CLoadLayer::Create(order->seconds > 0 ? order->seconds : kUsualSeconds);
+    overlay->AddEnterAction(WndAction(TransitionActionType::CreateWnd, order->windowId));
+    overlay->AddEnterAction(WndAction(TransitionActionType::HideWnd, order->windowId));
+    overlay->Start();
+}
+
+void CInteractMsgDispatchSink::OnFinishGeneralLayer(Bytes data)
+{
+    const auto windowId = Decode<uint16_t>(data);
+    auto* overlay = dynamic_cast<CLoadLayer*>(CTransitionLayer::Running());
+    if (!windowId || !overlay)
+        return;
+    overlay->AddExitAction(WndAction(TransitionActionType::ShowWnd, *windowId));
+    overlay->Finish();
+}
+
+void CInteractMsgDispatchSink::OnFinishShamLoadLayer(Bytes)
+{
+    g_GlobalClient.FireEventStopShamLoadLayer();
 }
 
 void CChangMapMsgDispatchSink::OnRecv(Bytes payload)

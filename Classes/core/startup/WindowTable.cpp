@@ -3,6 +3,8 @@
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
+#include "windows/city/ChatSmallWnd.h"
+#include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
 
@@ -12,9 +14,11 @@ std::vector<SWindowClass> WindowTable()
     // clang-format off
     return {
         WindowClass<CRollMsgWnd>(WndId::RollMsg),
+        WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAnimationWnd>(WndId::Animation),
+        WindowClass<CChatSmallWnd>(WndId::ChatSmall),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

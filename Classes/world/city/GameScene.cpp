@@ -20,6 +20,8 @@
 #include "world/city/WalkMask.h"
 #include "world/maps/MapState.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr std::string_view kTileSetFolder = "map";
@@ -32,6 +34,9 @@ CGameScene::CGameScene()
     g_ExpedtionData.cityId = 0;
     g_BattleData.battleId = 0;
     g_iFightMode = FightMode::City;
+    g_bFirstIn = true;
+    // Each visit of the city draws its clouds and words anew, and a run stays repeatable.
+    srand48(engine::director().seed() + static_cast<long>(engine::director().time() * 1000));
     scheduleUpdate();
 }
 
@@ -48,8 +53,8 @@ engine::Ref<engine::Scene> CGameScene::Scene(std::string_view mapFile, tagPOINTS
 
     const auto layer = create();
     const auto scene =
-        layer->BuildScene(en_NodeIdentify_GameScene, {WndId::RollMsg, WndId::ActorAttr, WndId::ActionFloatMsg,
-                                                      WndId::Animation, WndId::Menu, WndId::ChatSmall});
+        layer->BuildScene(en_NodeIdentify_GameScene, {WndId::RollMsg, WndId::ActorAttr, WndId::Menu, WndId::ChatSmall,
+                                                      WndId::ActionFloatMsg, WndId::Animation});
     layer->setTag(en_NodeIdentify_Map);
     layer->setTouchPriority(TouchPriority::CityMap);
     layer->setTouchEnabled(true);
@@ -174,9 +179,9 @@ void CGameScene::LetGoOfMap()
 void CGameScene::OnMoveMap()
 {
     const auto* figure = Lord() ? dynamic_cast<const CCreatureMapItem*>(Lord()->GetMapItem()) : nullptr;
-    if (!figure || (figure->GetState() != MapItemState::Running && !m_firstIn))
+    if (!figure || (figure->GetState() != MapItemState::Running && !g_bFirstIn))
         return;
-    m_firstIn = false;
+    g_bFirstIn = false;
 
     const float screenWidth = engine::director().visibleSize().width;
     const float mapWidth = m_map->contentSize().width;

@@ -59,6 +59,7 @@ private:
     CCityProps m_props;
     CCityBackdrop m_backdrop;
     engine::WeakRef<IMapItem> m_pressedItem;
-    /// The camera has yet to find the lord, which it otherwise follows only while it runs.
-    bool m_firstIn = true;
 };
+
+/// The camera of the newest city has yet to find the lord, which it otherwise follows only while it runs.
+inline bool g_bFirstIn = false;

@@ -39,9 +39,9 @@ bool BuildPart(IThing& thing, unsigned partId)
 
 bool CBuildDirector::Construct(Uid uid, Bytes context, View view)
 {
-    m_result.reset();
+    SetResult(nullptr);
     IGameWorld* world = g_GlobalClient.GetGameWorld();
-    const std::shared_ptr<IThing> thing = world ? Make(context) : nullptr;
+    const std::shared_ptr<IThing> thing = world ? Make() : nullptr;
     if (!thing)
         return false;
 
@@ -51,11 +51,17 @@ bool CBuildDirector::Construct(Uid uid, Bytes context, View view)
         thing->Release();
         return false;
     }
-    m_result = thing;
+    SetResult(thing);
     return true;
 }
 
-std::shared_ptr<IThing> CActorBuildDirector::Make(Bytes) const
+CActorBuildDirector& CActorBuildDirector::Instance()
+{
+    static CActorBuildDirector director;
+    return director;
+}
+
+std::shared_ptr<IThing> CActorBuildDirector::__BuildActor()
 {
     return std::make_shared<CActor>();
 }
@@ -68,24 +74,49 @@ bool CActorBuildDirector::Prepare(IThing& thing, View view) const
 
 bool CActorBuildDirector::BuildParts(IThing& thing, View view) const
 {
-    if (view == View::Public)
-        return BuildPart(thing, PartId::Hero);
-    return std::ranges::all_of(kOwnLordParts, [&thing](unsigned id) {
-        return (id == PartId::VipPacket && !HasVipPacket(thing)) || BuildPart(thing, id);
+    return view == View::Public ? __BuildPublicPart(thing) : __BuildPrivatePart(thing);
+}
+
+bool CActorBuildDirector::__BuildPrivatePart(IThing& lord)
+{
+    return std::ranges::all_of(kOwnLordParts, [&lord](unsigned id) {
+        return (id == PartId::VipPacket && !HasVipPacket(lord)) || BuildPart(lord, id);
     });
 }
 
-std::shared_ptr<IThing> CHeroBuildDirector::Make(Bytes) const
+bool CActorBuildDirector::__BuildPublicPart(IThing& lord)
+{
+    return BuildPart(lord, PartId::Hero);
+}
+
+CHeroBuildDirector& CHeroBuildDirector::Instance()
+{
+    static CHeroBuildDirector director;
+    return director;
+}
+
+std::shared_ptr<IThing> CHeroBuildDirector::__BuildHero()
 {
     return std::make_shared<CHero>();
 }
 
-bool CHeroBuildDirector::BuildParts(IThing& thing, View) const
+bool CHeroBuildDirector::Prepare(IThing& thing, View) const
 {
-    return std::ranges::all_of(kHeroParts, [&thing](unsigned id) { return BuildPart(thing, id); });
+    return static_cast<CHero&>(thing).Create();
 }
 
-std::shared_ptr<IThing> CTaskNpcBuildDirector::Make(Bytes) const
+bool CHeroBuildDirector::__BuildPart(IThing& hero)
+{
+    return std::ranges::all_of(kHeroParts, [&hero](unsigned id) { return BuildPart(hero, id); });
+}
+
+CTaskNpcBuildDirector& CTaskNpcBuildDirector::Instance()
+{
+    static CTaskNpcBuildDirector director;
+    return director;
+}
+
+std::shared_ptr<IThing> CTaskNpcBuildDirector::__BuildTaskNpc()
 {
     return std::make_shared<CTaskNpc>();
 }
@@ -95,31 +126,110 @@ bool CTaskNpcBuildDirector::Prepare(IThing& thing, View) const
     return static_cast<CTaskNpc&>(thing).Create();
 }
 
-std::shared_ptr<IThing> CBuildingBuildDirector::Make(Bytes) const
+CBuildingBuildDirector& CBuildingBuildDirector::Instance()
+{
+    static CBuildingBuildDirector director;
+    return director;
+}
+
+std::shared_ptr<IThing> CBuildingBuildDirector::__BuildBuilding()
 {
     return std::make_shared<CBuilding>();
 }
 
-std::shared_ptr<IThing> CMoneyTreeBuildDirector::Make(Bytes) const
+bool CBuildingBuildDirector::Prepare(IThing& thing, View) const
+{
+    return static_cast<CBuilding&>(thing).Create();
+}
+
+CMoneyTreeBuildDirector& CMoneyTreeBuildDirector::Instance()
+{
+    static CMoneyTreeBuildDirector director;
+    return director;
+}
+
+std::shared_ptr<IThing> CMoneyTreeBuildDirector::__BuildMoneyTree()
 {
     return std::make_shared<CMoneyTree>();
 }
 
-std::shared_ptr<IThing> CGoodsBuildDirector::Make(Bytes context) const
+bool CMoneyTreeBuildDirector::Prepare(IThing& thing, View) const
 {
+    return static_cast<CMoneyTree&>(thing).Create();
+}
+
+namespace {
+
+/// A goods object gets its UID first, then its context; it is stored and then prepared.
+template <class Goods>
+std::shared_ptr<IThing> BuildGoods(Uid uid, Bytes context, CGoodsBuildDirector::ContextStep step)
+{
+    IGameWorld* world = g_GlobalClient.GetGameWorld();
+    const auto goods = std::make_shared<Goods>();
+    goods->SetUID(uid);
+    if (world && step(*goods, context) && world->AddThing(goods) && goods->Create())
+        return goods;
+    goods->Release();
+    return nullptr;
+}
+
+} // namespace
+
+const CGoodsBuildDirector::BuildFun CGoodsBuildDirector::m_pfBuildFun[5] = {
+    nullptr,
+    &CGoodsBuildDirector::BuildAEquipment,
+    &CGoodsBuildDirector::BuildAFragment,
+    &CGoodsBuildDirector::BuildAMagicWeapon,
+    &CGoodsBuildDirector::BuildAGoldSilverFruit,
+};
+static_assert(GoodsKind::Equipment == 1 && GoodsKind::Fragment == 2 && GoodsKind::MagicWeapon == 3
+              && GoodsKind::GoldSilverFruit == 4);
+
+CGoodsBuildDirector& CGoodsBuildDirector::Instance()
+{
+    static CGoodsBuildDirector director;
+    return director;
+}
+
+bool CGoodsBuildDirector::CreateGoodsWithPrivateContext(IThing& goods, Bytes context)
+{
+    return goods.OnSetPrivateContext(context);
+}
+
+bool CGoodsBuildDirector::CreateGoodsWithPublicContext(IThing& goods, Bytes context)
+{
+    return goods.OnSetPublicContext(context);
+}
+
+std::shared_ptr<IThing> CGoodsBuildDirector::BuildAEquipment(Uid uid, Bytes context, ContextStep step)
+{
+    return BuildGoods<CEquipment>(uid, context, step);
+}
+
+std::shared_ptr<IThing> CGoodsBuildDirector::BuildAFragment(Uid uid, Bytes context, ContextStep step)
+{
+    return BuildGoods<CFragment>(uid, context, step);
+}
+
+std::shared_ptr<IThing> CGoodsBuildDirector::BuildAMagicWeapon(Uid uid, Bytes context, ContextStep step)
+{
+    return BuildGoods<CMagicWeapon>(uid, context, step);
+}
+
+std::shared_ptr<IThing> CGoodsBuildDirector::BuildAGoldSilverFruit(Uid uid, Bytes context, ContextStep step)
+{
+    return BuildGoods<CGoldSilverFruit>(uid, context, step);
+}
+
+bool CGoodsBuildDirector::Construct(Uid uid, Bytes context, View view)
+{
+    SetResult(nullptr);
+    // The head alone is longer than 100 bytes.
     const auto head = DecodeHead<SGoodsHead>(context);
-    if (!head)
-        return nullptr;
-    switch (head->kind) {
-    case GoodsKind::Equipment:
-        return std::make_shared<CEquipment>();
-    case GoodsKind::Fragment:
-        return std::make_shared<CFragment>();
-    case GoodsKind::MagicWeapon:
-        return std::make_shared<CMagicWeapon>();
-    case GoodsKind::GoldSilverFruit:
-        return std::make_shared<CGoldSilverFruit>();
-    default:
-        return nullptr;
-    }
+    if (!head || head->kind <= 0 || head->kind >= static_cast<int32_t>(std::size(m_pfBuildFun)))
+        return false;
+    const auto goods = m_pfBuildFun[head->kind](
+        uid, context, view == View::Private ? CreateGoodsWithPrivateContext : CreateGoodsWithPublicContext);
+    SetResult(goods);
+    return goods != nullptr;
 }

@@ -3,7 +3,7 @@
 #include "core/GlobalClient.h"
 #include "world/city/CreatureViewHelper.h"
 
-bool CMapPresence::Enter(MapItemType kind, int32_t figureId, tagPOINTS tile)
+bool CMapPresence::Enter(en_MapItemType kind, int32_t figureId, tagPOINTS tile)
 {
     IMapItemFactory* factory = g_GlobalClient.GetMapItemFactory();
     if (!g_GlobalClient.GetMapNode() || Item() || !factory)

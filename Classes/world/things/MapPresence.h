@@ -10,7 +10,7 @@ public:
     void SetItem(IMapItem* item) { m_item = item; }
 
     /// Puts a new figure on that tile of the current map. Refused without a map and while an item is held.
-    bool Enter(MapItemType kind, int32_t figureId, tagPOINTS tile);
+    bool Enter(en_MapItemType kind, int32_t figureId, tagPOINTS tile);
     /// True when there was no item or it has left the current map; it is forgotten either way.
     bool Leave();
     /// The figure's tile, or `stored` when there is no figure on the current map.

@@ -33,6 +33,9 @@ bool Assign(Record& record, Bytes bytes)
 template <class Interface, class Context>
 class TThing : public Interface {
 public:
+    /// Readies the thing once it holds its context; a class that needs more hides this one.
+    bool Create() const { return true; }
+
     const IThingClass* GetThingClass() const final { return &m_class; }
     uint8_t GetEventSrcTypeID() const final { return m_sourceType; }
 

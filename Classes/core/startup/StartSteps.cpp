@@ -5,6 +5,7 @@
 #include "core/net/ReportMsgDispatchSink.h"
 #include "core/net/RootSinks.h"
 #include "core/net/SceneSocketSink.h"
+#include "core/scenes/OpeningDirector.h"
 #include "core/scenes/SceneSinks.h"
 #include "core/startup/Managers.h"
 #include "core/startup/WindowTable.h"
@@ -36,6 +37,8 @@ bool CGlobalClient::Create()
 
     if (!managers.socketMgr.Create() || !g_LoginSocketSink.Create() || !g_SceneSocketSink.Create())
         return false;
+    // A player who has no lord on the chosen server is told the opening story first.
+    g_SceneSocketSink.SetOpening([] { COpeningDirector::sharedOpeningDirector()->NextScene(); });
     if (!managers.configDataCenter.Create())
         return false;
     if (!managers.eventServer.Create())

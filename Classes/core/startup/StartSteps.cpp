@@ -6,6 +6,7 @@
 #include "core/net/ReportMsgDispatchSink.h"
 #include "core/net/RootSinks.h"
 #include "core/net/SceneSocketSink.h"
+#include "core/scenes/OpeningDirector.h"
 #include "core/scenes/PKMessageDispatchSink.h"
 #include "core/scenes/SceneSinks.h"
 #include "core/startup/Managers.h"
@@ -45,7 +46,12 @@ bool CGlobalClient::Create()
     } steps[] = {
         {"the socket manager", [&] { return managers.socketMgr.Create(); }},
         {"g_LoginSocketSink", [] { return g_LoginSocketSink.Create(); }},
-        {"g_SceneSocketSink", [] { return g_SceneSocketSink.Create(); }},
+        {"g_SceneSocketSink",
+         [] {
+             // A player who has no lord on the chosen server is told the opening story first.
+             g_SceneSocketSink.SetOpening([] { COpeningDirector::sharedOpeningDirector()->NextScene(); });
+             return g_SceneSocketSink.Create();
+         }},
         {"the configuration tables", [&] { return managers.configDataCenter.Create(); }},
         {"the event server", [&] { return managers.eventServer.Create(); }},
         {"the container manager", [&] { return managers.containerMgr.Create(); }},

@@ -147,6 +147,8 @@ void Gate::Admit(Session& session, const SIntroduce& introduction)
 
 void Gate::CreateLord(Session& session, const SCreateLord& wish)
 {
+    // The creation screen waits under an overlay of its own, which every answer lifts.
+    session.FinishLoad(LoadKind::GeneralLayer, uint16_t{0});
     if (m_accounts.at(session.m_user).lordIds.contains(session.m_realm))
         return session.Refuse("已经创建过角色"_gbk);
     if (!IsChoice(wish.figure, 4) || !IsChoice(wish.sex, 2) || !IsChoice(wish.profession, 2)

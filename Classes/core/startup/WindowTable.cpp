@@ -1,5 +1,6 @@
 #include "core/startup/WindowTable.h"
 
+#include "core/login/CreateActorWnd.h"
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
@@ -15,6 +16,7 @@ std::vector<SWindowClass> WindowTable()
     return {
         WindowClass<CRollMsgWnd>(WndId::RollMsg),
         WindowClass<CMenuWnd>(WndId::Menu),
+        WindowClass<CCreateActorWnd>(WndId::CreateActor),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAnimationWnd>(WndId::Animation),

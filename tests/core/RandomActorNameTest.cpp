@@ -36,7 +36,8 @@ protected:
 
 TEST_F(RandomNames, ASurnameIsJoinedToAGivenNameOfTheRightSexAndTheDescriptionRowIsNeverUsed)
 {
-    Write("SurName,Remark\n姓氏,说明\n林,单姓\r\n欧阳,复姓\n", "Name,Sex\n名字,性别\n清远,1\n若兰,2\n守义,01\n无名,3\n");
+    Write("SurName,Remark\n姓氏,说明\n林,单姓\r\n欧阳,复姓\n",
+          "Name,Sex\n名字,性别\n清远,1\n若兰,2\n守义,01\n无名,3\n");
     ASSERT_TRUE(m_names.Create());
 
     EXPECT_EQ(Draws(m_names, 1), (std::set<std::string>{"林清远", "林守义", "欧阳清远", "欧阳守义"}));

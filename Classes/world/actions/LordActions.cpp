@@ -8,6 +8,8 @@
 #include "protocol/Actions.h"
 #include "ui/scene/TransitionLayer.h"
 
+#include <algorithm>
+
 namespace {
 
 /// One category of the lord's data: how it is asked for, and how far the bar may run meanwhile.
@@ -101,9 +103,11 @@ void CSystemMsg_CSC::Apply(IThing&, Bytes data) const
     const auto head = reader.Read<SSystemMessageHead>();
     if (!head || head->textLength <= 0)
         return;
+    // The text ends at its length or at the end of the message, whichever comes first.
+    const Bytes text = reader.Rest().first(std::min(reader.Rest().size(), static_cast<size_t>(head->textLength)));
     for (const auto& [channel, type] : kChannels)
         if (channel == head->channel)
-            g_GlobalClient.FloatMsg(type, DecodeText(reader.Rest()), head->value);
+            g_GlobalClient.FloatMsg(type, DecodeText(text), head->value);
 }
 
 void COpenWnd_CSC::Apply(IThing&, Bytes data) const

@@ -72,7 +72,7 @@ void CMailSimpleData_CSC::ApplyTo(IThing& lord, IMailPart& mails, Bytes data) co
     if (!mailClass)
         return;
     const size_t size = *mailClass == MailClass::SystemRes ? sizeof(SMailResSimple) : sizeof(SMailSimple);
-    if (reader.Rest().size() % size == 0) {
+    if (!reader.Rest().empty() && reader.Rest().size() % size == 0) {
         while (const auto record = reader.Take(size))
             mails.AddMail(mails.CreatMail(*mailClass, *record));
         mails.Sort();

@@ -284,14 +284,13 @@ protected:
         return Clock::now() - start < 1s;
     }
 
-    /// Starts connecting to a peer that never answers.
+    /// Starts connecting to a peer that never answers: once one link waits in its full queue, the
+    /// peer drops every further handshake.
     IClientSocket* OpenHanging(const Peer& busy)
     {
         Open(busy.Port(), &m_bystander);
-        Open(busy.Port(), &m_bystander);
-        IClientSocket* socket = Open(busy.Port(), &m_bystander);
-        std::this_thread::sleep_for(50ms);
-        return socket;
+        EXPECT_TRUE(PumpUntil([&] { return m_bystander.history == "S"; }));
+        return Open(busy.Port(), &m_bystander);
     }
 
     Peer m_peer;

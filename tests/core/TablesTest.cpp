@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace {
 
 using testing::ElementsAre;
@@ -58,6 +60,22 @@ TEST_F(Tables, AMissingXmlFileShowsWhereItWasMissedAndAMalformedOneIsEmpty)
     m_assets.Write("a.xml", R"(<r><a id="1"/><a id=)");
     EXPECT_TRUE(reader.LoadXmlFile("a.xml"));
     EXPECT_EQ(reader.GetRootNode(), nullptr);
+}
+
+TEST_F(Tables, XmlReaderSavesOverItsAssetButNotThroughAPathTooLong)
+{
+    const std::vector<std::string> names = {"a.xml", "n" + std::to_string(std::pow(10, 100)) + ".xml"};
+    for (const std::string& name : names) {
+        const bool tooLong = (m_assets.Folder() + "/" + name).size() > 99;
+        ASSERT_EQ(tooLong, name != names[0]);
+        m_assets.Write(name, "<r/>");
+        CXmlParser reader;
+        ASSERT_TRUE(reader.Parse("<r><a/></r>", TIXML_ENCODING_UTF8));
+        reader.SaveFile(name);
+        CXmlParser saved;
+        ASSERT_TRUE(saved.LoadXmlFile(name));
+        EXPECT_EQ(saved.GetCout(), tooLong ? 0 : 1) << name;
+    }
 }
 
 TEST_F(Tables, HostileXmlNeitherOverflowsTheStackNorReadsPastItsEnd)

@@ -7,7 +7,8 @@ assets=$(realpath "$2")
 table=$3
 
 scratch=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; cat "$scratch/log"; rm -rf "$scratch"' EXIT
+pid=
+trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true; cat "$scratch/log"; rm -rf "$scratch"' EXIT
 # The game looks for its assets beside the folder of its program.
 mkdir "$scratch/bin"
 cp "$game" "$scratch/bin/"

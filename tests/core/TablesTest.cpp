@@ -9,8 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
-
 namespace {
 
 using testing::ElementsAre;
@@ -64,7 +62,7 @@ TEST_F(Tables, AMissingXmlFileShowsWhereItWasMissedAndAMalformedOneIsEmpty)
 
 TEST_F(Tables, XmlReaderSavesOverItsAssetButNotThroughAPathTooLong)
 {
-    const std::vector<std::string> names = {"a.xml", "n" + std::to_string(std::pow(10, 100)) + ".xml"};
+    const std::vector<std::string> names = {"a.xml", std::string(110, 'n').append(".xml")};
     for (const std::string& name : names) {
         const bool tooLong = (m_assets.Folder() + "/" + name).size() > 99;
         ASSERT_EQ(tooLong, name != names[0]);

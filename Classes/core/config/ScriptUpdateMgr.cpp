@@ -2,10 +2,19 @@
 
 #include "core/Log.h"
 #include "core/config/ScriptAdapter.h"
+#include "engine/Assets.h"
 
 namespace {
+
 std::unique_ptr<CScriptUpdateMgr> g_instance;
+
+/// The file that the path names, for the log.
+std::string FileOf(std::string_view path)
+{
+    return engine::assets().locate(path).value_or(std::string(path));
 }
+
+} // namespace
 
 CScriptUpdateMgr* CScriptUpdateMgr::GetInstance()
 {
@@ -26,13 +35,15 @@ bool CScriptUpdateMgr::LoadScript(std::string_view path, IScriptUpdateSink* sink
     if (path.empty() || !sink)
         return false;
     RegisterSink(path, sink);
-    Log("%s", path);
+    Log("%s", FileOf(path));
     const auto table = __Load(path);
     if (!table)
         return false;
+    ++m_loadsInProgress;
     const bool taken = Deliver(path, *table, &IScriptUpdateSink::OnScriptLoad);
+    --m_loadsInProgress;
     if (!taken)
-        Log("%s update failed", path);
+        Log("%s update failed", FileOf(path));
     return taken;
 }
 
@@ -43,7 +54,7 @@ bool CScriptUpdateMgr::UpdateScript(std::string_view path)
         return false;
     const bool taken = Deliver(path, *table, &IScriptUpdateSink::OnScriptUpdate);
     if (!taken)
-        Log("脚本文件%s更新失败", path);
+        Log("脚本文件%s更新失败", FileOf(path));
     return taken;
 }
 

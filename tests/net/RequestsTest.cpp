@@ -4,6 +4,7 @@
 #include "core/net/LoginSocketSink.h"
 #include "core/sdk/PlatformSdk.h"
 #include "tests/support/Journey.h"
+#include "ui/XDesktop.h"
 
 #include <thread>
 
@@ -80,6 +81,29 @@ TEST_F(Journey, InteractRequestsTravelAsTheirPathAndNumberedValues)
                             Hex("0601 0100 313400 01 3100 3500 23 02 3300 3700 3400 3800"),
                             Hex("0601 0100 353100 02 3100 3200 3300 61266223633d6400")));
     EXPECT_THAT(Requests(), Not(Contains("14?1=5&flag")));
+}
+
+/// 6/1 from the server: a window described in GBK.
+Buffer WindowFromServer(std::string_view description)
+{
+    Buffer message = Hex("0601");
+    const std::string gbk = ToGbk(description);
+    message.insert(message.end(), gbk.begin(), gbk.end());
+    return message;
+}
+
+TEST_F(Journey, AWindowThatTheServerDescribesReplacesTheOneWithItsId)
+{
+    constexpr int kSent = 150;
+    ASSERT_TRUE(EnterCity());
+    Push(WindowFromServer("<b id='150' r='300,200,400,200'><h id='2' c='第一回' r='20,20,0,0'/></b>"));
+    EXPECT_EQ(Text(kSent), "第一回");
+    Push(WindowFromServer("<b id='150' r='300,200,400,200'><h id='2' c='第二回' r='20,20,0,0'/></b>"));
+    Push(WindowFromServer("<b id='150'><h id="));
+    Push(WindowFromServer(""));
+    const auto& windows = g_GlobalClient.GetDeskTop()->children();
+    EXPECT_EQ(std::ranges::count_if(windows, [](const engine::Node* node) { return node->tag() == kSent; }), 1);
+    EXPECT_EQ(Text(kSent), "第二回");
 }
 
 } // namespace

@@ -36,7 +36,7 @@ bool CScriptUpdateMgr::LoadScript(std::string_view path, IScriptUpdateSink* sink
         return false;
     RegisterSink(path, sink);
     Log("%s", FileOf(path));
-    const auto table = __Load(path);
+    const auto table = Load(path);
     if (!table)
         return false;
     ++m_loadsInProgress;
@@ -49,7 +49,7 @@ bool CScriptUpdateMgr::LoadScript(std::string_view path, IScriptUpdateSink* sink
 
 bool CScriptUpdateMgr::UpdateScript(std::string_view path)
 {
-    const auto table = m_scripts.contains(path) ? __Load(path) : nullptr;
+    const auto table = m_scripts.contains(path) ? Load(path) : nullptr;
     if (!table)
         return false;
     const bool taken = Deliver(path, *table, &IScriptUpdateSink::OnScriptUpdate);
@@ -71,7 +71,7 @@ void CScriptUpdateMgr::UnRegisterSink(std::string_view path, IScriptUpdateSink* 
         std::erase(script->second.sinks, sink);
 }
 
-std::unique_ptr<IScriptIterator> CScriptUpdateMgr::__Load(std::string_view path)
+std::unique_ptr<IScriptIterator> CScriptUpdateMgr::Load(std::string_view path)
 {
     std::unique_ptr<CScriptAdapter> table;
     if (path.ends_with("csv"))

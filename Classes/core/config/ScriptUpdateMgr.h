@@ -28,7 +28,7 @@ private:
     };
     using Delivery = bool (IScriptUpdateSink::*)(const IScriptIterator*, std::string_view);
 
-    static std::unique_ptr<IScriptIterator> __Load(std::string_view path);
+    static std::unique_ptr<IScriptIterator> Load(std::string_view path);
     bool Deliver(std::string_view path, const IScriptIterator& table, Delivery delivery);
 
     std::map<SCRIPT_KEY, SCRIPT_INFO, std::less<>> m_scripts;

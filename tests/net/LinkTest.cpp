@@ -1,3 +1,4 @@
+#include "IMessageDispatch.h"
 #include "core/GlobalClient.h"
 #include "core/net/ClientSocketMgr.h"
 #include "core/net/GameServerNodeMgr.h"
@@ -6,8 +7,11 @@
 #include "core/net/Send.h"
 #include "core/text/Format.h"
 #include "tests/support/Journey.h"
+#include "tests/support/RecordingSink.h"
 
 #include <chrono>
+#include <list>
+#include <thread>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -43,8 +47,63 @@ bool QuitsWithinASecond()
     return std::chrono::steady_clock::now() - start < std::chrono::seconds(1);
 }
 
+Buffer Slice(const Buffer& bytes, size_t at, size_t count = SIZE_MAX)
+{
+    const Bytes part = Bytes(bytes).subspan(at, std::min(count, bytes.size() - at));
+    return {part.begin(), part.end()};
+}
+
+/// Hears the test's messages of every main id, after the client's own sinks.
+struct MainIdRecorder final : IMessageRootDispatchSink {
+    void OnRecv(Bytes message) override
+    {
+        if (message[1] == kSubId)
+            heard.push_back(message[0]);
+    }
+
+    static constexpr uint8_t kSubId = 0xFF;
+
+    std::vector<int> heard;
+};
+
 class LinkTest : public Journey {
 protected:
+    /// A link to the practice server that the test speaks on by hand, byte for byte.
+    struct RawLink {
+        IClientSocket* socket = nullptr;
+        RecordingSink sink;
+    };
+
+    RawLink& Dial()
+    {
+        RawLink& link = m_rawLinks.emplace_back();
+        link.socket = m_rawSockets.CreateClientSocket();
+        link.socket->SetSocketSink(&link.sink);
+        link.socket->Connect("127.0.0.1", GetServer().GetPort());
+        SettleRaw();
+        return link;
+    }
+
+    /// What the server answers to the message.
+    std::vector<Buffer> Say(RawLink& link, Bytes message)
+    {
+        const size_t before = link.sink.messages.size();
+        EXPECT_TRUE(link.socket->Send(message));
+        SettleRaw();
+        return {link.sink.messages.begin() + static_cast<ptrdiff_t>(before), link.sink.messages.end()};
+    }
+
+    void SettleRaw()
+    {
+        for (int round = 0; round < 3; ++round) {
+            while (!m_rawSockets.IsIdle())
+                std::this_thread::yield();
+            while (m_rawSockets.GetQueueLength() > 0)
+                m_rawSockets.Pump();
+            Settle();
+        }
+    }
+
     /// Points the client at a port on which nobody listens.
     void AimAtNobody()
     {
@@ -61,6 +120,10 @@ protected:
     }
 
     int m_closedPort = 0;
+
+private:
+    std::list<RawLink> m_rawLinks;
+    CClientSocketMgr m_rawSockets;
 };
 
 TEST_F(LinkTest, LogsInByNameGetsTheServersAndEntersOne)
@@ -122,6 +185,86 @@ TEST_F(LinkTest, ARefusedLoginChangesNothing)
     Push(Hex("0104 05000000"));
     EXPECT_EQ(g_LoginSocketSink.GetConnectStateID(), LoginLinkState::Accepted);
     EXPECT_EQ(g_GlobalClient.GetLoginUserID(), 5);
+}
+
+TEST_F(LinkTest, ThePracticeServerSpeaksBothLoginProtocolsByteForByte)
+{
+    ASSERT_TRUE(Launch());
+    RawLink& login = Dial();
+    // Register by name: name, password and the password again, in fields of 21, 17 and 17 bytes.
+    const Buffer registration = Hex("0101 7a68616f0000000000000000000000000000000000 "
+                                    "7365637265740000000000000000000000 7365637265740000000000000000000000");
+    ASSERT_EQ(registration.size(), 57u);
+    const auto registered = Say(login, registration);
+    ASSERT_EQ(registered.size(), 1u);
+    ASSERT_EQ(registered[0].size(), 6u);
+    EXPECT_EQ(Slice(registered[0], 0, 2), Hex("0105"));
+    const Buffer userId(registered[0].begin() + 2, registered[0].end());
+    EXPECT_GT(Decode<int32_t>(userId).value_or(0), 0);
+
+    // Log in by name: the same user id.
+    const Buffer byName = Hex("0103 7a68616f0000000000000000000000000000000000 7365637265740000000000000000000000");
+    EXPECT_THAT(Say(login, byName), ElementsAre(Pack(Hex("0104"), userId)));
+
+    // The server list: three records of 100 bytes, the first in full.
+    const auto list = Say(login, Hex("0109"));
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list[0].size(), 302u);
+    const auto port = static_cast<int32_t>(GetServer().GetPort());
+    const Buffer firstRecord = Pack(Hex("01000000 " // id
+                                        "c8bad0dbd6f0c2b9 00000000000000000000000000000000000000000000000000000000 "
+                                        "00000000 " // address kind
+                                        "3132372e302e302e31 0000000000000000000000000000000000000000000000"),
+                                    port,
+                                    Hex("02000000 00000000 00000000 00000000 02000000")); // open, not new, sort key 2
+    ASSERT_EQ(firstRecord.size(), 100u);
+    EXPECT_EQ(Slice(list[0], 2, 100), firstRecord);
+    EXPECT_EQ(Slice(list[0], 102, 4), Hex("02000000"));
+    EXPECT_EQ(Slice(list[0], 202, 4), Hex("03000000"));
+
+    // The order to connect: user id, server id and three keys.
+    const auto order = Say(login, Hex("010b 02000000"));
+    ASSERT_EQ(order.size(), 1u);
+    ASSERT_EQ(order[0].size(), 22u);
+    EXPECT_EQ(Slice(order[0], 0, 10), Pack(Hex("010c"), userId, Hex("02000000")));
+    const Buffer keys(order[0].begin() + 10, order[0].end());
+
+    // On the scene server: no lord here yet, so one is made.
+    RawLink& scene = Dial();
+    EXPECT_THAT(Say(scene, Pack(Hex("013c"), userId, keys)), ElementsAre(Hex("013e")));
+    const auto made = Say(scene, Hex("013f d5d4d4c60000000000000000000000000000000000 "
+                                     "01000000 01000000 01000000 02000000"));
+    const auto ready = std::ranges::find_if(made, [](const Buffer& message) {
+        return message.size() >= 2 && message[0] == MainId::Login && message[1] == LoginMsg::LordReady;
+    });
+    ASSERT_NE(ready, made.end());
+    ASSERT_EQ(ready->size(), 31u);
+    EXPECT_EQ(Slice(*ready, 10), Hex("d5d4d4c60000000000000000000000000000000000"));
+
+    // A second introduction with the same keys is refused: a ticket is good once.
+    RawLink& again = Dial();
+    Say(again, Pack(Hex("013c"), userId, keys));
+    EXPECT_TRUE(again.socket->IsClosed() || again.sink.history.find('C') != std::string::npos);
+}
+
+TEST_F(LinkTest, RoutesEveryMainIdButTheLoginsToItsSinksInTheGame)
+{
+    ASSERT_TRUE(LogIn());
+    IMessageDispatch* dispatch = g_GlobalClient.GetMessageDispatch();
+    MainIdRecorder recorder;
+    std::vector<int> expected;
+    for (uint16_t mainId = 0; mainId < 64; ++mainId) {
+        ASSERT_TRUE(dispatch->AddMessageSink(mainId, &recorder));
+        if (mainId != MainId::Login)
+            expected.push_back(mainId);
+    }
+    // The client's own sinks hear these first; a sub id that nobody knows and one byte of payload hurt none of them.
+    for (uint16_t mainId = 0; mainId < 64; ++mainId)
+        Push(Pack(SMessageHead{static_cast<uint8_t>(mainId), MainIdRecorder::kSubId}, uint8_t{0}));
+    for (uint16_t mainId = 0; mainId < 64; ++mainId)
+        dispatch->DelMessageSink(mainId, &recorder);
+    EXPECT_EQ(recorder.heard, expected);
+    EXPECT_EQ(g_SceneSocketSink.GetConnectStateID(), SceneLinkState::InGame);
 }
 
 TEST_F(LinkTest, RetriesThreeTimesASecondApartThenSaysWhereItCouldNotConnect)

@@ -66,6 +66,20 @@ struct MainIdRecorder final : IMessageRootDispatchSink {
     std::vector<int> heard;
 };
 
+/// A port on which nobody listens.
+uint16_t ClosedPort()
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    close(listener);
+    return ntohs(address.sin_port);
+}
+
 class LinkTest : public Journey {
 protected:
     /// A link to the practice server that the test speaks on by hand, byte for byte.
@@ -107,15 +121,7 @@ protected:
     /// Points the client at a port on which nobody listens.
     void AimAtNobody()
     {
-        const int listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        bind(listener, reinterpret_cast<sockaddr*>(&address), size);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        close(listener);
-        m_closedPort = ntohs(address.sin_port);
+        m_closedPort = ClosedPort();
         OverlayAsset("config.xml", Format("<config><ip>127.0.0.1</ip><port>%d</port></config>", m_closedPort));
     }
 
@@ -267,6 +273,74 @@ TEST_F(LinkTest, RoutesEveryMainIdButTheLoginsToItsSinksInTheGame)
     EXPECT_EQ(g_SceneSocketSink.GetConnectStateID(), SceneLinkState::InGame);
 }
 
+TEST_F(LinkTest, TakesTheServerListAndTheConnectOrderOnlyAsTheyAreMeant)
+{
+    ASSERT_TRUE(Launch());
+    SendToLogin(LoginMsg::LoginBySdk, SLoginBySdk{AccountName::Of("player")});
+    Settle();
+    ASSERT_EQ(g_GameServerNodeMgr.GetNodeNum(), 3);
+    const int32_t userId = g_GlobalClient.GetLoginUserID();
+    const auto record = [](int32_t id, int32_t sortKey, int32_t port = 4000) {
+        SGameServerRecord server{};
+        server.id = id;
+        server.name = "s";
+        server.address = "127.0.0.1";
+        server.port = port;
+        server.state = kGameServerOpen;
+        server.sortKey = sortKey;
+        return server;
+    };
+
+    // A list whose length is no multiple of a record changes nothing.
+    Push(Pack(Hex("010a"), record(9, 9), Buffer(150)));
+    EXPECT_THAT(ServerIds(), ElementsAre(server::Realm::Veterans, server::Realm::Newcomers, server::Realm::Closed));
+    // A later record of an id replaces the earlier one; the list is sorted by its key, highest first.
+    Push(Pack(Hex("010a"), record(3, 5), record(1, 9), record(3, 7)));
+    EXPECT_THAT(ServerIds(), ElementsAre(1, 3, 2));
+    EXPECT_EQ(g_GameServerNodeMgr.GetNode(3)->GetPropNum(GameServerProp::SortKey), 7);
+
+    // Texts that fill their fields are read within them.
+    Buffer full = Pack(record(7, 0, 70000));
+    std::fill(full.begin() + 4, full.begin() + 40, 'n');
+    std::fill(full.begin() + 44, full.begin() + 76, '1');
+    Push(Pack(Hex("010a"), full, record(8, 0, 0)));
+    EXPECT_EQ(g_GameServerNodeMgr.GetNode(7)->GetName(), std::string(36, 'n'));
+
+    // No connect order is obeyed for a port outside 1 to 65535, for another user or for a server not in the list.
+    const uint32_t made = SocketsMade();
+    const SSceneKeys keys{1, 2, 3};
+    for (const SConnectOrder& order : {SConnectOrder{userId, 7, keys}, SConnectOrder{userId, 8, keys},
+                                       SConnectOrder{userId + 1, 1, keys}, SConnectOrder{userId, 99, keys}})
+        Push(MainId::Login, LoginMsg::ConnectOrder, order);
+    EXPECT_EQ(SocketsMade(), made + 1) << "only the probe";
+    EXPECT_EQ(g_SceneSocketSink.GetConnectStateID(), SceneLinkState::None);
+
+    // Turning the accepted state anew asks for the list again.
+    ClearSent();
+    EXPECT_TRUE(g_LoginSocketSink.TurnConnectState(kTurnToAccepted, AsBytes(userId)));
+    Settle();
+    EXPECT_THAT(Sent(), ElementsAre(Hex("0109")));
+}
+
+TEST_F(LinkTest, ALostLinkAsksWhetherToQuitAndIsNotReopened)
+{
+    ASSERT_TRUE(LogIn());
+    const uint32_t made = SocketsMade();
+    GetSession().Close();
+    Settle();
+    EXPECT_EQ(g_SceneSocketSink.GetConnectStateID(), SceneLinkState::None);
+    const auto lost = [this](std::string_view text) {
+        return std::ranges::count_if(GetPlayer().Dialogs(), [text](const host::Dialog& box) {
+            return box.title == "网络断开" && box.text == text;
+        });
+    };
+    EXPECT_EQ(lost("是否退出游戏?"), 1);
+    EXPECT_EQ(lost("请退出游戏"), 1);
+    Wait(3);
+    EXPECT_EQ(SocketsMade(), made + 1) << "only the probe";
+    EXPECT_EQ(g_LoginSocketSink.GetConnectStateID(), LoginLinkState::Accepted);
+}
+
 TEST_F(LinkTest, RetriesThreeTimesASecondApartThenSaysWhereItCouldNotConnect)
 {
     AimAtNobody();
@@ -288,6 +362,27 @@ TEST_F(LinkTest, RetriesThreeTimesASecondApartThenSaysWhereItCouldNotConnect)
     EXPECT_EQ(SocketsMade(), made + 1);
     EXPECT_EQ(boxes(), 1);
     EXPECT_EQ(g_LoginSocketSink.GetConnectStateID(), 0);
+}
+
+TEST_F(LinkTest, TheSceneLinkRetriesAndEachNewOrderRetriesAgain)
+{
+    ASSERT_TRUE(Launch());
+    SendToLogin(LoginMsg::LoginBySdk, SLoginBySdk{AccountName::Of("player")});
+    Settle();
+    SGameServerRecord away{};
+    away.id = 9;
+    away.address = "127.0.0.1";
+    away.port = ClosedPort();
+    Push(Pack(Hex("010a"), away));
+    const SConnectOrder order{g_GlobalClient.GetLoginUserID(), away.id, {1, 2, 3}};
+
+    for (int round = 0; round < 2; ++round) {
+        const uint32_t made = SocketsMade();
+        Push(MainId::Login, LoginMsg::ConnectOrder, order);
+        Wait(5);
+        EXPECT_EQ(SocketsMade(), made + 5) << "four tries and the probe, round " << round;
+        EXPECT_EQ(g_SceneSocketSink.GetConnectStateID(), SceneLinkState::None);
+    }
 }
 
 TEST_F(LinkTest, QuitsWithinASecondWhileConnecting)

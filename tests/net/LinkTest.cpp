@@ -6,6 +6,7 @@
 #include "core/net/SceneSocketSink.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
+#include "protocol/Prices.h"
 #include "tests/support/Journey.h"
 #include "tests/support/RecordingSink.h"
 
@@ -271,6 +272,13 @@ TEST_F(LinkTest, RoutesEveryMainIdButTheLoginsToItsSinksInTheGame)
         dispatch->DelMessageSink(mainId, &recorder);
     EXPECT_EQ(recorder.heard, expected);
     EXPECT_EQ(g_SceneSocketSink.GetConnectStateID(), SceneLinkState::InGame);
+
+    // The client's own sinks: an error text floats up; a price report opens the prompt that asks it.
+    Push(Pack(Hex("0800"), TextBytes(ToGbk("城门已关")), '\0'));
+    EXPECT_TRUE(WaitForText("城门已关"));
+    EXPECT_FALSE(IsOpen(WndId::Prompt));
+    Push(MainId::Report, ReportMsg::ColdTime, SCoolDownPrice{1, 20});
+    EXPECT_TRUE(IsOpen(WndId::Prompt));
 }
 
 TEST_F(LinkTest, TakesTheServerListAndTheConnectOrderOnlyAsTheyAreMeant)

@@ -347,6 +347,7 @@ TEST_F(LinkTest, ALostLinkAsksWhetherToQuitAndIsNotReopened)
     Wait(3);
     EXPECT_EQ(SocketsMade(), made + 1) << "only the probe";
     EXPECT_EQ(g_LoginSocketSink.GetConnectStateID(), LoginLinkState::Accepted);
+    EXPECT_TRUE(QuitsWithinASecond());
 }
 
 TEST_F(LinkTest, RetriesThreeTimesASecondApartThenSaysWhereItCouldNotConnect)
@@ -391,6 +392,9 @@ TEST_F(LinkTest, TheSceneLinkRetriesAndEachNewOrderRetriesAgain)
         EXPECT_EQ(SocketsMade(), made + 5) << "four tries and the probe, round " << round;
         EXPECT_EQ(g_SceneSocketSink.GetConnectStateID(), SceneLinkState::None);
     }
+    Push(MainId::Login, LoginMsg::ConnectOrder, order);
+    Wait(0.5);
+    EXPECT_TRUE(QuitsWithinASecond()) << "while the scene link waits to try again";
 }
 
 TEST_F(LinkTest, QuitsWithinASecondWhileConnecting)

@@ -371,6 +371,11 @@ TEST_F(LinkTest, RetriesThreeTimesASecondApartThenSaysWhereItCouldNotConnect)
     EXPECT_EQ(SocketsMade(), made + 1);
     EXPECT_EQ(boxes(), 1);
     EXPECT_EQ(g_LoginSocketSink.GetConnectStateID(), 0);
+
+    // The login link has spent its tries: a later connect that fails is not tried again.
+    g_LoginSocketSink.Connect("127.0.0.1", m_closedPort);
+    Wait(5);
+    EXPECT_EQ(SocketsMade(), made + 3) << "the two probes and the one try";
 }
 
 TEST_F(LinkTest, TheSceneLinkRetriesAndEachNewOrderRetriesAgain)

@@ -148,7 +148,7 @@ void XPanel::SetVisible(const ControlPath& path, bool visible)
 void XPanel::SetEnabled(const ControlPath& path, bool enabled)
 {
     if (XWindow* control = Find(path))
-        control->SetWndTraits(WndTrait::Enabled, enabled);
+        control->SetWndTraits(WndTraits::Enabled, enabled);
 }
 
 void XPanel::SetButtonOn(const ControlPath& path, bool on)

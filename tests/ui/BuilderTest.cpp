@@ -7,6 +7,8 @@
 #include "engine/Sprite.h"
 #include "tests/support/ScratchAssets.h"
 #include "tests/support/UiStage.h"
+#include "ui/builder/ActivityWndHelper.h"
+#include "ui/builder/WndSysHelper.h"
 #include "ui/widgets/XViewBoxs.h"
 #include "ui/widgets/XViewbox.h"
 
@@ -169,6 +171,25 @@ TEST_F(BuilderTest, BothVocabulariesMakeTheSameWidgets)
     }
 }
 
+TEST_F(BuilderTest, EachVocabularyNamesTheKindsOfWidgetInItsOwnWay)
+{
+    const struct {
+        const char* name;
+        const char* code;
+        int type;
+    } cases[] = {{"desktop", "a", 0},  {"button", "e", 4},      {"checkbox", "i", 8},  {"radio", "l", 12},
+                 {"nodebg", "ab", 46}, {"linkbvbtn", "ai", 42}, {"viewbox", "ad", 45}, {"buttonicon", "as", 19}};
+    for (const auto& [name, code, type] : cases) {
+        EXPECT_EQ(g_WndSysHelper.GetControlType(name), type) << name;
+        EXPECT_EQ(g_ActivityWndHelper.GetControlType(code), type) << code;
+    }
+    for (const char* unknown : {"lable", "Button", "", "zz"}) {
+        EXPECT_EQ(g_WndSysHelper.GetControlType(unknown), 0) << unknown;
+        EXPECT_EQ(g_ActivityWndHelper.GetControlType(unknown), 0) << unknown;
+    }
+    EXPECT_EQ(g_ActivityWndHelper.GetControlType("button"), 0);
+}
+
 TEST_F(BuilderTest, AWindowWithoutARectangleIsAsLargeAsItsBackground)
 {
     EXPECT_EQ(stage.Show("<w src='two'/>")->GetWindowRect(), (Rect{0, 0, 80, 20}));
@@ -274,6 +295,62 @@ TEST_F(BuilderTest, AHostileDescriptionStaysSmallAndDraws)
         stage.Drag({20, 20}, {200, 200}, 2);
         engine::display().draw(engine::director().runningScene(), engine::director().visibleSize());
     }
+}
+
+TEST_F(BuilderTest, MalformedOrDeepServerXmlShowsWhatItCanOrNothing)
+{
+    IWndMgr& windows = *g_GlobalClient.GetWndMgr();
+    const struct {
+        std::string xml;
+        int controls; ///< -1: nothing is shown.
+    } cases[] = {
+        {"<b id='5'><h id='1'/>", -1},
+        {"\xff\xfe\x00<b id='5'/>", -1},
+        {"<b id='5' r='0,0,9'><h id='1' c='\x81'/><h id=1/></b>", 2},
+        {std::string("<b id='5'><h id='1' c='a\0b'/></b>", 33), -1},
+        {"<b id='5'><h id='1'/><h id='2' c='&amp;&lt;&#x41;&#99999999;'/></b>", 2},
+        {"<?xml version='1.0' encoding='gbk'?><!-- a --><b id='5'><!DOCTYPE x><h id='1'/></b>", 1},
+        // The builder stops a few dozen levels down and keeps what stands above.
+        {"<b id='5'>" + Repeat("<y>", 900) + Repeat("</y>", 900) + "</b>", 1},
+        // Too many tags to be parsed safely at all.
+        {"<b id='5'>" + Repeat("<y>", 5000) + Repeat("</y>", 5000) + "</b>", -1},
+        {"<b id='5'>" + Repeat("<h/>", 1900) + "</b>", 1900},
+        {"<b id='5' c='" + Repeat("字", 1000000) + "'><h id='1'/></b>", 1},
+    };
+    for (const auto& [xml, controls] : cases) {
+        SCOPED_TRACE(xml.substr(0, 60));
+        const XWindow* window = windows.ShowServerWnd(xml);
+        EXPECT_EQ(window ? static_cast<int>(window->children().size()) : -1, controls);
+        stage.Step(2);
+    }
+    EXPECT_LT(CountNodes(*stage.Find("5")), 100u);
+
+    // Random cuts and mixes of the codes, which must never crash, hang or leave a window without a parent.
+    const std::string pieces[] = {"<b id='7'>",  "</b>",
+                                  "<h",          "<y>",
+                                  "</y>",        "<ac vc='3'>",
+                                  "<ad/>",       "</ac>",
+                                  "<m>",         "<l/>",
+                                  "</m>",        " c='",
+                                  "'",           "/>",
+                                  ">",           "<",
+                                  "&",           "\x81",
+                                  "r='1,2,3,4'", "<x><y/>",
+                                  "</x>",        "<k iu='1' cv='5'",
+                                  "<e s='1'>",   "</e>"};
+    uint32_t seed = 12345;
+    const auto next = [&] { return (seed = seed * 1103515245 + 12345) >> 16; };
+    for (int round = 0; round < 300; ++round) {
+        std::string xml = "<b id='7'>";
+        for (uint32_t n = next() % 40; n > 0; --n)
+            xml += pieces[next() % std::size(pieces)];
+        if (const XWindow* window = windows.ShowServerWnd(xml)) {
+            EXPECT_EQ(window->parent(), &stage.Desktop()) << xml;
+        }
+        stage.Step();
+    }
+    engine::display().draw(engine::director().runningScene(), engine::director().visibleSize());
+    EXPECT_LE(stage.Desktop().children().size(), 3u);
 }
 
 } // namespace

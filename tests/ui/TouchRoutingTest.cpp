@@ -84,9 +84,9 @@ TEST_F(TouchRoutingTest, ATouchThatBeganOnADisabledWindowClicksNothing)
         stage.Tap(kOnButton);
         heard.clear();
 
-        holder->SetWndTraits(WndTrait::Enabled, false);
+        holder->SetWndTraits(WndTraits::Enabled, false);
         stage.Down({350, 350});
-        holder->SetWndTraits(WndTrait::Enabled, true);
+        holder->SetWndTraits(WndTraits::Enabled, true);
         stage.Up({350, 350});
         EXPECT_THAT(heard, IsEmpty());
     }
@@ -107,7 +107,7 @@ TEST_F(TouchRoutingTest, OnlyTouchesBesideEveryWindowReachTheMap)
     MapBehind map;
     engine::director().touches().add(map, -125, true);
     window = stage.Show(R"(<mainwnd id="5" rect="0,0,200,200"/>)");
-    window->SetWndTraits(WndTrait::Enabled, false);
+    window->SetWndTraits(WndTraits::Enabled, false);
 
     stage.Tap(kOnButton);
     EXPECT_EQ(map.touches, 0);

@@ -77,7 +77,7 @@ XWindow* makers::Radio(const CControlSite& site)
     if (site.Int("state") > 0)
         group->SetRadioSelect(&radio, true);
     radio.UpdateLayout();
-    radio.SetWndTraits(WndTrait::Enabled, true);
+    radio.SetWndTraits(WndTraits::Enabled, true);
     return &radio;
 }
 
@@ -102,6 +102,6 @@ XWindow* makers::TapMenuItem(const CControlSite& site)
     tab.SetActiveWndPos(site.Rect("activerect").value_or(heldRect));
     ApplyTabLook(*tab.GetHoldWnd(), "hold", site);
     ApplyTabLook(*tab.GetActiveWnd(), "active", site);
-    tab.SetWndTraits(WndTrait::Enabled, true);
+    tab.SetWndTraits(WndTraits::Enabled, true);
     return &tab;
 }

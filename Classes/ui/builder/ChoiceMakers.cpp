@@ -45,11 +45,13 @@ XWindow* makers::Radios(const CControlSite& site)
     group.SetRadioWidth(site.Length("radiowidth", kDefaultRadioWidth));
     group.SetRadioHeight(site.Length("radioheigth", kDefaultRadioHeight));
     group.SetMinMuiltChoiceNum(site.Int("minchoicenum"));
-    group.SetMaxMuiltChoiceNum(site.Int("maxchoicenum", 1));
+    const int mostChoices = site.Int("maxchoicenum", 1);
+    group.SetMaxMuiltChoiceNum(mostChoices);
     group.SetSubmit(site.IsMarkedForSubmission());
 
     XWindow* built = site.WithChildrenEnabled(group);
-    if (site.Int("layout", 1) > 0)
+    // Without a word on the layout, a group that takes any choice at all is laid out.
+    if (site.Int("layout", mostChoices) > 0)
         group.UpdateLayout();
     return built;
 }

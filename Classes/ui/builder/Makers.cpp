@@ -1,10 +1,12 @@
 #include "ui/builder/Makers.h"
 
 #include "core/XmlParser.h"
+#include "core/text/Gbk.h"
 #include "engine/Sprite.h"
 #include "ui/builder/Vocabulary.h"
 #include "ui/widgets/CaptionStyle.h"
 #include "ui/widgets/LinkMessages.h"
+#include "ui/widgets/XLabel.h"
 #include "ui/widgets/XLuaWindow.h"
 
 #include <array>
@@ -140,8 +142,13 @@ void CControlSite::ApplyStockKeys(XWindow& widget) const
         return;
     if (const auto background = Picture("src"))
         widget.SetBackGroundBitmap(background);
-    if (const auto caption = Text("caption"))
-        widget.SetWindowText(*caption);
+    if (const auto caption = Text("caption")) {
+        // The caption is GBK whichever vocabulary it came in, so a label need not guess.
+        if (auto* label = dynamic_cast<XLabel*>(&widget))
+            label->setUtf8String(ToUtf8(*caption));
+        else
+            widget.SetWindowText(*caption);
+    }
     if (const auto rect = Rect("rect"))
         widget.SetWindowPos(*rect);
     widget.setVisible(Flag("visible", true));

@@ -10,6 +10,7 @@
 #include "ui/builder/ActivityWndHelper.h"
 #include "ui/builder/WndSysHelper.h"
 #include "ui/widgets/ButtonFace.h"
+#include "ui/widgets/XImgLabel.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewBoxs.h"
 #include "ui/widgets/XViewbox.h"
@@ -198,14 +199,17 @@ TEST_F(BuilderTest, CaptionsAreReadInTheirOwnEncodingEvenWhereGbkLooksLikeUtf8)
     constexpr const char* kLookalike = "浒会不";
     const XMainWnd* fromFile =
         stage.ShowControls("<label id='1' caption='浒会不'/><label id='2' caption='浒会不' fontfile='font/title.fnt'/>"
-                           "<button id='3' caption='浒会不' font='SimHei'/><linklabel id='4' caption='浒会不'/>");
-    const XMainWnd* fromServer = Receive("<h id='1' c='浒会不'/><h id='2' c='浒会不' ff='font/title.fnt'/>"
-                                         "<e id='3' c='浒会不' f='SimHei'/><af id='4' c='浒会不'/>");
+                           "<button id='3' caption='浒会不' font='SimHei'/><linklabel id='4' caption='浒会不'/>"
+                           "<imglabel id='5' caption='浒会不'/>");
+    const XMainWnd* fromServer =
+        Receive("<h id='1' c='浒会不'/><h id='2' c='浒会不' ff='font/title.fnt'/>"
+                "<e id='3' c='浒会不' f='SimHei'/><af id='4' c='浒会不'/><w id='5' c='浒会不'/>");
     for (const XMainWnd* window : {fromFile, fromServer}) {
         for (const int id : {1, 3, 4})
             EXPECT_EQ(window->GetText(id), ToGbk(kLookalike)) << id;
         EXPECT_EQ(window->Find<XLabel>(1)->getString(), kLookalike);
         EXPECT_EQ(window->Find<XLabel>(2)->getString(), kLookalike);
+        EXPECT_EQ(window->Find<XImgLabel>(5)->GetTrueTypeLabel()->text(), kLookalike);
     }
 
     XMainWnd* window = stage.ShowControls("<button id='1' font='SimHei'/>");

@@ -53,8 +53,8 @@ void CLoginWnd::onEnterFinished()
     removeChildByTag(kHintTag);
     if (const auto hint = g_GlobalClient.GetSprite("windows/login/click_login.png")) {
         hint->setPosition({contentSize().width / 2, contentSize().height / kHintHeightShare});
-        hint->runAction(engine::repeatForever(
-            engine::sequence({engine::fadeIn(1), engine::delay(0.2f), engine::fadeOut(0.8f)})));
+        hint->runAction(
+            engine::repeatForever(engine::sequence({engine::fadeIn(1), engine::delay(0.2f), engine::fadeOut(0.8f)})));
         addChild(hint, 0, kHintTag);
     }
 }

@@ -10,8 +10,14 @@ class CLoginWnd : public XMainWnd {
 public:
     enum Control { kChoiceLogin = 1, kChoiceRegister = 2, kLoginPanel = 3, kRegisterPanel = 4, kMask = 100 };
     /// The controls of both panels. The back button of the login panel is 4, that of the registration 3.
-    enum PanelControl { kName = 1, kPassword = 2, kLoginButton = 3, kLoginBack = 4, kRegisterButton = 4,
-                        kRegisterBack = 3 };
+    enum PanelControl {
+        kName = 1,
+        kPassword = 2,
+        kLoginButton = 3,
+        kLoginBack = 4,
+        kRegisterButton = 4,
+        kRegisterBack = 3
+    };
 
     /// Where the last name used on the panels is stored.
     static constexpr const char* kNameSetting = "name";

@@ -117,6 +117,12 @@ void CSelectSceneWnd::__RebuildGrid()
     if (count <= 0)
         return;
 
+    // The container starts as large as the view and grows to hold every row, with as much room below the last
+    // as above the first; the view shows the first row.
+    const int rows = count / kColumns + (count % kColumns == 0 ? 0 : 1);
+    const float needed = kRowStep * static_cast<float>(rows - 1) + kTopGap + (kTopGap - kServerButton.height);
+    const engine::Size view = grid->getViewSize();
+    grid->setContentSize({view.width, std::max(view.height, needed)});
     const engine::Size area = grid->getContentSize();
     const float margin = std::max((area.width - kGridWidth) / 2, 0.0f);
     for (int index = 0; index < count; ++index) {
@@ -140,6 +146,7 @@ void CSelectSceneWnd::__RebuildGrid()
         grid->addChild(button, 0, serverId);
     }
     grid->UpdateContenSize();
+    grid->setContentOffset(grid->minContainerOffset());
 }
 
 void CSelectSceneWnd::__ShowSelection()
@@ -156,7 +163,7 @@ void CSelectSceneWnd::__FillServerButton(XButton& button, const CGameServerNode&
 {
     button.removeChildByTag(kBadgeTag);
     const bool open = IsOpen(server);
-    const char* badge = !open ? kMaintenanceBadge
+    const char* badge = !open                                                      ? kMaintenanceBadge
                         : server.GetPropNum(GameServerProp::Age) == kGameServerNew ? kNewBadge
                                                                                    : nullptr;
     if (badge) {

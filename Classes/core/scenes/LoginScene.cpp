@@ -4,7 +4,6 @@
 #include "SceneTag.h"
 #include "WndId.h"
 #include "core/GlobalClient.h"
-#include "core/Log.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/DrawActions.h"
@@ -85,17 +84,11 @@ engine::Ref<engine::Scene> CLoginScene::Scene()
     const auto layer = create();
     if (!layer)
         return nullptr;
-    auto scene =
-        layer->BuildScene(en_NodeIdentify_LoginScene, {WndId::RollMsg, WndId::ActionFloatMsg, WndId::Login});
-    if (!layer->HasAllWindows())
-        return nullptr;
-    // Lord creation waits hidden until the opening story has been told. Only a player without a lord needs it,
-    // so the way in for one with a lord does not depend on it.
-    if (XWindow* creation = g_GlobalClient.GetWndMgr()->CreateWnd(WndId::CreateActor, layer->GetDesktop()))
-        creation->setVisible(false);
-    else
-        Log("CLoginScene::Scene: window %d could not be made", WndId::CreateActor);
-    return scene;
+    // Lord creation waits hidden until a player without a lord has been told the opening story.
+    auto scene = layer->BuildScene(
+        en_NodeIdentify_LoginScene,
+        {WndId::RollMsg, WndId::ActionFloatMsg, WndId::Login, {WndId::CreateActor, SSceneWnd::kHidden}});
+    return layer->HasAllWindows() ? scene : nullptr;
 }
 
 engine::Ref<CLoginScene> CLoginScene::create()
@@ -176,9 +169,8 @@ void CLoginScene::__StartBigClouds()
 void CLoginScene::__StartSmallClouds()
 {
     for (int i = 0; i < kFirstSmallClouds; ++i) {
-        const int y = RandomIn(kCloudBandLow, kCloudBandHigh);
-        __AddSmallCloud({static_cast<float>(RandomIn(0, kDesignWidth)), static_cast<float>(y)},
-                        {kDesignWidth, static_cast<float>(y)});
+        const float y = static_cast<float>(RandomIn(kCloudBandLow, kCloudBandHigh));
+        __AddSmallCloud([y](float) { return Point{static_cast<float>(RandomIn(0, kDesignWidth)), y}; }, y);
     }
 
     if (const auto lone = Picture("cloud7.png", {0, 0})) {
@@ -186,27 +178,25 @@ void CLoginScene::__StartSmallClouds()
         const Point from{static_cast<float>(RandomIn(width * 2 / 5, width * 3 / 5)),
                          static_cast<float>(RandomIn(kDesignHeight * 9 / 16, kDesignHeight * 10 / 16))};
         lone->setPosition(from);
-        lone->runAction(engine::sequence(
-            {engine::moveTo(kSmallCloudSeconds, {kDesignWidth, from.y}), engine::removeSelf()}));
+        lone->runAction(
+            engine::sequence({engine::moveTo(kSmallCloudSeconds, {kDesignWidth, from.y}), engine::removeSelf()}));
         m_stage->addChild(lone, kSmallClouds);
     }
 
     const float interval = kNewCloudSeconds + static_cast<float>(CGlobalClient::GenerateRandomNum(0, 999)) / 1000;
     schedule("new cloud", interval, [this](float) {
-        const auto probe = g_GlobalClient.GetSprite(RandomSmallCloud());
-        const float width = probe ? probe->contentSize().width : 0;
         const float y = static_cast<float>(RandomIn(kCloudBandLow, kCloudBandHigh));
-        __AddSmallCloud({static_cast<float>(RandomIn(-2 * width, -width)), y}, {kDesignWidth, y});
+        __AddSmallCloud([y](float width) { return Point{static_cast<float>(RandomIn(-2 * width, -width)), y}; }, y);
     });
 }
 
-void CLoginScene::__AddSmallCloud(Point from, Point to)
+void CLoginScene::__AddSmallCloud(const std::function<Point(float width)>& start, float y)
 {
     const auto cloud = Picture(RandomSmallCloud(), {0, 0});
     if (!cloud)
         return;
-    cloud->setPosition(from);
-    cloud->runAction(engine::sequence({engine::moveTo(kSmallCloudSeconds, to), engine::removeSelf()}));
+    cloud->setPosition(start(cloud->contentSize().width));
+    cloud->runAction(engine::sequence({engine::moveTo(kSmallCloudSeconds, {kDesignWidth, y}), engine::removeSelf()}));
     m_stage->addChild(cloud, kSmallClouds);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/Caches.h"
 #include "ui/scene/SceneLayer.h"
 
+#include <functional>
+
 namespace engine {
 class Sprite;
 }
@@ -26,8 +28,9 @@ private:
     bool __CreateBackground();
     void __StartBigClouds();
     void __StartSmallClouds();
-    /// A small cloud that drifts to the right edge and goes.
-    void __AddSmallCloud(engine::Point from, engine::Point to);
+    /// A small cloud that drifts at that height to the right edge and goes; it starts where `start` says for its
+    /// width.
+    void __AddSmallCloud(const std::function<engine::Point(float width)>& start, float y);
     void __StartFlag();
     void __StartWeapon();
     void __FlashWeapon();

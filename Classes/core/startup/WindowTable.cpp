@@ -17,9 +17,9 @@ std::vector<SWindowClass> WindowTable()
     // clang-format off
     return {
         WindowClass<CRollMsgWnd>(WndId::RollMsg),
+        WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
-        WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),

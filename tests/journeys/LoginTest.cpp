@@ -1,0 +1,259 @@
+#include "protocol/Login.h"
+#include "core/login/LoginWnd.h"
+#include "core/login/SelectSceneWnd.h"
+#include "core/scenes/LoginScene.h"
+#include "core/scenes/OpeningDirector.h"
+#include "core/sdk/PlatformSdk.h"
+#include "core/text/Gbk.h"
+#include "engine/Director.h"
+#include "engine/Settings.h"
+#include "engine/Sprite.h"
+#include "host/Dialog.h"
+#include "tests/support/Journey.h"
+#include "ui/scene/LoadLayer.h"
+#include "ui/widgets/XButton.h"
+
+using namespace ::testing;
+
+namespace {
+
+constexpr engine::Point kAnywhere{512, 320};
+
+using Login = CLoginWnd;
+using Choice = CSelectSceneWnd;
+
+const TagPath kSelection{WndId::SelectScene, Choice::kChange, Choice::kSelectedText};
+const TagPath kList{WndId::SelectScene, Choice::kListPanel};
+
+TagPath ServerButton(server::Realm::Id realm)
+{
+    return {WndId::SelectScene, Choice::kListPanel, Choice::kGrid, realm};
+}
+
+class LoginJourney : public Journey {
+protected:
+    /// The login scene is up, and its windows have appeared.
+    Result Start()
+    {
+        if (auto launched = Launch(); !launched)
+            return launched;
+        return WaitUntil([this] { return SceneTag() == en_NodeIdentify_LoginScene && IsOpen(WndId::Login); });
+    }
+
+    /// Taps the login scene, which logs in, and waits for the choice of server.
+    Result TapToLogIn()
+    {
+        if (auto started = Start(); !started)
+            return started;
+        TapAt(kAnywhere);
+        return WaitUntil([this] { return IsOpen(WndId::SelectScene); }) << " (no choice of server)";
+    }
+
+    /// What the login scene draws behind its windows.
+    static const engine::Node* Stage()
+    {
+        for (const auto& child : engine::director().runningScene()->children()) {
+            if (dynamic_cast<const CLoginScene*>(child.get()))
+                return child->children().front().get();
+        }
+        return nullptr;
+    }
+
+    static const engine::Sprite* Drawn(std::string_view picture)
+    {
+        for (const auto& child : Stage()->children()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            if (sprite && sprite->isVisible() && sprite->pictureName() == picture)
+                return sprite;
+        }
+        return nullptr;
+    }
+
+    static bool HasOverlay(int tag) { return engine::director().runningScene()->childByTag(tag) != nullptr; }
+};
+
+TEST_F(LoginJourney, TheLoginSceneMovesBehindItsInvitationToTap)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Pictures(WndId::Login), ElementsAre("windows/login/click_login.png"));
+    for (const int hidden : {Login::kChoiceLogin, Login::kChoiceRegister, Login::kLoginPanel, Login::kRegisterPanel})
+        EXPECT_FALSE(IsOpen({WndId::Login, hidden})) << hidden;
+    for (const char* picture :
+         {"windows/login/login_bg1.png", "windows/login/login_bg2.png", "windows/login/login_game_title.png"})
+        EXPECT_TRUE(Drawn(picture)) << picture;
+
+    const engine::Node& cloud = *Stage()->childByTag(CLoginScene::kLeftCloud);
+    const engine::Node* hint = Find(WndId::Login)->children().back().get();
+    const engine::Point cloudWas = cloud.position();
+    const uint8_t hintWas = hint->opacity();
+    const auto flag = [] {
+        for (int frame = 1; frame <= 4; ++frame) {
+            if (const auto* sprite = Drawn("flag_animate" + std::to_string(frame) + ".png"))
+                return sprite->pictureName();
+        }
+        return std::string();
+    };
+    const std::string flagFrame = flag();
+    ASSERT_THAT(flagFrame, StartsWith("flag_animate"));
+
+    Wait(0.5);
+    EXPECT_NE(cloud.position(), cloudWas) << "the big cloud drifts";
+    EXPECT_LT(cloud.scale(), 1) << "and shrinks";
+    EXPECT_NE(hint->opacity(), hintWas) << "the invitation fades in and out";
+    EXPECT_NE(flag(), flagFrame) << "the flag waves";
+
+    // Every five seconds a blade flashes and turns.
+    EXPECT_FALSE(Drawn("windows/login/weaponanimate/weapon_animate5.png"));
+    ASSERT_TRUE(WaitUntil([] { return Drawn("windows/login/weaponanimate/weapon_animate5.png") != nullptr; }, 6));
+    EXPECT_TRUE(WaitUntil([] { return Drawn("windows/login/weaponanimate/weapon_animate5.png") == nullptr; }, 2));
+}
+
+TEST_F(LoginJourney, ATapLogsInAndTheGridShowsTheServers)
+{
+    ASSERT_TRUE(Start());
+    engine::settings().setInt(Choice::kServerSetting, 9);
+    ASSERT_TRUE(TapToLogIn());
+    const Buffer login = Pack(Hex("01 07"), AccountName::Of("player"));
+    EXPECT_THAT(Sent(), ElementsAre(login, Hex("01 09")));
+    EXPECT_FALSE(HasOverlay(CShamLoadLayer::kShamTag)) << "the server list lifts the waiting overlay";
+    EXPECT_FALSE(IsOpen(WndId::Login));
+    EXPECT_FALSE(IsOpen(kList));
+    EXPECT_EQ(Text(kSelection), "1 群雄逐鹿") << "the first server, as the last one entered is not in the list";
+
+    Tap({WndId::SelectScene, Choice::kChange});
+    ASSERT_TRUE(IsOpen(kList));
+    EXPECT_FALSE(IsOpen({WndId::SelectScene, Choice::kChange}));
+    EXPECT_THAT(Texts({WndId::SelectScene, Choice::kListPanel, Choice::kGrid}),
+                ElementsAre("群雄逐鹿", "初出茅庐", "赤壁烽烟"));
+    EXPECT_THAT(Pictures(ServerButton(server::Realm::Veterans)), Contains("selectscene_server_btn.png"));
+    EXPECT_THAT(Pictures(ServerButton(server::Realm::Newcomers)), Contains("selectscene_new.png"));
+    EXPECT_THAT(Pictures(ServerButton(server::Realm::Closed)),
+                AllOf(Contains("selectscene_server_btn_black.png"), Contains("selectscene_maintain.png")));
+    // Four servers a row, 195 apart, the first row 75 below the top of the view.
+    EXPECT_EQ(CenterOf(ServerButton(server::Realm::Newcomers)) - CenterOf(ServerButton(server::Realm::Veterans)),
+              (engine::Point{195, 0}));
+
+    // The server under maintenance takes no touch.
+    Tap(ServerButton(server::Realm::Closed));
+    EXPECT_TRUE(IsOpen(kList));
+    EXPECT_FALSE(Find<XButton>(ServerButton(server::Realm::Closed))->IsEnabled());
+
+    Tap(ServerButton(server::Realm::Newcomers));
+    EXPECT_FALSE(IsOpen(kList));
+    EXPECT_TRUE(IsOpen({WndId::SelectScene, Choice::kChange}));
+    EXPECT_EQ(Text(kSelection), "2 初出茅庐");
+
+    // The list shows the choice too, and closing it keeps the choice.
+    Tap({WndId::SelectScene, Choice::kChange});
+    EXPECT_THAT(Pictures({WndId::SelectScene, Choice::kListPanel, Choice::kSelected}), Contains("selectscene_new.png"));
+    Tap({WndId::SelectScene, Choice::kListPanel, Choice::kCloseList});
+    EXPECT_FALSE(IsOpen(kList));
+    EXPECT_EQ(Text(kSelection), "2 初出茅庐");
+}
+
+TEST_F(LoginJourney, TheReadyServerLeadsIntoTheCityAndIsRememberedForNextTime)
+{
+    ASSERT_TRUE(TapToLogIn());
+    ClearSent();
+    Tap({WndId::SelectScene, Choice::kStart});
+    EXPECT_THAT(Sent(), Contains(Hex("01 0b  01 00 00 00")));
+    EXPECT_EQ(engine::settings().getInt(Choice::kServerSetting), server::Realm::Veterans);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+    EXPECT_FALSE(HasOverlay(CTransitionLayer::kTag)) << "the overlay of the way in has gone";
+}
+
+TEST_F(LoginJourney, TheNewServerTellsTheOpeningStoryFirst)
+{
+    ASSERT_TRUE(TapToLogIn());
+    Tap({WndId::SelectScene, Choice::kChange});
+    Tap(ServerButton(server::Realm::Newcomers));
+    ClearSent();
+    Tap({WndId::SelectScene, Choice::kStart});
+    EXPECT_THAT(Sent(), Contains(Hex("01 0b  02 00 00 00")));
+    ASSERT_TRUE(WaitUntil([] { return COpeningDirector::Current() != nullptr; })) << "the story has not begun";
+    EXPECT_FALSE(IsOpen(WndId::SelectScene));
+    EXPECT_FALSE(IsOpen(WndId::CreateActor)) << "lord creation waits for the end of the story";
+}
+
+TEST_F(LoginJourney, AServerUnderMaintenanceIsShownButNotEntered)
+{
+    ASSERT_TRUE(Start());
+    engine::settings().setInt(Choice::kServerSetting, server::Realm::Closed);
+    ASSERT_TRUE(TapToLogIn());
+    EXPECT_EQ(Text(kSelection), "3 赤壁烽烟");
+    Tap({WndId::SelectScene, Choice::kChange});
+    EXPECT_THAT(Pictures({WndId::SelectScene, Choice::kListPanel, Choice::kSelected}),
+                Contains("selectscene_maintain.png"));
+    Tap({WndId::SelectScene, Choice::kListPanel, Choice::kCloseList});
+
+    ClearSent();
+    Tap({WndId::SelectScene, Choice::kStart});
+    EXPECT_TRUE(Shows("服务器正在维护，请稍后再来"));
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_FALSE(HasOverlay(CTransitionLayer::kTag)) << "nothing waits";
+
+    // Another server can still be chosen and entered.
+    Tap({WndId::SelectScene, Choice::kChange});
+    Tap(ServerButton(server::Realm::Veterans));
+    Tap({WndId::SelectScene, Choice::kStart});
+    EXPECT_THAT(Sent(), Contains(Hex("01 0b  01 00 00 00")));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+}
+
+TEST_F(LoginJourney, TheHiddenNamePanelsLogInOnlyWhileTheLinkWaitsAndKeepNoPassword)
+{
+    ASSERT_TRUE(Start());
+    auto* window = Find<CLoginWnd>(WndId::Login);
+    const auto fill = [window](Login::Control panel, std::string_view name, std::string_view password) {
+        window->SetText({panel, Login::kName}, name);
+        window->SetText({panel, Login::kPassword}, password);
+    };
+
+    // A registration name with a byte from 0x80 to 0xBF is refused here.
+    fill(Login::kRegisterPanel, "啊"_gbk, "pw");
+    window->OnRegister();
+    Settle();
+    EXPECT_TRUE(Shows("名字含有不能使用的字词"));
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "");
+
+    fill(Login::kLoginPanel, "player", "pw");
+    window->OnLogin();
+    Settle();
+    const auto zeros = [](int count) { return std::string(2 * static_cast<size_t>(count), '0'); };
+    EXPECT_THAT(Sent(), ElementsAre(Hex("01 03  706c61796572" + zeros(15) + "  7077" + zeros(15)), Hex("01 09")));
+    EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "player");
+    EXPECT_EQ(CLoginWnd::ReadStoredName(), "player");
+    ASSERT_TRUE(IsOpen(WndId::SelectScene));
+
+    // Once logged in, neither panel sends anything.
+    ClearSent();
+    window->OnLogin();
+    fill(Login::kRegisterPanel, "zhao", "pw");
+    window->OnRegister();
+    Settle();
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "player");
+}
+
+TEST_F(LoginJourney, TheBackKeyAsksWhetherToLeaveAndConfirmingEndsTheGame)
+{
+    const host::Dialog asked{"退出窗口", "是否退出游戏?", host::Dialog::Kind::AskToLeave};
+    ASSERT_TRUE(Start());
+    GetPlayer().Press(engine::Key::Back);
+    Settle();
+    EXPECT_THAT(GetPlayer().Dialogs(), ElementsAre(asked));
+
+    ASSERT_TRUE(TapToLogIn());
+    GetPlayer().Press(engine::Key::Back);
+    Settle();
+    EXPECT_THAT(GetPlayer().Dialogs(), ElementsAre(asked, asked)) << "the same on the choice of server";
+    EXPECT_FALSE(engine::director().isEnding()) << "a question only";
+
+    // The platform's dialog answers through the entry point that ends the game.
+    exitApp();
+    Step();
+    EXPECT_TRUE(engine::director().isEnding());
+}
+
+} // namespace

@@ -18,6 +18,7 @@ using namespace ::testing;
 namespace {
 
 constexpr engine::Point kAnywhere{512, 320};
+const host::Dialog kAskToLeave{"退出窗口", "是否退出游戏?", host::Dialog::Kind::AskToLeave};
 
 using Login = CLoginWnd;
 using Choice = CSelectSceneWnd;
@@ -160,6 +161,11 @@ TEST_F(LoginJourney, TheReadyServerLeadsIntoTheCityAndIsRememberedForNextTime)
     EXPECT_EQ(engine::settings().getInt(Choice::kServerSetting), server::Realm::Veterans);
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
     EXPECT_FALSE(HasOverlay(CTransitionLayer::kTag)) << "the overlay of the way in has gone";
+
+    // The back key asks the same in the city as on the login screens.
+    GetPlayer().Press(engine::Key::Back);
+    Settle();
+    EXPECT_THAT(GetPlayer().Dialogs(), ElementsAre(kAskToLeave));
 }
 
 TEST_F(LoginJourney, TheNewServerTellsTheOpeningStoryFirst)
@@ -238,16 +244,15 @@ TEST_F(LoginJourney, TheHiddenNamePanelsLogInOnlyWhileTheLinkWaitsAndKeepNoPassw
 
 TEST_F(LoginJourney, TheBackKeyAsksWhetherToLeaveAndConfirmingEndsTheGame)
 {
-    const host::Dialog asked{"退出窗口", "是否退出游戏?", host::Dialog::Kind::AskToLeave};
     ASSERT_TRUE(Start());
     GetPlayer().Press(engine::Key::Back);
     Settle();
-    EXPECT_THAT(GetPlayer().Dialogs(), ElementsAre(asked));
+    EXPECT_THAT(GetPlayer().Dialogs(), ElementsAre(kAskToLeave));
 
     ASSERT_TRUE(TapToLogIn());
     GetPlayer().Press(engine::Key::Back);
     Settle();
-    EXPECT_THAT(GetPlayer().Dialogs(), ElementsAre(asked, asked)) << "the same on the choice of server";
+    EXPECT_THAT(GetPlayer().Dialogs(), ElementsAre(kAskToLeave, kAskToLeave)) << "the same on the choice of server";
     EXPECT_FALSE(engine::director().isEnding()) << "a question only";
 
     // The platform's dialog answers through the entry point that ends the game.

@@ -1,8 +1,10 @@
 #include "protocol/Login.h"
 #include "core/login/LoginWnd.h"
 #include "core/login/SelectSceneWnd.h"
+#include "core/net/GameServerNodeMgr.h"
 #include "core/scenes/LoginScene.h"
 #include "core/scenes/OpeningDirector.h"
+#include "core/sdk/PlatformAgent.h"
 #include "core/sdk/PlatformSdk.h"
 #include "core/text/Gbk.h"
 #include "engine/Director.h"
@@ -25,6 +27,18 @@ using Choice = CSelectSceneWnd;
 
 const TagPath kSelection{WndId::SelectScene, Choice::kChange, Choice::kSelectedText};
 const TagPath kList{WndId::SelectScene, Choice::kListPanel};
+
+/// Zeros to fill a text field after its text.
+std::string Zeros(int count)
+{
+    return std::string(2 * static_cast<size_t>(count), '0');
+}
+
+/// The login of the SDK's user "player": its name in a field of 21 bytes.
+Buffer SdkLogin()
+{
+    return Hex("01 07  706c61796572" + Zeros(15));
+}
 
 TagPath ServerButton(server::Realm::Id realm)
 {
@@ -109,13 +123,39 @@ TEST_F(LoginJourney, TheLoginSceneMovesBehindItsInvitationToTap)
     EXPECT_TRUE(WaitUntil([] { return Drawn("windows/login/weaponanimate/weapon_animate5.png") == nullptr; }, 2));
 }
 
+TEST_F(LoginJourney, ATapWaitsUnderTheOverlayUntilThePlatformHasLoggedIn)
+{
+    /// An SDK that takes its time.
+    struct SlowSdk final : platformsdk::IPlatformAgent {
+        void Call(const char* method, std::span<const platformsdk::Argument>) override { calls.push_back(method); }
+        bool Ask(const char*) override { return false; }
+        void ShowTipDialog(const std::string&, const std::string&) override {}
+        std::vector<std::string> calls;
+    } sdk;
+
+    ASSERT_TRUE(Start());
+    platformsdk::IPlatformAgent* host = platformsdk::CPlatformSdk::GetAgent();
+    platformsdk::CPlatformSdk::SetAgent(&sdk);
+    TapAt(kAnywhere);
+    Wait(1);
+    EXPECT_THAT(sdk.calls, ElementsAre("relogin"));
+    EXPECT_TRUE(HasOverlay(CShamLoadLayer::kShamTag));
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    platformsdk::CPlatformSdk::ReportLoginSuccess("player", "");
+    Settle();
+    platformsdk::CPlatformSdk::SetAgent(host);
+    EXPECT_THAT(Sent(), ElementsAre(SdkLogin(), Hex("01 09")));
+    EXPECT_FALSE(HasOverlay(CShamLoadLayer::kShamTag));
+    EXPECT_TRUE(IsOpen(WndId::SelectScene));
+}
+
 TEST_F(LoginJourney, ATapLogsInAndTheGridShowsTheServers)
 {
     ASSERT_TRUE(Start());
     engine::settings().setInt(Choice::kServerSetting, 9);
     ASSERT_TRUE(TapToLogIn());
-    const Buffer login = Pack(Hex("01 07"), AccountName::Of("player"));
-    EXPECT_THAT(Sent(), ElementsAre(login, Hex("01 09")));
+    EXPECT_THAT(Sent(), ElementsAre(SdkLogin(), Hex("01 09")));
     EXPECT_FALSE(HasOverlay(CShamLoadLayer::kShamTag)) << "the server list lifts the waiting overlay";
     EXPECT_FALSE(IsOpen(WndId::Login));
     EXPECT_FALSE(IsOpen(kList));
@@ -150,6 +190,38 @@ TEST_F(LoginJourney, ATapLogsInAndTheGridShowsTheServers)
     Tap({WndId::SelectScene, Choice::kListPanel, Choice::kCloseList});
     EXPECT_FALSE(IsOpen(kList));
     EXPECT_EQ(Text(kSelection), "2 初出茅庐");
+}
+
+TEST_F(LoginJourney, TheGridHoldsFourServersARowAndShowsTheFirstRowOfALongList)
+{
+    ASSERT_TRUE(TapToLogIn());
+    std::vector<SGameServerRecord> list;
+    for (int32_t id = 11; id <= 20; ++id) {
+        SGameServerRecord& record = list.emplace_back();
+        record.id = id;
+        record.name = decltype(record.name)::Of("S" + std::to_string(id));
+        record.state = kGameServerOpen;
+        record.sortKey = 100 - id;
+    }
+    Push(MainId::Login, LoginMsg::ServerList, list);
+    // The list is the client's for as long as the program runs; the next test in this process needs its own.
+    const struct Forget {
+        ~Forget()
+        {
+            for (int32_t id = 11; id <= 20; ++id)
+                g_GameServerNodeMgr.RemoveNode(id);
+        }
+    } forget;
+    Tap({WndId::SelectScene, Choice::kChange});
+
+    const auto at = [this](int id) { return CenterOf({WndId::SelectScene, Choice::kListPanel, Choice::kGrid, id}); };
+    for (const int id : {12, 13, 14})
+        EXPECT_EQ(at(id) - at(11), (engine::Point{195.0f * static_cast<float>(id - 11), 0})) << id;
+    EXPECT_EQ(at(15) - at(11), (engine::Point{0, -120})) << "the fifth starts the second row";
+    // Thirteen servers need four rows, more than the view holds; it shows the first, 75 below its top.
+    const engine::Rect view = Find(kList)->childByTag(Choice::kGrid)->worldBoundingBox();
+    EXPECT_EQ(at(11).y, view.maxY() - 75 + 30);
+    EXPECT_EQ(at(server::Realm::Closed) - at(11), (engine::Point{0, -120 * 3})) << "the practice servers come last";
 }
 
 TEST_F(LoginJourney, TheReadyServerLeadsIntoTheCityAndIsRememberedForNextTime)
@@ -226,8 +298,7 @@ TEST_F(LoginJourney, TheHiddenNamePanelsLogInOnlyWhileTheLinkWaitsAndKeepNoPassw
     fill(Login::kLoginPanel, "player", "pw");
     window->OnLogin();
     Settle();
-    const auto zeros = [](int count) { return std::string(2 * static_cast<size_t>(count), '0'); };
-    EXPECT_THAT(Sent(), ElementsAre(Hex("01 03  706c61796572" + zeros(15) + "  7077" + zeros(15)), Hex("01 09")));
+    EXPECT_THAT(Sent(), ElementsAre(Hex("01 03  706c61796572" + Zeros(15) + "  7077" + Zeros(15)), Hex("01 09")));
     EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "player");
     EXPECT_EQ(CLoginWnd::ReadStoredName(), "player");
     ASSERT_TRUE(IsOpen(WndId::SelectScene));

@@ -11,9 +11,12 @@
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "host/Dialog.h"
+#include "host/Options.h"
 #include "tests/support/Journey.h"
 #include "ui/scene/LoadLayer.h"
 #include "ui/widgets/XButton.h"
+
+#include <fstream>
 
 using namespace ::testing;
 
@@ -311,6 +314,22 @@ TEST_F(LoginJourney, TheHiddenNamePanelsLogInOnlyWhileTheLinkWaitsAndKeepNoPassw
     Settle();
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "player");
+}
+
+TEST_F(LoginJourney, WithoutOneOfItsWindowsTheLoginSceneIsNotRun)
+{
+    std::ifstream file(host::BuiltAssetFolder() + "/scp/window.xml");
+    std::string definitions{std::istreambuf_iterator<char>(file), {}};
+    const size_t creation = definitions.find(R"(<mainwnd id="101")");
+    ASSERT_NE(creation, std::string::npos);
+    const std::string end = "</mainwnd>";
+    definitions.erase(creation, definitions.find(end, creation) + end.size() - creation);
+    OverlayAsset("scp/window.xml", definitions);
+
+    ASSERT_TRUE(Launch());
+    Wait(1);
+    EXPECT_NE(SceneTag(), en_NodeIdentify_LoginScene);
+    EXPECT_TRUE(GetPlayer().HasLogged("the login scene could not be made"));
 }
 
 TEST_F(LoginJourney, TheBackKeyAsksWhetherToLeaveAndConfirmingEndsTheGame)

@@ -26,6 +26,8 @@ class ScenesTest : public testing::Test, public CityWorld {
 protected:
     ScenesTest()
     {
+        // None of these scenes has the city's map.
+        LeaveCity();
         g_iFightMode = FightMode::City;
         g_AreaDate = {};
         g_ExpedtionData = {};
@@ -86,8 +88,12 @@ TEST_F(ScenesTest, TheAreaSceneRestoresTheRememberedAreaOrTheLordsOwn)
         {"a lord outside any area", 0, {}, 0, {}, 0},
     };
     for (const Case& row : cases) {
-        if (row.lordArea >= 0 && !Lord())
+        if (row.lordArea >= 0 && !Lord()) {
+            // A lord is made on the city's map.
+            EnterCity();
             AddOwnLord();
+            LeaveCity();
+        }
         if (Lord())
             Lord()->SetPropNum(en_Creature_PropID_AreaID, row.lordArea, 0);
         g_GlobalClient.SetIsTaskLoadArea(row.taskLoad);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr engine::Point kAnywhere{300, 500};
 constexpr engine::Point kElsewhere{700, 200};
-constexpr std::string_view kLordCreationAsked = "CreateWnd = 101";
 
 const std::vector<std::string> kStory{
     "东汉末年，宦官当道。",
@@ -79,7 +78,7 @@ protected:
         return false;
     }
 
-    bool LordCreationAsked() { return GetPlayer().HasLogged(kLordCreationAsked); }
+    bool LordCreationAsked() const { return IsOpen(WndId::CreateActor); }
 
     /// Taps where the last tap was not, so that no two make a double click.
     void TapOn()

@@ -139,7 +139,7 @@ void CSelectSceneWnd::__RebuildGrid()
         button->SetFontName("SimHei");
         button->SetFontSize(kCaptionSize);
         button->SetFontColor({0, 0, 0});
-        button->SetWndTraits(WndTrait::Enabled, true);
+        button->SetWndTraits(WndTraits::Enabled, true);
         __FillServerButton(*button, server);
         const int serverId = server.GetID();
         button->ClickHandler = [this, serverId](XWindow*) { OnClickScene(serverId); };
@@ -175,6 +175,6 @@ void CSelectSceneWnd::__FillServerButton(XButton& button, const CGameServerNode&
     // A closed server keeps its dark picture in view, and takes no touch.
     button.SetBitmapUp(g_GlobalClient.GetSprite(open ? kServerPicture : kClosedPicture));
     button.SetButtonState(ButtonState::Up);
-    button.SetWndTraits(WndTrait::Enabled, open);
+    button.SetWndTraits(WndTraits::Enabled, open);
     button.setString(server.GetName());
 }

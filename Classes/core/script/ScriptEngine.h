@@ -1,0 +1,53 @@
+#pragma once
+
+#include "IScriptCaller.h"
+#include "core/script/ScriptHandles.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct lua_State;
+
+/// The scripts' interpreter with the client's functions, constants and classes in it. While one lives, the
+/// layers below call scripts through `g_ScriptCaller`. A script error is logged with its traceback and
+/// ends only the call that met it.
+class CScriptEngine final : public IScriptCaller {
+public:
+    /// Opens the interpreter and everything that the client gives it.
+    CScriptEngine();
+    ~CScriptEngine();
+    CScriptEngine(const CScriptEngine&) = delete;
+    CScriptEngine& operator=(const CScriptEngine&) = delete;
+
+    /// The one that runs, or null.
+    static CScriptEngine* Running();
+
+    /// Runs a script of the app's files. A missing file runs nothing and is no error; false after a script error.
+    bool RunFile(std::string_view path);
+    /// Runs a GBK chunk. Its first result, as text, when it gives one ("nil" otherwise); nullopt after an error,
+    /// whose message then is in `error`.
+    std::optional<std::string> RunChunk(std::string_view code, std::string_view name, std::string* error = nullptr);
+
+    bool CallFunction(std::string_view name, std::span<const ScriptValue> arguments,
+                      std::span<ScriptValue> results) override;
+
+    lua_State* State() const { return m_state; }
+    CScriptHandles& Handles() { return m_handles; }
+
+private:
+    /// Calls what lies on the stack under its arguments in protected mode, with the traceback added to an error.
+    bool ProtectedCall(int arguments, int results, std::string* error = nullptr);
+
+    lua_State* m_state = nullptr;
+    CScriptHandles m_handles;
+    IScriptCaller* m_previousCaller = nullptr;
+    CScriptEngine* m_previous = nullptr;
+};
+
+/// Each module sets its globals on the interpreter; the engine opens them in this order.
+void OpenMiscAPI(lua_State* state);
+void OpenActorAPI(lua_State* state);
+void OpenTriggerAPI(lua_State* state);
+void OpenConstantAPI(lua_State* state);
+void OpenThingAPI(lua_State* state);

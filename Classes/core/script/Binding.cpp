@@ -17,6 +17,8 @@ bool CheckOne(lua_State* state, int index, Arg arg, tolua_Error& error)
         return tolua_isnumber(state, index, 0, &error);
     case Arg::OptionalNumber:
         return tolua_isnumber(state, index, 1, &error);
+    case Arg::OptionalBoolean:
+        return tolua_isboolean(state, index, 1, &error);
     case Arg::String:
         return tolua_isstring(state, index, 0, &error);
     case Arg::Boolean:

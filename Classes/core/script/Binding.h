@@ -17,6 +17,7 @@ enum class Arg : uint8_t {
     Boolean,
     Function,
     OptionalNumber,
+    OptionalBoolean,
     Node,  ///< an engine node, or a subclass
     Point, ///< a point of the engine
     Any,   ///< anything, even nothing

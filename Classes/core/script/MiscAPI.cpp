@@ -10,9 +10,12 @@
 #include "core/SoundUtil.h"
 #include "core/net/Send.h"
 #include "core/script/Binding.h"
+#include "core/script/EngineAPI.h"
 #include "core/script/ScriptEngine.h"
+#include "core/sdk/PlatformSdk.h"
 #include "core/text/Gbk.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "protocol/Messages.h"
@@ -20,7 +23,10 @@
 #include "ui/XDesktop.h"
 #include "ui/XWindow.h"
 #include "world/Lord.h"
+#include "world/city/RobotMapItem.h"
 #include "world/maps/MapState.h"
+
+#include <lua.hpp>
 
 using namespace binding;
 
@@ -488,6 +494,199 @@ int A_RunSuccessActionNode(lua_State* state)
     return 0;
 }
 
+/// The script's function for the desktop's touches, kept in the interpreter's registry.
+int RegisterTouchFunction(lua_State* state, XDesktop& desktop, bool swallows, int priority)
+{
+    lua_pushvalue(state, 1);
+    const int function = luaL_ref(state, LUA_REGISTRYINDEX);
+    CScriptEngine* engine = CScriptEngine::Running();
+    struct SUnref {
+        lua_State* state;
+        int function;
+        CScriptEngine* engine;
+        ~SUnref()
+        {
+            if (CScriptEngine::Running() == engine)
+                luaL_unref(state, LUA_REGISTRYINDEX, function);
+        }
+    };
+    const std::shared_ptr<SUnref> keep(new SUnref{state, function, engine});
+    desktop.RegisterScriptTouchHandler(
+        [keep](std::string_view phase, engine::Point point) {
+            CScriptEngine* running = CScriptEngine::Running();
+            return running == keep->engine && running->CallTouchHandler(keep->function, phase, point);
+        },
+        priority, swallows);
+    return 1;
+}
+
+int A_RegisterDesktopScriptTouchHandler(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::Function, Arg::Boolean, Arg::Number, Arg::Boolean}))
+        return Raise(state, error, "A_RegisterDesktopScriptTouchHandler");
+    const SDesk desk = Desk();
+    if (desk.missing)
+        return PushNumber(state, desk.missing);
+    RegisterTouchFunction(state, *desk.desktop, lua_toboolean(state, 4), Int(state, 3));
+    return PushNumber(state, 1);
+}
+
+int A_UnRegisterDesktopScriptTouchHandler(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {}))
+        return Raise(state, error, "A_UnRegisterDesktopScriptTouchHandler");
+    const SDesk desk = Desk();
+    if (desk.missing)
+        return PushNumber(state, desk.missing);
+    desk.desktop->UnregisterScriptTouchHandler();
+    return PushNumber(state, 1);
+}
+
+/// The secretary window fills its rows through scripts; until it stands on the desktop there is nothing to add to.
+int A_AddBtnContainerToWndWithIndex(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::String}))
+        return Raise(state, error, "A_AddBtnContainerToWndWithIndex");
+    lua_pushnil(state);
+    return 1;
+}
+
+int A_SetWndEnable(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::Node, Arg::Number}))
+        return Raise(state, error, "A_SetWndEnable");
+    if (auto* window = dynamic_cast<XWindow*>(engine_api::ToNode(state, 1)))
+        window->SetWndTraits(WndTraits::Enabled, Int(state, 2) != 0);
+    return 0;
+}
+
+int A_NodeToLabelTTF(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::Node}))
+        return Raise(state, error, "A_NodeToLabelTTF");
+    if (!engine_api::PushNodeAs(state, engine_api::ToNode(state, 1), "CCLabelTTF"))
+        lua_pushnil(state);
+    return 1;
+}
+
+/// Gives the object as that class only when it is one; anything else gives nothing.
+int A_TypeCast(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::String, Arg::Any}))
+        return Raise(state, error, "A_TypeCast");
+    return engine_api::PushNodeAs(state, engine_api::ToNode(state, 2), String(state, 1)) ? 1 : 0;
+}
+
+int A_ConvertIntToObject(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::String, Arg::Number}))
+        return Raise(state, error, "A_ConvertIntToObject");
+    return engine_api::PushNodeAs(state, Handles().Node(Int(state, 2)), String(state, 1)) ? 1 : 0;
+}
+
+int A_RequestThirdPartyPay(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {}))
+        return Raise(state, error, "A_RequestThirdPartyPay");
+    platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed);
+    return PushNumber(state, 1);
+}
+
+int A_CreateRobotMapItem(lua_State* state)
+{
+    // The scale and the height may be left out: the arguments then start one later, or end one sooner.
+    const int first = lua_type(state, 1) == LUA_TNUMBER ? 2 : 1;
+    tolua_Error error;
+    const bool fine =
+        first == 2
+            ? Check(state, error,
+                    {Arg::Number, Arg::Point, Arg::String, Arg::Number, Arg::Number, Arg::Number, Arg::Point,
+                     Arg::OptionalNumber})
+            : Check(state, error,
+                    {Arg::Point, Arg::String, Arg::Number, Arg::Number, Arg::Number, Arg::Point, Arg::OptionalNumber});
+    if (!fine)
+        return Raise(state, error, "A_CreateRobotMapItem");
+    const float scale = first == 2 ? Float(state, 1) : 1.0f;
+    const engine::Point anchor = engine_api::ToPoint(state, first);
+    const std::string name(String(state, first + 1));
+    const int look = Int(state, first + 2);
+    const int figure = Int(state, first + 3);
+    const bool flip = Int(state, first + 4) != 0;
+    const engine::Point at = engine_api::ToPoint(state, first + 5);
+    const float height = Float(state, first + 6, 140);
+
+    const auto walker = CRobotMapItem::Create(scale, anchor, height, name, flip);
+    engine::Node* map = g_GlobalClient.GetMapNode();
+    if (!walker || !map)
+        return PushNumber(state, 0);
+    walker->SetAction(figure, look);
+    walker->setPosition(at);
+    map->addChild(walker, 2);
+    return PushNumber(state, Handles().OfNode(walker));
+}
+
+CRobotMapItem* Walker(lua_State* state)
+{
+    return Handles().NodeAs<CRobotMapItem>(Int(state, 1));
+}
+
+int A_PushRobotPath(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::Number, Arg::Point, Arg::Number}))
+        return Raise(state, error, "A_PushRobotPath");
+    if (CRobotMapItem* walker = Walker(state))
+        walker->PushPath(engine_api::ToPoint(state, 2), Float(state, 3));
+    return 0;
+}
+
+int A_RobotRun(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::Number}))
+        return Raise(state, error, "A_RobotRun");
+    if (CRobotMapItem* walker = Walker(state))
+        walker->RunPath();
+    return 0;
+}
+
+int A_PushRobotTalk(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::Number, Arg::String}))
+        return Raise(state, error, "A_PushRobotTalk");
+    CRobotMapItem* walker = Walker(state);
+    if (walker && !String(state, 2).empty())
+        walker->PushTalk(String(state, 2));
+    return 0;
+}
+
+int A_RobotTalk(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::Number, Arg::OptionalNumber, Arg::OptionalNumber, Arg::OptionalNumber}))
+        return Raise(state, error, "A_RobotTalk");
+    if (CRobotMapItem* walker = Walker(state))
+        walker->Talk(Float(state, 2, 20), Float(state, 3, 5), Float(state, 4, 150));
+    return 0;
+}
+
+int A_GetFullBodySprite(lua_State* state)
+{
+    tolua_Error error;
+    if (!Check(state, error, {Arg::Number}))
+        return Raise(state, error, "A_GetFullBodySprite");
+    return engine_api::PushNodeAs(state, g_GlobalClient.GetHeroFullBodySprite(Int(state, 1)), "CCSprite") ? 1 : 0;
+}
+
 } // namespace
 
 void OpenMiscAPI(lua_State* state)
@@ -507,6 +706,8 @@ void OpenMiscAPI(lua_State* state)
                         {"A_IsShowWnd", A_IsShowWnd},
                         {"A_ShowWnd", A_ShowWnd},
                         {"A_ShowWndControl", A_ShowWndControl},
+                        {"A_RegisterDesktopScriptTouchHandler", A_RegisterDesktopScriptTouchHandler},
+                        {"A_UnRegisterDesktopScriptTouchHandler", A_UnRegisterDesktopScriptTouchHandler},
                         {"A_SendInteractData", A_SendInteractData},
                         {"A_GB_TO_UTF", A_GB_TO_UTF},
                         {"A_UTF_TO_GB", A_UTF_TO_GB},
@@ -521,13 +722,25 @@ void OpenMiscAPI(lua_State* state)
                         {"A_UnLoadEffectMusic", A_UnLoadEffectMusic},
                         {"A_FloatMsg", A_FloatMsg},
                         {"A_SetExpedtionData", A_SetExpedtionData},
+                        {"A_AddBtnContainerToWndWithIndex", A_AddBtnContainerToWndWithIndex},
                         {"A_GetColdInfoByID", A_GetColdInfoByID},
                         {"A_SendMsgCallActivityLotteryWnd", A_SendMsgCallActivityLotteryWnd},
                         {"A_SetIsTaskLoadArea", A_SetIsTaskLoadArea},
                         {"A_ReorderWnd", A_ReorderWnd},
                         {"A_GetNpcPosByID", A_GetNpcPosByID},
+                        {"A_SetWndEnable", A_SetWndEnable},
                         {"A_SetMenuWndScale", A_SetMenuWndScale},
                         {"A_SendMsgCallHunterWnd", A_SendMsgCallHunterWnd},
+                        {"A_NodeToLabelTTF", A_NodeToLabelTTF},
+                        {"A_TypeCast", A_TypeCast},
+                        {"A_ConvertIntToObject", A_ConvertIntToObject},
                         {"A_RunSuccessActionNode", A_RunSuccessActionNode},
+                        {"A_RequestThirdPartyPay", A_RequestThirdPartyPay},
+                        {"A_CreateRobotMapItem", A_CreateRobotMapItem},
+                        {"A_PushRobotPath", A_PushRobotPath},
+                        {"A_RobotRun", A_RobotRun},
+                        {"A_PushRobotTalk", A_PushRobotTalk},
+                        {"A_RobotTalk", A_RobotTalk},
+                        {"A_GetFullBodySprite", A_GetFullBodySprite},
                     });
 }

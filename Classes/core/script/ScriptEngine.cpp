@@ -1,6 +1,7 @@
 #include "core/script/ScriptEngine.h"
 
 #include "core/Log.h"
+#include "core/script/EngineAPI.h"
 #include "core/text/Gbk.h"
 #include "engine/Assets.h"
 #include "ui/XWindow.h"
@@ -71,11 +72,13 @@ CScriptEngine::CScriptEngine() : m_state(luaL_newstate())
 {
     luaL_openlibs(m_state);
     tolua_open(m_state);
+    engine_api::Open(m_state);
     OpenMiscAPI(m_state);
     OpenActorAPI(m_state);
     OpenTriggerAPI(m_state);
     OpenConstantAPI(m_state);
     OpenThingAPI(m_state);
+    OpenBrightArea(m_state);
     AddAssetLoader(m_state);
 
     m_previous = std::exchange(g_running, this);
@@ -84,9 +87,38 @@ CScriptEngine::CScriptEngine() : m_state(luaL_newstate())
 
 CScriptEngine::~CScriptEngine()
 {
+    lua_close(m_state);
     g_running = m_previous;
     g_ScriptCaller = m_previousCaller;
-    lua_close(m_state);
+}
+
+bool CScriptEngine::CallTouchHandler(int function, std::string_view phase, engine::Point point)
+{
+    if (!lua_checkstack(m_state, 8))
+        return false;
+    const int top = lua_gettop(m_state);
+    lua_rawgeti(m_state, LUA_REGISTRYINDEX, function);
+    if (!lua_isfunction(m_state, -1)) {
+        lua_settop(m_state, top);
+        return false;
+    }
+    lua_pushlstring(m_state, phase.data(), phase.size());
+    lua_pushnumber(m_state, point.x);
+    lua_pushnumber(m_state, point.y);
+    const bool claimed = ProtectedCall(3, 1) && lua_toboolean(m_state, -1);
+    lua_settop(m_state, top);
+    return claimed;
+}
+
+void CScriptEngine::Hold(engine::Node* node)
+{
+    if (node)
+        m_held.emplace(node, node);
+}
+
+void CScriptEngine::Release(engine::Node* node)
+{
+    m_held.erase(node);
 }
 
 CScriptEngine* CScriptEngine::Running()

@@ -2,10 +2,12 @@
 
 #include "IScriptCaller.h"
 #include "core/script/ScriptHandles.h"
+#include "engine/Geometry.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct lua_State;
 
@@ -32,7 +34,13 @@ public:
     bool CallFunction(std::string_view name, std::span<const ScriptValue> arguments,
                       std::span<ScriptValue> results) override;
 
+    /// Calls the function kept in the registry under that reference with the phase and the point of a touch.
+    bool CallTouchHandler(int function, std::string_view phase, engine::Point point);
+
     lua_State* State() const { return m_state; }
+    /// Keeps a node alive while a script holds it.
+    void Hold(engine::Node* node);
+    void Release(engine::Node* node);
     CScriptHandles& Handles() { return m_handles; }
 
 private:
@@ -41,6 +49,7 @@ private:
 
     lua_State* m_state = nullptr;
     CScriptHandles m_handles;
+    std::unordered_map<const engine::Node*, engine::Ref<engine::Node>> m_held;
     IScriptCaller* m_previousCaller = nullptr;
     CScriptEngine* m_previous = nullptr;
 };
@@ -51,3 +60,4 @@ void OpenActorAPI(lua_State* state);
 void OpenTriggerAPI(lua_State* state);
 void OpenConstantAPI(lua_State* state);
 void OpenThingAPI(lua_State* state);
+void OpenBrightArea(lua_State* state);

@@ -372,7 +372,7 @@ int A_GetActorHeroImg(lua_State* state)
 
 } // namespace
 
-void OpenActorAPI(lua_State* state)
+int tolua_ActorAPI_open(lua_State* state)
 {
     Register(state, {
                         {"A_GetSelfHandle", A_GetSelfHandle},
@@ -406,4 +406,5 @@ void OpenActorAPI(lua_State* state)
                         {"A_GetMapItemData", A_GetMapItemData},
                         {"A_GetActorHeroImg", A_GetActorHeroImg},
                     });
+    return 1;
 }

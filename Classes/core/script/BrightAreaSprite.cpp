@@ -11,7 +11,6 @@ constexpr const char* kCorner = "corner.png";
 constexpr engine::Size kScreen{1024, 640};
 constexpr engine::Color kShade{0, 0, 0, 128};
 constexpr uint8_t kCornerOpacity = 127;
-constexpr engine::Blend kCornerBlend{engine::BlendFactor::One, engine::BlendFactor::OneMinusDestinationAlpha};
 
 } // namespace
 
@@ -40,7 +39,8 @@ void CBrightAreaSprite::SetSpriteAndPosition(float width, float height, engine::
         hole->setPosition(point);
         m_canvas->render(*hole);
 
-        // Each corner piece points inward: the picture is the lower left one.
+        // Each corner piece points inward: the picture is the lower left one. It is drawn over the veil as it is; a
+        // blend that weighs the veil's own alpha would leave a pale square round each corner.
         struct SCorner {
             engine::Point at;
             bool flipX;
@@ -56,7 +56,6 @@ void CBrightAreaSprite::SetSpriteAndPosition(float width, float height, engine::
             const auto piece = engine::Sprite::fromFrame(kCorner);
             if (!piece)
                 break;
-            piece->setBlend(kCornerBlend);
             piece->setOpacity(kCornerOpacity);
             piece->setFlipX(corner.flipX);
             piece->setFlipY(corner.flipY);

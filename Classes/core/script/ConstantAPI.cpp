@@ -404,11 +404,12 @@ constexpr SConstant kConstants[] = {
 
 } // namespace
 
-void OpenConstantAPI(lua_State* state)
+int tolua_ConstantAPI_open(lua_State* state)
 {
     tolua_module(state, nullptr, 0);
     tolua_beginmodule(state, nullptr);
     for (const SConstant& constant : kConstants)
         tolua_constant(state, constant.name, constant.value);
     tolua_endmodule(state);
+    return 1;
 }

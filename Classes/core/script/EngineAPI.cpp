@@ -4,7 +4,9 @@
 #include "core/script/BrightAreaSprite.h"
 #include "core/script/ScriptEngine.h"
 #include "core/text/Gbk.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "ui/XMainWnd.h"
 #include "ui/widgets/XButton.h"
@@ -254,6 +256,25 @@ int NodeGetHandle(lua_State* state)
     return PushNumber(state, Handles().OfNode(Self<engine::Node>(state, "CCNode", {}, "getHandle")));
 }
 
+// CCDirector, which lives as long as the program
+
+int DirectorShared(lua_State* state)
+{
+    tolua_Error error;
+    if (!IsStaticCall(state, "CCDirector", {}, error))
+        return Raise(state, error, "sharedDirector");
+    tolua_pushusertype(state, &engine::director(), "CCDirector");
+    return 1;
+}
+
+int DirectorRunningScene(lua_State* state)
+{
+    tolua_Error error;
+    if (!tolua_isusertype(state, 1, "CCDirector", 0, &error) || !tolua_isnoobj(state, 2, &error))
+        return Raise(state, error, "getRunningScene");
+    return PushNode(state, engine::director().runningScene());
+}
+
 // CCSprite and CCLabelTTF
 
 int SpriteCreate(lua_State* state)
@@ -367,6 +388,7 @@ void DefineClass(lua_State* state, const char* name, std::initializer_list<SMeth
 void Open(lua_State* state)
 {
     tolua_usertype(state, "CCPoint");
+    tolua_usertype(state, "CCDirector");
     for (const SNodeClass& type : kNodeClasses)
         tolua_usertype(state, type.name);
 
@@ -379,6 +401,8 @@ void Open(lua_State* state)
     tolua_variable(state, "y", PointY, SetPointY);
     tolua_endmodule(state);
     tolua_function(state, "ccp", MakePoint);
+    tolua_cclass(state, "CCDirector", "CCDirector", "", nullptr);
+    DefineClass(state, "CCDirector", {{"sharedDirector", DirectorShared}, {"getRunningScene", DirectorRunningScene}});
 
     for (const SNodeClass& type : kNodeClasses | std::views::reverse)
         tolua_cclass(state, type.name, type.name, type.base ? type.base : "", CollectNode);
@@ -445,7 +469,7 @@ engine::Point ToPoint(lua_State* state, int index)
 } // namespace engine_api
 
 // The spotlight has a module of its own, opened after the client's functions.
-void OpenBrightArea(lua_State* state)
+int tolua_BrightArea_open(lua_State* state)
 {
     tolua_module(state, nullptr, 0);
     tolua_beginmodule(state, nullptr);
@@ -454,4 +478,5 @@ void OpenBrightArea(lua_State* state)
                              {"init", engine_api::BrightAreaInit},
                              {"SetSpriteAndPosition", engine_api::BrightAreaSetSpriteAndPosition}});
     tolua_endmodule(state);
+    return 1;
 }

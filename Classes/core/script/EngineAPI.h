@@ -9,9 +9,9 @@ class Node;
 struct Point;
 }
 
-/// The engine classes that scripts see (point, node, sprite, TrueType label) and the client's widget classes on
-/// them. A node that a script holds is kept alive until the script lets go of it, so a script's object never
-/// points at freed memory; a number that names a node goes through the handle table instead.
+/// The engine classes that scripts see (director, point, node, sprite, TrueType label) and the client's widget classes
+/// on them. A node that a script holds is kept alive until the script lets go of it, so a script's object never points
+/// at freed memory; a number that names a node goes through the handle table instead.
 namespace engine_api {
 
 void Open(lua_State* state);

@@ -689,7 +689,7 @@ int A_GetFullBodySprite(lua_State* state)
 
 } // namespace
 
-void OpenMiscAPI(lua_State* state)
+int tolua_MiscAPI_open(lua_State* state)
 {
     Register(state, {
                         {"A_LoadScript", A_LoadScript},
@@ -743,4 +743,5 @@ void OpenMiscAPI(lua_State* state)
                         {"A_RobotTalk", A_RobotTalk},
                         {"A_GetFullBodySprite", A_GetFullBodySprite},
                     });
+    return 1;
 }

@@ -73,12 +73,12 @@ CScriptEngine::CScriptEngine() : m_state(luaL_newstate())
     luaL_openlibs(m_state);
     tolua_open(m_state);
     engine_api::Open(m_state);
-    OpenMiscAPI(m_state);
-    OpenActorAPI(m_state);
-    OpenTriggerAPI(m_state);
-    OpenConstantAPI(m_state);
-    OpenThingAPI(m_state);
-    OpenBrightArea(m_state);
+    tolua_MiscAPI_open(m_state);
+    tolua_ActorAPI_open(m_state);
+    tolua_TriggerAPI_open(m_state);
+    tolua_ConstantAPI_open(m_state);
+    tolua_ThingAPI_open(m_state);
+    tolua_BrightArea_open(m_state);
     AddAssetLoader(m_state);
 
     m_previous = std::exchange(g_running, this);

@@ -54,10 +54,10 @@ private:
     CScriptEngine* m_previous = nullptr;
 };
 
-/// Each module sets its globals on the interpreter; the engine opens them in this order.
-void OpenMiscAPI(lua_State* state);
-void OpenActorAPI(lua_State* state);
-void OpenTriggerAPI(lua_State* state);
-void OpenConstantAPI(lua_State* state);
-void OpenThingAPI(lua_State* state);
-void OpenBrightArea(lua_State* state);
+/// Each module sets its globals on the interpreter and answers 1; the engine opens them in this order.
+int tolua_MiscAPI_open(lua_State* state);
+int tolua_ActorAPI_open(lua_State* state);
+int tolua_TriggerAPI_open(lua_State* state);
+int tolua_ConstantAPI_open(lua_State* state);
+int tolua_ThingAPI_open(lua_State* state);
+int tolua_BrightArea_open(lua_State* state);

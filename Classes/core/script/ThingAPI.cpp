@@ -126,7 +126,7 @@ int A_GetThingLoc(lua_State* state)
 
 } // namespace
 
-void OpenThingAPI(lua_State* state)
+int tolua_ThingAPI_open(lua_State* state)
 {
     Register(state, {
                         {"A_GetThingPropNum", A_GetThingPropNum},
@@ -139,4 +139,5 @@ void OpenThingAPI(lua_State* state)
                         {"A_SetMapThingEnable", A_SetMapThingEnable},
                         {"A_GetThingLoc", A_GetThingLoc},
                     });
+    return 1;
 }

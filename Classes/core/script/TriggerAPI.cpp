@@ -29,7 +29,8 @@ int A_DestroyTrigger(lua_State* state)
 
 } // namespace
 
-void OpenTriggerAPI(lua_State* state)
+int tolua_TriggerAPI_open(lua_State* state)
 {
     Register(state, {{"A_CreateResponseTrigger", A_CreateResponseTrigger}, {"A_DestroyTrigger", A_DestroyTrigger}});
+    return 1;
 }

@@ -9,6 +9,7 @@
 #include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "tests/support/CityWorld.h"
+#include "tests/support/ScratchAssets.h"
 
 #include <gmock/gmock.h>
 
@@ -235,6 +236,74 @@ TEST_F(Scripts, LordFunctionsSendOnlyWhatIsDue)
     EXPECT_EQ(Number("A_GetNpcPosByID(42)"), -1);
     EXPECT_EQ(Number("A_SendSetNewGuideStep(6)"), 1);
     EXPECT_THAT(world.TakeSent(), ElementsAre(Buffer{5, 4, 0x69, 0x10, 6, 0, 0, 0}));
+}
+
+TEST_F(Scripts, WalkersAndMapThingsAreReachedByTheirHandles)
+{
+    world.AddOwnLord();
+    ITaskNpc* npc = world.AddNpc(20, 50002);
+    const size_t items = world.Map()->children().size();
+    Run("walker = A_CreateRobotMapItem(ccp(0.5, 0), '挑夫', 0, 10001, 1, ccp(300, 100))\n"
+        "A_PushRobotPath(walker, ccp(400, 100), 2); A_PushRobotPath(walker, ccp(300, 100), 2)\n"
+        "A_PushRobotTalk(walker, '好热'); A_PushRobotTalk(walker, ''); A_RobotRun(walker); A_RobotTalk(walker, 0.1)\n"
+        "A_RobotRun(0); A_PushRobotTalk(A_GetSelfHandle(), 'x')");
+    ASSERT_EQ(world.Map()->children().size(), items + 1);
+    const engine::Node* walker = world.Map()->children().back();
+    EXPECT_EQ(walker->zOrder(), 2);
+    world.RunFor(1);
+    EXPECT_GT(walker->position().x, 300);
+    EXPECT_EQ(Number("A_GetThingClass(walker)"), -1);
+    EXPECT_EQ(Number("A_GetMapItemData(walker) or -7"), 0);
+
+    // The NPC's box on the screen, and the commands of its map item.
+    const IMapItem* item = npc->GetMapItem();
+    ASSERT_NE(item, nullptr);
+    Run("x, y, w, h = A_GetNpcPosByID(0)");
+    EXPECT_NEAR(std::stof(Run("return w")), item->contentSize().width * 0.8f, 0.01);
+    EXPECT_NEAR(std::stof(Run("return h")), item->contentSize().height, 0.01);
+    EXPECT_NEAR(std::stof(Run("return x")), item->position().x - item->anchor().x * item->contentSize().width, 0.01);
+    Run("npc = A_GetMapThingByIndex(0)");
+    EXPECT_EQ(Number("A_HideMapThing(npc)"), 1);
+    EXPECT_FALSE(item->isVisible());
+    EXPECT_EQ(Number("A_ShowMapThing(npc)"), 1);
+    EXPECT_EQ(Number("A_SetMapThingEnable(npc, 0)"), 1);
+    EXPECT_FALSE(item->GetEnable());
+    EXPECT_EQ(Number("A_HideMapThing(walker)"), -1);
+    world.LeaveCity();
+    EXPECT_EQ(Number("A_HideMapThing(npc)"), -2);
+}
+
+TEST_F(Scripts, EventPayloadsNameThingsAndRequestsGoOut)
+{
+    IActor* lord = world.AddOwnLord();
+    world.TakeSent();
+    Run("function OnThing(source, archive) found = A_ReadContext_Thing(archive); after = A_ReadContext_Thing(archive) "
+        "end");
+    Run("A_CreateResponseTrigger(en_Src_Type_ID_Actor, 38, 'OnThing')");
+    const Uid uid = CityWorld::kLordUid;
+    lord->OnResponse(ResponseId(MAINACTION_MSGID_BRUSHPROPDATA), AsBytes(uid));
+    EXPECT_EQ(Number("found"), Number("A_GetSelfHandle()"));
+    EXPECT_EQ(Number("after"), 0);
+    EXPECT_EQ(Number("A_IsPackFull()"), 0);
+
+    Run("A_SendMsgCallHunterWnd()");
+    const std::vector<Buffer> sent = world.TakeSent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (Buffer{17, 34}));
+    EXPECT_EQ(Number("A_SendInteractData('')"), -1);
+}
+
+TEST_F(Scripts, ScriptsLoadOtherScriptsFromTheAssets)
+{
+    ScratchAssets files;
+    files.Write("luascript/helper.lua", "helper = { answer = 41 } return helper");
+    files.Write("luascript/more.lua", "more = (more or 0) + 1");
+    EXPECT_EQ(Number("require('helper').answer + 1"), 42);
+    EXPECT_EQ(Number("A_LoadScript('luascript/more.lua') + A_LoadScript('luascript/none.lua') + more"), 3);
+    EXPECT_TRUE(scripts.RunFile("luascript/none.lua"));
+    files.Write("luascript/broken.lua", "this is not lua");
+    EXPECT_FALSE(scripts.RunFile("luascript/broken.lua"));
+    EXPECT_THAT(Log(), HasSubstr("luascript/broken.lua:1:"));
 }
 
 } // namespace

@@ -9,16 +9,13 @@
 #include "core/script/Binding.h"
 #include "core/script/ScriptEngine.h"
 #include "protocol/Actions.h"
+#include "protocol/Formations.h"
 #include "protocol/Tasks.h"
 #include "world/Lord.h"
 
 using namespace binding;
 
 namespace {
-
-constexpr uint8_t kSubmitTaskOption = 3;
-constexpr int kFormationId = 1;
-constexpr int kFormationLevel = 2;
 
 /// Checks the arguments, raising the error that names the function, and finds the own lord. Answers the count of
 /// results when the function ends here (-1 without a lord), else 0.
@@ -88,7 +85,8 @@ int A_SubmitTask(lua_State* state)
         return PushNumber(state, -1);
     if (!tasks->IsFinish(id))
         return PushNumber(state, -2);
-    SendCommand(Command::TaskOption, kSubmitTaskOption, uint8_t{0}, static_cast<uint16_t>(id));
+    SendCommand(Command::TaskOption, static_cast<uint8_t>(en_TaskClientOption_Del), uint8_t{0},
+                static_cast<uint16_t>(id));
     return PushNumber(state, 1);
 }
 
@@ -311,7 +309,7 @@ int A_GetNineGirdID(lua_State* state)
     if (found < 0)
         return PushNumber(state, found);
     const INineGird* formation = part->GetNineGirdByIndex(Int(state, 1));
-    return PushNumber(state, formation ? formation->GetPropNum(kFormationId) : -3);
+    return PushNumber(state, formation ? formation->GetPropNum(NineGirdProp::Id) : -3);
 }
 
 int A_GetNineGirdLevel(lua_State* state)
@@ -321,7 +319,7 @@ int A_GetNineGirdLevel(lua_State* state)
     if (found < 0)
         return PushNumber(state, found);
     const INineGird* formation = part->GetNineGird(Int(state, 1));
-    return PushNumber(state, formation ? formation->GetPropNum(kFormationLevel) : -3);
+    return PushNumber(state, formation ? formation->GetPropNum(NineGirdProp::Level) : -3);
 }
 
 int A_GetBattleNineGirdID(lua_State* state)
@@ -331,7 +329,7 @@ int A_GetBattleNineGirdID(lua_State* state)
     if (found < 0)
         return PushNumber(state, found);
     const INineGird* formation = part->GetBattleNineGird();
-    return PushNumber(state, formation ? formation->GetPropNum(kFormationId) : -3);
+    return PushNumber(state, formation ? formation->GetPropNum(NineGirdProp::Id) : -3);
 }
 
 int A_StopHeroTrainStateByHandle(lua_State* state)

@@ -22,6 +22,8 @@
 #include "protocol/Request.h"
 #include "ui/XDesktop.h"
 #include "ui/XWindow.h"
+#include "wndevents/Activity.h"
+#include "wndevents/Feedback.h"
 #include "world/Lord.h"
 #include "world/city/RobotMapItem.h"
 #include "world/maps/MapState.h"
@@ -31,15 +33,6 @@
 using namespace binding;
 
 namespace {
-
-// The window events and requests that scripts start.
-constexpr unsigned kLotteryWndId = 318;
-constexpr unsigned kLotteryOpenEvent = 46;
-constexpr unsigned kHunterWndId = 237;
-constexpr uint8_t kHunterEnterSubId = 34;
-constexpr int kHunterRequest = 14;
-constexpr int kSuccessAnimation = 59;
-constexpr int kTaskNpcClass = 5;
 
 /// The text converted last, which a script may read until the next conversion.
 std::string g_strUTF;
@@ -402,9 +395,9 @@ int A_SendMsgCallActivityLotteryWnd(lua_State* state)
     const SDesk desk = Desk();
     if (desk.missing)
         return PushNumber(state, desk.missing + 1);
-    if (!desk.windows->CreateWnd(kLotteryWndId, desk.desktop))
+    if (!desk.windows->CreateWnd(WndId::ActivityLottery, desk.desktop))
         return PushNumber(state, -2);
-    desk.windows->OnEvent(kLotteryWndId, kLotteryOpenEvent, WndArg::Numbers(0, 0));
+    desk.windows->OnEvent(WndId::ActivityLottery, LotteryEvent::AskState, WndArg::Numbers(0, 0));
     return PushNumber(state, 1);
 }
 
@@ -438,7 +431,7 @@ int A_GetNpcPosByID(lua_State* state)
     for (const auto& child : map->children()) {
         const auto* item = dynamic_cast<const IMapItem*>(child.get());
         const IMapThing* thing = item ? item->GetData() : nullptr;
-        if (!thing || thing->GetThingClass()->GetThingClass() != kTaskNpcClass
+        if (!thing || thing->GetThingClass()->GetThingClass() != en_ThingTaskNpc
             || thing->GetPropNum(en_Creature_PropID_NPCID) != npcId)
             continue;
         const engine::Size size = item->contentSize();
@@ -477,11 +470,11 @@ int A_SendMsgCallHunterWnd(lua_State* state)
         return Raise(state, error, "A_SendMsgCallHunterWnd");
     const SDesk desk = Desk();
     if (!desk.missing)
-        desk.windows->CreateWnd(kHunterWndId, desk.desktop);
+        desk.windows->CreateWnd(WndId::Hunter, desk.desktop);
     if (!desk.missing)
-        desk.windows->ShowWnd(kHunterWndId, desk.desktop, false);
-    SendToScene(MainId::Sort, kHunterEnterSubId);
-    SendRequest(kHunterRequest, kHunterEnterSubId);
+        desk.windows->ShowWnd(WndId::Hunter, desk.desktop, false);
+    SendToScene(MainId::Sort, SortMsg::AskHunting);
+    SendRequest(Request::AskReport, static_cast<int>(ReportMsg::BuyHuntTimesNeedGold));
     return 0;
 }
 
@@ -490,7 +483,7 @@ int A_RunSuccessActionNode(lua_State* state)
     tolua_Error error;
     if (!Check(state, error, {}))
         return Raise(state, error, "A_RunSuccessActionNode");
-    g_GlobalClient.RunAnimation(kSuccessAnimation);
+    g_GlobalClient.RunAnimation(AnimationEvent::TaskDone);
     return 0;
 }
 

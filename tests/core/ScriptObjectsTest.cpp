@@ -1,3 +1,5 @@
+#include "ISecretaryRows.h"
+#include "WndId.h"
 #include "core/script/BrightAreaSprite.h"
 #include "core/script/ScriptEngine.h"
 #include "core/text/Gbk.h"
@@ -11,6 +13,17 @@
 using testing::HasSubstr;
 
 namespace {
+
+/// Hands out a row container tagged with its index.
+class RowsWindow final : public XMainWnd, public ISecretaryRows {
+public:
+    engine::Node* addBtnContainerToWndWithIndex(int index) override
+    {
+        const auto row = XWindow::Create();
+        addChild(row, 0, index);
+        return row;
+    }
+};
 
 /// Scripts over a bare desktop, touched through the real dispatch.
 class ScriptObjects : public testing::Test {
@@ -86,6 +99,14 @@ TEST_F(ScriptObjects, TheDesktopGivesUnclaimedTouchesToTheScript)
     EXPECT_EQ(Run("return #seen"), "3");
     EXPECT_THAT(Run("return select(2, pcall(A_RegisterDesktopScriptTouchHandler, 'OnTouch', false, 0, true))"),
                 HasSubstr("error in function 'A_RegisterDesktopScriptTouchHandler'"));
+}
+
+TEST_F(ScriptObjects, ScriptsFillTheSecretarysRowsWhileItIsThere)
+{
+    EXPECT_EQ(Run("return A_AddBtnContainerToWndWithIndex(1)"), "nil");
+    stage.Desktop().addChild(engine::make<RowsWindow>(), 0, WndId::Secretary);
+    EXPECT_EQ(Run("return A_AddBtnContainerToWndWithIndex('3'):getTag() + A_AddBtnContainerToWndWithIndex(4):getTag()"),
+              "7");
 }
 
 TEST_F(ScriptObjects, TheSpotlightDarkensTheScreenAroundItsHole)

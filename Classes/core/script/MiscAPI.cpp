@@ -2,6 +2,7 @@
 #include "IFoldingMenu.h"
 #include "IInteractClient.h"
 #include "IMapItem.h"
+#include "ISecretaryRows.h"
 #include "IWndMgr.h"
 #include "WndId.h"
 #include "core/DataArchive.h"
@@ -537,14 +538,15 @@ int A_UnRegisterDesktopScriptTouchHandler(lua_State* state)
     return PushNumber(state, 1);
 }
 
-/// The secretary window fills its rows through scripts; until it stands on the desktop there is nothing to add to.
+/// The index is a number, or a text that holds one. Nil while the secretary window is not on the desktop.
 int A_AddBtnContainerToWndWithIndex(lua_State* state)
 {
     tolua_Error error;
     if (!Check(state, error, {Arg::String}))
         return Raise(state, error, "A_AddBtnContainerToWndWithIndex");
-    lua_pushnil(state);
-    return 1;
+    XDesktop* desktop = ActiveDesktop();
+    auto* secretary = desktop ? desktop->childByTag<ISecretaryRows>(WndId::Secretary) : nullptr;
+    return engine_api::PushNode(state, secretary ? secretary->addBtnContainerToWndWithIndex(Int(state, 1)) : nullptr);
 }
 
 int A_SetWndEnable(lua_State* state)

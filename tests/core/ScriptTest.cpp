@@ -92,7 +92,8 @@ TEST_F(Scripts, AScriptErrorIsLoggedWithItsTracebackAndEndsOnlyItsCall)
 {
     Run("function Fails(n) local t = nil; return t.x + n end\n"
         "function Gives(n) return 'text' end\n"
-        "function Twice(n) return n * 2 end");
+        "function Twice(n) return n * 2 end\n"
+        "function Odd(n) return n == 1 and 0/0 or n == 2 and 2^40 or -7.9 end");
     lua_State* state = scripts.State();
     const int top = lua_gettop(state);
 
@@ -111,6 +112,9 @@ TEST_F(Scripts, AScriptErrorIsLoggedWithItsTracebackAndEndsOnlyItsCall)
     EXPECT_EQ(std::get<int>(number[0]), 14);
     EXPECT_EQ(CallScriptForNumber("Twice", {21}), 42);
     EXPECT_EQ(CallScriptForNumber("Fails", {21}), std::nullopt);
+    EXPECT_EQ(CallScriptForNumber("Odd", {1}), 0);
+    EXPECT_EQ(CallScriptForNumber("Odd", {2}), INT32_MAX);
+    EXPECT_EQ(CallScriptForNumber("Odd", {3}), -7);
 
     // A wrong argument raises the error that names the function, inside the script.
     EXPECT_THAT(Run("return select(2, pcall(A_LoadScript, {}))"), HasSubstr("error in function 'A_LoadScript'."));

@@ -61,7 +61,11 @@ int Raise(lua_State* state, tolua_Error& error, const char* function)
 
 int Int(lua_State* state, int index, int fallback)
 {
-    const double value = tolua_tonumber(state, index, fallback);
+    return ToInt32(tolua_tonumber(state, index, fallback));
+}
+
+int ToInt32(double value)
+{
     if (std::isnan(value))
         return 0;
     constexpr double kLowest = std::numeric_limits<int>::min();

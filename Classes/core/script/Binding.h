@@ -29,6 +29,9 @@ bool Check(lua_State* state, tolua_Error& error, std::initializer_list<Arg> argu
 /// Raises the error that names the function; never returns.
 int Raise(lua_State* state, tolua_Error& error, const char* function);
 
+/// A Lua number as a 32-bit integer, truncated toward zero and held within range; NaN is 0.
+int ToInt32(double value);
+
 /// A number argument as a 32-bit integer, truncated toward zero (and held within range).
 int Int(lua_State* state, int index, int fallback = 0);
 float Float(lua_State* state, int index, float fallback = 0);

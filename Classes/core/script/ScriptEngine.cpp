@@ -1,6 +1,7 @@
 #include "core/script/ScriptEngine.h"
 
 #include "core/Log.h"
+#include "core/script/Binding.h"
 #include "core/script/EngineAPI.h"
 #include "core/text/Gbk.h"
 #include "engine/Assets.h"
@@ -217,8 +218,7 @@ bool CScriptEngine::CallFunction(std::string_view name, std::span<const ScriptVa
         } else {
             if (lua_type(m_state, -1) != LUA_TNUMBER)
                 return fail();
-            const double value = lua_tonumber(m_state, -1);
-            *result = static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
+            *result = binding::ToInt32(lua_tonumber(m_state, -1));
         }
         lua_pop(m_state, 1);
     }

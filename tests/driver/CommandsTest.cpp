@@ -56,6 +56,12 @@ TEST_F(Driver, RunsAChunkAndGivesItsFirstResultAsText)
     EXPECT_EQ(Send("lua  greeting = '魏国 ' .. #'魏国'"), R"({"ok":true,"value":"nil"})");
     EXPECT_EQ(Send("lua return greeting"), R"({"ok":true,"value":"魏国 4"})");
     EXPECT_EQ(Send("lua return A_ReadContext_int(12345)"), R"({"ok":true,"value":"-1"})");
+    // What a script prints goes to the log, never into the answers.
+    std::vector<std::string> logged;
+    engine::setLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
+    EXPECT_EQ(Send("lua print('一', 2, nil) return true"), R"({"ok":true,"value":"true"})");
+    engine::setLogSink({});
+    EXPECT_THAT(logged, testing::Contains("一\t2\tnil"));
     EXPECT_THAT(Send("lua error('broken')"), StartsWith(R"({"ok":false,"error":"lua:1: broken)"));
     EXPECT_THAT(Send("lua return ("), StartsWith(R"({"ok":false,"error":"lua:1: unexpected symbol)"));
 }

@@ -57,6 +57,28 @@ int LoadFromAssets(lua_State* state)
     return 1;
 }
 
+/// `print` writes to the log: standard output may be somebody's channel, as the driver's is.
+int PrintToLog(lua_State* state)
+{
+    const int count = lua_gettop(state);
+    lua_getfield(state, LUA_GLOBALSINDEX, "tostring");
+    luaL_Buffer line;
+    luaL_buffinit(state, &line);
+    for (int index = 1; index <= count; ++index) {
+        lua_pushvalue(state, -1);
+        lua_pushvalue(state, index);
+        lua_call(state, 1, 1);
+        if (!lua_isstring(state, -1))
+            return luaL_error(state, "'tostring' must return a string to 'print'");
+        if (index > 1)
+            luaL_addchar(&line, '\t');
+        luaL_addvalue(&line);
+    }
+    luaL_pushresult(&line);
+    Log("%s", ToUtf8(lua_tostring(state, -1)));
+    return 0;
+}
+
 void AddAssetLoader(lua_State* state)
 {
     lua_getfield(state, LUA_GLOBALSINDEX, "package");
@@ -72,6 +94,7 @@ void AddAssetLoader(lua_State* state)
 CScriptEngine::CScriptEngine() : m_state(luaL_newstate())
 {
     luaL_openlibs(m_state);
+    lua_register(m_state, "print", PrintToLog);
     tolua_open(m_state);
     engine_api::Open(m_state);
     tolua_MiscAPI_open(m_state);

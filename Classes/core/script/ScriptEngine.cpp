@@ -40,20 +40,27 @@ int AddTraceback(lua_State* state)
 /// `require` of a module that lies in the app's files: "a.b" is "a/b.lua", also under "luascript/".
 int LoadFromAssets(lua_State* state)
 {
-    std::string name = luaL_checkstring(state, 1);
-    std::ranges::replace(name, '.', '/');
-    for (const std::string& path : {name + ".lua", "luascript/" + name + ".lua"}) {
-        if (!engine::assets().exists(path))
-            continue;
-        const auto text = engine::assets().read(path);
-        if (!text)
+    const char* wanted = luaL_checkstring(state, 1);
+    int status = -1; // not found
+    {
+        // Lua raises its errors with a long jump, so the C++ objects end before one is raised.
+        std::string name = wanted;
+        std::ranges::replace(name, '.', '/');
+        for (const std::string& path : {name + ".lua", "luascript/" + name + ".lua"}) {
+            if (!engine::assets().exists(path))
+                continue;
+            const auto text = engine::assets().read(path);
+            if (text) {
+                const std::string chunk = "@" + path;
+                status = luaL_loadbuffer(state, text->data(), text->size(), chunk.c_str());
+            }
             break;
-        const std::string chunk = "@" + path;
-        if (luaL_loadbuffer(state, text->data(), text->size(), chunk.c_str()) != 0)
-            return lua_error(state);
-        return 1;
+        }
     }
-    lua_pushfstring(state, "\n\tno file '%s.lua' in the app's files", name.c_str());
+    if (status > 0)
+        return lua_error(state);
+    if (status < 0)
+        lua_pushfstring(state, "\n\tno file '%s.lua' in the app's files", wanted);
     return 1;
 }
 
@@ -62,10 +69,11 @@ int PrintToLog(lua_State* state)
 {
     const int count = lua_gettop(state);
     lua_getfield(state, LUA_GLOBALSINDEX, "tostring");
+    const int tostring = lua_gettop(state);
     luaL_Buffer line;
     luaL_buffinit(state, &line);
     for (int index = 1; index <= count; ++index) {
-        lua_pushvalue(state, -1);
+        lua_pushvalue(state, tostring);
         lua_pushvalue(state, index);
         lua_call(state, 1, 1);
         if (!lua_isstring(state, -1))

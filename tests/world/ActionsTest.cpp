@@ -1,0 +1,414 @@
+#include "IFriendPart.h"
+#include "IHeroPart.h"
+#include "IMailPart.h"
+#include "IStatusPart.h"
+#include "ITaskPart.h"
+#include "IWndMgr.h"
+#include "WndId.h"
+#include "core/GlobalClient.h"
+#include "protocol/ActionData.h"
+#include "protocol/ColdTime.h"
+#include "tests/support/CityWorld.h"
+#include "tests/support/Hex.h"
+#include "ui/XDesktop.h"
+#include "wndevents/Feedback.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ActionsTest : public testing::Test, public CityWorld {
+protected:
+    static constexpr Uid kHeroUid = 70;
+
+    ActionsTest()
+    {
+        AddOwnLord();
+        SHeroPrivateContext hero{};
+        hero.shown.heroDbId = 7;
+        hero.shown.equipContainerId = 700;
+        hero.shown.magicWeaponContainerId = 701;
+        ReceiveContext(ThingMsg::PrivateContext, en_ThingHero, kHeroUid, hero);
+    }
+
+    template <class... Fields>
+    void Act(uint16_t action, Fields... fields)
+    {
+        ReceiveAction(kLordUid, action, fields...);
+    }
+
+    static SFriendClientContext Friend(int id, uint8_t level, std::string_view name = "f", uint8_t online = 0)
+    {
+        return {.id = id, .head = 3, .name = FixedText<33>::Of(name), .level = level, .online = online};
+    }
+
+    static SMailSimple Mail(uint16_t id, std::string_view sendTime)
+    {
+        return {.id = id, .sender = FixedText<33>::Of("s"), .sendTime = FixedText<32>::Of(sendTime)};
+    }
+
+    static SActorTaskClient Task(int id, int current = 0, int required = 1)
+    {
+        SActorTaskClient task{};
+        task.id = id;
+        task.kind = TaskKind::Main;
+        task.conditions[0] = {current, required};
+        return task;
+    }
+
+    /// The ids of the friends of that kind, in their order.
+    static std::vector<int> Friends(int kind)
+    {
+        std::vector<int> ids;
+        const IFriendPart* friends = LordPart<IFriendPart>();
+        for (int i = 0; i < friends->GetFriendNum(kind); ++i)
+            ids.push_back(friends->GetFriendInfo(kind, i)->id);
+        return ids;
+    }
+
+    static std::vector<int> Mails()
+    {
+        std::vector<int> ids;
+        const IMailPart* mails = LordPart<IMailPart>();
+        for (int i = 0; i < mails->GetMailNum(); ++i)
+            ids.push_back(mails->GetMailByIndex(i)->GetID());
+        return ids;
+    }
+
+    std::vector<Buffer>& HearLord(EventId response) { return Hear(response, en_Src_Type_ID_Actor); }
+};
+
+/// One payload that a handler takes, with what it fires, and whether one byte less or more is still taken.
+struct SAccepted {
+    uint16_t action;
+    Buffer payload;
+    EventId response;
+    bool shorterTaken;
+    bool longerTaken;
+    Uid target = CityWorld::kLordUid;
+    uint8_t sourceType = en_Src_Type_ID_Actor;
+};
+
+TEST_F(ActionsTest, EachHandlerTakesOnlyTheLengthsOfItsPayload)
+{
+    Act(Action::AddMail, uint8_t{MailClass::System}, Mail(7, "2013-5-1 10:00:00"));
+    Act(Action::TaskOption, TaskOperation::Add, Task(5));
+
+    SMailDetail detail{};
+    detail.body = decltype(detail.body)::Of("body");
+    const SAccepted rows[] = {
+        {Action::FriendList, Pack(uint8_t{1}, uint8_t{1}, Friend(1, 9)), Response::FriendList, false, true},
+        {Action::AddFriend, Pack(uint8_t{1}, Friend(2, 9)), Response::AddFriend, false, false},
+        {Action::DelFriend, Pack(2, 1), Response::DelFriend, false, false},
+        {Action::RefreshFriendData, Pack(uint16_t{1}, SRefreshFriendContext{1, 5, 0, 0, 1}),
+         Response::RefreshFriendData, false, true},
+        {Action::SendMail, Pack(uint8_t{1}), Response::SendMail, false, true},
+        {Action::MailList, Pack(uint8_t{MailClass::System}, Mail(8, "")), Response::MailList, true, true},
+        {Action::MailDetailedInfo, Pack(uint16_t{7}, detail), Response::MailDetailedInfo, false, false},
+        {Action::AddMail, Pack(uint8_t{MailClass::Actor}, Mail(9, "")), Response::AddMail, false, false},
+        {Action::DelMail, Pack(uint8_t{1}, uint16_t{8}), Response::DelMail, false, false},
+        {Action::LookAtActorInfo, Pack(kLordActorId), Response::LookAtActorInfo, false, false},
+        {Action::UnlockCity, Pack(3), Response::UnlockCity, false, false},
+        {Action::TaskInfo, Pack(STaskStates{}), Response::TaskRefresh, false, true},
+        {Action::TaskOption, Pack(TaskOperation::Add, Task(6)), Response::TaskRefresh, false, false},
+        {Action::TaskRefresh, Pack(STaskProgress{5, {{1, 1}}}), Response::TaskRefresh, false, false},
+        {Action::VipTraits, Pack(0x20u), Response::VipTraits, false, false},
+        {Action::LivenessTakenTraits, Pack(0x2u), Response::LivenessTakenTraits, false, false},
+        {Action::AssessUpon, Pack(1, 2), Response::AssessUpon, true, true},
+        {Action::ForceAssessUpon, Pack(1, 2), Response::ForceAssessUpon, true, true},
+        {Action::Hero, Pack(SThingListChange{SThingListChange::kAdd, kHeroUid}), Response::Hero, false, false},
+        {Action::ColdTime, Pack(SColdTimeClientContext{6, 5000, 2}), Response::ColdTime, false, false},
+        {Action::StatusList, Pack(SStatusContext{1, StatusType::Arrested, 9}), Response::StatusList, false, false},
+        {Action::AddStatus, Pack(SStatusContext{2, StatusType::RedName, 9}), Response::AddStatus, false, false},
+        {Action::RemoveStatus, Pack(int32_t{StatusType::RedName}), Response::RemoveStatus, false, false},
+        {Action::SkillInfo, Pack(SSkillContext{1, {1, 2}}), Response::SkillInfo, false, false, kHeroUid,
+         en_Src_Type_ID_Hero},
+    };
+    for (const SAccepted& row : rows) {
+        SCOPED_TRACE(testing::Message() << "action " << row.action);
+        std::vector<Buffer>& heard = Hear(row.response, row.sourceType);
+        const Bytes payload = row.payload;
+
+        ReceiveAction(row.target, row.action, payload.first(payload.size() - 1));
+        EXPECT_EQ(heard.size(), row.shorterTaken ? 1u : 0u) << "one byte short";
+        heard.clear();
+        ReceiveAction(row.target, row.action, payload);
+        EXPECT_EQ(heard.size(), 1u);
+        heard.clear();
+        ReceiveAction(row.target, row.action, Pack(payload, uint8_t{0}));
+        EXPECT_EQ(heard.size(), row.longerTaken ? 1u : 0u) << "one byte over";
+    }
+}
+
+TEST_F(ActionsTest, NoPayloadForAnyThingBreaksAHandler)
+{
+    const uint16_t actions[] = {
+        Action::Move,
+        Action::ChangeLocation,
+        Action::Hero,
+        Action::Building,
+        Action::MoneyTree,
+        Action::BrushPropData,
+        Action::NineGird,
+        Action::SetBattleFormation,
+        Action::ColdTime,
+        Action::ScienceInfo,
+        Action::UpgradeScience,
+        Action::WorldMapInfo,
+        Action::CityTollGateInfo,
+        Action::TollGateDetailedInfo,
+        Action::CityTollGateWithDetail,
+        Action::OneTollGate,
+        Action::SkillInfo,
+        Action::StatusList,
+        Action::AddStatus,
+        Action::RemoveStatus,
+        Action::SystemMessage,
+        Action::OpenWnd,
+        Action::FriendList,
+        Action::AddFriend,
+        Action::DelFriend,
+        Action::RefreshFriendData,
+        Action::SendMail,
+        Action::MailList,
+        Action::MailDetailedInfo,
+        Action::AddMail,
+        Action::DelMail,
+        Action::LookAtActorInfo,
+        Action::TaskInfo,
+        Action::TaskOption,
+        Action::TaskRefresh,
+        Action::LoadTraits,
+        Action::VipTraits,
+        Action::LivenessTakenTraits,
+        Action::TrainingTuFei,
+        Action::Upgrade,
+        Action::AssessUpon,
+        Action::ForceAssessUpon,
+        Action::Appear,
+        Action::Disappear,
+        Action::NameColor,
+        Action::Destroy,
+    };
+    AddGoods(80);
+    std::vector<Buffer> payloads;
+    for (size_t length = 0; length <= 160; ++length)
+        for (const uint8_t fill : {0x00, 0x01, 0xFF})
+            payloads.emplace_back(length, fill);
+    for (const size_t length : {515u, 626u, 1100u})
+        payloads.emplace_back(length, 0x01);
+
+    for (const uint16_t action : actions) {
+        for (const Uid target : {kLordUid, kHeroUid, Uid{80}, Uid{12345}}) {
+            for (const Buffer& payload : payloads) {
+                ReceiveAction(target, action, Bytes(payload));
+                if (!Lord())
+                    AddOwnLord();
+            }
+        }
+    }
+    TakeSent();
+    EXPECT_TRUE(Lord());
+}
+
+TEST_F(ActionsTest, FriendListsPassOverWhomTheyHoldAndKeepTheirOrder)
+{
+    auto& lists = HearLord(Response::FriendList);
+    Act(Action::FriendList, uint8_t{FriendKind::Friend}, uint8_t{3}, Friend(1, 20, "a"), Friend(2, 30, "b", 1),
+        Friend(1, 99, "c"));
+    Act(Action::FriendList, uint8_t{FriendKind::Friend}, uint8_t{3}, Friend(3, 20, "z"), Friend(4, 20, "y"));
+    EXPECT_THAT(Friends(FriendKind::Friend), ElementsAre(2, 1)) << "online first; a friend listed twice counts once";
+    EXPECT_EQ(LordPart<IFriendPart>()->GetFriendInfo(FriendKind::Friend, 1)->level, 20);
+    EXPECT_EQ(lists.size(), 1u) << "a count that disagrees with the length changes nothing";
+
+    Act(Action::AddFriend, uint8_t{FriendKind::Friend}, Friend(3, 20, "z"));
+    Act(Action::AddFriend, uint8_t{FriendKind::Friend}, Friend(4, 20, "y"));
+    Act(Action::AddFriend, uint8_t{FriendKind::Blacklist}, Friend(4, 1, "y"));
+    EXPECT_THAT(Friends(FriendKind::Friend), ElementsAre(2, 3, 4, 1)) << "by level, then by name from the greatest";
+
+    auto& refreshed = HearLord(Response::RefreshFriendData);
+    Act(Action::RefreshFriendData, uint16_t{1}, SRefreshFriendContext{4, 40, 6, 7, 1});
+    EXPECT_THAT(Friends(FriendKind::Friend), ElementsAre(4, 2, 3, 1));
+    const SFriendContext* entry = LordPart<IFriendPart>()->GetFriendInfo(FriendKind::Blacklist, 0);
+    EXPECT_EQ(Pack(entry->level, entry->vipLevel, entry->officialTitle, entry->online), Pack(40, 6, 7, 1));
+    EXPECT_EQ(refreshed.size(), 1u);
+
+    auto& removed = HearLord(Response::DelFriend);
+    Act(Action::DelFriend, SDelFriend{4, FriendKind::Friend});
+    Act(Action::DelFriend, SDelFriend{4, FriendKind::Friend});
+    EXPECT_THAT(Friends(FriendKind::Friend), ElementsAre(2, 3, 1));
+    EXPECT_THAT(Friends(FriendKind::Blacklist), ElementsAre(4));
+    EXPECT_EQ(removed.size(), 2u) << "also when nothing was removed";
+}
+
+TEST_F(ActionsTest, MailArrivesInSendTimeOrderAndLeavesByCount)
+{
+    auto& lists = HearLord(Response::MailList);
+    auto& added = HearLord(Response::AddMail);
+    Act(Action::MailList, uint8_t{MailClass::System}, Mail(1, "2013-5-1 10:00:00"), Mail(2, "2013-4-30 23:59:59"),
+        Mail(1, "2012-1-1 0:00:00"));
+    Act(Action::MailList, uint8_t{MailClass::SystemRes}, Mail(3, "2013-1-1 0:00:00"));
+    EXPECT_THAT(Mails(), ElementsAre(2, 1)) << "a 136-byte record is no mail of class 3";
+    EXPECT_EQ(lists.size(), 2u);
+
+    Act(Action::AddMail, uint8_t{MailClass::Actor}, Mail(4, "2013-5-1 9:00:00"));
+    Act(Action::AddMail, uint8_t{MailClass::Actor}, Mail(4, "2013-5-1 9:00:00"));
+    Act(Action::AddMail, uint8_t{7}, Mail(5, "2013-5-1 9:00:00"));
+    EXPECT_THAT(Mails(), ElementsAre(2, 4, 1));
+    EXPECT_THAT(added, ElementsAre(Pack(4)));
+
+    SMailDetail detail{};
+    detail.state = 1;
+    detail.body = decltype(detail.body)::Of("<context/>");
+    auto& details = HearLord(Response::MailDetailedInfo);
+    Act(Action::MailDetailedInfo, uint16_t{4}, detail);
+    Act(Action::MailDetailedInfo, uint16_t{6}, detail);
+    EXPECT_THAT(details, ElementsAre(Pack(4)));
+    EXPECT_EQ(LordPart<IMailPart>()->GetMail(4)->GetPropStr(MailProp::Body), "<context/>");
+
+    auto& deleted = HearLord(Response::DelMail);
+    Act(Action::DelMail, uint8_t{0}, uint16_t{1});
+    Act(Action::DelMail, uint8_t{2}, uint16_t{1});
+    Act(Action::DelMail, uint8_t{2}, uint16_t{1}, uint16_t{9});
+    EXPECT_THAT(Mails(), ElementsAre(2, 4));
+    EXPECT_EQ(deleted.size(), 1u);
+
+    auto& sent = HearLord(Response::SendMail);
+    Act(Action::SendMail, uint8_t{200});
+    EXPECT_THAT(sent, ElementsAre(Pack(200)));
+}
+
+TEST_F(ActionsTest, TasksFollowTheirOperationsAndAnnounceWhatHappened)
+{
+    auto& heard = HearLord(Response::TaskRefresh);
+    STaskStates states{};
+    states.bytes[63] = 0x80;
+    Act(Action::TaskInfo, states, Task(3), Task(1));
+    Act(Action::TaskOption, TaskOperation::Add, Bytes(Pack(Task(2))).first(71));
+    Act(Action::TaskOption, TaskOperation::Add, Task(2, 0, 4));
+    Act(Action::TaskOption, uint8_t{6}, 2);
+    Act(Action::TaskRefresh, STaskProgress{2, {{3, 4}, {1, 1}, {0, 0}}});
+    Act(Action::TaskRefresh, STaskProgress{9, {{3, 4}}});
+    Act(Action::TaskOption, TaskOperation::Remove, 1);
+
+    const ITaskPart* tasks = LordPart<ITaskPart>();
+    EXPECT_EQ(tasks->GetTaskState(511), 0x80);
+    EXPECT_EQ(tasks->GetTaskNum(), 2);
+    EXPECT_EQ(tasks->GetTaskByIndex(0)->id, 2);
+    const SActorTaskFinishCondition* conditions = tasks->GetTask(2)->conditions;
+    EXPECT_EQ(Pack(conditions[0], conditions[1], conditions[2]), Pack(3, 4, 1, 1, 0, 0));
+    EXPECT_FALSE(tasks->IsFinish(2));
+    EXPECT_THAT(heard, ElementsAre(Pack(STaskChanged{1, 0}), Pack(STaskChanged{2, 2}), Pack(STaskChanged{4, 2}),
+                                   Pack(STaskChanged{3, 1})));
+
+    heard.clear();
+    Act(Action::TaskInfo, STaskStates{}, Task(8), uint8_t{0});
+    EXPECT_EQ(tasks->GetTaskNum(), 2) << "a ragged list adds nothing";
+    EXPECT_EQ(tasks->GetTaskState(511), 0);
+    EXPECT_THAT(heard, ElementsAre(Pack(STaskChanged{1, 0})));
+}
+
+TEST_F(ActionsTest, TheLoadingAsksForTheFirstCategoryThatHasNotArrived)
+{
+    const struct {
+        uint32_t mask;
+        std::vector<Buffer> sent;
+    } cases[] = {
+        {0, {Hex("05 04 3d10")}},
+        {LoadTrait::Heroes | LoadTrait::Buildings, {Hex("05 04 4010")}},
+        {LoadTrait::All & ~LoadTrait::Mail, {Hex("05 04 5110")}},
+        {LoadTrait::All & ~LoadTrait::Statuses, {Hex("05 04 8310")}},
+        {LoadTrait::All, {}},
+    };
+    TakeSent();
+    for (const auto& each : cases) {
+        Act(Action::LoadTraits, each.mask);
+        EXPECT_EQ(TakeSent(), each.sent) << each.mask;
+    }
+    Act(Action::LoadTraits, uint16_t{0});
+    EXPECT_THAT(TakeSent(), IsEmpty());
+}
+
+TEST_F(ActionsTest, ASystemMessageRisesRollsOrIsAnAwardByItsChannel)
+{
+    auto& rising = Watch(WndId::ActionFloatMsg);
+    auto& rolling = Watch(WndId::RollMsg);
+    const std::string_view text = "hello";
+    for (const uint32_t channel : {1u, 2u, 3u, 4u, 0u})
+        Act(Action::SystemMessage, 3, channel, static_cast<int32_t>(text.size()), TextBytes(text));
+    Act(Action::SystemMessage, 3, 2u, 0, TextBytes(text));
+    Act(Action::SystemMessage, 3, 2u, -1, TextBytes(text));
+    Act(Action::SystemMessage, 3, 1u, 400, TextBytes(text));
+
+    EXPECT_THAT(rising, ElementsAre(ElementsAre(FloatMsgEvent::ShowText, testing::_, testing::_),
+                                    ElementsAre(FloatMsgEvent::ShowAward, testing::_, testing::_),
+                                    ElementsAre(FloatMsgEvent::ShowText, testing::_, testing::_)));
+    EXPECT_THAT(rolling, ElementsAre(ElementsAre(RollMsgEvent::ShowText, testing::_, 3)));
+}
+
+TEST_F(ActionsTest, TheServerOpensOnlyWindowsThatCanBeMade)
+{
+    Act(Action::OpenWnd, uint32_t{WndId::GoalTask});
+    Act(Action::OpenWnd, uint32_t{0xFFFFFFFF}, uint8_t{1});
+    EXPECT_FALSE(g_GlobalClient.GetDeskTop()->childByTag(WndId::GoalTask));
+
+    Act(Action::OpenWnd, uint32_t{WndId::Animation}, uint8_t{1});
+    const engine::Node* window = g_GlobalClient.GetDeskTop()->childByTag(WndId::Animation);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ActionsTest, StatusesAreHeldOncePerTypeAndRemovedForGood)
+{
+    auto& lists = HearLord(Response::StatusList);
+    auto& removed = HearLord(Response::RemoveStatus);
+    Act(Action::StatusList, SStatusContext{1, StatusType::RedName, 5}, SStatusContext{2, StatusType::RedName, 6},
+        SStatusContext{3, 99, 6});
+    const IStatusPart* statuses = LordPart<IStatusPart>();
+    EXPECT_EQ(statuses->GetStatusNum(), 1);
+    EXPECT_EQ(statuses->GetStatus(StatusType::RedName)->GetStatusID(), 1);
+    EXPECT_EQ(lists.size(), 1u);
+
+    Act(Action::RemoveStatus, int32_t{StatusType::RedName});
+    Act(Action::RemoveStatus, int32_t{StatusType::Arrested});
+    EXPECT_EQ(statuses->GetStatusNum(), 0);
+    EXPECT_THAT(removed, ElementsAre(Pack(StatusType::RedName), Pack(StatusType::Arrested)));
+}
+
+TEST_F(ActionsTest, TheLengthTellsACityUnlockFromAListOfGates)
+{
+    auto& unlocked = HearLord(Response::UnlockCity);
+    auto& gates = Hear(Response::CityTollGateWithDetail, en_Src_Type_ID_Customs);
+    Act(Action::UnlockCity, 4);
+    Act(Action::UnlockCity, 0);
+    EXPECT_THAT(unlocked, ElementsAre(Pack(4)));
+    EXPECT_THAT(gates, IsEmpty());
+
+    unlocked.clear();
+    Act(Action::CityTollGateWithDetail);
+    Act(Action::CityTollGateWithDetail, Buffer(65));
+    EXPECT_THAT(unlocked, IsEmpty());
+    EXPECT_THAT(gates, ElementsAre(IsEmpty(), IsEmpty()));
+}
+
+TEST_F(ActionsTest, AHeroListSkipsWhatTheWorldDoesNotHold)
+{
+    SHeroPrivateContext second{};
+    second.shown.equipContainerId = 800;
+    second.shown.magicWeaponContainerId = 801;
+    ReceiveContext(ThingMsg::PrivateContext, en_ThingHero, 71, second);
+    auto& heard = HearLord(Response::Hero);
+
+    Act(Action::Hero, SThingListChange{SThingListChange::kAdd, 99}, SThingListChange{SThingListChange::kAdd, kHeroUid},
+        SThingListChange{SThingListChange::kAdd, 71}, SThingListChange{SThingListChange::kAdd, 71});
+    Act(Action::Hero, SThingListChange{SThingListChange::kRemove, kHeroUid},
+        SThingListChange{SThingListChange::kRemove, kHeroUid});
+    EXPECT_EQ(LordPart<IHeroPart>()->GetHeroNum(), 1);
+    EXPECT_THAT(heard, ElementsAre(Hex("4600000000000000 01000000 00000000"), Hex("4700000000000000 01000000 00000000"),
+                                   Hex("4600000000000000 ffffffff 00000000")));
+}
+
+} // namespace

@@ -411,4 +411,34 @@ TEST_F(ActionsTest, AHeroListSkipsWhatTheWorldDoesNotHold)
                                    Hex("4600000000000000 ffffffff 00000000")));
 }
 
+TEST_F(ActionsTest, RecordsAreReadAtTheirPlacesOnTheWire)
+{
+    auto& tasksHeard = HearLord(Response::TaskRefresh);
+    Act(Action::TaskOption, Pack(Hex("04  11000000 02000000  01000000 00000000 e8030000  07000000 b90b0000 02000000"),
+                                 Buffer(16), Hex("03000000 05000000  00000000 00000000  01000000 01000000")));
+    Act(Action::TaskRefresh, Hex("11000000  05000000 05000000  00000000 00000000  01000000 02000000"));
+    const SActorTaskClient* task = LordPart<ITaskPart>()->GetTask(0x11);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->kind, TaskKind::Grant);
+    EXPECT_EQ(Pack(task->rewards[0], task->rewards[1]), Pack(1, 0, 1000, 7, 3001, 2));
+    EXPECT_EQ(Pack(task->conditions[0], task->conditions[2]), Pack(5, 5, 1, 2));
+    EXPECT_THAT(tasksHeard, ElementsAre(Hex("02000000 11000000"), Hex("04000000 11000000")));
+
+    Act(Action::AddFriend, Pack(Hex("03  21000000 05000000 6162"), Buffer(31), Hex("0a 01 02 03 01 04 01")));
+    Act(Action::RefreshFriendData, Hex("0100  21000000 14 05 06 00"));
+    const SFriendContext* entry = LordPart<IFriendPart>()->GetFriendInfo(FriendKind::Blacklist, 0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->name.View(), "ab");
+    EXPECT_EQ(Pack(entry->id, entry->head, entry->level, entry->sex, entry->vipLevel, entry->country, entry->occupation,
+                   entry->officialTitle, entry->online),
+              Pack(0x21, 5, 20, 1, 5, 3, 1, 6, 0));
+
+    Act(Action::DelFriend, Hex("21000000 03000000"));
+    EXPECT_EQ(LordPart<IFriendPart>()->GetFriendNum(FriendKind::Blacklist), 0);
+
+    auto& rolling = Watch(WndId::RollMsg);
+    Act(Action::SystemMessage, Hex("02000000 03000000 02000000 6869"));
+    EXPECT_THAT(rolling, ElementsAre(ElementsAre(RollMsgEvent::ShowText, testing::_, 2)));
+}
+
 } // namespace

@@ -1,13 +1,22 @@
+#include "IColdTimePart.h"
 #include "IFriendPart.h"
 #include "IHeroPart.h"
 #include "IMailPart.h"
+#include "INineGirdPart.h"
+#include "ISciencePart.h"
 #include "IStatusPart.h"
 #include "ITaskPart.h"
+#include "ITollGatePart.h"
 #include "IWndMgr.h"
+#include "IWorldMapPart.h"
 #include "WndId.h"
 #include "core/GlobalClient.h"
 #include "protocol/ActionData.h"
 #include "protocol/ColdTime.h"
+#include "protocol/Formations.h"
+#include "protocol/Sciences.h"
+#include "protocol/TollGates.h"
+#include "protocol/WorldMap.h"
 #include "tests/support/CityWorld.h"
 #include "tests/support/Hex.h"
 #include "ui/XDesktop.h"
@@ -439,6 +448,146 @@ TEST_F(ActionsTest, RecordsAreReadAtTheirPlacesOnTheWire)
     auto& rolling = Watch(WndId::RollMsg);
     Act(Action::SystemMessage, Hex("02000000 03000000 02000000 6869"));
     EXPECT_THAT(rolling, ElementsAre(ElementsAre(RollMsgEvent::ShowText, testing::_, 2)));
+}
+
+/// A gate of city 2, named "J".
+Buffer GateRecord(uint8_t id)
+{
+    return Pack(id, Hex("00 0200 4a"), Buffer(32), Hex("05 01 e803 0a00 01 01 03"));
+}
+
+/// Three hits of which two are left, one reset, 9 shown, 4 reports; award goods 45 and 46.
+const Buffer kGateDetail = Hex("0300 0000 0200 0100 0900  2d00 0000 2e00 0000  04");
+
+TEST_F(ActionsTest, GatesAreWidenedFromTheirRecordsAndTakeTheirDetail)
+{
+    auto& listed = Hear(Response::CityTollGateInfo, en_Src_Type_ID_Customs);
+    auto& detailedList = Hear(Response::CityTollGateWithDetail, en_Src_Type_ID_Customs);
+    auto& detailed = Hear(Response::TollGateDetailedInfo, en_Src_Type_ID_CustomsData);
+    auto& one = Hear(Response::OneTollGate, en_Src_Type_ID_Customs);
+    const ITollGatePart* gates = LordPart<ITollGatePart>();
+
+    Act(Action::CityTollGateInfo, GateRecord(7));
+    const ITollGate* gate = gates->GetTollGate(7);
+    ASSERT_TRUE(gate);
+    EXPECT_EQ(gate->GetName(), "J");
+    for (const auto& [id, value] : {std::pair{TollGateProp::City, 2},
+                                    {TollGateProp::Spare2, 5},
+                                    {TollGateProp::Mode, 1},
+                                    {TollGateProp::MonsterPicture, 1000},
+                                    {TollGateProp::Level, 10},
+                                    {TollGateProp::Unlocked, 1},
+                                    {TollGateProp::CanHit, 1},
+                                    {TollGateProp::Rating, 3}})
+        EXPECT_EQ(gate->GetPropNum(id), value) << "property " << id;
+    EXPECT_FALSE(gate->IsDetailed());
+    EXPECT_THAT(listed, ElementsAre(IsEmpty()));
+
+    Act(Action::CityTollGateWithDetail, GateRecord(7), kGateDetail, GateRecord(8), kGateDetail);
+    EXPECT_FALSE(gate->IsDetailed()) << "a gate that was there keeps its mark";
+    EXPECT_TRUE(gates->GetTollGate(8)->IsDetailed());
+    for (const auto& [id, value] : {std::pair{TollGateProp::HitLimit, 3},
+                                    {TollGateProp::HitsLeft, 2},
+                                    {TollGateProp::ResetsUsed, 1},
+                                    {TollGateProp::ShownNumber, 9},
+                                    {TollGateProp::FightReports, 4}})
+        EXPECT_EQ(gate->GetPropNum(id), value) << "property " << id;
+    EXPECT_EQ(Pack(gate->GetAwardGoodsInfoNum(), gate->GetAwardGoodsInfoByIndex(0), gate->GetAwardGoodsInfoByIndex(1)),
+              Pack(2, 45, 46));
+    EXPECT_THAT(detailedList, ElementsAre(IsEmpty()));
+
+    Act(Action::TollGateDetailedInfo, Hex("0700"), kGateDetail);
+    Act(Action::TollGateDetailedInfo, Hex("0900"), kGateDetail);
+    EXPECT_TRUE(gate->IsDetailed());
+    EXPECT_THAT(detailed, ElementsAre(Hex("07000000")));
+
+    Act(Action::OneTollGate, GateRecord(9), kGateDetail);
+    EXPECT_TRUE(gates->GetTollGate(9)->IsDetailed());
+    EXPECT_THAT(one, ElementsAre(Hex("09000000")));
+}
+
+TEST_F(ActionsTest, WorldMapPlacesAreWidenedFromTheirRecords)
+{
+    auto& heard = Hear(Response::WorldMapInfo, en_Src_Type_ID_WorldMap);
+    const Buffer record = Pack(Hex("01 0200 0500 6162"), Buffer(31), Hex("0100 0000 1400 1e00 0300 676f"), Buffer(30),
+                               Hex("0000 0000 0400 0000 0000 0000"));
+    Act(Action::WorldMapInfo, record);
+    const IWorldMapItem* place = LordPart<IWorldMapPart>()->GetWoldMapItem(5);
+    ASSERT_TRUE(place);
+    EXPECT_TRUE(place->IsLock());
+    EXPECT_EQ(place->GetName(), "ab");
+    EXPECT_EQ(place->GetLuaFuction(), "go");
+    EXPECT_EQ(place->GetClass(), WorldMapClass::City);
+    EXPECT_EQ(Pack(place->GetPropNum(WorldMapProp::Country), place->GetPropNum(WorldMapProp::X),
+                   place->GetPropNum(WorldMapProp::Y), place->GetPropNum(WorldMapProp::Order),
+                   place->GetPropNum(WorldMapProp::Level)),
+              Pack(2, 20, 30, 3, 4));
+
+    Buffer unlocked = record;
+    unlocked[0] = 0;
+    Act(Action::WorldMapInfo, unlocked);
+    Act(Action::WorldMapInfo, Bytes(record).first(91));
+    EXPECT_EQ(LordPart<IWorldMapPart>()->GetWoldMapItem(5), place) << "refreshed in place";
+    EXPECT_FALSE(place->IsLock());
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(ActionsTest, OnlyAFormationOrScienceThatWasThereIsAnnounced)
+{
+    auto& formations = Hear(Response::NineGird, en_Src_Type_ID_Formation);
+    auto& battle = Hear(Response::SetBattleFormation, en_Src_Type_ID_Formation);
+    const auto formation = [](int id, int inBattle) {
+        SNineGirdRecord record{};
+        record.id = id;
+        record.inBattle = inBattle;
+        return record;
+    };
+    Act(Action::SetBattleFormation, 2);
+    Act(Action::NineGird, formation(1, 1), formation(2, 0));
+    EXPECT_THAT(formations, IsEmpty());
+    Act(Action::NineGird, formation(2, 0));
+    EXPECT_EQ(formations.size(), 1u);
+
+    Act(Action::SetBattleFormation, 1);
+    Act(Action::SetBattleFormation, 3);
+    EXPECT_THAT(battle, IsEmpty());
+    Act(Action::SetBattleFormation, 2);
+    EXPECT_EQ(LordPart<INineGirdPart>()->GetBattleNineGird()->GetPropNum(NineGirdProp::Id), 2);
+    EXPECT_EQ(battle.size(), 1u);
+
+    auto& sciences = Hear(Response::ScienceInfo, en_Src_Type_ID_Science);
+    auto& upgraded = Hear(Response::UpgradeScience, en_Src_Type_ID_Science);
+    SScienceRecord science{};
+    science.id = 4;
+    science.level = 1;
+    Act(Action::ScienceInfo, science);
+    Act(Action::UpgradeScience, SScienceUpgraded{5, 3});
+    EXPECT_THAT(sciences, IsEmpty());
+    EXPECT_THAT(upgraded, IsEmpty());
+    Act(Action::ScienceInfo, science);
+    Act(Action::UpgradeScience, SScienceUpgraded{4, 3});
+    EXPECT_EQ(LordPart<ISciencePart>()->GetScience(4)->GetPropNum(ScienceProp::Level), 3);
+    EXPECT_EQ(sciences.size(), 1u);
+    EXPECT_EQ(upgraded.size(), 1u);
+}
+
+TEST_F(ActionsTest, CoolDownsAndPropertiesAreAnnouncedPerChange)
+{
+    auto& coldTimes = HearLord(Response::ColdTime);
+    Act(Action::ColdTime, Hex("0600 88130000 0200  0800 e8030000 0000"));
+    Act(Action::ColdTime, Hex("0600 00000000 0000"));
+    const SColdTimeClientContext* levy = LordPart<IColdTimePart>()->GetColdInfo(6);
+    ASSERT_TRUE(levy);
+    EXPECT_EQ(Pack(levy->timeLeft, levy->state), Pack(0, uint16_t{0}));
+    EXPECT_EQ(LordPart<IColdTimePart>()->GetColdInfo(8)->timeLeft, 1000);
+    EXPECT_THAT(coldTimes, ElementsAre(Hex("06000000"), Hex("08000000"), Hex("06000000")));
+
+    auto& changed = HearLord(Response::BrushPropData);
+    Act(Action::BrushPropData, Hex("01000000 99000000 07000000"));
+    Act(Action::BrushPropData, Hex("01000000 99000000 07000000 ff"));
+    Act(Action::BrushPropData, Hex("02000000 99000000 08000000"));
+    EXPECT_EQ(Lord()->GetPropNum(en_Creature_PropID_HoldGold), 7);
+    EXPECT_THAT(changed, ElementsAre(Hex("99000000"))) << "an unchanged value and another kind are not announced";
 }
 
 } // namespace

@@ -579,7 +579,7 @@ TEST_F(ActionsTest, CoolDownsAndPropertiesAreAnnouncedPerChange)
     const SColdTimeClientContext* levy = LordPart<IColdTimePart>()->GetColdInfo(6);
     ASSERT_TRUE(levy);
     EXPECT_EQ(Pack(levy->timeLeft, levy->state), Pack(0, uint16_t{0}));
-    EXPECT_EQ(LordPart<IColdTimePart>()->GetColdInfo(8)->timeLeft, 1000);
+    EXPECT_EQ(int32_t{LordPart<IColdTimePart>()->GetColdInfo(8)->timeLeft}, 1000);
     EXPECT_THAT(coldTimes, ElementsAre(Hex("06000000"), Hex("08000000"), Hex("06000000")));
 
     auto& changed = HearLord(Response::BrushPropData);

@@ -21,6 +21,7 @@
 #include "tests/support/Hex.h"
 #include "ui/XDesktop.h"
 #include "wndevents/Feedback.h"
+#include "world/actions/ControlAppearMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -588,6 +589,50 @@ TEST_F(ActionsTest, CoolDownsAndPropertiesAreAnnouncedPerChange)
     Act(Action::BrushPropData, Hex("02000000 99000000 08000000"));
     EXPECT_EQ(Lord()->GetPropNum(en_Creature_PropID_HoldGold), 7);
     EXPECT_THAT(changed, ElementsAre(Hex("99000000"))) << "an unchanged value and another kind are not announced";
+}
+
+TEST_F(ActionsTest, OtherLordsAppearWhileThereIsRoomAndWalkWhereTheyAreSent)
+{
+    CControlAppearMgr& list = g_ControlAppearMgr;
+    for (int id = 2; id <= 101; ++id)
+        ASSERT_TRUE(list.AddAppearList(id));
+    IActor* listed = AddOtherLord(5);
+    IActor* newcomer = AddOtherLord(200);
+
+    ReceiveAction(200, Action::Appear, tagPOINTS{6, 7});
+    EXPECT_FALSE(newcomer->IsRoust());
+    EXPECT_FALSE(list.IsInAppearList(200));
+    ReceiveAction(5, Action::Appear, tagPOINTS{6, 7}, uint8_t{0});
+    EXPECT_FALSE(listed->IsRoust()) << "one byte over";
+    ReceiveAction(5, Action::Appear, tagPOINTS{6, 7});
+    EXPECT_TRUE(listed->IsRoust());
+    EXPECT_EQ(listed->GetLoc(), (tagPOINTS{6, 7}));
+    EXPECT_EQ(list.GetAppearListNum(), 100);
+
+    ReceiveAction(5, Action::Move, SActorMoveContext_CS{{0, 0}, {9, 7}});
+    ReceiveAction(5, Action::Move, tagPOINTS{12, 7});
+    RunFor(3);
+    EXPECT_EQ(listed->GetLoc(), (tagPOINTS{9, 7})) << "walked there";
+    ReceiveAction(5, Action::ChangeLocation, tagPOINTS{3, 4});
+    ReceiveAction(5, Action::ChangeLocation, tagPOINTS{3, 4}, uint8_t{0});
+    EXPECT_EQ(listed->GetLoc(), (tagPOINTS{3, 4}));
+
+    ReceiveAction(5, Action::Disappear, uint8_t{0});
+    EXPECT_TRUE(listed->IsRoust());
+    ReceiveAction(5, Action::Disappear);
+    EXPECT_FALSE(listed->IsRoust());
+    EXPECT_FALSE(list.IsInAppearList(5));
+    ReceiveAction(200, Action::Appear, tagPOINTS{6, 7});
+    EXPECT_TRUE(newcomer->IsRoust()) << "there is room again";
+}
+
+TEST_F(ActionsTest, ABoostOfAHeroIsPassedOnAsTheClientsOwnAction)
+{
+    int boosts = 0;
+    subscriptions.OnAction(ClientAction::TrainingTuFei, en_Src_Type_ID_Hero, {}, [&](const IEvent&) { ++boosts; });
+    ReceiveAction(kHeroUid, Action::TrainingTuFei, uint8_t{0});
+    ReceiveAction(kHeroUid, Action::TrainingTuFei);
+    EXPECT_EQ(boosts, 1);
 }
 
 } // namespace

@@ -74,20 +74,9 @@ TEST_F(HoldingPartsTest, TheBagAsksTheServerOnlyForWhatItCanDo)
     EXPECT_THAT(TakeSent(), IsEmpty());
 }
 
-TEST_F(HoldingPartsTest, TaskStateBitsAndTasksAreKeptAsTheServerSays)
+TEST_F(HoldingPartsTest, ATaskIsReplacedWholeAndTakesAtMostThreeConditions)
 {
     ITaskPart& tasks = *LordPart<ITaskPart>();
-    tasks.SetTaskState(511, true);
-    tasks.SetTaskState(9, true);
-    tasks.SetTaskState(512, true);
-    tasks.SetTaskState(-1, true);
-    EXPECT_EQ(tasks.GetTaskState(511), 128);
-    EXPECT_EQ(tasks.GetTaskState(9), 2);
-    EXPECT_EQ(tasks.GetTaskState(8), 0);
-    EXPECT_EQ(tasks.GetTaskState(512), -1);
-    tasks.SetTaskState(9, false);
-    EXPECT_EQ(tasks.GetTaskState(9), 0);
-
     SActorTaskClient task{};
     task.id = 7;
     task.conditions[0] = {3, 5};

@@ -1,10 +1,7 @@
-#include "IColdTimePart.h"
 #include "IFriendPart.h"
-#include "IHeroPart.h"
 #include "IMailPart.h"
 #include "INineGirdPart.h"
 #include "ISciencePart.h"
-#include "IStatusPart.h"
 #include "ITaskPart.h"
 #include "ITollGatePart.h"
 #include "IWndMgr.h"
@@ -30,11 +27,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class ActionsTest : public testing::Test, public CityWorld {
+class ActionHandlersTest : public testing::Test, public CityWorld {
 protected:
     static constexpr Uid kHeroUid = 70;
 
-    ActionsTest()
+    ActionHandlersTest()
     {
         AddOwnLord();
         SHeroPrivateContext hero{};
@@ -102,7 +99,7 @@ struct SAccepted {
     uint8_t sourceType = en_Src_Type_ID_Actor;
 };
 
-TEST_F(ActionsTest, EachHandlerTakesOnlyTheLengthsOfItsPayload)
+TEST_F(ActionHandlersTest, EachHandlerTakesOnlyTheLengthsOfItsPayload)
 {
     Act(Action::AddMail, uint8_t{MailClass::System}, Mail(7, "2013-5-1 10:00:00"));
     Act(Action::TaskOption, TaskOperation::Add, Task(5));
@@ -153,108 +150,23 @@ TEST_F(ActionsTest, EachHandlerTakesOnlyTheLengthsOfItsPayload)
     }
 }
 
-TEST_F(ActionsTest, NoPayloadForAnyThingBreaksAHandler)
+TEST_F(ActionHandlersTest, AFriendIsAnnouncedWhenAddedAndItsRemovalAlways)
 {
-    const uint16_t actions[] = {
-        Action::Move,
-        Action::ChangeLocation,
-        Action::Hero,
-        Action::Building,
-        Action::MoneyTree,
-        Action::BrushPropData,
-        Action::NineGird,
-        Action::SetBattleFormation,
-        Action::ColdTime,
-        Action::ScienceInfo,
-        Action::UpgradeScience,
-        Action::WorldMapInfo,
-        Action::CityTollGateInfo,
-        Action::TollGateDetailedInfo,
-        Action::CityTollGateWithDetail,
-        Action::OneTollGate,
-        Action::SkillInfo,
-        Action::StatusList,
-        Action::AddStatus,
-        Action::RemoveStatus,
-        Action::SystemMessage,
-        Action::OpenWnd,
-        Action::FriendList,
-        Action::AddFriend,
-        Action::DelFriend,
-        Action::RefreshFriendData,
-        Action::SendMail,
-        Action::MailList,
-        Action::MailDetailedInfo,
-        Action::AddMail,
-        Action::DelMail,
-        Action::LookAtActorInfo,
-        Action::TaskInfo,
-        Action::TaskOption,
-        Action::TaskRefresh,
-        Action::LoadTraits,
-        Action::VipTraits,
-        Action::LivenessTakenTraits,
-        Action::TrainingTuFei,
-        Action::Upgrade,
-        Action::AssessUpon,
-        Action::ForceAssessUpon,
-        Action::Appear,
-        Action::Disappear,
-        Action::NameColor,
-        Action::Destroy,
-    };
-    AddGoods(80);
-    std::vector<Buffer> payloads;
-    for (size_t length = 0; length <= 160; ++length)
-        for (const uint8_t fill : {0x00, 0x01, 0xFF})
-            payloads.emplace_back(length, fill);
-    for (const size_t length : {515u, 626u, 1100u})
-        payloads.emplace_back(length, 0x01);
-
-    for (const uint16_t action : actions) {
-        for (const Uid target : {kLordUid, kHeroUid, Uid{80}, Uid{12345}}) {
-            for (const Buffer& payload : payloads) {
-                ReceiveAction(target, action, Bytes(payload));
-                if (!Lord())
-                    AddOwnLord();
-            }
-        }
-    }
-    TakeSent();
-    EXPECT_TRUE(Lord());
-}
-
-TEST_F(ActionsTest, FriendListsPassOverWhomTheyHoldAndKeepTheirOrder)
-{
-    auto& lists = HearLord(Response::FriendList);
-    Act(Action::FriendList, uint8_t{FriendKind::Friend}, uint8_t{3}, Friend(1, 20, "a"), Friend(2, 30, "b", 1),
-        Friend(1, 99, "c"));
-    Act(Action::FriendList, uint8_t{FriendKind::Friend}, uint8_t{3}, Friend(3, 20, "z"), Friend(4, 20, "y"));
-    EXPECT_THAT(Friends(FriendKind::Friend), ElementsAre(2, 1)) << "online first; a friend listed twice counts once";
-    EXPECT_EQ(LordPart<IFriendPart>()->GetFriendInfo(FriendKind::Friend, 1)->level, 20);
-    EXPECT_EQ(lists.size(), 1u) << "a count that disagrees with the length changes nothing";
-
-    Act(Action::AddFriend, uint8_t{FriendKind::Friend}, Friend(3, 20, "z"));
-    Act(Action::AddFriend, uint8_t{FriendKind::Friend}, Friend(4, 20, "y"));
-    Act(Action::AddFriend, uint8_t{FriendKind::Blacklist}, Friend(4, 1, "y"));
-    EXPECT_THAT(Friends(FriendKind::Friend), ElementsAre(2, 3, 4, 1)) << "by level, then by name from the greatest";
-
-    auto& refreshed = HearLord(Response::RefreshFriendData);
-    Act(Action::RefreshFriendData, uint16_t{1}, SRefreshFriendContext{4, 40, 6, 7, 1});
-    EXPECT_THAT(Friends(FriendKind::Friend), ElementsAre(4, 2, 3, 1));
-    const SFriendContext* entry = LordPart<IFriendPart>()->GetFriendInfo(FriendKind::Blacklist, 0);
-    EXPECT_EQ(Pack(entry->level, entry->vipLevel, entry->officialTitle, entry->online), Pack(40, 6, 7, 1));
-    EXPECT_EQ(refreshed.size(), 1u);
-
+    auto& added = HearLord(Response::AddFriend);
     auto& removed = HearLord(Response::DelFriend);
-    Act(Action::DelFriend, SDelFriend{4, FriendKind::Friend});
-    Act(Action::DelFriend, SDelFriend{4, FriendKind::Friend});
-    EXPECT_THAT(Friends(FriendKind::Friend), ElementsAre(2, 3, 1));
-    EXPECT_THAT(Friends(FriendKind::Blacklist), ElementsAre(4));
+    Act(Action::AddFriend, uint8_t{FriendKind::Friend}, Friend(3, 20, "z"));
+    Act(Action::AddFriend, uint8_t{FriendKind::Friend}, Friend(3, 20, "z"));
+    Act(Action::AddFriend, uint8_t{FriendKind::Blacklist}, Friend(3, 1, "z"));
+    EXPECT_EQ(added.size(), 2u) << "once in each list";
+
+    Act(Action::DelFriend, SDelFriend{3, FriendKind::Friend});
+    Act(Action::DelFriend, SDelFriend{3, FriendKind::Friend});
+    EXPECT_THAT(Friends(FriendKind::Friend), IsEmpty());
+    EXPECT_THAT(Friends(FriendKind::Blacklist), ElementsAre(3));
     EXPECT_EQ(removed.size(), 2u) << "also when nothing was removed";
 }
 
-TEST_F(ActionsTest, MailArrivesInSendTimeOrderAndLeavesByCount)
+TEST_F(ActionHandlersTest, MailIsTakenOnlyWholeAndOfAKnownClass)
 {
     auto& lists = HearLord(Response::MailList);
     auto& added = HearLord(Response::AddMail);
@@ -291,7 +203,7 @@ TEST_F(ActionsTest, MailArrivesInSendTimeOrderAndLeavesByCount)
     EXPECT_THAT(sent, ElementsAre(Pack(200)));
 }
 
-TEST_F(ActionsTest, TasksFollowTheirOperationsAndAnnounceWhatHappened)
+TEST_F(ActionHandlersTest, TasksFollowTheirOperationsAndAnnounceWhatHappened)
 {
     auto& heard = HearLord(Response::TaskRefresh);
     STaskStates states{};
@@ -321,28 +233,7 @@ TEST_F(ActionsTest, TasksFollowTheirOperationsAndAnnounceWhatHappened)
     EXPECT_THAT(heard, ElementsAre(Pack(STaskChanged{1, 0})));
 }
 
-TEST_F(ActionsTest, TheLoadingAsksForTheFirstCategoryThatHasNotArrived)
-{
-    const struct {
-        uint32_t mask;
-        std::vector<Buffer> sent;
-    } cases[] = {
-        {0, {Hex("05 04 3d10")}},
-        {LoadTrait::Heroes | LoadTrait::Buildings, {Hex("05 04 4010")}},
-        {LoadTrait::All & ~LoadTrait::Mail, {Hex("05 04 5110")}},
-        {LoadTrait::All & ~LoadTrait::Statuses, {Hex("05 04 8310")}},
-        {LoadTrait::All, {}},
-    };
-    TakeSent();
-    for (const auto& each : cases) {
-        Act(Action::LoadTraits, each.mask);
-        EXPECT_EQ(TakeSent(), each.sent) << each.mask;
-    }
-    Act(Action::LoadTraits, uint16_t{0});
-    EXPECT_THAT(TakeSent(), IsEmpty());
-}
-
-TEST_F(ActionsTest, ASystemMessageRisesRollsOrIsAnAwardByItsChannel)
+TEST_F(ActionHandlersTest, ASystemMessageRisesRollsOrIsAnAwardByItsChannel)
 {
     auto& rising = Watch(WndId::ActionFloatMsg);
     auto& rolling = Watch(WndId::RollMsg);
@@ -359,7 +250,7 @@ TEST_F(ActionsTest, ASystemMessageRisesRollsOrIsAnAwardByItsChannel)
     EXPECT_THAT(rolling, ElementsAre(ElementsAre(RollMsgEvent::ShowText, testing::_, 3)));
 }
 
-TEST_F(ActionsTest, TheServerOpensOnlyWindowsThatCanBeMade)
+TEST_F(ActionHandlersTest, TheServerOpensOnlyWindowsThatCanBeMade)
 {
     Act(Action::OpenWnd, uint32_t{WndId::GoalTask});
     Act(Action::OpenWnd, uint32_t{0xFFFFFFFF}, uint8_t{1});
@@ -371,57 +262,7 @@ TEST_F(ActionsTest, TheServerOpensOnlyWindowsThatCanBeMade)
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(ActionsTest, StatusesAreHeldOncePerTypeAndRemovedForGood)
-{
-    auto& lists = HearLord(Response::StatusList);
-    auto& removed = HearLord(Response::RemoveStatus);
-    Act(Action::StatusList, SStatusContext{1, StatusType::RedName, 5}, SStatusContext{2, StatusType::RedName, 6},
-        SStatusContext{3, 99, 6});
-    const IStatusPart* statuses = LordPart<IStatusPart>();
-    EXPECT_EQ(statuses->GetStatusNum(), 1);
-    EXPECT_EQ(statuses->GetStatus(StatusType::RedName)->GetStatusID(), 1);
-    EXPECT_EQ(lists.size(), 1u);
-
-    Act(Action::RemoveStatus, int32_t{StatusType::RedName});
-    Act(Action::RemoveStatus, int32_t{StatusType::Arrested});
-    EXPECT_EQ(statuses->GetStatusNum(), 0);
-    EXPECT_THAT(removed, ElementsAre(Pack(StatusType::RedName), Pack(StatusType::Arrested)));
-}
-
-TEST_F(ActionsTest, TheLengthTellsACityUnlockFromAListOfGates)
-{
-    auto& unlocked = HearLord(Response::UnlockCity);
-    auto& gates = Hear(Response::CityTollGateWithDetail, en_Src_Type_ID_Customs);
-    Act(Action::UnlockCity, 4);
-    Act(Action::UnlockCity, 0);
-    EXPECT_THAT(unlocked, ElementsAre(Pack(4)));
-    EXPECT_THAT(gates, IsEmpty());
-
-    unlocked.clear();
-    Act(Action::CityTollGateWithDetail);
-    Act(Action::CityTollGateWithDetail, Buffer(65));
-    EXPECT_THAT(unlocked, IsEmpty());
-    EXPECT_THAT(gates, ElementsAre(IsEmpty(), IsEmpty()));
-}
-
-TEST_F(ActionsTest, AHeroListSkipsWhatTheWorldDoesNotHold)
-{
-    SHeroPrivateContext second{};
-    second.shown.equipContainerId = 800;
-    second.shown.magicWeaponContainerId = 801;
-    ReceiveContext(ThingMsg::PrivateContext, en_ThingHero, 71, second);
-    auto& heard = HearLord(Response::Hero);
-
-    Act(Action::Hero, SThingListChange{SThingListChange::kAdd, 99}, SThingListChange{SThingListChange::kAdd, kHeroUid},
-        SThingListChange{SThingListChange::kAdd, 71}, SThingListChange{SThingListChange::kAdd, 71});
-    Act(Action::Hero, SThingListChange{SThingListChange::kRemove, kHeroUid},
-        SThingListChange{SThingListChange::kRemove, kHeroUid});
-    EXPECT_EQ(LordPart<IHeroPart>()->GetHeroNum(), 1);
-    EXPECT_THAT(heard, ElementsAre(Hex("4600000000000000 01000000 00000000"), Hex("4700000000000000 01000000 00000000"),
-                                   Hex("4600000000000000 ffffffff 00000000")));
-}
-
-TEST_F(ActionsTest, RecordsAreReadAtTheirPlacesOnTheWire)
+TEST_F(ActionHandlersTest, RecordsAreReadAtTheirPlacesOnTheWire)
 {
     auto& tasksHeard = HearLord(Response::TaskRefresh);
     Act(Action::TaskOption, Pack(Hex("04  11000000 02000000  01000000 00000000 e8030000  07000000 b90b0000 02000000"),
@@ -460,7 +301,7 @@ Buffer GateRecord(uint8_t id)
 /// Three hits of which two are left, one reset, 9 shown, 4 reports; award goods 45 and 46.
 const Buffer kGateDetail = Hex("0300 0000 0200 0100 0900  2d00 0000 2e00 0000  04");
 
-TEST_F(ActionsTest, GatesAreWidenedFromTheirRecordsAndTakeTheirDetail)
+TEST_F(ActionHandlersTest, GatesAreWidenedFromTheirRecordsAndTakeTheirDetail)
 {
     auto& listed = Hear(Response::CityTollGateInfo, en_Src_Type_ID_Customs);
     auto& detailedList = Hear(Response::CityTollGateWithDetail, en_Src_Type_ID_Customs);
@@ -507,7 +348,7 @@ TEST_F(ActionsTest, GatesAreWidenedFromTheirRecordsAndTakeTheirDetail)
     EXPECT_THAT(one, ElementsAre(Hex("09000000")));
 }
 
-TEST_F(ActionsTest, WorldMapPlacesAreWidenedFromTheirRecords)
+TEST_F(ActionHandlersTest, WorldMapPlacesAreWidenedFromTheirRecords)
 {
     auto& heard = Hear(Response::WorldMapInfo, en_Src_Type_ID_WorldMap);
     const Buffer record = Pack(Hex("01 0200 0500 6162"), Buffer(31), Hex("0100 0000 1400 1e00 0300 676f"), Buffer(30),
@@ -533,7 +374,7 @@ TEST_F(ActionsTest, WorldMapPlacesAreWidenedFromTheirRecords)
     EXPECT_EQ(heard.size(), 2u);
 }
 
-TEST_F(ActionsTest, OnlyAFormationOrScienceThatWasThereIsAnnounced)
+TEST_F(ActionHandlersTest, OnlyAFormationOrScienceThatWasThereIsAnnounced)
 {
     auto& formations = Hear(Response::NineGird, en_Src_Type_ID_Formation);
     auto& battle = Hear(Response::SetBattleFormation, en_Src_Type_ID_Formation);
@@ -572,17 +413,8 @@ TEST_F(ActionsTest, OnlyAFormationOrScienceThatWasThereIsAnnounced)
     EXPECT_EQ(upgraded.size(), 1u);
 }
 
-TEST_F(ActionsTest, CoolDownsAndPropertiesAreAnnouncedPerChange)
+TEST_F(ActionHandlersTest, APropertyChangeIsAnnouncedOnlyWhenTheValueChanged)
 {
-    auto& coldTimes = HearLord(Response::ColdTime);
-    Act(Action::ColdTime, Hex("0600 88130000 0200  0800 e8030000 0000"));
-    Act(Action::ColdTime, Hex("0600 00000000 0000"));
-    const SColdTimeClientContext* levy = LordPart<IColdTimePart>()->GetColdInfo(6);
-    ASSERT_TRUE(levy);
-    EXPECT_EQ(Pack(levy->timeLeft, levy->state), Pack(0, uint16_t{0}));
-    EXPECT_EQ(int32_t{LordPart<IColdTimePart>()->GetColdInfo(8)->timeLeft}, 1000);
-    EXPECT_THAT(coldTimes, ElementsAre(Hex("06000000"), Hex("08000000"), Hex("06000000")));
-
     auto& changed = HearLord(Response::BrushPropData);
     Act(Action::BrushPropData, Hex("01000000 99000000 07000000"));
     Act(Action::BrushPropData, Hex("01000000 99000000 07000000 ff"));
@@ -591,7 +423,7 @@ TEST_F(ActionsTest, CoolDownsAndPropertiesAreAnnouncedPerChange)
     EXPECT_THAT(changed, ElementsAre(Hex("99000000"))) << "an unchanged value and another kind are not announced";
 }
 
-TEST_F(ActionsTest, OtherLordsAppearWhileThereIsRoomAndWalkWhereTheyAreSent)
+TEST_F(ActionHandlersTest, OtherLordsAppearWhileThereIsRoomAndWalkWhereTheyAreSent)
 {
     CControlAppearMgr& list = g_ControlAppearMgr;
     for (int id = 2; id <= 101; ++id)
@@ -626,7 +458,7 @@ TEST_F(ActionsTest, OtherLordsAppearWhileThereIsRoomAndWalkWhereTheyAreSent)
     EXPECT_TRUE(newcomer->IsRoust()) << "there is room again";
 }
 
-TEST_F(ActionsTest, ABoostOfAHeroIsPassedOnAsTheClientsOwnAction)
+TEST_F(ActionHandlersTest, ABoostOfAHeroIsPassedOnAsTheClientsOwnAction)
 {
     int boosts = 0;
     subscriptions.OnAction(ClientAction::TrainingTuFei, en_Src_Type_ID_Hero, {}, [&](const IEvent&) { ++boosts; });

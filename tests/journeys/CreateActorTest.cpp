@@ -1,0 +1,227 @@
+#include "core/config/ReadBadWords.h"
+#include "core/login/CreateActorWnd.h"
+#include "core/net/SceneSocketSink.h"
+#include "engine/TextInput.h"
+#include "server/Lord.h"
+#include "tests/support/Journey.h"
+#include "ui/Windows.h"
+#include "ui/scene/TransitionLayer.h"
+#include "wndevents/Login.h"
+
+using namespace ::testing;
+
+namespace {
+
+using Wnd = CCreateActorWnd;
+
+constexpr const char* kFigureFiles[] = {"", "windows/createactor/createactor_mb_bright.png",
+                                        "windows/createactor/createactor_wb_bright.png",
+                                        "windows/createactor/createactor_ms_bright.png",
+                                        "windows/createactor/createactor_ws_bright.png"};
+constexpr const char* kInfoFrames[] = {"", "createactor_mb_info.png", "createactor_wb_info.png",
+                                       "createactor_ms_info.png", "createactor_ws_info.png"};
+
+/// A new player on the server where the account has no lord, at the end of the opening story.
+class CreateActor : public Journey {
+protected:
+    Result OpenCreation()
+    {
+        if (auto in = LogIn(server::Realm::Newcomers); !in)
+            return in;
+        if (g_SceneSocketSink.GetConnectStateID() != SceneLinkState::CreatingLord)
+            return AssertionFailure() << "the server did not ask for a lord";
+        // As the opening story does when it ends.
+        if (!OpenWnd(WndId::CreateActor))
+            return AssertionFailure() << "the window did not open";
+        NotifyWnd(WndId::CreateActor, CreateLordEvent::EnableName, WndArg::Numbers(1));
+        Settle();
+        return AssertionSuccess();
+    }
+
+    Wnd& Window() { return *FindWnd<Wnd>(WndId::CreateActor); }
+    /// What the name box holds, in UTF-8.
+    std::string Name() { return ToUtf8(Window().GetText(Wnd::kName)); }
+
+    Result Still() { return WaitUntil([this] { return !Window().IsMoving(); }, 2); }
+
+    void Swipe(float by)
+    {
+        Drag(engine::Point{512, 400}, engine::Point{512 + by, 400});
+        ASSERT_TRUE(Still());
+        Wait(1);
+    }
+
+    /// The centre figure, as the screen shows it: its bright picture and its note.
+    int CentreFigure() const
+    {
+        const auto pictures = Pictures(WndId::CreateActor);
+        int shown = 0;
+        for (int figure = 1; figure <= 4; ++figure) {
+            const bool bright = std::ranges::count(pictures, kFigureFiles[figure]) == 1;
+            const bool noted = std::ranges::count(pictures, kInfoFrames[figure]) == 1;
+            if (bright && noted)
+                shown = shown == 0 ? figure : -1;
+        }
+        return shown;
+    }
+
+    /// Backspaces the name box empty and types into it.
+    void TypeName(std::string_view utf8)
+    {
+        Tap({WndId::CreateActor, Wnd::kName});
+        for (int key = 0; key < 30 && !Name().empty(); ++key) {
+            engine::textInput().deleteBackward();
+            Step();
+        }
+        ASSERT_EQ(Name(), "");
+        Type({WndId::CreateActor, Wnd::kName}, utf8);
+    }
+
+    std::vector<Buffer> Creations() const
+    {
+        std::vector<Buffer> sent;
+        std::ranges::copy_if(Sent(), std::back_inserter(sent), [](const Buffer& message) {
+            return message.size() >= 2 && message[0] == MainId::Login && message[1] == LoginMsg::CreateLord;
+        });
+        return sent;
+    }
+
+    static bool Waiting() { return CTransitionLayer::Running() != nullptr; }
+};
+
+TEST_F(CreateActor, APlayerSwipesToAFigureChoosesACountryTypesANameAndEntersTheCity)
+{
+    ASSERT_TRUE(OpenCreation());
+    EXPECT_EQ(CentreFigure(), 1);
+    EXPECT_THAT(Pictures(WndId::CreateActor), Contains("createactor_bravewarrior.png"));
+    const std::string offered = Text({WndId::CreateActor, Wnd::kName});
+    EXPECT_GE(ToGbk(offered).size(), 4u) << "a surname and a given name";
+
+    // Two swipes to the left bring the male schemer to the middle; a third is refused.
+    Swipe(-300);
+    EXPECT_EQ(CentreFigure(), 4);
+    EXPECT_NE(Text({WndId::CreateActor, Wnd::kName}), "") << "a name for the new sex";
+    Swipe(-300);
+    Swipe(-300);
+    EXPECT_EQ(CentreFigure(), 3);
+    EXPECT_THAT(Pictures(WndId::CreateActor), Contains("createactor_schemer.png"));
+
+    Tap({WndId::CreateActor, Wnd::kCountries, Wnd::kShu});
+    TypeName("林清远");
+    Tap({WndId::CreateActor, Wnd::kCreate});
+
+    ASSERT_THAT(Creations(), SizeIs(1));
+    Buffer name(21, 0);
+    std::ranges::copy(ToGbk("林清远"), name.begin());
+    EXPECT_EQ(Creations().front(),
+              Pack(Hex("01 3f"), name, Hex("03 00 00 00  01 00 00 00  02 00 00 00  02 00 00 00")));
+
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+    EXPECT_EQ(g_SceneSocketSink.GetConnectStateID(), SceneLinkState::InGame);
+    ASSERT_NE(GetServer().FindLord(ToGbk("林清远")), nullptr);
+    EXPECT_EQ(GetServer().FindLord(ToGbk("林清远"))->identity.country, 2);
+}
+
+TEST_F(CreateActor, AShortSwipeOrOneWhileTheFiguresMoveChangesNothing)
+{
+    ASSERT_TRUE(OpenCreation());
+    Swipe(100);
+    EXPECT_EQ(CentreFigure(), 1);
+
+    Drag(engine::Point{512, 400}, engine::Point{812, 400});
+    ASSERT_TRUE(Window().IsMoving());
+    Drag(engine::Point{512, 400}, engine::Point{812, 400});
+    ASSERT_TRUE(Still());
+    Wait(1);
+    EXPECT_EQ(CentreFigure(), 2);
+    EXPECT_EQ(Window().GetSex(), 2);
+    EXPECT_EQ(Window().GetClass(), 1);
+
+    // The female warrior is the end of the row.
+    Swipe(300);
+    EXPECT_EQ(CentreFigure(), 2);
+}
+
+TEST_F(CreateActor, ABadOrTakenNameIsRefusedWithAReasonAndTheServersSuggestion)
+{
+    ASSERT_TRUE(OpenCreation());
+    GetServer().CreateLord({.name = ToGbk("顾长风")});
+
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& refused : {Case{"顾长风", "该名字已被使用"}, Case{"顾 长风", "该名字不可用"}}) {
+        TypeName(refused.name);
+        Tap({WndId::CreateActor, Wnd::kCreate});
+        EXPECT_TRUE(WaitForText(refused.reason)) << refused.name;
+        EXPECT_FALSE(Waiting()) << "the overlay is lifted";
+        EXPECT_EQ(Text({WndId::CreateActor, Wnd::kName}), "沈凌云") << "the server's suggestion";
+        EXPECT_EQ(g_SceneSocketSink.GetConnectStateID(), SceneLinkState::CreatingLord);
+    }
+
+    // The suggestion is taken as it stands.
+    Tap({WndId::CreateActor, Wnd::kCreate});
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+    EXPECT_NE(GetServer().FindLord(ToGbk("沈凌云")), nullptr);
+}
+
+TEST_F(CreateActor, ANameWithAnUnwantedWordIsStoppedBeforeItIsSent)
+{
+    OverlayAsset("scp/badwords.txt", "混蛋\n");
+    ASSERT_TRUE(OpenCreation());
+    g_CReadBadWords.ReadWords();
+
+    TypeName("混蛋");
+    Tap({WndId::CreateActor, Wnd::kCreate});
+    EXPECT_TRUE(WaitForText("名字含有不能使用的字词"));
+    EXPECT_THAT(Creations(), IsEmpty());
+    EXPECT_FALSE(Waiting());
+
+    // An empty name is not sent either.
+    TypeName("");
+    Tap({WndId::CreateActor, Wnd::kCreate});
+    EXPECT_THAT(Creations(), IsEmpty());
+}
+
+TEST_F(CreateActor, TheDiceGiveANewNameAndTheRandomBannerOneOfTheThreeCountries)
+{
+    ASSERT_TRUE(OpenCreation());
+    EXPECT_THAT(Window().GetCountry(), AllOf(Ge(1), Le(3)));
+
+    std::set<std::string> names;
+    for (int roll = 0; roll < 5; ++roll) {
+        Tap({WndId::CreateActor, Wnd::kRandomName});
+        names.insert(Text({WndId::CreateActor, Wnd::kName}));
+    }
+    EXPECT_GE(names.size(), 2u);
+
+    Tap({WndId::CreateActor, Wnd::kCountries, Wnd::kWu});
+    EXPECT_EQ(Window().GetCountry(), 3);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 12; ++draw) {
+        Tap({WndId::CreateActor, Wnd::kCountries, Wnd::kWei});
+        Tap({WndId::CreateActor, Wnd::kCountries, Wnd::kRandomCountry});
+        drawn.insert(Window().GetCountry());
+    }
+    EXPECT_THAT(drawn, Each(AllOf(Ge(1), Le(3))));
+    EXPECT_GE(drawn.size(), 2u);
+}
+
+TEST_F(CreateActor, TheNameBoxTakesNoTypingUntilTheOpeningHasEnded)
+{
+    ASSERT_TRUE(LogIn(server::Realm::Newcomers));
+    ASSERT_TRUE(OpenWnd(WndId::CreateActor));
+    Settle();
+    EXPECT_THAT(Pictures(WndId::CreateActor), Not(Contains("createactor_bravewarrior.png")));
+    const std::string offered = Text({WndId::CreateActor, Wnd::kName});
+    TapAt(CenterOf({WndId::CreateActor, Wnd::kName}));
+    GetPlayer().Type("甲");
+    EXPECT_EQ(Text({WndId::CreateActor, Wnd::kName}), offered);
+
+    NotifyWnd(WndId::CreateActor, CreateLordEvent::EnableName, WndArg::Numbers(1));
+    Type({WndId::CreateActor, Wnd::kName}, "甲");
+    EXPECT_EQ(Text({WndId::CreateActor, Wnd::kName}), offered + "甲");
+}
+
+} // namespace

@@ -1,11 +1,13 @@
 #include "core/config/ReadBadWords.h"
 #include "core/login/CreateActorWnd.h"
 #include "core/net/SceneSocketSink.h"
+#include "core/scenes/OpeningDirector.h"
 #include "engine/TextInput.h"
 #include "server/Lord.h"
 #include "tests/support/Journey.h"
 #include "ui/Windows.h"
 #include "ui/scene/TransitionLayer.h"
+#include "ui/widgets/XEditBox.h"
 #include "wndevents/Login.h"
 
 using namespace ::testing;
@@ -14,35 +16,52 @@ namespace {
 
 using Wnd = CCreateActorWnd;
 
-constexpr const char* kFigureFiles[] = {"", "windows/createactor/createactor_mb_bright.png",
-                                        "windows/createactor/createactor_wb_bright.png",
-                                        "windows/createactor/createactor_ms_bright.png",
-                                        "windows/createactor/createactor_ws_bright.png"};
+constexpr const char* kFigureFiles[] = {
+    "", "windows/createactor/createactor_mb_bright.png", "windows/createactor/createactor_wb_bright.png",
+    "windows/createactor/createactor_ms_bright.png", "windows/createactor/createactor_ws_bright.png"};
 constexpr const char* kInfoFrames[] = {"", "createactor_mb_info.png", "createactor_wb_info.png",
                                        "createactor_ms_info.png", "createactor_ws_info.png"};
 
 /// A new player on the server where the account has no lord, at the end of the opening story.
 class CreateActor : public Journey {
 protected:
+    /// Logs in where the player has no lord and taps through the opening story to its end.
     Result OpenCreation()
+    {
+        if (auto begun = BeginStory(); !begun)
+            return begun;
+        for (int tap = 0; tap < kTapsThroughTheStory && !IsOpen(WndId::CreateActor); ++tap)
+            TapOn();
+        if (!IsOpen(WndId::CreateActor))
+            return AssertionFailure() << "the window did not open";
+        // The cover darkens the screen and lifts again before the window takes touches.
+        return WaitUntil([] { return COpeningDirector::Current() == nullptr; }, 3) << " (the story stays)";
+    }
+
+    Result BeginStory()
     {
         if (auto in = LogIn(server::Realm::Newcomers); !in)
             return in;
         if (g_SceneSocketSink.GetConnectStateID() != SceneLinkState::CreatingLord)
             return AssertionFailure() << "the server did not ask for a lord";
-        // As the opening story does when it ends.
-        if (!OpenWnd(WndId::CreateActor))
-            return AssertionFailure() << "the window did not open";
-        NotifyWnd(WndId::CreateActor, CreateLordEvent::EnableName, WndArg::Numbers(1));
-        Settle();
-        return AssertionSuccess();
+        return WaitUntil([] { return COpeningDirector::Current() != nullptr; }) << " (no story)";
+    }
+
+    /// Taps where the last tap was not, so that no two make a double click.
+    void TapOn()
+    {
+        TapAt(m_nextTap);
+        m_nextTap = m_nextTap == kAnywhere ? kElsewhere : kAnywhere;
     }
 
     Wnd& Window() { return *FindWnd<Wnd>(WndId::CreateActor); }
     /// What the name box holds, in UTF-8.
     std::string Name() { return ToUtf8(Window().GetText(Wnd::kName)); }
 
-    Result Still() { return WaitUntil([this] { return !Window().IsMoving(); }, 2); }
+    Result Still()
+    {
+        return WaitUntil([this] { return !Window().IsMoving(); }, 2);
+    }
 
     void Swipe(float by)
     {
@@ -87,6 +106,12 @@ protected:
     }
 
     static bool Waiting() { return CTransitionLayer::Running() != nullptr; }
+
+private:
+    static constexpr int kTapsThroughTheStory = 60;
+    static constexpr engine::Point kAnywhere{300, 500};
+    static constexpr engine::Point kElsewhere{700, 200};
+    engine::Point m_nextTap = kAnywhere;
 };
 
 TEST_F(CreateActor, APlayerSwipesToAFigureChoosesACountryTypesANameAndEntersTheCity)
@@ -113,8 +138,7 @@ TEST_F(CreateActor, APlayerSwipesToAFigureChoosesACountryTypesANameAndEntersTheC
     ASSERT_THAT(Creations(), SizeIs(1));
     Buffer name(21, 0);
     std::ranges::copy(ToGbk("林清远"), name.begin());
-    EXPECT_EQ(Creations().front(),
-              Pack(Hex("01 3f"), name, Hex("03 00 00 00  01 00 00 00  02 00 00 00  02 00 00 00")));
+    EXPECT_EQ(Creations().front(), Pack(Hex("01 3f"), name, Hex("03 00 00 00  01 00 00 00  02 00 00 00  02 00 00 00")));
 
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
     EXPECT_EQ(g_SceneSocketSink.GetConnectStateID(), SceneLinkState::InGame);
@@ -208,20 +232,31 @@ TEST_F(CreateActor, TheDiceGiveANewNameAndTheRandomBannerOneOfTheThreeCountries)
     EXPECT_GE(drawn.size(), 2u);
 }
 
-TEST_F(CreateActor, TheNameBoxTakesNoTypingUntilTheOpeningHasEnded)
+TEST_F(CreateActor, TheNameBoxTakesNoTypingUntilTheStoryHasEndedAndTheCoverHasLifted)
 {
-    ASSERT_TRUE(LogIn(server::Realm::Newcomers));
-    ASSERT_TRUE(OpenWnd(WndId::CreateActor));
-    Settle();
-    EXPECT_THAT(Pictures(WndId::CreateActor), Not(Contains("createactor_bravewarrior.png")));
-    const std::string offered = Text({WndId::CreateActor, Wnd::kName});
-    TapAt(CenterOf({WndId::CreateActor, Wnd::kName}));
-    GetPlayer().Type("甲");
-    EXPECT_EQ(Text({WndId::CreateActor, Wnd::kName}), offered);
+    ASSERT_TRUE(BeginStory());
+    // The window waits hidden while the story is told, with its name box shut.
+    ASSERT_NE(FindWnd<Wnd>(WndId::CreateActor), nullptr);
+    EXPECT_FALSE(IsOpen(WndId::CreateActor));
+    EXPECT_FALSE(Window().Find<XEditBox>(Wnd::kName)->IsEnabled());
+    const std::string offered = Name();
 
-    NotifyWnd(WndId::CreateActor, CreateLordEvent::EnableName, WndArg::Numbers(1));
+    for (int tap = 0; tap < 60 && !COpeningDirector::Current()->IsOver(); ++tap)
+        TapOn();
+    ASSERT_TRUE(COpeningDirector::Current()->IsOver());
+    EXPECT_TRUE(Find<XEditBox>({WndId::CreateActor, Wnd::kName})->IsEnabled());
+    Wait(0.6);
+    EXPECT_THAT(Pictures(WndId::CreateActor), Contains("createactor_bravewarrior.png"));
+
+    // While the cover is on, the story's layer still takes every touch.
+    Drag(engine::Point{512, 400}, engine::Point{812, 400});
+    EXPECT_FALSE(Window().IsMoving());
+
+    ASSERT_TRUE(WaitUntil([] { return COpeningDirector::Current() == nullptr; }, 3));
     Type({WndId::CreateActor, Wnd::kName}, "甲");
     EXPECT_EQ(Text({WndId::CreateActor, Wnd::kName}), offered + "甲");
+    Swipe(300);
+    EXPECT_EQ(CentreFigure(), 2);
 }
 
 } // namespace

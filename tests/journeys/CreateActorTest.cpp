@@ -2,6 +2,7 @@
 #include "core/login/CreateActorWnd.h"
 #include "core/net/SceneSocketSink.h"
 #include "core/scenes/OpeningDirector.h"
+#include "core/text/Format.h"
 #include "engine/TextInput.h"
 #include "server/Lord.h"
 #include "tests/support/Journey.h"
@@ -21,6 +22,19 @@ constexpr const char* kFigureFiles[] = {
     "windows/createactor/createactor_ms_bright.png", "windows/createactor/createactor_ws_bright.png"};
 constexpr const char* kInfoFrames[] = {"", "createactor_mb_info.png", "createactor_wb_info.png",
                                        "createactor_ms_info.png", "createactor_ws_info.png"};
+
+/// The number of characters of a text made only of Chinese characters; 0 for any other.
+int ChineseLength(const std::string& utf8)
+{
+    int characters = 0;
+    for (size_t at = 0; at < utf8.size(); at += 3, ++characters) {
+        // The common Chinese characters, U+4E00 to U+9FFF, take three bytes, the first from E4 to E9.
+        const auto lead = static_cast<uint8_t>(utf8[at]);
+        if (lead < 0xe4 || lead > 0xe9 || at + 3 > utf8.size())
+            return 0;
+    }
+    return characters;
+}
 
 /// A new player on the server where the account has no lord, at the end of the opening story.
 class CreateActor : public Journey {
@@ -171,6 +185,14 @@ TEST_F(CreateActor, ABadOrTakenNameIsRefusedWithAReasonAndTheServersSuggestion)
     ASSERT_TRUE(OpenCreation());
     GetServer().CreateLord({.name = ToGbk("顾长风")});
 
+    // The creation waits under an overlay, which the load finish of kind 16 for window 0 lifts.
+    MuteServer();
+    Tap({WndId::CreateActor, Wnd::kCreate});
+    ASSERT_TRUE(Waiting());
+    Push(Hex("06 03  10 00  00 00"));
+    EXPECT_FALSE(Waiting());
+    MuteServer(false);
+
     struct Case {
         const char* name;
         const char* reason;
@@ -219,9 +241,18 @@ TEST_F(CreateActor, TheDiceGiveANewNameAndTheRandomBannerOneOfTheThreeCountries)
         names.insert(Text({WndId::CreateActor, Wnd::kName}));
     }
     EXPECT_GE(names.size(), 2u);
+    EXPECT_THAT(names, Each(ResultOf(ChineseLength, AllOf(Ge(2), Le(4))))) << "a surname and a given name";
 
-    Tap({WndId::CreateActor, Wnd::kCountries, Wnd::kWu});
-    EXPECT_EQ(Window().GetCountry(), 3);
+    // The banner that is chosen glows, and only that one.
+    const std::pair<int, const char*> kBanners[] = {
+        {Wnd::kWei, "wei"}, {Wnd::kShu, "shu"}, {Wnd::kWu, "wu"}, {Wnd::kRandomCountry, "random"}};
+    for (const int country : {Wnd::kWu, Wnd::kShu, Wnd::kWei}) {
+        Tap({WndId::CreateActor, Wnd::kCountries, country});
+        EXPECT_EQ(Window().GetCountry(), country) << "the radios' ids are the countries";
+        for (const auto& [banner, name] : kBanners)
+            EXPECT_EQ(Picture({WndId::CreateActor, Wnd::kCountries, banner}),
+                      Format("windows/createactor/country_%s%s.png", name, banner == country ? "_on" : ""));
+    }
     std::set<int> drawn;
     for (int draw = 0; draw < 12; ++draw) {
         Tap({WndId::CreateActor, Wnd::kCountries, Wnd::kWei});

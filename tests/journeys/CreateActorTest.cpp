@@ -282,6 +282,9 @@ TEST_F(CreateActor, TheNameBoxTakesNoTypingUntilTheStoryHasEndedAndTheCoverHasLi
     // While the cover is on, the story's layer still takes every touch.
     Drag(engine::Point{512, 400}, engine::Point{812, 400});
     EXPECT_FALSE(Window().IsMoving());
+    TapAt(CenterOf({WndId::CreateActor, Wnd::kName}));
+    GetPlayer().Type("甲");
+    EXPECT_EQ(Name(), offered);
 
     ASSERT_TRUE(WaitUntil([] { return COpeningDirector::Current() == nullptr; }, 3));
     Type({WndId::CreateActor, Wnd::kName}, "甲");

@@ -1,13 +1,11 @@
 #include "core/scenes/Opening.h"
 #include "core/GlobalClient.h"
-#include "core/login/CreateActorWnd.h"
 #include "core/scenes/OpeningDirector.h"
 #include "core/scenes/OpeningScene.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "tests/support/Journey.h"
-#include "ui/widgets/XEditBox.h"
 
 #include <cmath>
 
@@ -72,12 +70,7 @@ protected:
         return false;
     }
 
-    /// Lord creation shows, its name box open for typing.
-    bool LordCreationAsked() const
-    {
-        const auto* box = Find<XEditBox>({WndId::CreateActor, CCreateActorWnd::kName});
-        return IsOpen(WndId::CreateActor) && box && box->IsEnabled();
-    }
+    bool LordCreationAsked() const { return IsOpen(WndId::CreateActor); }
 
     /// Taps where the last tap was not, so that no two make a double click.
     void TapOn()

@@ -68,11 +68,11 @@ void XLineItem::OnTouchEnded(const engine::Touch& touch)
     if (!IsEnabled())
         return;
     if (!m_moved)
-        __SendInteractMsg();
+        SendInteractMsg();
     XWindow::OnTouchEnded(touch);
 }
 
-void XLineItem::__SendInteractMsg() const
+void XLineItem::SendInteractMsg() const
 {
     SendLinkMessage(m_endLink);
 }

@@ -32,7 +32,7 @@ public:
     void OnTouchEnded(const engine::Touch& touch) override;
 
 private:
-    void __SendInteractMsg() const;
+    void SendInteractMsg() const;
 
     engine::Ref<XLabel> m_label;
     std::string m_endLink;

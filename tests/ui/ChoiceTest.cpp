@@ -3,6 +3,7 @@
 #include "tests/support/UiStage.h"
 #include "ui/widgets/XRadios.h"
 #include "ui/widgets/XTapMenu.h"
+#include "ui/widgets/XViewBoxs.h"
 
 #include <gmock/gmock.h>
 
@@ -141,6 +142,45 @@ TEST_F(ChoiceTest, ATabBarReportsEachNewTabOnceAndTheHeldTabClicksNothing)
     bar->SetHoldTapByTag(1);
     EXPECT_EQ(bar->childByTag<XTapMenuItem>(2)->GetTapMenuItemState(), TapState::NotHeld);
     EXPECT_EQ(bar->DoTap(), bar->childByTag<XTapMenuItem>(1));
+}
+
+TEST_F(ChoiceTest, AGridFillsItsRowsFromTheTopLeftAndFitsItsPicturesInsideTheBorder)
+{
+    const auto grid = XViewBoxs::Create();
+    grid->SetGeometry({.columns = 3, .cell = {80, 80}, .interval = {10, 10}, .border = 6});
+    stage.ShowControls("")->addChild(grid);
+    UiStage::AddPicture("big", {100, 100});
+    for (int i = 0; i < 7; ++i) {
+        const auto cell = XViewbox::Create(grid.get());
+        grid->addView(cell);
+        cell->SetContextPic(engine::Sprite::fromFrame("big").get());
+    }
+    grid->update();
+    const auto& cells = grid->GetViewBoxsArray();
+    EXPECT_EQ(cells[0]->position(), (engine::Point{0, 180}));
+    EXPECT_EQ(cells[2]->position(), (engine::Point{180, 180}));
+    EXPECT_EQ(cells[3]->position(), (engine::Point{0, 90}));
+    EXPECT_EQ(cells[6]->position(), (engine::Point{0, 0}));
+    EXPECT_EQ(cells[0]->GetContextPic()->boundingBox().size, (engine::Size{74, 74}));
+}
+
+TEST_F(ChoiceTest, EveryTouchOnAGridClearsItsChoiceAndOnlyALiftOnACellMakesOne)
+{
+    XMainWnd* window = stage.ShowControls(R"(<viewboxs id="2" rect="0,0,300,100" viewcount="3" eachrownum="3"
+        sizex="80" sizey="80" intervalx="10"/>)");
+    auto* grid = window->Find<XViewBoxs>(2);
+    ASSERT_TRUE(grid && stage.Find("1/2/2"));
+    stage.Tap("1/2/2");
+    ASSERT_NE(grid->GetSelected(), nullptr);
+    EXPECT_EQ(grid->GetSubmitContent(), "2");
+
+    stage.Drag(stage.Find("1/2/0")->toWorld({40, 40}), {600, 400});
+    EXPECT_EQ(grid->GetSelected(), nullptr);
+    EXPECT_EQ(grid->GetSubmitContent(), "-1");
+
+    const auto stranger = XViewbox::Create();
+    grid->SetSelected(stranger);
+    EXPECT_EQ(grid->GetSelected(), nullptr);
 }
 
 TEST_F(ChoiceTest, AFormThatCannotBeSentRaisesNoOverlay)

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace {
 
 class ChatLabelTest : public testing::Test {
@@ -98,6 +100,11 @@ TEST_F(ChatLabelTest, HostileMarkupShowsWhatItCanAndStaysSmall)
     std::string many = "<msg>";
     for (int i = 0; i < 5000; ++i)
         many += "<t>字</t>";
+    // Every wrap looks ahead for pictures.
+    std::string wrapsBeforePictures = "<msg>";
+    for (int i = 0; i < 150; ++i)
+        wrapsBeforePictures +=
+            "<t>今日黄昏时分在城东校场集合随我出征</t><img>02</img><lk url='1'>报名报名报名报名</lk>";
     const std::string hostile[] = {
         "",
         "not markup",
@@ -107,11 +114,20 @@ TEST_F(ChatLabelTest, HostileMarkupShowsWhatItCanAndStaysSmall)
         deep,
         many + "</msg>",
         "<msg><S vip='2147483647'>甲</S><lk url='" + std::string(5000, '1') + "'>乙</lk></msg>",
+        std::string(200000, '<'),
+        "<msg>" + std::string(100000, '<') + "<t>a</t></msg>",
+        wrapsBeforePictures + "</msg>",
+        "<msg><t>\xb0</t><t>\xff\xfe\x80</t><ch>\xe9\xad</ch></msg>",
+        "<msg><t fc='255,255,255,255,255' f='" + std::string(3000, 'f') + "'>x</t><img>" + std::string(9000, '0')
+            + "</img></msg>",
     };
     for (const std::string& markup : hostile) {
         SCOPED_TRACE(markup.substr(0, 40));
+        const auto start = std::chrono::steady_clock::now();
         const XLabelView* view = Lay(markup, 300);
-        EXPECT_LE(view->children().size(), 300u);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        // A few runs for each of the elements that are read.
+        EXPECT_LE(view->children().size(), 800u);
         stage.Step();
     }
     EXPECT_EQ(caption, "");

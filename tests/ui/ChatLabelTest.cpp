@@ -49,10 +49,14 @@ TEST_F(ChatLabelTest, APrivateMessageReadsChannelSenderToReceiverAndText)
     EXPECT_EQ(caption, ToGbk("【私聊】"));
     EXPECT_THAT(Texts(view), testing::ElementsAre("【私聊】", "关羽", "对", "张飞", "明日出征"));
     float x = 0;
+    const XLineItem* linked = Runs(view).front();
     for (const XLineItem* run : Runs(view)) {
         EXPECT_EQ(run->position().x, x);
         x += std::trunc(run->contentSize().width);
+        EXPECT_EQ(linked, run) << "the runs are linked in their order";
+        linked = linked ? linked->GetNextItem() : nullptr;
     }
+    EXPECT_EQ(Runs(view).back()->GetPrevItem(), Runs(view)[3]);
 
     // Without the private mark a receiver is no part of the line.
     EXPECT_THAT(Texts(Lay("<msg><ch>世界</ch><S>关羽</S><n>张飞</n><t>好</t></msg>")),

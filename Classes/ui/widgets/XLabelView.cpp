@@ -329,6 +329,9 @@ void XLabelView::Place(XLineItem* run, float y)
     GrowLineStep(run->contentSize().height);
     run->setPosition({m_itemWidth, y});
     addChild(run);
+    if (XLineItem* last = m_lastRun.get())
+        last->LinkNext(run);
+    m_lastRun = run;
     SetItemWidth(static_cast<int>(m_itemWidth + run->contentSize().width));
     SetHeight(GetHeight());
 }

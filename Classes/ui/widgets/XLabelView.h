@@ -71,6 +71,7 @@ private:
     int m_vipStyle = VipShowStyle::InFront;
 
     // Lengths are whole points.
+    engine::WeakRef<XLineItem> m_lastRun;
     float m_itemWidth = 0; ///< Where the next run starts.
     float m_lineStep = 0;  ///< The tallest run so far.
     size_t m_line = 0;

@@ -1,6 +1,8 @@
 #include "WndId.h"
+#include "core/text/Gbk.h"
 #include "protocol/Properties.h"
 #include "server/Lord.h"
+#include "tests/support/Hex.h"
 #include "tests/support/Journey.h"
 
 namespace {
@@ -21,6 +23,25 @@ TEST_F(News, TheCityRunsTheNewsAndGreetsAFirstVisitWithAGiftThatFloatsUp)
 
     // The news runs twice, and then the strip goes.
     EXPECT_TRUE(WaitUntil([this] { return !IsOpen({WndId::RollMsg}); }));
+}
+
+TEST_F(News, ASystemMessageFloatsAsItsChannelSays)
+{
+    ASSERT_TRUE(EnterCity());
+    const auto system = [this](std::string_view head, std::string_view text) {
+        Push(Pack(Bytes(Hex("05 05")), GetLord().uid, Bytes(Hex(head)), TextBytes(ToGbk(text))));
+    };
+    // Action 0x1033: a count, the channel and the text's length, then the text.
+    system("33 10  00 00 00 00  02 00 00 00  16 00 00 00", R"(<A type="8" num="77"/>)");
+    EXPECT_TRUE(WaitForText("X77"));
+    system("33 10  00 00 00 00  01 00 00 00  04 00 00 00", "军令");
+    EXPECT_TRUE(WaitForText("军令"));
+    // A length beyond the message reads to its end; an unknown channel shows nothing.
+    system("33 10  00 00 00 00  01 00 00 00  ff 00 00 00", "粮草");
+    EXPECT_TRUE(WaitForText("粮草"));
+    system("33 10  00 00 00 00  09 00 00 00  04 00 00 00", "兵器");
+    Wait(1);
+    EXPECT_FALSE(Shows("兵器"));
 }
 
 } // namespace

@@ -96,6 +96,39 @@ TEST_F(ChatLabelTest, ALinkThatDoesNotFitMovesWholeAndPicturesNeedAKnownCode)
     EXPECT_EQ(runs[5]->GetBackGroundBitmap(), nullptr);
 }
 
+TEST_F(ChatLabelTest, AVipLevelFromOneToTenShowsInFrontOfTheNameOrUnderIt)
+{
+    // The VIP marks of a line, and whether each stands in a run of its own.
+    const auto marks = [](const XLabelView* view) {
+        std::vector<std::string> found;
+        for (const XLineItem* run : Runs(view)) {
+            for (const auto& child : run->children()) {
+                if (const auto* mark = dynamic_cast<const XLabel*>(child.get()); mark && mark != run->GetLabel())
+                    found.push_back(mark->getString() + (run->GetLabel()->getString().empty() ? " alone" : " under"));
+            }
+        }
+        return found;
+    };
+    const struct {
+        int style;
+        const char* vip;
+        std::vector<std::string> shows;
+    } cases[] = {
+        {VipShowStyle::InFront, "10", {"VIP10 alone"}},
+        {VipShowStyle::Below, "3", {"VIP3 under"}},
+        {VipShowStyle::InFront, "0", {}},
+        {VipShowStyle::InFront, "11", {}},
+        {2, "5", {}},
+    };
+    for (const auto& [style, vip, shows] : cases) {
+        const auto view = XLabelView::Create();
+        view->SetVIPShowStyle(style);
+        view->parserText(ToGbk("<msg><ch>世界</ch><S vip='" + std::string(vip) + "'>关羽</S><t>好</t></msg>"));
+        stage.ShowControls("")->addChild(view);
+        EXPECT_EQ(marks(view.get()), shows) << style << " " << vip;
+    }
+}
+
 TEST_F(ChatLabelTest, HostileMarkupShowsWhatItCanAndStaysSmall)
 {
     std::string deep = "<msg>";

@@ -198,7 +198,8 @@ TEST_F(City, ComingBackFindsEverybodyWhereTheyWere)
     EXPECT_TRUE(FigureOf(m_steward));
     EXPECT_TRUE(Shows("萧怀远"));
     EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:60");
-    EXPECT_EQ(Bar(CActorAttrWnd::kGold), "5000");
+    // The gift of the first visit has come in the meantime.
+    EXPECT_EQ(Bar(CActorAttrWnd::kGold), std::to_string(GetLord().Prop(en_Creature_PropID_HoldGold)));
 }
 
 TEST_F(City, TheMapMayChangeInMidWalkAndInMidLoad)

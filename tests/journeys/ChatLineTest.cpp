@@ -22,7 +22,7 @@ protected:
         GetSession().ShowWindow(R"(<b id="150" r="0,0,1024,640"/>)");
         EXPECT_TRUE(WaitUntil([this] { return IsOpen({kBoard}); }));
         const auto view = XLabelView::Create();
-        view->SetWndTraits(WndTrait::Enabled, true);
+        view->SetWndTraits(WndTraits::Enabled, true);
         view->parserText(ToGbk(utf8Markup));
         view->setPosition({100, 100});
         Find({kBoard})->addChild(view, 0, 1);

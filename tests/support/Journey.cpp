@@ -1,6 +1,5 @@
 #include "tests/support/Journey.h"
 
-#include "IWndMgr.h"
 #include "core/GlobalClient.h"
 #include "core/net/ClientSocketMgr.h"
 #include "core/net/LoginSocketSink.h"
@@ -10,8 +9,6 @@
 #include "core/text/Format.h"
 #include "engine/Director.h"
 #include "server/Connection.h"
-#include "ui/XWindow.h"
-#include "ui/scene/SceneLayer.h"
 
 #include <cmath>
 #include <thread>
@@ -76,16 +73,6 @@ AssertionResult Journey::LogIn(server::Realm::Id realm)
 {
     if (auto launched = Launch(); !launched)
         return launched;
-    // The player logs in from the login scene; where the client starts on a bare scene, one stands in for it with
-    // what the way into the game uses: the floats, and lord creation waiting hidden for the opening story's end.
-    if (IWndMgr* windows = g_GlobalClient.GetWndMgr(); !windows->GetDesktop(nullptr)) {
-        const auto scene = engine::make<CSceneLayer>()->BuildScene(en_NodeIdentify_LoginScene,
-                                                                   {WndId::RollMsg, WndId::ActionFloatMsg});
-        engine::director().replaceScene(scene);
-        if (XWindow* creation = windows->CreateWnd(WndId::CreateActor, windows->GetDesktop(scene.get())))
-            creation->setVisible(false);
-        Settle();
-    }
     SendToLogin(LoginMsg::LoginBySdk, SLoginBySdk{AccountName::Of(ToGbk(m_options.user))});
     Settle();
     if (g_LoginSocketSink.GetConnectStateID() != LoginLinkState::Accepted)

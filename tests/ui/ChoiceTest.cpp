@@ -15,12 +15,12 @@ protected:
     XRadios* Group(int count, int least = 0, int most = 1)
     {
         const auto group = XRadios::Create();
-        group->SetWndTraits(WndTrait::Enabled, true);
+        group->SetWndTraits(WndTraits::Enabled, true);
         group->SetMinMuiltChoiceNum(least);
         group->SetMaxMuiltChoiceNum(most);
         for (int i = 0; i < count; ++i) {
             const auto radio = XRadio::Create();
-            radio->SetWndTraits(WndTrait::Enabled, true);
+            radio->SetWndTraits(WndTraits::Enabled, true);
             radio->SetRadioState(RadioState::NotSelected);
             group->addChild(radio, 0, i + 1);
         }

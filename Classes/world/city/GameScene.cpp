@@ -10,6 +10,7 @@
 #include "engine/TileMap.h"
 #include "protocol/Actions.h"
 #include "ui/XDesktop.h"
+#include "ui/common/LocalPromptMsg.h"
 #include "world/Lord.h"
 #include "world/city/ArrestedShowMgr.h"
 #include "world/city/CityCamera.h"
@@ -134,6 +135,11 @@ void CGameScene::update(float)
 void CGameScene::onEnter()
 {
     CSceneLayer::onEnter();
+    // One set of tips at a time, however often the city is entered.
+    removeChildByTag(CLocalPromptMsg::kTag);
+    const auto tips = engine::make<CLocalPromptMsg>();
+    addChild(tips);
+    tips->RandomPromptSysMSGScheduler();
 }
 
 void CGameScene::onExit()

@@ -48,7 +48,7 @@ CGameScene::~CGameScene()
 
 engine::Ref<engine::Scene> CGameScene::Scene(std::string_view mapFile, tagPOINTS start)
 {
-    const auto map = __CreateTileMap(mapFile);
+    const auto map = CreateTileMap(mapFile);
     if (!Verify(map))
         return nullptr;
 
@@ -92,7 +92,7 @@ void CGameScene::ClearArrestedShowList()
 
 bool CGameScene::onTouchBegan(const engine::Touch& touch)
 {
-    const auto target = __GetTileMapPoint(touch.location);
+    const auto target = GetTileMapPoint(touch.location);
     if (!target)
         return false;
 
@@ -108,14 +108,14 @@ bool CGameScene::onTouchBegan(const engine::Touch& touch)
 
 void CGameScene::onTouchMoved(const engine::Touch& touch)
 {
-    if (__GetTileMapPoint(touch.location) && CMapItemVisitor().GetMapItem(touch.location) != m_pressedItem.get())
+    if (GetTileMapPoint(touch.location) && CMapItemVisitor().GetMapItem(touch.location) != m_pressedItem.get())
         ReleasePressedItem();
 }
 
 void CGameScene::onTouchEnded(const engine::Touch& touch)
 {
     ReleasePressedItem();
-    if (!__GetTileMapPoint(touch.location))
+    if (!GetTileMapPoint(touch.location))
         return;
 
     CMapItemVisitor visitor;
@@ -148,7 +148,7 @@ void CGameScene::onExit()
     CSceneLayer::onExit();
 }
 
-engine::Ref<engine::TileMap> CGameScene::__CreateTileMap(std::string_view mapFile)
+engine::Ref<engine::TileMap> CGameScene::CreateTileMap(std::string_view mapFile)
 {
     const auto text = engine::assets().read(mapFile);
     auto map = Verify(text.has_value()) ? engine::TileMap::parse(*text, kTileSetFolder, mapFile) : nullptr;
@@ -201,7 +201,7 @@ void CGameScene::ScrollTo(float mapX)
     m_backdrop.Follow(mapX);
 }
 
-std::optional<tagPOINTS> CGameScene::__GetTileMapPoint(engine::Point touch) const
+std::optional<tagPOINTS> CGameScene::GetTileMapPoint(engine::Point touch) const
 {
     if (!m_map || !Lord())
         return std::nullopt;

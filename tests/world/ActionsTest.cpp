@@ -1,0 +1,184 @@
+#include "IHeroPart.h"
+#include "IMailPart.h"
+#include "IStatusPart.h"
+#include "ITaskPart.h"
+#include "ITollGatePart.h"
+#include "protocol/ActionData.h"
+#include "protocol/Tasks.h"
+#include "protocol/TollGates.h"
+#include "tests/support/CityWorld.h"
+#include "tests/support/Hex.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The server's actions for the own lord and what they leave in its parts and tell the windows.
+class ActionsTest : public testing::Test, public CityWorld {
+protected:
+    ActionsTest()
+    {
+        EnterCity();
+        m_lord = AddOwnLord();
+    }
+
+    template <class Part>
+    Part* LordPart() const
+    {
+        return dynamic_cast<Part*>(m_lord->GetPart(Part::kPartId));
+    }
+
+    template <class... Fields>
+    void Act(uint16_t action, Fields... fields)
+    {
+        ReceiveAction(kLordUid, action, fields...);
+    }
+
+    void AddHero(Uid uid)
+    {
+        SHeroPrivateContext context{};
+        context.shown.heroDbId = static_cast<int32_t>(uid);
+        context.shown.equipContainerId = static_cast<int32_t>(uid * 100);
+        context.shown.magicWeaponContainerId = static_cast<int32_t>(uid * 100 + 1);
+        ASSERT_TRUE(ReceiveContext(ThingMsg::PrivateContext, en_ThingHero, uid, context));
+    }
+
+    static STollGateWithDetail Gate(uint16_t id, uint16_t hitsLeft)
+    {
+        STollGateWithDetail gate{};
+        gate.gate.id = id;
+        gate.gate.name = FixedText<33>::Of("gate");
+        gate.detail.hitsLeft = hitsLeft;
+        gate.detail.awardGoods[1] = 77;
+        return gate;
+    }
+
+    IActor* m_lord = nullptr;
+};
+
+TEST_F(ActionsTest, AListSkipsARecordItCannotApplyAndGoesOn)
+{
+    AddHero(21);
+    AddHero(22);
+    std::vector<Buffer>& told = Hear(Response::Hero, en_Src_Type_ID_Actor);
+    const auto change = [](uint32_t operation, Uid uid) { return SThingListChange{operation, uid}; };
+
+    Act(Action::Hero, change(1, 99), change(1, 21), change(1, 22), change(1, 21));
+    EXPECT_EQ(LordPart<IHeroPart>()->GetHeroNum(), 2);
+    EXPECT_THAT(told, ElementsAre(Hex("15 00 00 00 00 00 00 00  01 00 00 00  00 00 00 00"),
+                                  Hex("16 00 00 00 00 00 00 00  01 00 00 00  00 00 00 00")));
+
+    told.clear();
+    Act(Action::Hero, change(2, 21), change(7, 21), Hex("01 00"));
+    EXPECT_THAT(told, IsEmpty()) << "a ragged list";
+    Act(Action::Hero, change(2, 21), change(7, 21));
+    EXPECT_EQ(LordPart<IHeroPart>()->GetHeroNum(), 1);
+    EXPECT_THAT(told, ElementsAre(Hex("15 00 00 00 00 00 00 00  ff ff ff ff  00 00 00 00")));
+}
+
+TEST_F(ActionsTest, TheLengthTellsACityUnlockFromAListOfGates)
+{
+    std::vector<Buffer>& onLord = Hear(Response::UnlockCity, en_Src_Type_ID_Actor);
+    std::vector<Buffer>& gates = Hear(Response::CityTollGateWithDetail, en_Src_Type_ID_Customs);
+    ITollGatePart* part = LordPart<ITollGatePart>();
+    part->RemoveAll();
+
+    Act(Action::UnlockCity, int32_t{3});
+    EXPECT_THAT(onLord, ElementsAre(Hex("03 00 00 00")));
+    EXPECT_THAT(gates, IsEmpty());
+
+    Act(Action::CityTollGateWithDetail, Gate(5, 2));
+    EXPECT_THAT(onLord, SizeIs(1));
+    EXPECT_THAT(gates, ElementsAre(Buffer{}));
+    ASSERT_TRUE(part->GetTollGate(5));
+    EXPECT_TRUE(part->GetTollGate(5)->IsDetailed()) << "made here";
+    EXPECT_EQ(part->GetTollGate(5)->GetAwardGoodsInfoNum(), 1);
+
+    Act(Action::CityTollGateWithDetail);
+    EXPECT_THAT(gates, SizeIs(2)) << "an empty list";
+    Act(Action::UnlockCity, int32_t{0});
+    Act(Action::UnlockCity, Hex("01 02 03 04 05"));
+    EXPECT_THAT(onLord, SizeIs(1));
+    EXPECT_THAT(gates, SizeIs(2));
+}
+
+TEST_F(ActionsTest, AGateUpdateKeepsWhetherTheGateWasDetailed)
+{
+    ITollGatePart* part = LordPart<ITollGatePart>();
+    part->RemoveAll();
+    Act(Action::CityTollGateInfo, Gate(6, 0).gate);
+    ASSERT_TRUE(part->GetTollGate(6));
+    ASSERT_FALSE(part->GetTollGate(6)->IsDetailed());
+
+    Act(Action::CityTollGateWithDetail, Gate(6, 4));
+    EXPECT_EQ(part->GetTollGate(6)->GetPropNum(TollGateProp::HitsLeft), 4);
+    EXPECT_FALSE(part->GetTollGate(6)->IsDetailed());
+}
+
+TEST_F(ActionsTest, StatusesComeOneOfAKindAndTheirRemovalIsAlwaysTold)
+{
+    std::vector<Buffer>& listed = Hear(Response::StatusList, en_Src_Type_ID_Actor);
+    std::vector<Buffer>& added = Hear(Response::AddStatus, en_Src_Type_ID_Actor);
+    std::vector<Buffer>& removed = Hear(Response::RemoveStatus, en_Src_Type_ID_Actor);
+    IStatusPart* part = LordPart<IStatusPart>();
+
+    Act(Action::StatusList, SStatusContext{1, 25, 60}, SStatusContext{2, 25, 30}, SStatusContext{3, 99, 30});
+    EXPECT_THAT(listed, SizeIs(1));
+    ASSERT_EQ(part->GetStatusNum(), 1);
+    EXPECT_EQ(part->GetStatusByIndex(0)->GetStatusID(), 1);
+
+    Act(Action::AddStatus, SStatusContext{4, 25, 10});
+    Act(Action::AddStatus, SStatusContext{5, 26, 10});
+    EXPECT_THAT(added, ElementsAre(Hex("1a 00 00 00")));
+
+    for (const int32_t type : {25, 25, 26})
+        Act(Action::RemoveStatus, type);
+    Act(Action::RemoveStatus, Hex("19 00"));
+    EXPECT_THAT(removed, ElementsAre(Hex("19 00 00 00"), Hex("19 00 00 00"), Hex("1a 00 00 00")));
+    EXPECT_EQ(part->GetStatusNum(), 0);
+}
+
+TEST_F(ActionsTest, MalformedSocialMailAndTaskActionsChangeNothing)
+{
+    std::vector<Buffer>& mailLists = Hear(Response::MailList, en_Src_Type_ID_Actor);
+    std::vector<Buffer>& friendLists = Hear(Response::FriendList, en_Src_Type_ID_Actor);
+    std::vector<Buffer>& mailsGone = Hear(Response::DelMail, en_Src_Type_ID_Actor);
+    std::vector<Buffer>& tasks = Hear(Response::TaskRefresh, en_Src_Type_ID_Actor);
+    const int mails = LordPart<IMailPart>()->GetMailNum();
+    const int taskCount = LordPart<ITaskPart>()->GetTaskNum();
+
+    Act(Action::MailList, uint8_t{1}, Buffer(137));
+    EXPECT_THAT(mailLists, SizeIs(1)) << "told all the same";
+    EXPECT_EQ(LordPart<IMailPart>()->GetMailNum(), mails);
+
+    Act(Action::FriendList, uint8_t{1}, uint8_t{2}, Buffer(48));
+    Act(Action::FriendList, uint8_t{1}, uint8_t{0}, Buffer(48));
+    EXPECT_THAT(friendLists, IsEmpty());
+
+    Act(Action::DelMail, uint8_t{0}, uint16_t{1});
+    Act(Action::DelMail, uint8_t{1}, uint16_t{1}, uint8_t{0});
+    EXPECT_THAT(mailsGone, IsEmpty());
+
+    Act(Action::TaskOption, TaskOperation::Add, Buffer(sizeof(SActorTaskClient) - 1));
+    Act(Action::TaskOption, uint8_t{9}, int32_t{1});
+    EXPECT_THAT(tasks, IsEmpty());
+    EXPECT_EQ(LordPart<ITaskPart>()->GetTaskNum(), taskCount);
+}
+
+TEST_F(ActionsTest, EachLoadStepAsksForTheFirstCategoryStillMissing)
+{
+    TakeSent();
+    Act(Action::LoadTraits, uint32_t{0});
+    Act(Action::LoadTraits, uint32_t{LoadTrait::Heroes | LoadTrait::Buildings});
+    Act(Action::LoadTraits, uint32_t{LoadTrait::All & ~LoadTrait::Statuses});
+    Act(Action::LoadTraits, uint32_t{LoadTrait::All});
+    Act(Action::LoadTraits, uint16_t{0});
+    EXPECT_THAT(TakeSent(), ElementsAre(Hex("05 04 3d 10"), Hex("05 04 40 10"), Hex("05 04 83 10")));
+    EXPECT_TRUE(m_lord->IsLoadingTraits(LoadTrait::Statuses));
+}
+
+} // namespace

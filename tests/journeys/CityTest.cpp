@@ -360,19 +360,31 @@ TEST_F(City, TheReadyLordOwnsSomeOfEveryThingPartAndRecord)
     EXPECT_GT(LordPart<ITaskPart>()->GetTaskNum(), 0);
     EXPECT_GT(LordPart<IMoneyTreePart>()->GetMoneyTreeNum(), 0);
     EXPECT_GT(LordPart<IStatusPart>()->GetStatusNum(), 0);
-    for (const unsigned bag : {PartId::Packet, PartId::VipPacket, PartId::SeedPacket})
+    std::vector<uint32_t> containers;
+    const auto noteContainer = [&containers](const IThing* thing, unsigned partId) {
+        const auto* holder = PartOf<IContainerHolder>(thing, partId);
+        if (holder && holder->GetContainer())
+            containers.push_back(holder->GetContainer()->GetID());
+    };
+    for (const unsigned bag : {PartId::Packet, PartId::VipPacket, PartId::SeedPacket}) {
         EXPECT_TRUE(HoldsGoods(Lord(), bag)) << "bag " << bag;
+        noteContainer(Lord(), bag);
+    }
 
     const IHeroPart* heroes = LordPart<IHeroPart>();
     bool armed = false;
     bool skilled = false;
     for (int i = 0; i < heroes->GetHeroNum(); ++i) {
         const IHero* hero = const_cast<IHeroPart*>(heroes)->GetHeroByIndex(i);
+        noteContainer(hero, PartId::Equipment);
+        noteContainer(hero, PartId::MagicWeapon);
         armed = armed || (HoldsGoods(hero, PartId::Equipment) && HoldsGoods(hero, PartId::MagicWeapon));
         skilled = skilled || PartOf<ISkillPart>(hero)->GetActiveSkillNum() > 0;
     }
     EXPECT_TRUE(armed) << "a hero wears equipment and a magic weapon";
     EXPECT_TRUE(skilled);
+    EXPECT_EQ(std::set(containers.begin(), containers.end()).size(), containers.size()) << "container ids differ";
+    EXPECT_EQ(containers.size(), 3 + 2 * static_cast<size_t>(heroes->GetHeroNum())) << "every holder has its own";
 }
 
 } // namespace

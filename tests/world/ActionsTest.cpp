@@ -1,3 +1,4 @@
+#include "IColdTimePart.h"
 #include "IHeroPart.h"
 #include "IMailPart.h"
 #include "IStatusPart.h"
@@ -167,6 +168,37 @@ TEST_F(ActionsTest, MalformedSocialMailAndTaskActionsChangeNothing)
     Act(Action::TaskOption, uint8_t{9}, int32_t{1});
     EXPECT_THAT(tasks, IsEmpty());
     EXPECT_EQ(LordPart<ITaskPart>()->GetTaskNum(), taskCount);
+}
+
+class ColdTimeWatch final : public IColdTimeObserver {
+public:
+    void OnStart(unsigned coldId, int timeLeft) override { heard.emplace_back(coldId, timeLeft); }
+    std::vector<std::pair<unsigned, int>> heard;
+};
+
+TEST_F(ActionsTest, CoolDownsCountDownOnceASecondAndEndOnNothingLeft)
+{
+    std::vector<Buffer>& told = Hear(Response::ColdTime, en_Src_Type_ID_Actor);
+    IColdTimePart* part = LordPart<IColdTimePart>();
+    ColdTimeWatch watch;
+    part->Subscibe(8, &watch);
+    part->Subscibe(9, &watch);
+
+    Act(Action::ColdTime, Hex("08 00  b8 0b 00 00  00 00  09 00  dc 05 00 00  07 00"));
+    EXPECT_THAT(told, ElementsAre(Hex("08 00 00 00"), Hex("09 00 00 00")));
+    EXPECT_EQ(part->GetColdInfo(9)->state, 7);
+    Act(Action::ColdTime, SColdTimeClientContext{9, 1500, 3});
+    EXPECT_EQ(part->GetColdInfo(9)->state, 3) << "a held cool-down is set anew";
+
+    RunFor(3.05f);
+    using Heard = std::pair<unsigned, int>;
+    EXPECT_THAT(watch.heard,
+                ElementsAre(Heard{8, 2000}, Heard{9, 500}, Heard{8, 1000}, Heard{9, -500}, Heard{8, 0}, Heard{9, 0}));
+    EXPECT_FALSE(part->GetColdInfo(8));
+    EXPECT_FALSE(part->GetColdInfo(9));
+
+    Act(Action::ColdTime, Hex("08 00  b8 0b 00 00"));
+    EXPECT_FALSE(part->GetColdInfo(8)) << "a ragged list";
 }
 
 TEST_F(ActionsTest, EachLoadStepAsksForTheFirstCategoryStillMissing)

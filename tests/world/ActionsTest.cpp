@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace {
 
 using testing::ElementsAre;
@@ -211,6 +213,61 @@ TEST_F(ActionsTest, EachLoadStepAsksForTheFirstCategoryStillMissing)
     Act(Action::LoadTraits, uint16_t{0});
     EXPECT_THAT(TakeSent(), ElementsAre(Hex("05 04 3d 10"), Hex("05 04 40 10"), Hex("05 04 83 10")));
     EXPECT_TRUE(m_lord->IsLoadingTraits(LoadTrait::Statuses));
+}
+
+/// Bytes that are mostly small numbers and all-ones, which is what lengths, counts, slots and UIDs are made of.
+class Noise {
+public:
+    Buffer operator()(size_t size)
+    {
+        Buffer bytes(size);
+        for (uint8_t& byte : bytes)
+            byte = static_cast<uint8_t>(m_random() % 4 == 0 ? 0xFF : m_random() % 3);
+        return bytes;
+    }
+
+private:
+    std::mt19937 m_random{7};
+};
+
+constexpr size_t kLengths[] = {0,  1,  2,  3,  4,   5,   6,   8,   12,  13,  24,  28,  46,  65,
+                               72, 73, 89, 92, 101, 130, 143, 150, 193, 200, 201, 340, 341, 342};
+
+TEST_F(ActionsTest, NoContextOrContainerMessageOfAnyLengthOrContentBreaksTheWorld)
+{
+    Noise noise;
+    for (const size_t length : kLengths) {
+        for (uint16_t thingClass = 0; thingClass <= 9; ++thingClass) {
+            for (const uint8_t subId : {ThingMsg::PrivateContext, ThingMsg::PublicContext, ThingMsg::LookedAtContext})
+                Receive(MainId::Thing, subId, thingClass, Uid{500 + length}, noise(length));
+        }
+        for (uint8_t subId = 0; subId < 12; ++subId)
+            Receive(MainId::Container, subId, kBagId, noise(length));
+        Receive(MainId::Thing, ThingMsg::Action, noise(length));
+    }
+    RunFor(2);
+    EXPECT_EQ(Lord(), m_lord);
+    EXPECT_EQ(FindThing<IActor>(kLordUid), m_lord);
+}
+
+TEST_F(ActionsTest, NoActionOfAnyLengthOrContentUnsettlesTheLord)
+{
+    AddHero(21);
+    Noise noise;
+
+    for (uint16_t action = 0x1001; action <= 0x10A0; ++action) {
+        if (action == Action::Destroy)
+            continue;
+        for (const size_t length : kLengths) {
+            for (const Uid uid : {kLordUid, Uid{21}, Uid{12345}})
+                ReceiveAction(uid, action, noise(length));
+        }
+    }
+    RunFor(2);
+    ASSERT_EQ(FindThing<IActor>(kLordUid), m_lord);
+    EXPECT_EQ(Lord(), m_lord);
+    EXPECT_TRUE(LordPart<IHeroPart>());
+    EXPECT_TRUE(m_lord->GetCurActState());
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "IColdTimePart.h"
+#include "IFriendPart.h"
 #include "IHeroPart.h"
 #include "IMailPart.h"
 #include "IStatusPart.h"
 #include "ITaskPart.h"
 #include "ITollGatePart.h"
 #include "protocol/ActionData.h"
+#include "protocol/Friends.h"
+#include "protocol/Mail.h"
 #include "protocol/Tasks.h"
 #include "protocol/TollGates.h"
 #include "tests/support/CityWorld.h"
@@ -213,6 +216,72 @@ TEST_F(ActionsTest, EachLoadStepAsksForTheFirstCategoryStillMissing)
     Act(Action::LoadTraits, uint16_t{0});
     EXPECT_THAT(TakeSent(), ElementsAre(Hex("05 04 3d 10"), Hex("05 04 40 10"), Hex("05 04 83 10")));
     EXPECT_TRUE(m_lord->IsLoadingTraits(LoadTrait::Statuses));
+}
+
+TEST_F(ActionsTest, MailsGoOldestFirstAndFriendsOnlineAndHighFirst)
+{
+    const auto mail = [](uint16_t id, std::string_view sent) {
+        SMailSimple record{};
+        record.id = id;
+        record.sendTime = FixedText<32>::Of(sent);
+        return record;
+    };
+    IMailPart* mails = LordPart<IMailPart>();
+    mails->Freeze();
+    Act(Action::MailList, uint8_t{MailClass::Actor}, mail(301, "2013-05-01 10:00:00"), mail(302, "2013-04-30 23:59:59"),
+        mail(303, "2012-12-31 08:00:00"));
+    std::vector<int> order;
+    for (int i = 0; i < mails->GetMailNum(); ++i)
+        order.push_back(mails->GetMailByIndex(i)->GetID());
+    EXPECT_THAT(order, ElementsAre(303, 302, 301));
+
+    const auto friendOf = [](int32_t id, uint8_t level, uint8_t online, std::string_view name) {
+        SFriendClientContext entry{};
+        entry.id = id;
+        entry.level = level;
+        entry.online = online;
+        entry.name = FixedText<33>::Of(name);
+        return entry;
+    };
+    IFriendPart* friends = LordPart<IFriendPart>();
+    for (const int kind : kFriendKinds)
+        while (friends->GetFriendNum(kind) > 0)
+            friends->RemoveFriend(kind, friends->GetFriendInfo(kind, 0)->id);
+    Act(Action::FriendList, SFriendListHead{FriendKind::Friend, 4}, friendOf(1, 30, 0, "a"), friendOf(2, 10, 1, "b"),
+        friendOf(3, 30, 0, "c"), friendOf(1, 99, 1, "again"));
+    Act(Action::AddFriend, SFriendAdded{FriendKind::Blacklist, friendOf(3, 30, 0, "c")});
+    std::vector<int> ids;
+    for (int i = 0; i < friends->GetFriendNum(FriendKind::Friend); ++i)
+        ids.push_back(friends->GetFriendInfo(FriendKind::Friend, i)->id);
+    EXPECT_THAT(ids, ElementsAre(2, 3, 1)) << "online, then level, then name";
+
+    Act(Action::RefreshFriendData, uint16_t{1}, SRefreshFriendContext{3, 50, 2, 4, 1});
+    EXPECT_EQ(friends->GetFriendInfo(FriendKind::Friend, 0)->id, 3);
+    EXPECT_EQ(friends->GetFriendInfo(FriendKind::Blacklist, 0)->level, 50);
+    EXPECT_EQ(friends->GetFriendInfo(FriendKind::Blacklist, 0)->online, 1);
+}
+
+TEST_F(ActionsTest, TasksKeepTheirStateBitsAndConditions)
+{
+    ITaskPart* tasks = LordPart<ITaskPart>();
+    tasks->SetTaskState(511, true);
+    tasks->SetTaskState(512, true);
+    tasks->SetTaskState(9, true);
+    EXPECT_EQ(tasks->GetTaskState(511), 128);
+    EXPECT_EQ(tasks->GetTaskState(512), -1);
+    EXPECT_EQ(tasks->GetTaskState(9), 2);
+    EXPECT_EQ(tasks->GetTaskState(8), 0);
+
+    SActorTaskClient task{};
+    task.id = 7;
+    task.conditions[0] = {3, 5};
+    Act(Action::TaskOption, TaskOperation::Add, task);
+    EXPECT_FALSE(tasks->IsFinish(7));
+    Act(Action::TaskRefresh, int32_t{7}, SActorTaskFinishCondition{5, 5}, SActorTaskFinishCondition{0, 0},
+        SActorTaskFinishCondition{1, 1});
+    EXPECT_TRUE(tasks->IsFinish(7));
+    Act(Action::TaskRefresh, int32_t{8}, Buffer(24));
+    EXPECT_FALSE(tasks->IsExist(8));
 }
 
 /// Bytes that are mostly small numbers and all-ones, which is what lengths, counts, slots and UIDs are made of.

@@ -15,12 +15,6 @@ constexpr std::string_view kTimer = "tips";
 /// Tips show while the third of the chat switches is on.
 constexpr ChatSwitch kTipsSwitch = ChatSwitch::Country;
 
-std::string SystemPromptText(std::string_view element, std::string_view color, std::string_view text)
-{
-    return Format(R"(<%s f="Arial-BoldMT" fs="26" fc="%s"%s>%s</%s>)", element, color,
-                  element == "ch" ? R"( IsP="0")" : "", text, element);
-}
-
 IChatContent* ChatWindow(const XDesktop& desktop, unsigned id)
 {
     return desktop.childByTag<IChatContent>(static_cast<int>(id));
@@ -41,9 +35,20 @@ void CLocalPromptMsg::RandomPromptSysMSGScheduler()
     });
 }
 
+std::string CLocalPromptMsg::GetRandomPromptStr()
+{
+    return RandomLoadingPrompt();
+}
+
+std::string CLocalPromptMsg::SystemPromptText(std::string_view element, std::string_view color, std::string_view text)
+{
+    return Format(R"(<%s f="Arial-BoldMT" fs="26" fc="%s"%s>%s</%s>)", element, color,
+                  element == "ch" ? R"( IsP="0")" : "", text, element);
+}
+
 void CLocalPromptMsg::SendRandomPromptSysMSG()
 {
-    if (const std::string tip = RandomLoadingPrompt(); !tip.empty())
+    if (const std::string tip = GetRandomPromptStr(); !tip.empty())
         SendLocalSystemMessage(GetstrContent(CG2U::u2g(tip)));
 }
 

@@ -23,5 +23,8 @@ public:
     static std::string GetstrContent(std::string_view tip);
 
 private:
+    /// One of the tips, in UTF-8; empty when the table gives none.
+    static std::string GetRandomPromptStr();
+    static std::string SystemPromptText(std::string_view element, std::string_view color, std::string_view text);
     void SendRandomPromptSysMSG();
 };

@@ -29,6 +29,7 @@
 #include "server/lord/Profile.h"
 #include "tests/support/CityJourney.h"
 #include "ui/XWindow.h"
+#include "ui/scene/TransitionLayer.h"
 #include "windows/hero/ActorAttrWnd.h"
 #include "world/Lord.h"
 #include "world/city/ArrestedShowMgr.h"
@@ -75,7 +76,23 @@ TEST_F(City, TheWayInLoadsEveryCategoryAndShowsTheStreet)
 {
     ASSERT_TRUE(LogIn());
     ASSERT_TRUE(WaitUntil([this] { return SceneTag() == en_NodeIdentify_LoginLoadScene; }));
-    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+    std::vector<float> limits;
+    ASSERT_TRUE(WaitUntil([this, &limits] {
+        if (const CTransitionLayer* bar = CTransitionLayer::Running();
+            bar && (limits.empty() || limits.back() != bar->GetCurMaxProgress()))
+            limits.push_back(bar->GetCurMaxProgress());
+        return SceneTag() == en_NodeIdentify_GameScene;
+    }));
+    Settle();
+    EXPECT_THAT(limits, ElementsAre(0, 9, 18, 27, 36, 45, 54, 63, 72, 81, 90, 99, 100)) << "a step for each category";
+
+    std::vector<Buffer> asked;
+    for (const Buffer& message : Sent())
+        if (message.size() == 4 && message[0] == MainId::Thing && message[1] == ThingMsg::Command)
+            asked.push_back(message);
+    EXPECT_THAT(asked, IsSupersetOf({Hex("05 04 3d 10"), Hex("05 04 40 10"), Hex("05 04 3e 10"), Hex("05 04 3f 10"),
+                                     Hex("05 04 58 10"), Hex("05 04 51 10"), Hex("05 04 4d 10"), Hex("05 04 7a 10"),
+                                     Hex("05 04 43 10"), Hex("05 04 57 10"), Hex("05 04 83 10")}));
 
     for (uint32_t category = 1; category < LoadTrait::All; category <<= 1)
         EXPECT_TRUE(Lord()->IsLoadingTraits(category)) << category;

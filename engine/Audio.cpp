@@ -166,6 +166,12 @@ void Audio::resumeMusic()
         Mix_ResumeMusic();
 }
 
+void Audio::rewindMusic()
+{
+    if (m_state->music)
+        Mix_RewindMusic();
+}
+
 bool Audio::isMusicPlaying() const
 {
     return !m_state->musicPath.empty() && !m_state->musicPaused && (!m_state->hasDevice || Mix_PlayingMusic());

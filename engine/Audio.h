@@ -24,6 +24,8 @@ public:
     void stopMusic();
     void pauseMusic();
     void resumeMusic();
+    /// Starts the music again from its beginning.
+    void rewindMusic();
     bool isMusicPlaying() const;
     /// The path of the music that is playing or paused; empty when there is none.
     const std::string& currentMusic() const;

@@ -8,17 +8,17 @@
 
 class IScriptIterator;
 
-/// The order of `_VARIANT`'s alternatives.
+/// The order of `VARIANT`'s alternatives.
 enum class VariantType { Empty, Long, Float, String, Object };
 
 /// A text or an object in a variant belongs to its table.
-using _VARIANT = std::variant<std::monostate, int32_t, double, std::string_view, const IScriptIterator*>;
+using VARIANT = std::variant<std::monostate, int32_t, double, std::string_view, const IScriptIterator*>;
 
 /// A table, a row, a field, or the emptiness that every failed look-up gives.
 class CVariant {
 public:
     CVariant() = default;
-    CVariant(_VARIANT value) : m_value(value) {}
+    CVariant(VARIANT value) : m_value(value) {}
 
     VariantType Type() const { return static_cast<VariantType>(m_value.index()); }
 
@@ -35,7 +35,7 @@ public:
     const IScriptIterator* Object() const;
 
 private:
-    _VARIANT m_value;
+    VARIANT m_value;
 };
 
 /// A table, whose rows are named by their first field, or a row, whose fields are named by the header.

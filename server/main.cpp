@@ -20,6 +20,7 @@ int main(int argc, char** argv)
 {
     uint16_t port = kDefaultPort;
     CLI::App flags("The practice server of Marrowind. It listens on loopback only and keeps its lords in memory.");
+    flags.failure_message(CLI::FailureMessage::help);
     flags.add_option("--port", port, "The port to listen on; 0 picks a free one")->capture_default_str();
     CLI11_PARSE(flags, argc, argv);
 

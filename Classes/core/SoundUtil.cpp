@@ -74,6 +74,26 @@ void CSoundUtil::ResumeBGMusic()
     engine::audio().resumeMusic();
 }
 
+void CSoundUtil::RewindBGMusic()
+{
+    engine::audio().rewindMusic();
+}
+
+bool CSoundUtil::IsBGMusicPlaying() const
+{
+    return engine::audio().isMusicPlaying();
+}
+
+float CSoundUtil::GetBGMusicVolume() const
+{
+    return engine::audio().musicVolume();
+}
+
+void CSoundUtil::SetBGMusicVolume(float volume)
+{
+    engine::audio().setMusicVolume(volume);
+}
+
 void CSoundUtil::PreloadEffectMusic(int id)
 {
     if (const std::string file = FileOf(id); Exists(file))
@@ -124,4 +144,24 @@ void CSoundUtil::StopEffectMusic(int handle)
 void CSoundUtil::StopAllEeffectMusic()
 {
     engine::audio().stopAllEffects();
+}
+
+void CSoundUtil::PauseAllEffectMusic()
+{
+    engine::audio().pauseAllEffects();
+}
+
+void CSoundUtil::ResumeAllEffectMusic()
+{
+    engine::audio().resumeAllEffects();
+}
+
+float CSoundUtil::GetEffectVolume() const
+{
+    return engine::audio().effectsVolume();
+}
+
+void CSoundUtil::SetEffectVolume(float volume)
+{
+    engine::audio().setEffectsVolume(volume);
 }

@@ -9,8 +9,14 @@ public:
     static constexpr const char* kMusicSetting = "BGMUSIC";
     static constexpr const char* kEffectSetting = "EFFECTMUSIC";
 
+    CSoundUtil() = default;
+    CSoundUtil(const CSoundUtil&) = delete;
+    CSoundUtil& operator=(const CSoundUtil&) = delete;
+    ~CSoundUtil() { End(); }
+
     /// Reads the switches.
     bool Create();
+    /// Stops everything and lets the audio device go.
     void End();
 
     /// A switch only gates what is played from then on.
@@ -26,6 +32,11 @@ public:
     void StopBGMusic(bool release);
     void PauseBGMusic();
     void ResumeBGMusic();
+    void RewindBGMusic();
+    bool IsBGMusicPlaying() const;
+    /// Volumes run from 0 to 1.
+    float GetBGMusicVolume() const;
+    void SetBGMusicVolume(float volume);
 
     void PreloadEffectMusic(int id);
     void UnloadEffectMusic(int id);
@@ -37,6 +48,10 @@ public:
     void ResumeEffectMusic(int handle);
     void StopEffectMusic(int handle);
     void StopAllEeffectMusic();
+    void PauseAllEffectMusic();
+    void ResumeAllEffectMusic();
+    float GetEffectVolume() const;
+    void SetEffectVolume(float volume);
 
 private:
     bool m_musicOn = false;

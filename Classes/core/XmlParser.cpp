@@ -65,7 +65,9 @@ bool CXmlParser::UnLoad()
 
 void CXmlParser::SaveFile(std::string_view path) const
 {
-    if (const auto file = engine::assets().locate(path); file && m_document)
+    // Full paths are kept to the length that the rest of the client's file names have.
+    constexpr size_t kLongestPath = 99;
+    if (const auto file = engine::assets().locate(path); file && file->size() <= kLongestPath && m_document)
         m_document->SaveFile(file->c_str());
 }
 

@@ -60,6 +60,22 @@ TEST_F(Tables, AMissingXmlFileShowsWhereItWasMissedAndAMalformedOneIsEmpty)
     EXPECT_EQ(reader.GetRootNode(), nullptr);
 }
 
+TEST_F(Tables, XmlReaderSavesOverItsAssetButNotThroughAPathTooLong)
+{
+    const std::vector<std::string> names = {"a.xml", std::string(110, 'n').append(".xml")};
+    for (const std::string& name : names) {
+        const bool tooLong = (m_assets.Folder() + "/" + name).size() > 99;
+        ASSERT_EQ(tooLong, name != names[0]);
+        m_assets.Write(name, "<r/>");
+        CXmlParser reader;
+        ASSERT_TRUE(reader.Parse("<r><a/></r>", TIXML_ENCODING_UTF8));
+        reader.SaveFile(name);
+        CXmlParser saved;
+        ASSERT_TRUE(saved.LoadXmlFile(name));
+        EXPECT_EQ(saved.GetCout(), tooLong ? 0 : 1) << name;
+    }
+}
+
 TEST_F(Tables, HostileXmlNeitherOverflowsTheStackNorReadsPastItsEnd)
 {
     for (const char* level : {"<a>", "<a b='/>'>", "<a><!--</a>-->", "<a><![CDATA[</a>]]>", "<a b=c'>", "<a><1 '>",
@@ -120,6 +136,8 @@ TEST_F(Tables, BadWordsAreMaskedOnceTheListIsRead)
 struct Transcriber : IScriptUpdateSink {
     bool OnScriptLoad(const IScriptIterator* table, std::string_view) override
     {
+        if (manager)
+            loadsInProgress = manager->GetLoadsInProgress();
         rows.assign(table->Size(), "");
         for (int row = 0; row < table->Size(); ++row) {
             for (int field = 0; field < (*table)[row].Object()->Size(); ++field)
@@ -134,19 +152,24 @@ struct Transcriber : IScriptUpdateSink {
 
     std::vector<std::string> rows;
     bool accepts = true;
+    const CScriptUpdateMgr* manager = nullptr;
+    int loadsInProgress = -1;
 };
 
 TEST_F(Tables, ScriptTablesAreCutIntoFields)
 {
+    const std::string longest(8190, 'y');
     const struct {
         const char* file;
-        const char* text;
+        std::string text;
         std::vector<std::string> rows;
     } cases[] = {
         {"lf.csv", "a,b\n,1,,2,\n\nx", {"|1||2|", "x|"}},
         {"crlf.csv", "a,b\r\n\r\nx,1\r\n", {"x|1|"}},
         {"blank.csv", "a b\n  x   y \n   \n", {"x|y|"}},
         {"unfinished.cse", "a,b\r\nx,1\r\ny,2", {"x|1|"}},
+        // A line too long for the reader's buffer ends the reading.
+        {"long.cse", "a,b\r\n" + longest + "\r\ny" + longest + "\r\nz,2\r\n", {longest + "|"}},
     };
     for (const auto& [file, text, rows] : cases) {
         m_assets.Write(file, text);
@@ -188,6 +211,12 @@ TEST_F(Tables, ASinkThatRefusesATableStopsTheLaterOnes)
     manager.UnRegisterSink("t.csv", &refusing);
     EXPECT_TRUE(manager.UpdateScript("t.csv"));
     EXPECT_THAT(later.rows, ElementsAre("x|1|"));
+
+    // A load counts while it hands out its table.
+    later.manager = &manager;
+    EXPECT_TRUE(manager.LoadScript("t.csv", &later));
+    EXPECT_EQ(later.loadsInProgress, 1);
+    EXPECT_EQ(manager.GetLoadsInProgress(), 0);
 }
 
 } // namespace

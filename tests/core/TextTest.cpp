@@ -51,6 +51,8 @@ TEST(Text, CountsOnlyWholeCharacters)
 {
     for (const auto& [maxBytes, count] : {std::pair{-1, 3}, {9, 3}, {8, 2}, {0, 0}})
         EXPECT_EQ(StringUtil::Utf8Length("魏蜀吴", maxBytes), count) << maxBytes;
+    EXPECT_EQ(StringUtil::Utf8Length(nullptr, 5), 0);
+    EXPECT_EQ(StringUtil::Utf8Length(std::string_view("a\xFF\xF8ghij\0k", 9)), 3);
 }
 
 TEST(Text, ReplacedTextIsNotSearchedAgain)

@@ -93,6 +93,36 @@ TEST_F(Labels, AreRasterisedAgainOnlyForANewTextOrASettledScale)
     EXPECT_NE(rasteriseText("银币", label.style(), {1, 1}).texture, first.texture);
 }
 
+TEST_F(Controls, TextFieldAsksItsDelegateAndGivesTheKeyboardToOneFieldAtATime)
+{
+    std::vector<std::string> heard;
+    const auto listen = [&](const std::string& name) {
+        return TextField::Delegate{
+            .attached = [&heard, name] { heard.push_back(name + " attached"); },
+            .detached = [&heard, name] { heard.push_back(name + " detached"); },
+            .allowInsert = [](std::string_view character) { return character != "x"; },
+            .allowDelete = [](std::string_view character) { return character != "魏"; },
+            .returned = [&heard, name] { heard.push_back(name + " returned"); },
+        };
+    };
+    auto& first = Place(make<TextField>("", "", 20));
+    auto& second = Place(make<TextField>("", "", 20));
+    first.setDelegate(listen("first"));
+    second.setDelegate(listen("second"));
+
+    first.attachKeyboard();
+    textInput().insert("魏x蜀");
+    textInput().deleteBackward();
+    textInput().deleteBackward();
+    EXPECT_EQ(first.text(), "魏");
+    second.attachKeyboard();
+    textInput().insert("吴\nlost");
+    EXPECT_EQ(first.text(), "魏");
+    EXPECT_EQ(second.text(), "吴");
+    EXPECT_THAT(heard, ElementsAre("first attached", "first detached", "second attached", "second returned",
+                                   "second detached"));
+}
+
 TEST_F(Controls, EditBoxTakesTypingBetweenATapAndTheReturnKey)
 {
     auto& box = Place(make<EditBox>(Size{100, 40}, nullptr), {50, 50});

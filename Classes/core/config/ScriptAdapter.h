@@ -22,6 +22,10 @@ private:
     const CScriptRow* m_header;
 };
 
+/// The rows of the two kinds of table, which are cut alike.
+using CScriptAdaptercsv_row = CScriptRow;
+using CScriptAdaptercse_row = CScriptRow;
+
 /// A header line and rows, separated by commas if the header has one and else by blanks. There is no quoting.
 class CScriptAdapter : public IScriptIterator {
 public:

@@ -2,10 +2,19 @@
 
 #include "core/Log.h"
 #include "core/config/ScriptAdapter.h"
+#include "engine/Assets.h"
 
 namespace {
+
 std::unique_ptr<CScriptUpdateMgr> g_instance;
+
+/// The file that the path names, for the log.
+std::string FileOf(std::string_view path)
+{
+    return engine::assets().locate(path).value_or(std::string(path));
 }
+
+} // namespace
 
 CScriptUpdateMgr* CScriptUpdateMgr::GetInstance()
 {
@@ -26,24 +35,26 @@ bool CScriptUpdateMgr::LoadScript(std::string_view path, IScriptUpdateSink* sink
     if (path.empty() || !sink)
         return false;
     RegisterSink(path, sink);
-    Log("%s", path);
-    const auto table = __Load(path);
+    Log("%s", FileOf(path));
+    const auto table = Load(path);
     if (!table)
         return false;
+    ++m_loadsInProgress;
     const bool taken = Deliver(path, *table, &IScriptUpdateSink::OnScriptLoad);
+    --m_loadsInProgress;
     if (!taken)
-        Log("%s update failed", path);
+        Log("%s update failed", FileOf(path));
     return taken;
 }
 
 bool CScriptUpdateMgr::UpdateScript(std::string_view path)
 {
-    const auto table = m_scripts.contains(path) ? __Load(path) : nullptr;
+    const auto table = m_scripts.contains(path) ? Load(path) : nullptr;
     if (!table)
         return false;
     const bool taken = Deliver(path, *table, &IScriptUpdateSink::OnScriptUpdate);
     if (!taken)
-        Log("脚本文件%s更新失败", path);
+        Log("脚本文件%s更新失败", FileOf(path));
     return taken;
 }
 
@@ -60,7 +71,7 @@ void CScriptUpdateMgr::UnRegisterSink(std::string_view path, IScriptUpdateSink* 
         std::erase(script->second.sinks, sink);
 }
 
-std::unique_ptr<IScriptIterator> CScriptUpdateMgr::__Load(std::string_view path)
+std::unique_ptr<IScriptIterator> CScriptUpdateMgr::Load(std::string_view path)
 {
     std::unique_ptr<CScriptAdapter> table;
     if (path.ends_with("csv"))

@@ -18,6 +18,9 @@ public:
     void UnRegisterSink(std::string_view path, IScriptUpdateSink* sink) override;
     void Release() override;
 
+    /// How many loads are handing their tables to the sinks just now.
+    int GetLoadsInProgress() const { return m_loadsInProgress; }
+
 private:
     using SCRIPT_KEY = std::string;
     struct SCRIPT_INFO {
@@ -25,9 +28,10 @@ private:
     };
     using Delivery = bool (IScriptUpdateSink::*)(const IScriptIterator*, std::string_view);
 
-    static std::unique_ptr<IScriptIterator> __Load(std::string_view path);
+    static std::unique_ptr<IScriptIterator> Load(std::string_view path);
     bool Deliver(std::string_view path, const IScriptIterator& table, Delivery delivery);
 
     std::map<SCRIPT_KEY, SCRIPT_INFO, std::less<>> m_scripts;
     int m_references = 0;
+    int m_loadsInProgress = 0;
 };

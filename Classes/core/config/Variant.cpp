@@ -15,7 +15,7 @@ void CVariant::ChangeType(VariantType type)
         return;
     const bool toNumber = type == VariantType::Long || type == VariantType::Float;
     if (Verify(toNumber && Type() != VariantType::Object))
-        m_value = type == VariantType::Long ? _VARIANT(Long()) : _VARIANT(Float());
+        m_value = type == VariantType::Long ? VARIANT(Long()) : VARIANT(Float());
 }
 
 std::string_view CVariant::Text() const

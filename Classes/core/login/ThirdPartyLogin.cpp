@@ -7,7 +7,7 @@
 
 namespace {
 
-void __SendThirdPartyLoginCmd(std::string_view user)
+void SendThirdPartyLoginCmd(std::string_view user)
 {
     Log("__SendThirdPartyLoginCmd");
     // The server knows the account by these very bytes, so they are neither converted nor cut at a character.
@@ -35,5 +35,5 @@ void SendThirdPartyLoginCMD(std::optional<std::string_view> user)
         return Log("pUserName == NULL");
     if (const int state = g_LoginSocketSink.GetConnectStateID(); state != LoginLinkState::Waiting)
         return Log("g_LoginSocketSink.GetConnectStateID() = %d", state);
-    __SendThirdPartyLoginCmd(*user);
+    SendThirdPartyLoginCmd(*user);
 }

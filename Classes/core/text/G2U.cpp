@@ -35,11 +35,13 @@ std::string ConvertText(const char* from, const char* to, std::string_view text)
 
 int CG2U::g2u(const char* in, size_t inLength, char* out, size_t outSize)
 {
+    std::memset(out, 0, outSize);
     return code_convert(kGbk, kUtf8, in, inLength, out, outSize);
 }
 
 int CG2U::u2g(const char* in, size_t inLength, char* out, size_t outSize)
 {
+    std::memset(out, 0, outSize);
     return code_convert(kUtf8, kGbk, in, inLength, out, outSize);
 }
 

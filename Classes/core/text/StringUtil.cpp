@@ -19,6 +19,11 @@ int Utf8Length(std::string_view text, int maxBytes)
     return count;
 }
 
+int Utf8Length(const char* text, int maxBytes)
+{
+    return text ? Utf8Length(std::string_view(text), maxBytes) : 0;
+}
+
 std::string& replace_all_distinct(std::string& text, std::string_view from, std::string_view to)
 {
     if (from.empty())

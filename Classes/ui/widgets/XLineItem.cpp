@@ -15,7 +15,7 @@ constexpr engine::Point kUnderlineOffset{0, -0.5};
 
 XLineItem::XLineItem() : m_label(XLabel::Create())
 {
-    SetWndTraits(WndTrait::Enabled, true);
+    SetWndTraits(WndTraits::Enabled, true);
     m_label->SetFontSize(kFontSize);
     m_label->setAlignZero();
     addChild(m_label, 1);

@@ -149,8 +149,8 @@ private:
 
     static constexpr const char* kFloatMsgTable = "scp/floatmsgs.xml";
 
-    bool __BindMessageDispatch();
-    bool __BindEvent();
+    bool BindMessageDispatch();
+    bool BindEvent();
 
     std::unique_ptr<Managers> m_managers;
     IClientSocket* m_loginLink = nullptr;

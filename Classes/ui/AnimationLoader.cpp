@@ -56,12 +56,6 @@ private:
 
 } // namespace
 
-CAnimationLoader& CAnimationLoader::Instance()
-{
-    static CAnimationLoader loader;
-    return loader;
-}
-
 void CAnimationLoader::loadAnimations(std::string_view path)
 {
     AnimationFileReader reader;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Singleton.h"
 #include "engine/Action.h"
 
 #include <map>
@@ -17,6 +18,8 @@
 ///         <spriteFrame>flag_1.png</spriteFrame> <spriteFrame>flag_2.png</spriteFrame>
 ///       </animation>
 ///     </animations>
+///
+/// There is one loader, `Singleton<CAnimationLoader>::Instance()`, and what it loads stays for good.
 class CAnimationLoader {
 public:
     struct Animate {
@@ -26,8 +29,6 @@ public:
         bool flipY = false;
         std::vector<std::string> spriteFrames;
     };
-
-    static CAnimationLoader& Instance();
 
     /// The file names its sheets relative to itself.
     void loadAnimations(std::string_view path);

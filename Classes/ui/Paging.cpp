@@ -75,7 +75,7 @@ bool CPageSlider::Slide(const std::vector<XWindow*>& pages, PageTurn turn, float
     for (XWindow* page : pages) {
         if (!page)
             continue;
-        page->SetWndTraits(WndTrait::Enabled, false);
+        page->SetWndTraits(WndTraits::Enabled, false);
         starts.emplace_back(page, page->position().x);
     }
 
@@ -86,7 +86,7 @@ bool CPageSlider::Slide(const std::vector<XWindow*>& pages, PageTurn turn, float
     };
     const auto finish = [this, starts, done = std::move(done)] {
         for (const auto& [page, x] : starts)
-            page->SetWndTraits(WndTrait::Enabled, true);
+            page->SetWndTraits(WndTraits::Enabled, true);
         m_moving = false;
         if (done)
             done();

@@ -43,7 +43,7 @@ XWindow* CWndMgr::CreateWnd(unsigned id, XDesktop* desktop)
     if (XWindow* open = GetWnd(id, desktop))
         return open;
     Log("CreateWnd = %u", id);
-    return id == WndId::RollMsg ? __CreateRollMsg(*desktop) : BuildWnd(id, *desktop);
+    return id == WndId::RollMsg ? CreateRollMsg(*desktop) : BuildWnd(id, *desktop);
 }
 
 XMainWnd* CWndMgr::BuildWnd(unsigned id, XDesktop& desktop)
@@ -60,11 +60,11 @@ XMainWnd* CWndMgr::BuildWnd(unsigned id, XDesktop& desktop)
         return nullptr;
     }
     desktop.addChild(window);
-    __FireCreateEvent(*window);
+    FireCreateEvent(*window);
     return window;
 }
 
-XMainWnd* CWndMgr::__CreateRollMsg(XDesktop& desktop)
+XMainWnd* CWndMgr::CreateRollMsg(XDesktop& desktop)
 {
     if (m_rollMsg) {
         m_rollMsg->removeFromParent(false);
@@ -75,7 +75,7 @@ XMainWnd* CWndMgr::__CreateRollMsg(XDesktop& desktop)
     return m_rollMsg;
 }
 
-void CWndMgr::__FireCreateEvent(const XWindow& window)
+void CWndMgr::FireCreateEvent(const XWindow& window)
 {
     const int32_t id = window.tag();
     if (IEventServer* events = g_GlobalClient.GetEventServer())

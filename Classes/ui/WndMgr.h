@@ -30,8 +30,8 @@ public:
 
 private:
     XMainWnd* BuildWnd(unsigned id, XDesktop& desktop);
-    XMainWnd* __CreateRollMsg(XDesktop& desktop);
-    void __FireCreateEvent(const XWindow& window);
+    XMainWnd* CreateRollMsg(XDesktop& desktop);
+    void FireCreateEvent(const XWindow& window);
 
     CXmlParser m_definitions;
     std::vector<SWindowClass> m_classes;

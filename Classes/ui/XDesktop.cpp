@@ -58,14 +58,14 @@ XWindow* XDesktop::SetActiveWindow(XWindow* window)
     return XWindow::HandOverActiveSlot(m_activeWindow, window);
 }
 
-XWindow* XDesktop::__ItemForTouch(const engine::Touch& touch) const
+XWindow* XDesktop::ItemForTouch(const engine::Touch& touch) const
 {
     return XWindow::HitChildOf(*this, touch.location);
 }
 
 bool XDesktop::onTouchBegan(const engine::Touch& touch)
 {
-    XWindow* target = __ItemForTouch(touch);
+    XWindow* target = ItemForTouch(touch);
     SetActiveWindow(target);
     return target && target->OnTouchBegan(touch);
 }
@@ -74,7 +74,7 @@ void XDesktop::onTouchMoved(const engine::Touch& touch)
 {
     if (!m_activeWindow)
         return;
-    const bool left = __ItemForTouch(touch) != m_activeWindow;
+    const bool left = ItemForTouch(touch) != m_activeWindow;
     m_activeWindow->OnTouchMove(touch);
     if (left)
         SetActiveWindow(nullptr);

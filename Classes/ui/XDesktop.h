@@ -42,7 +42,7 @@ protected:
     void attachChild(engine::Node& child, int zOrder, int tag) override;
 
 private:
-    XWindow* __ItemForTouch(const engine::Touch& touch) const;
+    XWindow* ItemForTouch(const engine::Touch& touch) const;
 
     engine::Ref<XWindow> m_activeWindow;
 };

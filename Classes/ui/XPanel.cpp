@@ -110,7 +110,7 @@ void XPanel::SetText(const ControlPath& path, std::string_view text)
     if (auto* label = dynamic_cast<XLabel*>(control))
         label->setUtf8String(ToUtf8(text));
     else if (auto* button = dynamic_cast<ButtonFace*>(control))
-        button->setString(text, button->GetLabel()->scale());
+        button->setUtf8String(ToUtf8(text), button->GetLabel()->scale());
     else if (auto* cell = dynamic_cast<XViewbox*>(control))
         cell->SetString(text);
     else if (control)
@@ -148,7 +148,7 @@ void XPanel::SetVisible(const ControlPath& path, bool visible)
 void XPanel::SetEnabled(const ControlPath& path, bool enabled)
 {
     if (XWindow* control = Find(path))
-        control->SetWndTraits(WndTrait::Enabled, enabled);
+        control->SetWndTraits(WndTraits::Enabled, enabled);
 }
 
 void XPanel::SetButtonOn(const ControlPath& path, bool on)

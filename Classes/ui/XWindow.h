@@ -58,7 +58,8 @@ enum class WndType {
     Viewbox = 45,
 };
 
-namespace WndTrait {
+/// The trait bits of a window. A new window has none, so it is disabled until someone enables it.
+namespace WndTraits {
 enum : uint32_t { Enabled = 1, Mask = 4, Movable = 8, Active = 16 };
 }
 
@@ -96,10 +97,11 @@ public:
     virtual std::string GetWindowText() const { return m_text; }
 
     void SetWndTraits(uint32_t bits, bool on) { m_traits = on ? m_traits | bits : m_traits & ~bits; }
-    bool IsEnabled() const { return m_traits & WndTrait::Enabled; }
-    bool IsMask() const { return m_traits & WndTrait::Mask; }
-    bool IsMovable() const { return m_traits & WndTrait::Movable; }
-    bool IsActive() const { return m_traits & WndTrait::Active; }
+    uint32_t GetWndTraits() const { return m_traits; }
+    bool IsEnabled() const { return m_traits & WndTraits::Enabled; }
+    bool IsMask() const { return m_traits & WndTraits::Mask; }
+    bool IsMovable() const { return m_traits & WndTraits::Movable; }
+    bool IsActive() const { return m_traits & WndTraits::Active; }
 
     /// The first direct child window with that id.
     virtual XWindow* FindWindowByID(int id) const;
@@ -123,7 +125,7 @@ public:
     /// The same without telling either child.
     void SetActiveWindowEx(XWindow* window) { m_activeChild = window; }
     XWindow* GetActiveWindow() const { return m_activeChild; }
-    virtual void OnActivate(bool active) { SetWndTraits(WndTrait::Active, active); }
+    virtual void OnActivate(bool active) { SetWndTraits(WndTraits::Active, active); }
 
     /// Answers whether the touch is claimed.
     virtual bool OnTouchBegan(const engine::Touch& touch);

@@ -1,5 +1,4 @@
 #include "core/scenes/Opening.h"
-#include "IWndMgr.h"
 #include "core/GlobalClient.h"
 #include "core/scenes/OpeningDirector.h"
 #include "core/scenes/OpeningScene.h"
@@ -7,7 +6,6 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "tests/support/Journey.h"
-#include "ui/scene/SceneLayer.h"
 
 #include <cmath>
 
@@ -17,7 +15,6 @@ namespace {
 
 constexpr engine::Point kAnywhere{300, 500};
 constexpr engine::Point kElsewhere{700, 200};
-constexpr std::string_view kLordCreationAsked = "CreateWnd = 101";
 
 const std::vector<std::string> kStory{
     "东汉末年，宦官当道。",
@@ -43,15 +40,9 @@ const std::vector<std::string> kStory{
 
 class Opening : public Journey {
 protected:
-    /// Logs in to the server where the player has no lord, from a scene with a desktop as the login scene has.
+    /// Logs in to the server where the player has no lord.
     Result Begin()
     {
-        if (auto launched = Launch(); !launched)
-            return launched;
-        if (!g_GlobalClient.GetWndMgr()->GetDesktop(nullptr)) {
-            engine::director().replaceScene(engine::make<CSceneLayer>()->BuildScene(en_NodeIdentify_LoginScene, {}));
-            Settle();
-        }
         if (auto loggedIn = LogIn(server::Realm::Newcomers); !loggedIn)
             return loggedIn;
         return WaitUntil([] { return Running() != nullptr; }) << " (the story has not begun)";
@@ -79,7 +70,7 @@ protected:
         return false;
     }
 
-    bool LordCreationAsked() { return GetPlayer().HasLogged(kLordCreationAsked); }
+    bool LordCreationAsked() const { return IsOpen(WndId::CreateActor); }
 
     /// Taps where the last tap was not, so that no two make a double click.
     void TapOn()

@@ -7,6 +7,11 @@
 #include "engine/Sprite.h"
 #include "tests/support/ScratchAssets.h"
 #include "tests/support/UiStage.h"
+#include "ui/builder/ActivityWndHelper.h"
+#include "ui/builder/WndSysHelper.h"
+#include "ui/widgets/ButtonFace.h"
+#include "ui/widgets/XImgLabel.h"
+#include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewBoxs.h"
 #include "ui/widgets/XViewbox.h"
 
@@ -169,6 +174,49 @@ TEST_F(BuilderTest, BothVocabulariesMakeTheSameWidgets)
     }
 }
 
+TEST_F(BuilderTest, EachVocabularyNamesTheKindsOfWidgetInItsOwnWay)
+{
+    const struct {
+        const char* name;
+        const char* code;
+        int type;
+    } cases[] = {{"desktop", "a", 0},  {"button", "e", 4},      {"checkbox", "i", 8},  {"radio", "l", 12},
+                 {"nodebg", "ab", 46}, {"linkbvbtn", "ai", 42}, {"viewbox", "ad", 45}, {"buttonicon", "as", 19}};
+    for (const auto& [name, code, type] : cases) {
+        EXPECT_EQ(g_WndSysHelper.GetControlType(name), type) << name;
+        EXPECT_EQ(g_ActivityWndHelper.GetControlType(code), type) << code;
+    }
+    for (const char* unknown : {"lable", "Button", "", "zz"}) {
+        EXPECT_EQ(g_WndSysHelper.GetControlType(unknown), 0) << unknown;
+        EXPECT_EQ(g_ActivityWndHelper.GetControlType(unknown), 0) << unknown;
+    }
+    EXPECT_EQ(g_ActivityWndHelper.GetControlType("button"), 0);
+}
+
+TEST_F(BuilderTest, CaptionsAreReadInTheirOwnEncodingEvenWhereGbkLooksLikeUtf8)
+{
+    // The GBK bytes of this text are also valid UTF-8 of three-byte characters.
+    constexpr const char* kLookalike = "浒会不";
+    const XMainWnd* fromFile =
+        stage.ShowControls("<label id='1' caption='浒会不'/><label id='2' caption='浒会不' fontfile='font/title.fnt'/>"
+                           "<button id='3' caption='浒会不' font='SimHei'/><linklabel id='4' caption='浒会不'/>"
+                           "<imglabel id='5' caption='浒会不'/>");
+    const XMainWnd* fromServer =
+        Receive("<h id='1' c='浒会不'/><h id='2' c='浒会不' ff='font/title.fnt'/>"
+                "<e id='3' c='浒会不' f='SimHei'/><af id='4' c='浒会不'/><w id='5' c='浒会不'/>");
+    for (const XMainWnd* window : {fromFile, fromServer}) {
+        for (const int id : {1, 3, 4})
+            EXPECT_EQ(window->GetText(id), ToGbk(kLookalike)) << id;
+        EXPECT_EQ(window->Find<XLabel>(1)->getString(), kLookalike);
+        EXPECT_EQ(window->Find<XLabel>(2)->getString(), kLookalike);
+        EXPECT_EQ(window->Find<XImgLabel>(5)->GetTrueTypeLabel()->text(), kLookalike);
+    }
+
+    XMainWnd* window = stage.ShowControls("<button id='1' font='SimHei'/>");
+    window->SetText(1, ToGbk(kLookalike));
+    EXPECT_EQ(window->Find<ButtonFace>(1)->GetLabel()->getString(), kLookalike);
+}
+
 TEST_F(BuilderTest, AWindowWithoutARectangleIsAsLargeAsItsBackground)
 {
     EXPECT_EQ(stage.Show("<w src='two'/>")->GetWindowRect(), (Rect{0, 0, 80, 20}));
@@ -274,6 +322,62 @@ TEST_F(BuilderTest, AHostileDescriptionStaysSmallAndDraws)
         stage.Drag({20, 20}, {200, 200}, 2);
         engine::display().draw(engine::director().runningScene(), engine::director().visibleSize());
     }
+}
+
+TEST_F(BuilderTest, MalformedOrDeepServerXmlShowsWhatItCanOrNothing)
+{
+    IWndMgr& windows = *g_GlobalClient.GetWndMgr();
+    const struct {
+        std::string xml;
+        int controls; ///< -1: nothing is shown.
+    } cases[] = {
+        {"<b id='5'><h id='1'/>", -1},
+        {"\xff\xfe\x00<b id='5'/>", -1},
+        {"<b id='5' r='0,0,9'><h id='1' c='\x81'/><h id=1/></b>", 2},
+        {std::string("<b id='5'><h id='1' c='a\0b'/></b>", 33), -1},
+        {"<b id='5'><h id='1'/><h id='2' c='&amp;&lt;&#x41;&#99999999;'/></b>", 2},
+        {"<?xml version='1.0' encoding='gbk'?><!-- a --><b id='5'><!DOCTYPE x><h id='1'/></b>", 1},
+        // The builder stops a few dozen levels down and keeps what stands above.
+        {"<b id='5'>" + Repeat("<y>", 900) + Repeat("</y>", 900) + "</b>", 1},
+        // Too many tags to be parsed safely at all.
+        {"<b id='5'>" + Repeat("<y>", 5000) + Repeat("</y>", 5000) + "</b>", -1},
+        {"<b id='5'>" + Repeat("<h/>", 1900) + "</b>", 1900},
+        {"<b id='5' c='" + Repeat("字", 1000000) + "'><h id='1'/></b>", 1},
+    };
+    for (const auto& [xml, controls] : cases) {
+        SCOPED_TRACE(xml.substr(0, 60));
+        const XWindow* window = windows.ShowServerWnd(xml);
+        EXPECT_EQ(window ? static_cast<int>(window->children().size()) : -1, controls);
+        stage.Step(2);
+    }
+    EXPECT_LT(CountNodes(*stage.Find("5")), 100u);
+
+    // Random cuts and mixes of the codes, which must never crash, hang or leave a window without a parent.
+    const std::string pieces[] = {"<b id='7'>",  "</b>",
+                                  "<h",          "<y>",
+                                  "</y>",        "<ac vc='3'>",
+                                  "<ad/>",       "</ac>",
+                                  "<m>",         "<l/>",
+                                  "</m>",        " c='",
+                                  "'",           "/>",
+                                  ">",           "<",
+                                  "&",           "\x81",
+                                  "r='1,2,3,4'", "<x><y/>",
+                                  "</x>",        "<k iu='1' cv='5'",
+                                  "<e s='1'>",   "</e>"};
+    uint32_t seed = 12345;
+    const auto next = [&] { return (seed = seed * 1103515245 + 12345) >> 16; };
+    for (int round = 0; round < 300; ++round) {
+        std::string xml = "<b id='7'>";
+        for (uint32_t n = next() % 40; n > 0; --n)
+            xml += pieces[next() % std::size(pieces)];
+        if (const XWindow* window = windows.ShowServerWnd(xml)) {
+            EXPECT_EQ(window->parent(), &stage.Desktop()) << xml;
+        }
+        stage.Step();
+    }
+    engine::display().draw(engine::director().runningScene(), engine::director().visibleSize());
+    EXPECT_LE(stage.Desktop().children().size(), 3u);
 }
 
 } // namespace

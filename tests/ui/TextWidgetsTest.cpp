@@ -134,6 +134,13 @@ TEST_F(TextWidgetsTest, AColourLabelSetsEachCharacterInItsRunsStyleAndWrapsAtIts
         x += characters[i]->GetContentSize().width;
     }
     EXPECT_LT(characters.back()->position().y, 100) << "the line never wrapped";
+
+    // GBK that also reads as UTF-8 still counts three characters.
+    XColorLabel* lookalike = Add(XColorLabel::Create());
+    lookalike->SetMarkup(ToGbk("浒会不"));
+    lookalike->analyzing();
+    ASSERT_EQ(lookalike->children().size(), 3u);
+    EXPECT_EQ(dynamic_cast<const XLabel*>(lookalike->children()[0].get())->getString(), "浒");
 }
 
 TEST_F(TextWidgetsTest, ARollLineCentresItsLabelsAndIgnoresWhatIsNotXml)
@@ -152,6 +159,12 @@ TEST_F(TextWidgetsTest, ARollLineCentresItsLabelsAndIgnoresWhatIsNotXml)
     EXPECT_EQ(first->GetFontColor(), (engine::Color{1, 2, 3}));
     EXPECT_EQ(second->GetFontColor(), (engine::Color{9, 9, 9}));
     EXPECT_TRUE(second->isStroke());
+
+    // These GBK bytes also read as UTF-8 of three-byte characters.
+    XRollMsgLine* lookalike = Add(XRollMsgLine::Create());
+    lookalike->ParseContent(ToGbk("<line><lb t='浒会不'/></line>"));
+    ASSERT_EQ(lookalike->children().size(), 1u);
+    EXPECT_EQ(dynamic_cast<const XLabel*>(lookalike->children()[0].get())->getString(), "浒会不");
 
     for (const char* broken : {"", "<line><lb t='a'>", "plain", "<a/><b/>"}) {
         XRollMsgLine* empty = Add(XRollMsgLine::Create());

@@ -84,9 +84,9 @@ TEST_F(TouchRoutingTest, ATouchThatBeganOnADisabledWindowClicksNothing)
         stage.Tap(kOnButton);
         heard.clear();
 
-        holder->SetWndTraits(WndTrait::Enabled, false);
+        holder->SetWndTraits(WndTraits::Enabled, false);
         stage.Down({350, 350});
-        holder->SetWndTraits(WndTrait::Enabled, true);
+        holder->SetWndTraits(WndTraits::Enabled, true);
         stage.Up({350, 350});
         EXPECT_THAT(heard, IsEmpty());
     }
@@ -102,12 +102,28 @@ TEST_F(TouchRoutingTest, TheTopmostVisibleOpaqueControlIsHit)
     EXPECT_THAT(heard, ElementsAre("2"));
 }
 
+TEST_F(TouchRoutingTest, ALabelIsHitOnItsTextWhereverItsAnchorPutsIt)
+{
+    window = stage.ShowControls(R"(<label id="1" rect="500,300,0,0" caption="捷报频传" fontsize="20"/>
+        <label id="2" rect="500,100,0,0" caption="凯旋" fontsize="20" alignment="0"/>)");
+    const float width = window->Find(1)->contentSize().width;
+    ASSERT_GT(width, 40);
+    Watch(window->Find(1), "centred");
+    Watch(window->Find(2), "cornered");
+    for (const Point point : {Point{500, 300}, Point{500 + width * 0.4f, 300}, Point{500 + width * 0.6f, 300},
+                              Point{505, 105}, Point{495, 105}}) {
+        stage.Tap(point);
+        stage.Step(Player::kFramesPerSecond);
+    }
+    EXPECT_THAT(heard, ElementsAre("centred", "centred", "cornered"));
+}
+
 TEST_F(TouchRoutingTest, OnlyTouchesBesideEveryWindowReachTheMap)
 {
     MapBehind map;
     engine::director().touches().add(map, -125, true);
     window = stage.Show(R"(<mainwnd id="5" rect="0,0,200,200"/>)");
-    window->SetWndTraits(WndTrait::Enabled, false);
+    window->SetWndTraits(WndTraits::Enabled, false);
 
     stage.Tap(kOnButton);
     EXPECT_EQ(map.touches, 0);

@@ -1,5 +1,7 @@
 #include "core/GlobalClient.h"
+#include "core/Log.h"
 #include "core/SoundUtil.h"
+#include "core/scenes/LoginScene.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -19,7 +21,10 @@ public:
             return Fail("CGameClientFacade::Instance()");
         if (!g_GlobalClient.Create())
             return Fail("g_GlobalClient.Create()");
-        engine::director().replaceScene(engine::make<engine::Scene>());
+        if (const auto login = CLoginScene::Scene())
+            engine::director().replaceScene(login);
+        else
+            Log("the login scene could not be made");
         return true;
     }
 

@@ -56,8 +56,8 @@ bool CGlobalClient::Create()
         {"the event server", [&] { return managers.eventServer.Create(); }},
         {"the container manager", [&] { return managers.containerMgr.Create(); }},
         {"g_ControlAppearMgr", [] { return g_ControlAppearMgr.Create(); }},
-        {"__BindMessageDispatch", [this] { return __BindMessageDispatch(); }},
-        {"__BindEvent", [this] { return __BindEvent(); }},
+        {"__BindMessageDispatch", [this] { return BindMessageDispatch(); }},
+        {"__BindEvent", [this] { return BindEvent(); }},
         {kFloatMsgTable,
          [&] { return managers.floatMsgs.LoadXmlFile(kFloatMsgTable) && managers.floatMsgs.GetRootNode(); }},
         {"config.xml", [] { return g_GameParameter.LoadParameter(); }, false},
@@ -90,7 +90,7 @@ void CGlobalClient::Release()
     m_managers.reset();
 }
 
-bool CGlobalClient::__BindMessageDispatch()
+bool CGlobalClient::BindMessageDispatch()
 {
     g_YamenMsgDispatchSink.onShow = [](Bytes payload) { g_ArrestedShowMgr.OnRecvShow(payload); };
     g_YamenMsgDispatchSink.onClearShow = [] { g_ArrestedShowMgr.OnRecvClear(); };
@@ -115,7 +115,7 @@ bool CGlobalClient::__BindMessageDispatch()
     // clang-format on
 }
 
-bool CGlobalClient::__BindEvent()
+bool CGlobalClient::BindEvent()
 {
     return g_EventDelManager.Build() && g_SDKEventBuildMgr.BuildEvent();
 }

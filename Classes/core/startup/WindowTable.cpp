@@ -1,6 +1,8 @@
 #include "core/startup/WindowTable.h"
 
 #include "core/login/CreateActorWnd.h"
+#include "core/login/LoginWnd.h"
+#include "core/login/SelectSceneWnd.h"
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
@@ -15,10 +17,12 @@ std::vector<SWindowClass> WindowTable()
     // clang-format off
     return {
         WindowClass<CRollMsgWnd>(WndId::RollMsg),
+        WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
+        WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),

@@ -1,3 +1,4 @@
+#include "core/text/Gbk.h"
 #include "engine/Sprite.h"
 #include "ui/builder/Makers.h"
 #include "ui/widgets/XButton.h"
@@ -34,7 +35,7 @@ void ApplyCaptionKeys(ButtonFace& button, const CControlSite& site)
     const engine::Point offset = site.Pair("textvar", kDefaultTextOffset).value_or(kDefaultTextOffset);
     button.SetTextVar(offset.x, offset.y);
     if (const auto caption = site.Text("caption"); caption && (fontFile || font))
-        button.setString(*caption, site.Scale("fontscale"));
+        button.setUtf8String(ToUtf8(*caption), site.Scale("fontscale"));
 }
 
 template <class T>

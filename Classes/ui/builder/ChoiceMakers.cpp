@@ -45,11 +45,13 @@ XWindow* makers::Radios(const CControlSite& site)
     group.SetRadioWidth(site.Length("radiowidth", kDefaultRadioWidth));
     group.SetRadioHeight(site.Length("radioheigth", kDefaultRadioHeight));
     group.SetMinMuiltChoiceNum(site.Int("minchoicenum"));
-    group.SetMaxMuiltChoiceNum(site.Int("maxchoicenum", 1));
+    const int mostChoices = site.Int("maxchoicenum", 1);
+    group.SetMaxMuiltChoiceNum(mostChoices);
     group.SetSubmit(site.IsMarkedForSubmission());
 
     XWindow* built = site.WithChildrenEnabled(group);
-    if (site.Int("layout", 1) > 0)
+    // Without a word on the layout, a group that takes any choice at all is laid out.
+    if (site.Int("layout", mostChoices) > 0)
         group.UpdateLayout();
     return built;
 }
@@ -77,7 +79,7 @@ XWindow* makers::Radio(const CControlSite& site)
     if (site.Int("state") > 0)
         group->SetRadioSelect(&radio, true);
     radio.UpdateLayout();
-    radio.SetWndTraits(WndTrait::Enabled, true);
+    radio.SetWndTraits(WndTraits::Enabled, true);
     return &radio;
 }
 
@@ -102,6 +104,6 @@ XWindow* makers::TapMenuItem(const CControlSite& site)
     tab.SetActiveWndPos(site.Rect("activerect").value_or(heldRect));
     ApplyTabLook(*tab.GetHoldWnd(), "hold", site);
     ApplyTabLook(*tab.GetActiveWnd(), "active", site);
-    tab.SetWndTraits(WndTrait::Enabled, true);
+    tab.SetWndTraits(WndTraits::Enabled, true);
     return &tab;
 }

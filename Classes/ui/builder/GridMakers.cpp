@@ -31,7 +31,7 @@ void AddPlainCells(XViewBoxs& grid, int count, const CControlSite& site)
     for (int index = 0; index < count; ++index) {
         const auto cell = XViewbox::Create(&grid);
         cell->setTag(index);
-        cell->SetWndTraits(WndTrait::Enabled, true);
+        cell->SetWndTraits(WndTraits::Enabled, true);
         cell->SetBackGroundBitmap(site.Picture("defaultimg"));
         cell->SetSelectedPic(site.Picture("selectedimg"));
         grid.addView(cell);

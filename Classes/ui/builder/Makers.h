@@ -66,6 +66,9 @@ private:
     SBuildBudget& m_budget;
 };
 
+/// The window type of the widget that an element stands for; 0 for a name that is not in the table.
+int ControlType(std::string_view element, const SVocabulary& vocabulary);
+
 /// One maker for each kind of element. Each gives its widget, or null when it fails.
 namespace makers {
 

@@ -1,3 +1,4 @@
+#include "core/text/Gbk.h"
 #include "ui/builder/Makers.h"
 #include "ui/builder/Vocabulary.h"
 #include "ui/widgets/XColorLabel.h"
@@ -24,7 +25,7 @@ void ApplyLabelKeys(XLabel& label, const CControlSite& site, BitmapCaption capti
     if (const auto fontFile = site.Name("fontfile")) {
         label.setFontFile(*fontFile);
         if (caption == BitmapCaption::Shown)
-            label.setString(site.Text("caption").value_or(""), site.Scale("fontscale"));
+            label.setUtf8String(ToUtf8(site.Text("caption").value_or("")), site.Scale("fontscale"));
     }
     if (site.Int("alignment", -1) >= 0)
         label.setAlignZero();

@@ -16,7 +16,7 @@ void ApplyWindowKeys(XWindow& window, const CElementKeys& keys, engine::Size siz
     if (const auto caption = keys.Text("caption"))
         window.SetWindowText(*caption);
     window.SetWindowPos(keys.Rect("rect").value_or(engine::Rect{{}, sizeWithoutRect}));
-    window.SetWndTraits(WndTrait::Enabled, true);
+    window.SetWndTraits(WndTraits::Enabled, true);
 }
 
 } // namespace
@@ -93,6 +93,11 @@ bool CWndBuilder::CreateStockProperty(XWindow* control, const TiXmlElement* elem
     SBuildBudget budget;
     CControlSite(*parent, *element, m_vocabulary, budget).ApplyStockKeys(*control);
     return true;
+}
+
+int CWndBuilder::GetControlType(std::string_view element) const
+{
+    return ControlType(element, m_vocabulary);
 }
 
 engine::Ref<engine::Sprite> CWndBuilder::GetSprite(std::string_view name)

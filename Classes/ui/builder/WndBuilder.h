@@ -35,6 +35,10 @@ public:
     /// Applies the keys that most controls share. The control must already be a window's child.
     bool CreateStockProperty(XWindow* control, const TiXmlElement* element) const;
 
+    /// The window type of the widget that an element of this name makes; 0 for an unknown name, and also for
+    /// some names that make nothing. Reserved names keep the types of the widgets they once stood for.
+    int GetControlType(std::string_view element) const;
+
     /// A cached sprite frame of that name, or else the image file.
     static engine::Ref<engine::Sprite> GetSprite(std::string_view name);
     static engine::Ref<engine::Sprite> GetSprite(int imageId);

@@ -2,6 +2,7 @@
 
 #include "SoundId.h"
 #include "core/SoundUtil.h"
+#include "core/text/Gbk.h"
 #include "ui/widgets/Pictures.h"
 
 namespace {
@@ -126,7 +127,12 @@ void ButtonFace::StopAllAction()
 
 void ButtonFace::setString(std::string_view text, float scale)
 {
-    m_caption->setString(text);
+    setUtf8String(DisplayText(text), scale);
+}
+
+void ButtonFace::setUtf8String(std::string_view text, float scale)
+{
+    m_caption->setUtf8String(text);
     m_caption->setScale(scale);
     m_caption->setAlignZero();
     const engine::Size size = m_caption->GetContentSize() * scale;

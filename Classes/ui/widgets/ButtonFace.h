@@ -34,6 +34,8 @@ public:
 
     /// Shows a GBK or UTF-8 caption, centred on the button plus the text offset. Style it first.
     void setString(std::string_view text, float scale = 1);
+    /// The same for a caption that is known to be UTF-8.
+    void setUtf8String(std::string_view text, float scale = 1);
     /// The caption, in GBK.
     std::string getString() const { return m_caption->GetWindowText(); }
     void setFontFile(std::string_view file) { m_caption->setFontFile(file); }

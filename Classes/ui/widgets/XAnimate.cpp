@@ -16,7 +16,7 @@ void XAnimate::setSpriteAnimate(std::string_view sheet, std::string_view animati
 {
     m_sheet = sheet;
     engine::spriteFrames().addSheet(sheet);
-    CAnimationLoader& loader = CAnimationLoader::Instance();
+    CAnimationLoader& loader = Singleton<CAnimationLoader>::Instance();
     loader.loadAnimations(animationFile);
 
     const auto sprite = engine::Sprite::fromFrame(firstFrame);

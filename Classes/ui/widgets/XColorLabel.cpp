@@ -1,6 +1,7 @@
 #include "ui/widgets/XColorLabel.h"
 
 #include "core/text/Format.h"
+#include "core/text/Gbk.h"
 #include "protocol/Wire.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ void ReadStyle(XLabel& style, std::string_view text)
 void XColorLabel::SetMarkup(std::string_view markup)
 {
     // The second byte of a GBK character may be a '|', so the markup is only ever cut as UTF-8.
-    m_markup = DisplayText(markup);
+    m_markup = ToUtf8(markup);
 }
 
 void XColorLabel::analyzing()

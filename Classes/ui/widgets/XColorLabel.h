@@ -13,7 +13,7 @@ public:
 
     WndType GetWindowType() const override { return WndType::ColorLabel; }
 
-    /// Takes GBK or UTF-8.
+    /// Takes the GBK markup of a definition or a server.
     void SetMarkup(std::string_view markup);
     /// Adds the characters of the markup and lays them out.
     void analyzing();

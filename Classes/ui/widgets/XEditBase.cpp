@@ -106,6 +106,16 @@ void XEditBase::OnEditChanged()
     m_hiddenText = std::move(password);
 }
 
+void XEditBase::OnKeyboardAttach() const
+{
+    Log("XEditBase::OnKeyboardAttach input %d has the keyboard", tag());
+}
+
+void XEditBase::OnKeyboardDetach() const
+{
+    Log("XEditBase::OnKeyboardDetach input %d lost the keyboard", tag());
+}
+
 void XEditBase::OnActivate(bool active)
 {
     if (!active)
@@ -129,7 +139,6 @@ void XEditBase::OnTouchEnded(const engine::Touch& touch)
     if (!TakesTouches() || m_readOnly)
         return;
     Field().attachKeyboard();
-    Log("Input %d has the keyboard", tag());
     XWindow::OnTouchEnded(touch);
 }
 

@@ -77,6 +77,9 @@ protected:
     virtual bool TakesTouches() const { return IsEnabled(); }
     /// To be called after each change that the player makes.
     void OnEditChanged();
+    /// To be called when the keyboard comes to the input and when it leaves.
+    void OnKeyboardAttach() const;
+    void OnKeyboardDetach() const;
 
 private:
     void MaskPassword();

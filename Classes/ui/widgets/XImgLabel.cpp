@@ -31,7 +31,7 @@ void XImgLabel::SetWindowPos(const engine::Rect& rect)
 void XImgLabel::SetWindowText(std::string_view text)
 {
     XWindow::SetWindowText(text);
-    m_caption->setText(DisplayText(text));
+    m_caption->setText(ToUtf8(text));
 }
 
 void XImgLabel::SetBitmapNormal(engine::Sprite* sprite)

@@ -17,6 +17,7 @@ public:
 
     WndType GetWindowType() const override { return WndType::ImgLabel; }
     void SetWindowPos(const engine::Rect& rect) override;
+    /// Shows a GBK text.
     void SetWindowText(std::string_view text) override;
     engine::Label* GetTrueTypeLabel() const override { return m_caption; }
 

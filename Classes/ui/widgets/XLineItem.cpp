@@ -15,7 +15,7 @@ constexpr engine::Point kUnderlineOffset{0, -0.5};
 
 XLineItem::XLineItem() : m_label(XLabel::Create())
 {
-    SetWndTraits(WndTrait::Enabled, true);
+    SetWndTraits(WndTraits::Enabled, true);
     m_label->SetFontSize(kFontSize);
     m_label->setAlignZero();
     addChild(m_label, 1);
@@ -49,6 +49,13 @@ void XLineItem::SetUtf8Text(std::string_view text)
     setContentSize(GetContentSize());
 }
 
+void XLineItem::LinkNext(XLineItem* next)
+{
+    m_next = next;
+    if (next)
+        next->m_prev = this;
+}
+
 void XLineItem::setUnderLineColor(engine::Color color)
 {
     const auto line = engine::make<engine::ColorLayer>(color, engine::Size{GetContentSize().width, kUnderlineHeight});
@@ -68,11 +75,11 @@ void XLineItem::OnTouchEnded(const engine::Touch& touch)
     if (!IsEnabled())
         return;
     if (!m_moved)
-        __SendInteractMsg();
+        SendInteractMsg();
     XWindow::OnTouchEnded(touch);
 }
 
-void XLineItem::__SendInteractMsg() const
+void XLineItem::SendInteractMsg() const
 {
     SendLinkMessage(m_endLink);
 }

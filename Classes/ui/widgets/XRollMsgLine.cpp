@@ -21,7 +21,7 @@ void XRollMsgLine::SetSpeed(float speed)
 void XRollMsgLine::ParseContent(std::string_view xml)
 {
     CXmlParser parser;
-    parser.Parse("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + DisplayText(xml), TIXML_ENCODING_UTF8);
+    parser.Parse("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + ToUtf8(xml), TIXML_ENCODING_UTF8);
     const TiXmlElement* root = parser.GetRootNode();
     if (!root || root->GetDocument()->Error())
         return;

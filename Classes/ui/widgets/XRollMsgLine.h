@@ -12,7 +12,7 @@ public:
 
     WndType GetWindowType() const override { return WndType::RollMsgLine; }
 
-    /// Makes and aligns the labels. Malformed XML leaves the line empty.
+    /// Makes and aligns the labels of a GBK text. Malformed XML leaves the line empty.
     void ParseContent(std::string_view xml);
     void AlignItemsHorizontallyWithPadding(int padding);
 

@@ -49,7 +49,7 @@ void XScrollView::setContainer(engine::Ref<XWindow> container)
     if (!container) {
         container = XWindow::Create();
         container->setContentSize(kInitialSize);
-        container->SetWndTraits(WndTrait::Enabled, true);
+        container->SetWndTraits(WndTraits::Enabled, true);
     }
     if (m_container)
         m_container->removeFromParent();
@@ -67,7 +67,7 @@ void XScrollView::attachChild(engine::Node& child, int zOrder, int tag)
     if (&child == m_container.get())
         return XWindow::attachChild(child, zOrder, tag);
 
-    m_container->SetWndTraits(WndTrait::Enabled, true);
+    m_container->SetWndTraits(WndTraits::Enabled, true);
     m_container->addChild(&child, zOrder, tag);
 }
 
@@ -224,7 +224,7 @@ Point XScrollView::Confine(Point offset, bool withInsets) const
 
 void XScrollView::setTouchEnabled(bool enabled)
 {
-    SetWndTraits(WndTrait::Enabled, enabled);
+    SetWndTraits(WndTraits::Enabled, enabled);
     if (!enabled)
         m_dragging = m_touchMoved = false;
 }

@@ -43,7 +43,7 @@ void XTapLook::SetLabelBgPosition(engine::Point position)
 
 XTapMenuItem::XTapMenuItem() : m_hold(engine::make<XTapLook>(-1)), m_active(engine::make<XTapLook>(0))
 {
-    m_active->SetWndTraits(WndTrait::Enabled, true);
+    m_active->SetWndTraits(WndTraits::Enabled, true);
     addChild(m_hold);
     addChild(m_active);
     SetTapMenuItemState(TapState::NotHeld);

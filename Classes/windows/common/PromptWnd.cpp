@@ -102,7 +102,7 @@ void CPromptWnd::__ShowNotPromptCheckBox(Deed onClick)
     box->SetRadioState(RadioState::NotSelected);
     box->SetWindowPos({{425, 290}, {48, 39}});
     box->UpdateLayout();
-    box->SetWndTraits(WndTrait::Enabled, true);
+    box->SetWndTraits(WndTraits::Enabled, true);
     addChild(box, 0, kDontAsk);
     m_dontAskState = RadioState::NotSelected;
     BindClick(kDontAsk, [this, onClick = std::move(onClick)] {

@@ -1,5 +1,6 @@
 #include "IFriendPart.h"
 #include "IMailPart.h"
+#include "IMapItem.h"
 #include "INineGirdPart.h"
 #include "ISciencePart.h"
 #include "ITaskPart.h"
@@ -465,6 +466,16 @@ TEST_F(ActionHandlersTest, ABoostOfAHeroIsPassedOnAsTheClientsOwnAction)
     ReceiveAction(kHeroUid, Action::TrainingTuFei, uint8_t{0});
     ReceiveAction(kHeroUid, Action::TrainingTuFei);
     EXPECT_EQ(boosts, 1);
+}
+
+TEST_F(ActionHandlersTest, ANameColourTakesTheLowByteOfEachChannel)
+{
+    const engine::Node& name = *Lord()->GetMapItem()->children()[2];
+    Act(Action::NameColor, Hex("ff01 0002 8003"));
+    EXPECT_EQ(name.color(), (engine::Color{0xff, 0x00, 0x80}));
+    Act(Action::NameColor, Hex("0000 0000 0000 00"));
+    Act(Action::NameColor, Hex("0000 0000 00"));
+    EXPECT_EQ(name.color(), (engine::Color{0xff, 0x00, 0x80}));
 }
 
 } // namespace

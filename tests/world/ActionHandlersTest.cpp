@@ -1,6 +1,8 @@
+#include "IBuildingPart.h"
 #include "IFriendPart.h"
 #include "IMailPart.h"
 #include "IMapItem.h"
+#include "IMoneyTreePart.h"
 #include "INineGirdPart.h"
 #include "ISciencePart.h"
 #include "ITaskPart.h"
@@ -476,6 +478,35 @@ TEST_F(ActionHandlersTest, ANameColourTakesTheLowByteOfEachChannel)
     Act(Action::NameColor, Hex("0000 0000 0000 00"));
     Act(Action::NameColor, Hex("0000 0000 00"));
     EXPECT_EQ(name.color(), (engine::Color{0xff, 0x00, 0x80}));
+}
+
+TEST_F(ActionHandlersTest, BuildingsAndTreesComeAndGoByListAndABuildingIsUpgraded)
+{
+    SBuildingContext building{};
+    building.buildingId = 4;
+    ReceiveContext(ThingMsg::PrivateContext, en_ThingBuilding, 30, building);
+    ReceiveContext(ThingMsg::PublicContext, en_ThingMoneyTree, 31, SMoneyTreeContext{});
+    auto& buildings = HearLord(Response::Building);
+    auto& trees = HearLord(Response::MoneyTree);
+    auto& upgraded = Hear(Response::Upgrade, en_Src_Type_ID_Build);
+
+    Act(Action::Building, SThingListChange{SThingListChange::kAdd, 30}, SThingListChange{SThingListChange::kAdd, 31});
+    Act(Action::MoneyTree, SThingListChange{SThingListChange::kAdd, 31}, SThingListChange{SThingListChange::kAdd, 31});
+    EXPECT_EQ(LordPart<IBuildingPart>()->GetBuildingNum(), 1);
+    EXPECT_EQ(LordPart<IMoneyTreePart>()->GetMoneyTreeNum(), 1);
+    EXPECT_EQ(buildings.size(), 1u);
+    EXPECT_EQ(trees.size(), 1u);
+
+    ReceiveAction(30, Action::Upgrade, uint8_t{0});
+    ReceiveAction(30, Action::Upgrade);
+    EXPECT_THAT(upgraded, ElementsAre(IsEmpty()));
+
+    Act(Action::Building, SThingListChange{SThingListChange::kRemove, 30});
+    Act(Action::MoneyTree, SThingListChange{7, 31});
+    EXPECT_EQ(LordPart<IBuildingPart>()->GetBuildingNum(), 0);
+    EXPECT_EQ(LordPart<IMoneyTreePart>()->GetMoneyTreeNum(), 0);
+    EXPECT_EQ(buildings.size(), 2u);
+    EXPECT_EQ(trees.size(), 2u);
 }
 
 } // namespace

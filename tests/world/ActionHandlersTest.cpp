@@ -11,6 +11,8 @@
 #include "IWorldMapPart.h"
 #include "WndId.h"
 #include "core/GlobalClient.h"
+#include "core/scenes/LoadScene.h"
+#include "engine/Director.h"
 #include "protocol/ActionData.h"
 #include "protocol/ColdTime.h"
 #include "protocol/Formations.h"
@@ -507,6 +509,27 @@ TEST_F(ActionHandlersTest, BuildingsAndTreesComeAndGoByListAndABuildingIsUpgrade
     EXPECT_EQ(LordPart<IMoneyTreePart>()->GetMoneyTreeNum(), 0);
     EXPECT_EQ(buildings.size(), 2u);
     EXPECT_EQ(trees.size(), 2u);
+}
+
+TEST_F(ActionHandlersTest, TheLoadingLetsOnlyTheBarAfterTheLoginRunAsFarAsTheDataHasCome)
+{
+    const auto progressAfter = [this](uint32_t mask) {
+        Act(Action::LoadTraits, mask);
+        return CTransitionLayer::Running()->GetCurMaxProgress();
+    };
+    engine::director().replaceScene(CLoginLoadScene::Scene({}));
+    RunFor(0.05f);
+    ASSERT_TRUE(CTransitionLayer::Running());
+    EXPECT_EQ(progressAfter(0), 9);
+    EXPECT_EQ(progressAfter(LoadTrait::All & ~LoadTrait::Friends), 63);
+    EXPECT_EQ(progressAfter(LoadTrait::All), 100);
+
+    engine::director().replaceScene(CLoadScene::Scene({}));
+    RunFor(0.05f);
+    ASSERT_TRUE(CTransitionLayer::Running());
+    TakeSent();
+    EXPECT_EQ(progressAfter(0), 100);
+    EXPECT_THAT(TakeSent(), ElementsAre(Hex("05 04 3d10"))) << "asked all the same";
 }
 
 } // namespace

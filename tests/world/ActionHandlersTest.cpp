@@ -12,6 +12,8 @@
 #include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/scenes/LoadScene.h"
+#include "core/sdk/PlatformAgent.h"
+#include "core/sdk/PlatformSdk.h"
 #include "engine/Director.h"
 #include "protocol/ActionData.h"
 #include "protocol/ColdTime.h"
@@ -530,6 +532,32 @@ TEST_F(ActionHandlersTest, TheLoadingLetsOnlyTheBarAfterTheLoginRunAsFarAsTheDat
     TakeSent();
     EXPECT_EQ(progressAfter(0), 100);
     EXPECT_THAT(TakeSent(), ElementsAre(Hex("05 04 3d10"))) << "asked all the same";
+}
+
+TEST_F(ActionHandlersTest, TheSdkHearsOfAGateThatIsReachedOrBeaten)
+{
+    struct SRecordingSdk final : platformsdk::IPlatformAgent {
+        void Call(const char* method, std::span<const platformsdk::Argument> arguments) override
+        {
+            const auto* text = arguments.empty() ? nullptr : std::get_if<std::optional<std::string>>(&arguments[0]);
+            calls.push_back(std::string(method) + " " + (text && *text ? **text : ""));
+        }
+        bool Ask(const char*) override { return false; }
+        void ShowTipDialog(const std::string&, const std::string&) override {}
+        std::vector<std::string> calls;
+    } sdk;
+    platformsdk::IPlatformAgent* host = platformsdk::CPlatformSdk::GetAgent();
+    platformsdk::CPlatformSdk::SetAgent(&sdk);
+
+    Buffer beaten = GateRecord(8);
+    beaten.back() = 1;
+    Buffer unbeaten = GateRecord(9);
+    unbeaten.back() = 0;
+    Act(Action::OneTollGate, beaten, kGateDetail);
+    Act(Action::OneTollGate, unbeaten, kGateDetail);
+    Act(Action::OneTollGate, unbeaten);
+    platformsdk::CPlatformSdk::SetAgent(host);
+    EXPECT_THAT(sdk.calls, ElementsAre("finishLevel 8", "startLevel 9"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/text/Gbk.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "tests/support/UiStage.h"
@@ -6,6 +7,8 @@
 #include "ui/widgets/XViewBoxs.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -98,7 +101,7 @@ TEST_F(ChoiceTest, ARadioPlacesItsCaptionBesideItsPicture)
     UiStage::AddPicture("box", {40, 30});
     const auto radio = XRadio::Create();
     radio->SetBitmapUnSelect(engine::Sprite::fromFrame("box").get());
-    radio->SetString("甲乙");
+    radio->SetString(ToGbk("甲乙"));
     const engine::Size caption = radio->GetLabel()->GetContentSize();
     const struct {
         int place;
@@ -116,6 +119,60 @@ TEST_F(ChoiceTest, ARadioPlacesItsCaptionBesideItsPicture)
         radio->UpdateLayout();
         EXPECT_EQ(radio->GetLabel()->position(), captionAt) << place;
         EXPECT_EQ(radio->contentSize(), size) << place;
+    }
+}
+
+TEST_F(ChoiceTest, RadiosTabsAndCellsShowTheGbkTheyAreGivenEvenWhereItLooksLikeUtf8)
+{
+    using Show = std::function<std::string(const std::string& gbk)>;
+    const struct {
+        const char* name;
+        Show show; ///< Gives the widget the text and returns what it shows, in UTF-8.
+    } cases[] = {
+        {"radio's window text",
+         [](const std::string& gbk) {
+             const auto radio = XRadio::Create();
+             radio->SetWindowText(gbk);
+             EXPECT_EQ(radio->GetWindowText(), gbk);
+             return radio->GetLabel()->getString();
+         }},
+        {"radio's string",
+         [](const std::string& gbk) {
+             const auto radio = XRadio::Create();
+             radio->SetFontFile("font/title.fnt");
+             radio->SetString(gbk);
+             return radio->GetLabel()->getString();
+         }},
+        {"group's radio",
+         [this](const std::string& gbk) {
+             XRadios* group = Group(2);
+             group->SetRadioText(1, gbk);
+             return Child(*group, 1)->GetLabel()->getString();
+         }},
+        {"held tab",
+         [](const std::string& gbk) {
+             const auto tab = XTapMenuItem::Create();
+             tab->SetHoldWndLabel(gbk);
+             return tab->GetHoldWndLabel()->getString();
+         }},
+        {"tab that can be picked",
+         [](const std::string& gbk) {
+             const auto tab = XTapMenuItem::Create();
+             tab->SetActiveWndLabel(gbk);
+             return tab->GetActiveWndLabel()->getString();
+         }},
+        {"cell",
+         [](const std::string& gbk) {
+             const auto cell = XViewbox::Create();
+             cell->SetString(gbk);
+             return cell->GetLabel()->getString();
+         }},
+    };
+    // The GBK bytes of the first are also valid UTF-8 of three-byte sequences, and those of the second of
+    // two-byte ones.
+    for (const std::string text : {"浒会不", "谢谢", "魏国大将"}) {
+        for (const auto& [name, show] : cases)
+            EXPECT_EQ(show(ToGbk(text)), text) << name;
     }
 }
 

@@ -38,7 +38,7 @@ void XEditBase::setString(std::string_view text)
     if (m_password)
         SetPassword(text);
     else
-        Field().setText(DisplayText(text));
+        Field().setText(ToUtf8(text));
 }
 
 std::string XEditBase::getString() const
@@ -48,7 +48,7 @@ std::string XEditBase::getString() const
 
 void XEditBase::SetPlaceHolder(std::string_view text)
 {
-    Field().setPlaceholder(DisplayText(text));
+    Field().setPlaceholder(ToUtf8(text));
 }
 
 const std::string& XEditBase::GetPlaceHolder() const
@@ -83,7 +83,7 @@ void XEditBase::SetPassword(int on)
 
 void XEditBase::SetPassword(std::string_view password)
 {
-    m_hiddenText = DisplayText(password);
+    m_hiddenText = ToUtf8(password);
     if (m_password)
         MaskPassword();
 }

@@ -9,7 +9,7 @@ class TextField;
 }
 
 /// What XEdit and XEditBox share: the text, the password mode and the way to the keyboard.
-/// Texts go in as GBK or UTF-8 and come out as GBK.
+/// Texts go in and come out as GBK.
 class XEditBase : public XWindow, public CaptionStyle, public Submittable {
 public:
     void SetWindowPos(const engine::Rect& rect) override;

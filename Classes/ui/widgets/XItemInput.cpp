@@ -49,7 +49,7 @@ void XItemInput::SetWindowPos(const engine::Rect& rect)
 
 void XItemInput::SetWindowText(std::string_view text)
 {
-    m_field->setText(DisplayText(text));
+    m_field->setText(ToUtf8(text));
 }
 
 std::string XItemInput::GetWindowText() const

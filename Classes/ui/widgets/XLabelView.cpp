@@ -110,7 +110,7 @@ engine::Ref<XLabel> XLabelView::CreateVipLabel(int level)
 {
     const auto label = XLabel::Create();
     label->setFontFile("font/viplevel.fnt");
-    label->setString(Format("VIP%d", level));
+    label->setUtf8String(Format("VIP%d", level));
     return label;
 }
 

@@ -40,7 +40,7 @@ engine::Ref<engine::Sprite> XLineItem::SetBackGroundBitmap(engine::Ref<engine::S
 
 void XLineItem::SetWindowText(std::string_view text)
 {
-    SetUtf8Text(DisplayText(text));
+    SetUtf8Text(ToUtf8(text));
 }
 
 void XLineItem::SetUtf8Text(std::string_view text)

@@ -117,7 +117,7 @@ void CPromptWnd::__ShowNotPromptCheckBox(Deed onClick)
     caption->SetFontColor({255, 0, 0});
     caption->setAnchor({0, 0.5f});
     caption->setPosition({470, 303});
-    caption->setString("下次不再提示"_gbk);
+    caption->setUtf8String("下次不再提示");
     addChild(caption, 0, kDontAskCaption);
 }
 

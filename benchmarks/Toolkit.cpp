@@ -16,7 +16,7 @@ double MillisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// From the app's start to the first drawn frame of the scene that it opens with.
+/// From the app's start to the first drawn frame of the login scene, which is the scene that it opens with.
 void Launch(bench::Report& report)
 {
     const Clock::time_point start = Clock::now();
@@ -27,7 +27,7 @@ void Launch(bench::Report& report)
     engine::Director& director = engine::director();
     if (!director.runningScene() || !engine::display().draw(director.runningScene(), director.visibleSize()))
         return report.Fail("nothing was drawn");
-    report.AtMost("launch to the first drawn frame", MillisecondsSince(start), 1000, "ms");
+    report.AtMost("launch to the first drawn login frame", MillisecondsSince(start), 1000, "ms");
     director.shutDown();
 }
 
@@ -55,7 +55,7 @@ void ChatLayout(bench::Report& report)
     report.AtMost("the same, 99th percentile", samples.P99(), 2, "ms");
 }
 
-const bench::Benchmark kLaunch("toolkit: launch", Launch);
+const bench::Benchmark kLaunch("toolkit: launch to the login frame", Launch);
 const bench::Benchmark kChat("toolkit: chat line layout", ChatLayout);
 
 } // namespace

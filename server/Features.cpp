@@ -13,6 +13,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Entry);
     FEATURE(City);
     FEATURE(Containers);
+    FEATURE(News);
 }
 
 } // namespace server

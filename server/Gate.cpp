@@ -141,8 +141,11 @@ void Gate::Admit(Session& session, const SIntroduce& introduction)
         m_server.Enter(session, lordId->second);
     else if (session.m_realm == Realm::Veterans)
         EnterNewLord(session, {.name = PickFreeName(), .veteran = true});
-    else
+    else {
+        // The choice of server waits under an overlay until the answer, as lord creation does.
+        session.FinishLoad(LoadKind::GeneralLayer, uint16_t{0});
         session.Send(MainId::Login, LoginMsg::NoLord);
+    }
 }
 
 void Gate::CreateLord(Session& session, const SCreateLord& wish)

@@ -1,6 +1,9 @@
 #include "server/Lord.h"
 
+#include "core/text/Format.h"
 #include "core/text/Gbk.h"
+#include "protocol/ActionData.h"
+#include "protocol/Reward.h"
 #include "server/Server.h"
 #include "server/lord/Buildings.h"
 #include "server/lord/Formations.h"
@@ -106,6 +109,21 @@ bool Lord::Give(SResItem prize)
     return resource != nullptr;
 }
 
+void Lord::Award(std::span<const SResItem> prizes)
+{
+    std::string floats;
+    for (const SResItem& prize : prizes) {
+        if (!Give(prize))
+            continue;
+        if (prize.type == en_ResType_Goods)
+            floats += Format(R"(<A type="%d" id="%d" c="255,230,160"/>)", prize.type, prize.value);
+        else if (prize.type != kResTypeHero) // a hero would float with its name and head, which no award gives yet
+            floats += Format(R"(<A type="%d" num="%d" c="255,230,160"/>)", prize.type, prize.count);
+    }
+    if (!floats.empty())
+        Announce(SystemChannel::Award, floats);
+}
+
 void Lord::SetVipTraits(uint32_t traits)
 {
     vipTraits = traits;
@@ -178,6 +196,11 @@ void Lord::Tell(std::string_view text)
 {
     if (m_session)
         m_session->Tell(text);
+}
+
+void Lord::Announce(uint32_t channel, std::string_view text, int32_t value)
+{
+    Act(Action::SystemMessage, SSystemMessageHead{value, channel, static_cast<int32_t>(text.size())}, TextBytes(text));
 }
 
 bool Lord::Refuse(std::string_view reason)

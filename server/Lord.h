@@ -16,6 +16,7 @@
 #include <any>
 #include <list>
 #include <map>
+#include <span>
 #include <typeindex>
 
 namespace server {
@@ -44,6 +45,8 @@ public:
     bool Pay(int id, int64_t amount);
     /// Gives a prize of any type. False, with a word to the player, when goods find no room.
     bool Give(SResItem prize);
+    /// Gives the prizes and lets the client float up those that were given.
+    void Award(std::span<const SResItem> prizes);
 
     void SetVipTraits(uint32_t traits);
     void SetLivenessTaken(uint32_t prizes);
@@ -68,6 +71,8 @@ public:
 
     void Send(Bytes message);
     void Tell(std::string_view text);
+    /// A system message on a `SystemChannel`; `value` is how often the roll line runs it.
+    void Announce(uint32_t channel, std::string_view text, int32_t value = 0);
     /// Refuses the request at hand. Always false, for `return lord.Refuse(...)`.
     bool Refuse(std::string_view reason);
 

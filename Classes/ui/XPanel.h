@@ -58,6 +58,7 @@ public:
     void SetText(const ControlPath& path, std::string_view text);
     void SetText(const ControlPath& path, std::string_view text, engine::Color color);
     void SetNumber(const ControlPath& path, int64_t number);
+    /// In GBK, but a progress bar gives the text it shows, in UTF-8.
     std::string GetText(const ControlPath& path) const;
 
     void SetVisible(const ControlPath& path, bool visible);

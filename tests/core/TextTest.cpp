@@ -36,7 +36,6 @@ TEST(Text, GbkThatIsValidUtf8ByChanceIsStillGbk)
     EXPECT_EQ(DisplayText("谢谢"_gbk), "谢谢");
     EXPECT_EQ(DisplayText("魏"_gbk), "魏");
     EXPECT_EQ(DisplayText("谢谢"), "谢谢");
-    EXPECT_EQ(ClientText("谢谢"), "谢谢"_gbk);
 }
 
 TEST(Text, SearchesAndCutsByCharacter)

@@ -5,6 +5,7 @@
 #include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/TextInput.h"
+#include "ui/XWindow.h"
 
 #include <cstdio>
 #include <thread>
@@ -123,7 +124,10 @@ engine::Node* Player::Find(std::string_view tagPath) const
     for (size_t from = 0; node && from <= tagPath.size();) {
         const size_t slash = std::min(tagPath.find('/', from), tagPath.size());
         const auto tag = ParseWholeInt(tagPath.substr(from, slash - from));
-        node = tag ? node->childByTag(*tag) : nullptr;
+        // A scroll view keeps its controls one level down, in its container.
+        const auto* window = dynamic_cast<const XWindow*>(node);
+        engine::Node* control = tag && window ? window->FindWindowByID(*tag) : nullptr;
+        node = control ? control : tag ? node->childByTag(*tag) : nullptr;
         from = slash + 1;
     }
     return node;

@@ -29,6 +29,7 @@
 #include "server/lord/Profile.h"
 #include "tests/support/CityJourney.h"
 #include "ui/XWindow.h"
+#include "ui/scene/TransitionLayer.h"
 #include "windows/hero/ActorAttrWnd.h"
 #include "world/Lord.h"
 #include "world/city/ArrestedShowMgr.h"
@@ -75,7 +76,23 @@ TEST_F(City, TheWayInLoadsEveryCategoryAndShowsTheStreet)
 {
     ASSERT_TRUE(LogIn());
     ASSERT_TRUE(WaitUntil([this] { return SceneTag() == en_NodeIdentify_LoginLoadScene; }));
-    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+    std::vector<float> limits;
+    ASSERT_TRUE(WaitUntil([this, &limits] {
+        if (const CTransitionLayer* bar = CTransitionLayer::Running();
+            bar && (limits.empty() || limits.back() != bar->GetCurMaxProgress()))
+            limits.push_back(bar->GetCurMaxProgress());
+        return SceneTag() == en_NodeIdentify_GameScene;
+    }));
+    Settle();
+    EXPECT_THAT(limits, ElementsAre(0, 9, 18, 27, 36, 45, 54, 63, 72, 81, 90, 99, 100)) << "a step for each category";
+
+    std::vector<Buffer> asked;
+    for (const Buffer& message : Sent())
+        if (message.size() == 4 && message[0] == MainId::Thing && message[1] == ThingMsg::Command)
+            asked.push_back(message);
+    EXPECT_THAT(asked, IsSupersetOf({Hex("05 04 3d 10"), Hex("05 04 40 10"), Hex("05 04 3e 10"), Hex("05 04 3f 10"),
+                                     Hex("05 04 58 10"), Hex("05 04 51 10"), Hex("05 04 4d 10"), Hex("05 04 7a 10"),
+                                     Hex("05 04 43 10"), Hex("05 04 57 10"), Hex("05 04 83 10")}));
 
     for (uint32_t category = 1; category < LoadTrait::All; category <<= 1)
         EXPECT_TRUE(Lord()->IsLoadingTraits(category)) << category;
@@ -198,7 +215,8 @@ TEST_F(City, ComingBackFindsEverybodyWhereTheyWere)
     EXPECT_TRUE(FigureOf(m_steward));
     EXPECT_TRUE(Shows("萧怀远"));
     EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:60");
-    EXPECT_EQ(Bar(CActorAttrWnd::kGold), "5000");
+    // The gift of the first visit has come in the meantime.
+    EXPECT_EQ(Bar(CActorAttrWnd::kGold), std::to_string(GetLord().Prop(en_Creature_PropID_HoldGold)));
 }
 
 TEST_F(City, TheMapMayChangeInMidWalkAndInMidLoad)
@@ -360,19 +378,31 @@ TEST_F(City, TheReadyLordOwnsSomeOfEveryThingPartAndRecord)
     EXPECT_GT(LordPart<ITaskPart>()->GetTaskNum(), 0);
     EXPECT_GT(LordPart<IMoneyTreePart>()->GetMoneyTreeNum(), 0);
     EXPECT_GT(LordPart<IStatusPart>()->GetStatusNum(), 0);
-    for (const unsigned bag : {PartId::Packet, PartId::VipPacket, PartId::SeedPacket})
+    std::vector<uint32_t> containers;
+    const auto noteContainer = [&containers](const IThing* thing, unsigned partId) {
+        const auto* holder = PartOf<IContainerHolder>(thing, partId);
+        if (holder && holder->GetContainer())
+            containers.push_back(holder->GetContainer()->GetID());
+    };
+    for (const unsigned bag : {PartId::Packet, PartId::VipPacket, PartId::SeedPacket}) {
         EXPECT_TRUE(HoldsGoods(Lord(), bag)) << "bag " << bag;
+        noteContainer(Lord(), bag);
+    }
 
     const IHeroPart* heroes = LordPart<IHeroPart>();
     bool armed = false;
     bool skilled = false;
     for (int i = 0; i < heroes->GetHeroNum(); ++i) {
         const IHero* hero = const_cast<IHeroPart*>(heroes)->GetHeroByIndex(i);
+        noteContainer(hero, PartId::Equipment);
+        noteContainer(hero, PartId::MagicWeapon);
         armed = armed || (HoldsGoods(hero, PartId::Equipment) && HoldsGoods(hero, PartId::MagicWeapon));
         skilled = skilled || PartOf<ISkillPart>(hero)->GetActiveSkillNum() > 0;
     }
     EXPECT_TRUE(armed) << "a hero wears equipment and a magic weapon";
     EXPECT_TRUE(skilled);
+    EXPECT_EQ(std::set(containers.begin(), containers.end()).size(), containers.size()) << "container ids differ";
+    EXPECT_EQ(containers.size(), 3 + 2 * static_cast<size_t>(heroes->GetHeroNum())) << "every holder has its own";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/scenes/OpeningDirector.h"
 #include "core/sdk/PlatformAgent.h"
 #include "core/sdk/PlatformSdk.h"
+#include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "engine/Director.h"
 #include "engine/Settings.h"
@@ -195,6 +196,20 @@ TEST_F(LoginJourney, ATapLogsInAndTheGridShowsTheServers)
     EXPECT_EQ(Text(kSelection), "2 初出茅庐");
 }
 
+TEST_F(LoginJourney, TheDriverTapsAServerInTheGridByItsPathOfTags)
+{
+    // The buttons sit in the scroll view's container, one level below the grid's tag.
+    DriverProcess& other = StartOtherPlayer("guest");
+    ASSERT_TRUE(other.Do("step 45") && other.Do("tap 512 320")
+                && other.WaitForState(Format(R"({"tag":%d,"visible":true)", WndId::SelectScene)));
+    for (const auto& [realm, selection] :
+         {std::pair{server::Realm::Newcomers, "2 初出茅庐"}, std::pair{server::Realm::Veterans, "1 群雄逐鹿"}}) {
+        ASSERT_TRUE(other.Do(Format("tap %d/%d", WndId::SelectScene, Choice::kChange)));
+        EXPECT_TRUE(other.Do(Format("tap %d/%d/%d/%d", WndId::SelectScene, Choice::kListPanel, Choice::kGrid, realm)));
+        EXPECT_TRUE(other.WaitForState(selection));
+    }
+}
+
 TEST_F(LoginJourney, TheGridHoldsFourServersARowAndShowsTheFirstRowOfALongList)
 {
     ASSERT_TRUE(TapToLogIn());
@@ -254,6 +269,8 @@ TEST_F(LoginJourney, TheNewServerTellsTheOpeningStoryFirst)
     ASSERT_TRUE(WaitUntil([] { return COpeningDirector::Current() != nullptr; })) << "the story has not begun";
     EXPECT_FALSE(IsOpen(WndId::SelectScene));
     EXPECT_FALSE(IsOpen(WndId::CreateActor)) << "lord creation waits for the end of the story";
+    // Else lord creation would come up under the dark overlay, and take no touch until it gives up.
+    EXPECT_TRUE(WaitUntil([] { return !HasOverlay(CTransitionLayer::kTag); }, 1)) << "the choice still waits";
 }
 
 TEST_F(LoginJourney, AServerUnderMaintenanceIsShownButNotEntered)

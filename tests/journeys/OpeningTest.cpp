@@ -1,5 +1,4 @@
 #include "core/scenes/Opening.h"
-#include "IWndMgr.h"
 #include "core/GlobalClient.h"
 #include "core/scenes/OpeningDirector.h"
 #include "core/scenes/OpeningScene.h"
@@ -7,7 +6,6 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "tests/support/Journey.h"
-#include "ui/scene/SceneLayer.h"
 
 #include <cmath>
 
@@ -42,15 +40,9 @@ const std::vector<std::string> kStory{
 
 class Opening : public Journey {
 protected:
-    /// Logs in to the server where the player has no lord, from a scene with a desktop as the login scene has.
+    /// Logs in to the server where the player has no lord.
     Result Begin()
     {
-        if (auto launched = Launch(); !launched)
-            return launched;
-        if (!g_GlobalClient.GetWndMgr()->GetDesktop(nullptr)) {
-            engine::director().replaceScene(engine::make<CSceneLayer>()->BuildScene(en_NodeIdentify_LoginScene, {}));
-            Settle();
-        }
         if (auto loggedIn = LogIn(server::Realm::Newcomers); !loggedIn)
             return loggedIn;
         return WaitUntil([] { return Running() != nullptr; }) << " (the story has not begun)";

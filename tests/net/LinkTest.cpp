@@ -236,9 +236,9 @@ TEST_F(LinkTest, ThePracticeServerSpeaksBothLoginProtocolsByteForByte)
     EXPECT_EQ(Slice(order[0], 0, 10), Pack(Hex("010c"), userId, Hex("02000000")));
     const Buffer keys(order[0].begin() + 10, order[0].end());
 
-    // On the scene server: no lord here yet, so one is made.
+    // On the scene server: no lord here yet, so one is made. The choice of server's overlay is lifted first.
     RawLink& scene = Dial();
-    EXPECT_THAT(Say(scene, Pack(Hex("013c"), userId, keys)), ElementsAre(Hex("013e")));
+    EXPECT_THAT(Say(scene, Pack(Hex("013c"), userId, keys)), ElementsAre(Hex("0603 1000 0000"), Hex("013e")));
     const auto made = Say(scene, Hex("013f d5d4d4c60000000000000000000000000000000000 "
                                      "01000000 01000000 01000000 02000000"));
     const auto ready = std::ranges::find_if(made, [](const Buffer& message) {

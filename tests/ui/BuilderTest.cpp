@@ -10,6 +10,7 @@
 #include "ui/builder/ActivityWndHelper.h"
 #include "ui/builder/WndSysHelper.h"
 #include "ui/widgets/ButtonFace.h"
+#include "ui/widgets/XEditBase.h"
 #include "ui/widgets/XImgLabel.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewBoxs.h"
@@ -193,28 +194,81 @@ TEST_F(BuilderTest, EachVocabularyNamesTheKindsOfWidgetInItsOwnWay)
     EXPECT_EQ(g_ActivityWndHelper.GetControlType("button"), 0);
 }
 
+/// The control's texts as the engine shows them, each in quotes, hidden ones too.
+std::string ShownTexts(const XWindow& control)
+{
+    if (const auto* input = dynamic_cast<const XEditBase*>(&control))
+        return Describe(control) + " '" + input->GetPlaceHolder() + "'";
+    return Describe(control);
+}
+
 TEST_F(BuilderTest, CaptionsAreReadInTheirOwnEncodingEvenWhereGbkLooksLikeUtf8)
 {
-    // The GBK bytes of this text are also valid UTF-8 of three-byte characters.
-    constexpr const char* kLookalike = "浒会不";
-    const XMainWnd* fromFile =
-        stage.ShowControls("<label id='1' caption='浒会不'/><label id='2' caption='浒会不' fontfile='font/title.fnt'/>"
-                           "<button id='3' caption='浒会不' font='SimHei'/><linklabel id='4' caption='浒会不'/>"
-                           "<imglabel id='5' caption='浒会不'/>");
-    const XMainWnd* fromServer =
-        Receive("<h id='1' c='浒会不'/><h id='2' c='浒会不' ff='font/title.fnt'/>"
-                "<e id='3' c='浒会不' f='SimHei'/><af id='4' c='浒会不'/><w id='5' c='浒会不'/>");
-    for (const XMainWnd* window : {fromFile, fromServer}) {
-        for (const int id : {1, 3, 4})
-            EXPECT_EQ(window->GetText(id), ToGbk(kLookalike)) << id;
-        EXPECT_EQ(window->Find<XLabel>(1)->getString(), kLookalike);
-        EXPECT_EQ(window->Find<XLabel>(2)->getString(), kLookalike);
-        EXPECT_EQ(window->Find<XImgLabel>(5)->GetTrueTypeLabel()->text(), kLookalike);
+    // A definition is UTF-8 and a server's window GBK. The GBK bytes of the first text are also valid UTF-8 of
+    // three-byte sequences, and those of the second of two-byte ones, so a widget that guesses shows one wrong.
+    const struct {
+        const char* defined;
+        const char* sent;
+    } cases[] = {
+        {"<label id='2' caption='$'/>", "<h id='2' c='$'/>"},
+        {"<label id='2' caption='$' fontfile='font/title.fnt'/>", "<h id='2' c='$' ff='font/title.fnt'/>"},
+        {"<linklabel id='2' caption='$'/>", "<af id='2' c='$'/>"},
+        {"<button id='2' caption='$' font='SimHei'/>", "<e id='2' c='$' f='SimHei'/>"},
+        {"<button id='2' caption='$' fontfile='font/title.fnt'/>", "<e id='2' c='$' ff='font/title.fnt'/>"},
+        {"<imglabel id='2' caption='$'/>", "<w id='2' c='$'/>"},
+        {"<radios id='9'><radio id='2' caption='$'/></radios>", "<m id='9'><l id='2' c='$'/></m>"},
+        {"<radios id='9'><radio id='2' caption='$' fontfile='font/title.fnt'/></radios>",
+         "<m id='9'><l id='2' c='$' ff='font/title.fnt'/></m>"},
+        {"<tapmenu id='9'><tapmenuitem id='2' holdcaption='$'/></tapmenu>", "<t id='9'><s id='2' hc='$'/></t>"},
+        {"<tapmenu id='9'><tapmenuitem id='2' activecaption='$'/></tapmenu>", "<t id='9'><s id='2' ac='$'/></t>"},
+        {"<viewboxs id='9'><viewbox id='2' caption='$'/></viewboxs>", "<ac id='9'><ad id='2' c='$'/></ac>"},
+        {"<progressbar id='2' caption='$' fontfile='font/title.fnt'/>", "<k id='2' c='$' ff='font/title.fnt'/>"},
+        {"<edit id='2' caption='$'/>", "<g id='2' c='$'/>"},
+        {"<edit id='2' fontdefault='$'/>", "<g id='2' fd='$'/>"},
+        {"<editbox id='2' caption='$'/>", "<u id='2' c='$'/>"},
+        {"<editbox id='2' placeholder='$'/>", "<u id='2' ph='$'/>"},
+    };
+    const auto fill = [](std::string form, std::string_view text) { return form.replace(form.find('$'), 1, text); };
+    for (const std::string text : {"浒会不", "谢谢", "魏国大将"}) {
+        for (const auto& [defined, sent] : cases) {
+            SCOPED_TRACE(fill(defined, text));
+            const XMainWnd* fromFile = stage.ShowControls(fill(defined, text));
+            const XMainWnd* fromServer = Receive(fill(sent, text));
+            ASSERT_TRUE(fromFile && fromServer);
+            // A control inside a group has the group's id 9 before its own.
+            const ControlPath path =
+                fill(defined, "").find("id='9'") == std::string::npos ? ControlPath(2) : ControlPath{9, 2};
+            const XWindow* built[] = {fromFile->TryFind(path), fromServer->TryFind(path)};
+            for (const XWindow* control : built) {
+                ASSERT_TRUE(control);
+                EXPECT_THAT(ShownTexts(*control), HasSubstr("'" + text + "'"));
+            }
+        }
     }
+}
 
-    XMainWnd* window = stage.ShowControls("<button id='1' font='SimHei'/>");
-    window->SetText(1, ToGbk(kLookalike));
-    EXPECT_EQ(window->Find<ButtonFace>(1)->GetLabel()->getString(), kLookalike);
+TEST_F(BuilderTest, AWindowShowsTheGbkTextsItIsGivenEvenWhereTheyLookLikeUtf8)
+{
+    XMainWnd* window = stage.ShowControls("<label id='1'/><button id='2' font='SimHei'/><radios id='3'><radio id='3'/>"
+                                          "</radios><viewboxs id='4'><viewbox id='4'/></viewboxs><edit id='5'/>"
+                                          "<imglabel id='6'/><progressbar id='7'/>");
+    // A cell keeps no text to give back, and a bar gives back the text it shows, in UTF-8.
+    const struct {
+        const char* name;
+        ControlPath path;
+        bool givesBackGbk;
+    } controls[] = {{"label", 1, true}, {"button", 2, true},   {"radio", {3, 3}, true},  {"cell", {4, 4}, false},
+                    {"edit", 5, true},  {"imglabel", 6, true}, {"progressbar", 7, false}};
+    for (const std::string text : {"浒会不", "谢谢", "魏国大将"}) {
+        for (const auto& [name, path, givesBackGbk] : controls) {
+            window->SetText(path, ToGbk(text));
+            EXPECT_THAT(ShownTexts(*window->Find(path)), HasSubstr("'" + text + "'")) << name << " " << text;
+            if (givesBackGbk) {
+                EXPECT_EQ(window->GetText(path), ToGbk(text)) << name << " " << text;
+            }
+        }
+        EXPECT_EQ(window->GetText(7), text);
+    }
 }
 
 TEST_F(BuilderTest, AWindowWithoutARectangleIsAsLargeAsItsBackground)

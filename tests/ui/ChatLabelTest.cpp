@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace {
 
 class ChatLabelTest : public testing::Test {
@@ -47,10 +49,14 @@ TEST_F(ChatLabelTest, APrivateMessageReadsChannelSenderToReceiverAndText)
     EXPECT_EQ(caption, ToGbk("【私聊】"));
     EXPECT_THAT(Texts(view), testing::ElementsAre("【私聊】", "关羽", "对", "张飞", "明日出征"));
     float x = 0;
+    const XLineItem* linked = Runs(view).front();
     for (const XLineItem* run : Runs(view)) {
         EXPECT_EQ(run->position().x, x);
         x += std::trunc(run->contentSize().width);
+        EXPECT_EQ(linked, run) << "the runs are linked in their order";
+        linked = linked ? linked->GetNextItem() : nullptr;
     }
+    EXPECT_EQ(Runs(view).back()->GetPrevItem(), Runs(view)[3]);
 
     // Without the private mark a receiver is no part of the line.
     EXPECT_THAT(Texts(Lay("<msg><ch>世界</ch><S>关羽</S><n>张飞</n><t>好</t></msg>")),
@@ -90,6 +96,39 @@ TEST_F(ChatLabelTest, ALinkThatDoesNotFitMovesWholeAndPicturesNeedAKnownCode)
     EXPECT_EQ(runs[5]->GetBackGroundBitmap(), nullptr);
 }
 
+TEST_F(ChatLabelTest, AVipLevelFromOneToTenShowsInFrontOfTheNameOrUnderIt)
+{
+    // The VIP marks of a line, and whether each stands in a run of its own.
+    const auto marks = [](const XLabelView* view) {
+        std::vector<std::string> found;
+        for (const XLineItem* run : Runs(view)) {
+            for (const auto& child : run->children()) {
+                if (const auto* mark = dynamic_cast<const XLabel*>(child.get()); mark && mark != run->GetLabel())
+                    found.push_back(mark->getString() + (run->GetLabel()->getString().empty() ? " alone" : " under"));
+            }
+        }
+        return found;
+    };
+    const struct {
+        int style;
+        const char* vip;
+        std::vector<std::string> shows;
+    } cases[] = {
+        {VipShowStyle::InFront, "10", {"VIP10 alone"}},
+        {VipShowStyle::Below, "3", {"VIP3 under"}},
+        {VipShowStyle::InFront, "0", {}},
+        {VipShowStyle::InFront, "11", {}},
+        {2, "5", {}},
+    };
+    for (const auto& [style, vip, shows] : cases) {
+        const auto view = XLabelView::Create();
+        view->SetVIPShowStyle(style);
+        view->parserText(ToGbk("<msg><ch>世界</ch><S vip='" + std::string(vip) + "'>关羽</S><t>好</t></msg>"));
+        stage.ShowControls("")->addChild(view);
+        EXPECT_EQ(marks(view.get()), shows) << style << " " << vip;
+    }
+}
+
 TEST_F(ChatLabelTest, HostileMarkupShowsWhatItCanAndStaysSmall)
 {
     std::string deep = "<msg>";
@@ -98,6 +137,11 @@ TEST_F(ChatLabelTest, HostileMarkupShowsWhatItCanAndStaysSmall)
     std::string many = "<msg>";
     for (int i = 0; i < 5000; ++i)
         many += "<t>字</t>";
+    // Every wrap looks ahead for pictures.
+    std::string wrapsBeforePictures = "<msg>";
+    for (int i = 0; i < 150; ++i)
+        wrapsBeforePictures +=
+            "<t>今日黄昏时分在城东校场集合随我出征</t><img>02</img><lk url='1'>报名报名报名报名</lk>";
     const std::string hostile[] = {
         "",
         "not markup",
@@ -107,11 +151,20 @@ TEST_F(ChatLabelTest, HostileMarkupShowsWhatItCanAndStaysSmall)
         deep,
         many + "</msg>",
         "<msg><S vip='2147483647'>甲</S><lk url='" + std::string(5000, '1') + "'>乙</lk></msg>",
+        std::string(200000, '<'),
+        "<msg>" + std::string(100000, '<') + "<t>a</t></msg>",
+        wrapsBeforePictures + "</msg>",
+        "<msg><t>\xb0</t><t>\xff\xfe\x80</t><ch>\xe9\xad</ch></msg>",
+        "<msg><t fc='255,255,255,255,255' f='" + std::string(3000, 'f') + "'>x</t><img>" + std::string(9000, '0')
+            + "</img></msg>",
     };
     for (const std::string& markup : hostile) {
         SCOPED_TRACE(markup.substr(0, 40));
+        const auto start = std::chrono::steady_clock::now();
         const XLabelView* view = Lay(markup, 300);
-        EXPECT_LE(view->children().size(), 300u);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        // A few runs for each of the elements that are read.
+        EXPECT_LE(view->children().size(), 800u);
         stage.Step();
     }
     EXPECT_EQ(caption, "");

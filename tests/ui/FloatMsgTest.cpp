@@ -5,7 +5,9 @@
 #include "engine/Sprite.h"
 #include "tests/support/UiStage.h"
 #include "ui/common/ActionFloatMsgWnd.h"
+#include "ui/common/RollMsgWnd.h"
 #include "ui/widgets/XLabel.h"
+#include "ui/widgets/XScrollView.h"
 #include "wndevents/Feedback.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +70,46 @@ TEST_F(FloatMsgTest, ANewTextCutsTheRisingOneShort)
     EXPECT_EQ(text->getString(), "魏");
     stage.Step(4 * Player::kFramesPerSecond);
     EXPECT_FALSE(holder->isVisible());
+}
+
+TEST(RollMsgTest, RunsEachMessageAsOftenAsAskedThenHidesAndOpensAgainForTheNext)
+{
+    UiStage stage;
+    XWindow* window = g_GlobalClient.GetWndMgr()->CreateWnd(WndId::RollMsg, &stage.Desktop());
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    const engine::Node* strip = window->childByTag<XScrollView>(CRollMsgWnd::kStrip)->getContainer();
+
+    // The texts of the lines as they come into the strip.
+    std::vector<std::string> runs;
+    const engine::Node* last = nullptr;
+    const auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            stage.Step();
+            const engine::Node* line = strip->children().empty() ? nullptr : strip->children().back().get();
+            if (line && line != last && !line->children().empty())
+                runs.push_back(dynamic_cast<const XLabel&>(*line->children().front()).getString());
+            last = line;
+        }
+    };
+    const auto roll = [&](const char* text, int count) {
+        window->OnEvent(RollMsgEvent::ShowText, WndArg::OfText(ToGbk(text), count));
+    };
+
+    roll("<line sd='20000'><lb t='一'/></line>", 3);
+    roll("<line sd='20000'><lb t='二'/></line>", 0);
+    roll("", 5);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->GetBackGroundBitmap()->opacity(), 0) << "the opening fades the strip in";
+    watch(5 * Player::kFramesPerSecond);
+    EXPECT_THAT(runs, testing::ElementsAre("一", "一", "一", "二"));
+    EXPECT_FALSE(window->isVisible());
+
+    roll("<line sd='20000'><lb t='三'/></line>", 1);
+    EXPECT_TRUE(window->isVisible());
+    watch(2 * Player::kFramesPerSecond);
+    EXPECT_THAT(runs, testing::ElementsAre("一", "一", "一", "二", "三"));
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/Sprite.h"
 #include "tests/support/UiStage.h"
 #include "ui/markup/InteractWnd.h"
+#include "ui/widgets/XLabel.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +75,33 @@ TEST(InteractWndTest, TilesItsFrameOverItsRectangleWithoutGapOrOverlap)
                 << x << "," << y;
         }
     }
+}
+
+TEST(InteractWndTest, ShowsTheControlsOfItsLastContentOnly)
+{
+    UiStage stage;
+    const auto window = engine::make<CInteractWnd>();
+    stage.Desktop().addChild(window);
+    const std::string frame = R"(<?xml version="1.0"?><w id="7" rect="0,0,200,100" src="common/box_80.png"
+        lefttop="0,0,20,20" top="20,0,40,20" righttop="60,0,20,20" left="0,20,20,40" centre="20,20,40,40"
+        right="60,20,20,40" leftdown="0,60,20,20" down="20,60,40,20" rightdown="60,60,20,20">)";
+    const auto labels = [&] {
+        std::vector<std::string> texts;
+        for (const auto& child : window->children()) {
+            if (const auto* label = dynamic_cast<const XLabel*>(child.get()))
+                texts.push_back(label->getString());
+        }
+        return texts;
+    };
+
+    ASSERT_TRUE(window->SetContent(frame + R"(<label id="1" caption="甲"/><label id="2" caption="乙"/></w>)"));
+    EXPECT_THAT(labels(), testing::ElementsAre("甲", "乙"));
+    const size_t frameTiles = window->children().size() - 2;
+    ASSERT_TRUE(window->SetContent(frame + R"(<label id="3" caption="丙"/><nothing/><label caption="丁"/></w>)"));
+    EXPECT_THAT(labels(), testing::ElementsAre("丙"));
+    ASSERT_TRUE(window->SetContent("<html><p>x</p></html>"));
+    EXPECT_THAT(labels(), testing::IsEmpty());
+    EXPECT_EQ(window->children().size(), frameTiles) << "the frame stays";
 }
 
 } // namespace

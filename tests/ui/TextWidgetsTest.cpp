@@ -3,11 +3,16 @@
 #include "tests/support/UiStage.h"
 #include "ui/widgets/XColorLabel.h"
 #include "ui/widgets/XEdit.h"
+#include "ui/widgets/XItemInput.h"
+#include "ui/widgets/XItemText.h"
 #include "ui/widgets/XLabel.h"
+#include "ui/widgets/XLineItem.h"
 #include "ui/widgets/XRollMsgLine.h"
 #include "ui/widgets/XTimerLabel.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -33,6 +38,72 @@ TEST_F(TextWidgetsTest, ALabelShowsGbkAndUtf8AlikeEvenWhereGbkLooksLikeUtf8)
         EXPECT_EQ(label->GetWindowText(), ToGbk(text));
         label->setString(text);
         EXPECT_EQ(label->getString(), text);
+    }
+}
+
+TEST_F(TextWidgetsTest, EachTextWidgetShowsTheGbkItIsGivenEvenWhereItLooksLikeUtf8)
+{
+    using Show = std::function<std::string(const std::string& gbk)>;
+    const struct {
+        const char* name;
+        Show show; ///< Gives the widget the text and returns what it shows, in UTF-8.
+    } cases[] = {
+        {"label's window text",
+         [this](const std::string& gbk) {
+             XLabel* label = Add(XLabel::Create());
+             label->SetWindowText(gbk);
+             return label->getString();
+         }},
+        {"label's GBK string",
+         [this](const std::string& gbk) {
+             XLabel* label = Add(XLabel::Create());
+             label->setFontFile("font/title.fnt");
+             label->setGbkString(gbk);
+             return label->getString();
+         }},
+        {"edit",
+         [this](const std::string& gbk) {
+             XEdit* edit = Add(XEdit::Create());
+             edit->setString(gbk);
+             return edit->GetTrueTypeLabel()->text();
+         }},
+        {"edit's placeholder",
+         [this](const std::string& gbk) {
+             XEdit* edit = Add(XEdit::Create());
+             edit->SetPlaceHolder(gbk);
+             return edit->GetPlaceHolder();
+         }},
+        {"password",
+         [this](const std::string& gbk) {
+             XEdit* edit = Add(XEdit::Create());
+             edit->SetPassword(1);
+             edit->SetPassword(gbk);
+             return ToUtf8(edit->getString());
+         }},
+        {"text item",
+         [this](const std::string& gbk) {
+             XItemText* item = Add(engine::make<XItemText>());
+             item->SetWindowText(gbk);
+             return item->GetTrueTypeLabel()->text();
+         }},
+        {"input item",
+         [this](const std::string& gbk) {
+             XItemInput* item = Add(engine::make<XItemInput>());
+             item->SetWindowText(gbk);
+             return ToUtf8(item->GetWindowText());
+         }},
+        {"chat run",
+         [this](const std::string& gbk) {
+             XLineItem* run = Add(XLineItem::Create());
+             run->SetWindowText(gbk);
+             return run->GetTrueTypeLabel()->text();
+         }},
+    };
+    // The GBK bytes of the first are also valid UTF-8 of three-byte sequences, and those of the second of
+    // two-byte ones.
+    for (const std::string text : {"浒会不", "谢谢", "魏国大将"}) {
+        for (const auto& [name, show] : cases)
+            EXPECT_EQ(show(ToGbk(text)), text) << name;
     }
 }
 

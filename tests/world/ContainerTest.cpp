@@ -122,6 +122,8 @@ TEST_F(ContainerTest, SizesOnlyGrowAndStaySane)
     EXPECT_EQ(m_box->GetSpareLocationNum(), 6);
 
     EXPECT_FALSE(Create({.id = 1, .size = -1}));
+    EXPECT_FALSE(Create({.id = 2, .size = kMaxContainerSize + 1}));
+    EXPECT_TRUE(Create({.id = 3, .size = kMaxContainerSize}));
     EXPECT_FALSE(Create({.id = kId, .size = 1}));
     m_box->Release();
     EXPECT_TRUE(Create({.id = kId, .size = 1}));

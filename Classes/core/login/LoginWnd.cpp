@@ -29,13 +29,13 @@ bool IsWaitingForAccount()
 
 bool CLoginWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
-    if (!parent || !Build(builder, parent, definition) || !__BindClick())
+    if (!parent || !Build(builder, parent, definition) || !BindClicks())
         return false;
-    __EnableEdits(false);
+    EnableEdits(false);
     return true;
 }
 
-bool CLoginWnd::__BindClick()
+bool CLoginWnd::BindClicks()
 {
     return BindClick(kChoiceLogin, [this] { OnChoiceLogin(); })
            && BindClick(kChoiceRegister, [this] { OnChoiceRegister(); })
@@ -62,24 +62,24 @@ void CLoginWnd::onEnterFinished()
 void CLoginWnd::OnTouchEnded(const engine::Touch& touch)
 {
     if (ContainsPoint(touch.location))
-        __StartSdkLogin();
+        StartSdkLogin();
 }
 
 void CLoginWnd::setVisible(bool visible)
 {
     XMainWnd::setVisible(visible);
     if (!visible)
-        __EnableEdits(false);
+        EnableEdits(false);
 }
 
 void CLoginWnd::OnChoiceLogin()
 {
-    __StartSdkLogin();
+    StartSdkLogin();
 }
 
 void CLoginWnd::OnChoiceRegister()
 {
-    __StartSdkLogin();
+    StartSdkLogin();
 }
 
 void CLoginWnd::OnLogin()
@@ -106,10 +106,10 @@ void CLoginWnd::OnRegister()
 
 void CLoginWnd::OnReturn()
 {
-    __MaskLayer(false);
+    MaskLayer(false);
     SetVisible(kLoginPanel, false);
     SetVisible(kRegisterPanel, false);
-    __EnableEdits(false);
+    EnableEdits(false);
 }
 
 bool CLoginWnd::IsGoodName(std::string_view name)
@@ -125,14 +125,14 @@ std::string CLoginWnd::ReadStoredName()
     return engine::settings().getString(kNameSetting);
 }
 
-void CLoginWnd::__MaskLayer(bool shown)
+void CLoginWnd::MaskLayer(bool shown)
 {
     if (!CoverScreen(kMask))
         return;
     SetVisible(kMask, shown);
 }
 
-void CLoginWnd::__EnableEdits(bool enabled)
+void CLoginWnd::EnableEdits(bool enabled)
 {
     for (const int panel : {kLoginPanel, kRegisterPanel}) {
         for (const int edit : {kName, kPassword})
@@ -140,7 +140,7 @@ void CLoginWnd::__EnableEdits(bool enabled)
     }
 }
 
-void CLoginWnd::__StartSdkLogin()
+void CLoginWnd::StartSdkLogin()
 {
     platformsdk::CPlatformSdk::relogin(OnThirdPartyLoginSuccess, OnThirdPartyLoginFailed);
     g_GlobalClient.FireEventStarShamLoadLayer();

@@ -41,9 +41,9 @@ public:
     static std::string ReadStoredName();
 
 private:
-    bool __BindClick();
-    void __MaskLayer(bool shown);
-    void __EnableEdits(bool enabled);
+    bool BindClicks();
+    void MaskLayer(bool shown);
+    void EnableEdits(bool enabled);
     /// Asks the platform for its account, and puts up the waiting overlay until the server list comes.
-    void __StartSdkLogin();
+    void StartSdkLogin();
 };

@@ -53,15 +53,15 @@ bool CSelectSceneWnd::Create(CWndSysHelper* builder, engine::Node* parent, const
         m_selected = stored;
     else if (const CGameServerNode* first = g_GameServerNodeMgr.GetNodeByIndex(0))
         m_selected = first->GetID();
-    __ShowSelection();
+    ShowSelection();
     return true;
 }
 
 int CSelectSceneWnd::OnEvent(unsigned event, const WndArg&)
 {
     if (event == SelectServerEvent::RebuildList) {
-        __RebuildGrid();
-        __ShowSelection();
+        RebuildGrid();
+        ShowSelection();
     }
     return 0;
 }
@@ -83,7 +83,7 @@ void CSelectSceneWnd::OnClickScene(int serverId)
     if (!g_GameServerNodeMgr.IsExistNode(serverId))
         return;
     m_selected = serverId;
-    __ShowSelection();
+    ShowSelection();
     OnSceneContainerClose();
 }
 
@@ -107,7 +107,7 @@ void CSelectSceneWnd::OnStartGame()
     SendToLogin(LoginMsg::EnterServer, SEnterServer{m_selected});
 }
 
-void CSelectSceneWnd::__RebuildGrid()
+void CSelectSceneWnd::RebuildGrid()
 {
     auto* grid = Find<XScrollView>({kListPanel, kGrid});
     if (!grid)
@@ -140,7 +140,7 @@ void CSelectSceneWnd::__RebuildGrid()
         button->SetFontSize(kCaptionSize);
         button->SetFontColor({0, 0, 0});
         button->SetWndTraits(WndTraits::Enabled, true);
-        __FillServerButton(*button, server);
+        FillServerButton(*button, server);
         const int serverId = server.GetID();
         button->ClickHandler = [this, serverId](XWindow*) { OnClickScene(serverId); };
         grid->addChild(button, 0, serverId);
@@ -149,17 +149,17 @@ void CSelectSceneWnd::__RebuildGrid()
     grid->setContentOffset(grid->minContainerOffset());
 }
 
-void CSelectSceneWnd::__ShowSelection()
+void CSelectSceneWnd::ShowSelection()
 {
     const CGameServerNode* server = g_GameServerNodeMgr.GetNode(m_selected);
     if (!server)
         return;
     if (auto* button = Find<XButton>({kListPanel, kSelected}))
-        __FillServerButton(*button, *server);
+        FillServerButton(*button, *server);
     SetText({kChange, kSelectedText}, Format("%d %s", server->GetID(), server->GetName()));
 }
 
-void CSelectSceneWnd::__FillServerButton(XButton& button, const CGameServerNode& server)
+void CSelectSceneWnd::FillServerButton(XButton& button, const CGameServerNode& server)
 {
     button.removeChildByTag(kBadgeTag);
     const bool open = IsOpen(server);

@@ -28,9 +28,9 @@ public:
     int GetSelectedServer() const { return m_selected; }
 
 private:
-    void __RebuildGrid();
-    void __ShowSelection();
-    static void __FillServerButton(XButton& button, const CGameServerNode& server);
+    void RebuildGrid();
+    void ShowSelection();
+    static void FillServerButton(XButton& button, const CGameServerNode& server);
 
     int m_selected = 0;
 };

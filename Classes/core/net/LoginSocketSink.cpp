@@ -15,7 +15,7 @@ void CLoginSocketSink::OnConnectFailed()
 {
     CLinkSink::OnConnectFailed();
     if (!HasRetriesLeft())
-        engine::messageBox(Format("无法连接登录服务器 %s:%d", DisplayText(GetAddress()), GetPort()), "连接失败");
+        engine::messageBox(Format("无法连接登录服务器 %s:%d", GetAddress(), GetPort()), "连接失败");
 }
 
 IConnectState* CLoginSocketSink::FindState(int number)

@@ -100,13 +100,13 @@ engine::Ref<CLoginScene> CLoginScene::create()
 bool CLoginScene::init()
 {
     StretchOverScreen(*this);
-    if (!__CreateBackground())
+    if (!CreateBackground())
         return false;
     setKeysEnabled(true);
     return true;
 }
 
-bool CLoginScene::__CreateBackground()
+bool CLoginScene::CreateBackground()
 {
     const auto stage = XContainer::Create();
     stage->setContentSize({kDesignWidth, kDesignHeight});
@@ -122,14 +122,14 @@ bool CLoginScene::__CreateBackground()
         stage->addChild(title, kTitle);
     }
 
-    __StartBigClouds();
-    __StartSmallClouds();
-    __StartFlag();
-    __StartWeapon();
+    StartBigClouds();
+    StartSmallClouds();
+    StartFlag();
+    StartWeapon();
     return true;
 }
 
-void CLoginScene::__StartBigClouds()
+void CLoginScene::StartBigClouds()
 {
     const auto left = g_GlobalClient.GetSprite(kBigCloud);
     const auto right = g_GlobalClient.GetSprite(kBigCloud);
@@ -166,11 +166,11 @@ void CLoginScene::__StartBigClouds()
     m_stage->addChild(right, kBigClouds, kRightCloud);
 }
 
-void CLoginScene::__StartSmallClouds()
+void CLoginScene::StartSmallClouds()
 {
     for (int i = 0; i < kFirstSmallClouds; ++i) {
         const float y = static_cast<float>(RandomIn(kCloudBandLow, kCloudBandHigh));
-        __AddSmallCloud([y](float) { return Point{static_cast<float>(RandomIn(0, kDesignWidth)), y}; }, y);
+        AddSmallCloud([y](float) { return Point{static_cast<float>(RandomIn(0, kDesignWidth)), y}; }, y);
     }
 
     if (const auto lone = Picture("cloud7.png", {0, 0})) {
@@ -186,11 +186,11 @@ void CLoginScene::__StartSmallClouds()
     const float interval = kNewCloudSeconds + static_cast<float>(CGlobalClient::GenerateRandomNum(0, 999)) / 1000;
     schedule("new cloud", interval, [this](float) {
         const float y = static_cast<float>(RandomIn(kCloudBandLow, kCloudBandHigh));
-        __AddSmallCloud([y](float width) { return Point{static_cast<float>(RandomIn(-2 * width, -width)), y}; }, y);
+        AddSmallCloud([y](float width) { return Point{static_cast<float>(RandomIn(-2 * width, -width)), y}; }, y);
     });
 }
 
-void CLoginScene::__AddSmallCloud(const std::function<Point(float width)>& start, float y)
+void CLoginScene::AddSmallCloud(const std::function<Point(float width)>& start, float y)
 {
     const auto cloud = Picture(RandomSmallCloud(), {0, 0});
     if (!cloud)
@@ -200,7 +200,7 @@ void CLoginScene::__AddSmallCloud(const std::function<Point(float width)>& start
     m_stage->addChild(cloud, kSmallClouds);
 }
 
-void CLoginScene::__StartFlag()
+void CLoginScene::StartFlag()
 {
     m_flag = engine::spriteFrames().numbered("flag_animate", 1, 4, kFlagFrameSeconds);
     const auto flag = engine::make<engine::Sprite>();
@@ -209,7 +209,7 @@ void CLoginScene::__StartFlag()
     m_stage->addChild(flag, kFlag);
 }
 
-void CLoginScene::__StartWeapon()
+void CLoginScene::StartWeapon()
 {
     m_weapon = engine::spriteFrames().numbered("windows/login/weaponanimate/weapon_animate", 1, 4, kBladeFrameSeconds);
     m_blade = engine::make<engine::Sprite>();
@@ -223,10 +223,10 @@ void CLoginScene::__StartWeapon()
         m_bladeTurn->setVisible(false);
         m_stage->addChild(m_bladeTurn, kBlade);
     }
-    schedule("blade", kBladeEverySeconds, [this](float) { __FlashWeapon(); });
+    schedule("blade", kBladeEverySeconds, [this](float) { FlashWeapon(); });
 }
 
-void CLoginScene::__FlashWeapon()
+void CLoginScene::FlashWeapon()
 {
     m_blade->stopAllActions();
     m_blade->setVisible(true);
@@ -244,7 +244,7 @@ void CLoginScene::__FlashWeapon()
                                          })}));
 }
 
-void CLoginScene::__CreateClose()
+void CLoginScene::CreateClose()
 {
     const auto close = XButton::Create();
     close->SetBitmapUp(g_GlobalClient.GetSprite("closenormal.png"));
@@ -255,7 +255,7 @@ void CLoginScene::__CreateClose()
     m_stage->addChild(close, kTitle);
 }
 
-void CLoginScene::__CloseWnd()
+void CLoginScene::CloseWindows()
 {
     IWndMgr* windows = g_GlobalClient.GetWndMgr();
     XDesktop* desktop = GetDesktop();

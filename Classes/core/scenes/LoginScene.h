@@ -25,20 +25,20 @@ public:
     bool init();
 
 private:
-    bool __CreateBackground();
-    void __StartBigClouds();
-    void __StartSmallClouds();
+    bool CreateBackground();
+    void StartBigClouds();
+    void StartSmallClouds();
     /// A small cloud that drifts at that height to the right edge and goes; it starts where `start` says for its
     /// width.
-    void __AddSmallCloud(const std::function<engine::Point(float width)>& start, float y);
-    void __StartFlag();
-    void __StartWeapon();
-    void __FlashWeapon();
+    void AddSmallCloud(const std::function<engine::Point(float width)>& start, float y);
+    void StartFlag();
+    void StartWeapon();
+    void FlashWeapon();
 
     /// A button that ends the game; kept for a build without the exit dialog, and called by none.
-    void __CreateClose();
+    void CreateClose();
     /// Closes the login and lord-creation windows; kept for a way back to the login that has no caller yet.
-    void __CloseWnd();
+    void CloseWindows();
 
     /// Holds everything drawn; a child of this layer.
     XContainer* m_stage = nullptr;

@@ -54,7 +54,7 @@ void COpeningDirector::NextScene()
 
     auto scene = m_factory->CreateScene(m_sceneNumber);
     if (!scene)
-        return __End();
+        return EndStory();
     m_running = scene;
     m_layer->addChild(scene, scene->GetType() == COpeningScene::kPicture ? 0 : -1);
     scene->ActionEnter();
@@ -99,7 +99,7 @@ void COpeningDirector::replaceScene()
     }
 }
 
-void COpeningDirector::__End()
+void COpeningDirector::EndStory()
 {
     if (m_over)
         return;
@@ -119,11 +119,11 @@ void COpeningDirector::__End()
     cover->setAnchor({0, 0});
     cover->setPosition({0, 0});
     m_layer->addChild(cover);
-    cover->runAction(engine::sequence({engine::fadeIn(kCoverSeconds), engine::call([this] { __CloseScenes(); }),
-                                       engine::fadeOut(kCoverSeconds), engine::call([this] { __Release(); })}));
+    cover->runAction(engine::sequence({engine::fadeIn(kCoverSeconds), engine::call([this] { CloseScenes(); }),
+                                       engine::fadeOut(kCoverSeconds), engine::call([this] { ReleaseStory(); })}));
 }
 
-void COpeningDirector::__CloseScenes()
+void COpeningDirector::CloseScenes()
 {
     for (auto* scene : {&m_previous, &m_running}) {
         if (*scene)
@@ -134,17 +134,17 @@ void COpeningDirector::__CloseScenes()
 
 void COpeningDirector::GiveUp()
 {
-    __Forget();
+    Forget();
 }
 
-void COpeningDirector::__Release()
+void COpeningDirector::ReleaseStory()
 {
     // Forgotten first, so that the layer, on leaving the stage, finds no story to give up.
-    if (__Forget())
+    if (Forget())
         m_layer->removeFromParent();
 }
 
-bool COpeningDirector::__Forget()
+bool COpeningDirector::Forget()
 {
     auto& shared = Shared();
     if (shared != this)

@@ -39,11 +39,11 @@ public:
     bool IsOver() const { return m_over != 0; }
 
 private:
-    void __End();
-    void __CloseScenes();
-    void __Release();
+    void EndStory();
+    void CloseScenes();
+    void ReleaseStory();
     /// Answers whether this was the shared director.
-    bool __Forget();
+    bool Forget();
 
     engine::Ref<COpeningScene> m_running;
     engine::Ref<COpeningScene> m_previous;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 using namespace engine;
@@ -182,6 +183,18 @@ Ref<Node> Scroll(bool still)
     return caption;
 }
 
+/// The width at which a line too long for the band breaks into lines of about the same length, so that no word
+/// hangs alone on the last one.
+float BalancedWidth(std::string_view utf8)
+{
+    const float width = Label::measure(utf8, kFontSize).width;
+    if (width <= kDialogueWidth)
+        return kDialogueWidth;
+    const float lines = std::ceil(width / kDialogueWidth);
+    // A character's width of room, for a break that cannot fall exactly where it would even them out.
+    return std::min(kDialogueWidth, std::ceil(width / lines) + kFontSize);
+}
+
 /// A line spoken over a dark band along the bottom of the screen.
 Ref<Node> Dialogue(std::string_view gbk, float seconds)
 {
@@ -193,7 +206,7 @@ Ref<Node> Dialogue(std::string_view gbk, float seconds)
         caption->addChild(band);
     }
     auto line = CaptionLabel(gbk, {kBandSize.width / 2, kBandSize.height / 2});
-    line->setDimensions({kDialogueWidth, 0});
+    line->setDimensions({BalancedWidth(line->text()), 0});
     caption->addChild(line);
     caption->runAction(sequence({delay(seconds), Over()}));
     return caption;

@@ -31,24 +31,24 @@ std::optional<SSceneOrder> CityOrder(int mapId, tagPOINTS entry)
     return file.empty() ? std::nullopt : std::optional(SSceneOrder{en_SceneClass_Game, std::string(file), entry});
 }
 
-CTransitionLayer* __GetTransitionLayer(const engine::Scene* scene)
+CTransitionLayer* GetTransitionLayer(const engine::Scene* scene)
 {
     return scene ? scene->childByTag<CTransitionLayer>(CTransitionLayer::kTag) : nullptr;
 }
 
-void __Start(const engine::Scene* scene)
+void Start(const engine::Scene* scene)
 {
-    if (CTransitionLayer* layer = __GetTransitionLayer(scene))
+    if (CTransitionLayer* layer = GetTransitionLayer(scene))
         layer->Start();
 }
 
-void __Finish(const engine::Scene* scene)
+void Finish(const engine::Scene* scene)
 {
-    if (CTransitionLayer* layer = __GetTransitionLayer(scene))
+    if (CTransitionLayer* layer = GetTransitionLayer(scene))
         layer->Finish();
 }
 
-void __NotifySceneWillReplaceEvent()
+void NotifySceneWillReplaceEvent()
 {
     const int32_t sceneTag = RunningSceneTag();
     if (IEventServer* events = g_GlobalClient.GetEventServer())
@@ -56,7 +56,7 @@ void __NotifySceneWillReplaceEvent()
 }
 
 /// Puts the creatures on the city map that has just been built.
-void __ReAddToMap()
+void ReAddToMap()
 {
     const std::vector<IThing*> things = g_GlobalClient.GetGameWorld()->GetThingList();
     if (things.empty())
@@ -76,7 +76,7 @@ void Replace(const engine::Ref<engine::Scene>& scene)
     if (!scene)
         return;
     engine::director().replaceScene(scene);
-    __Start(scene);
+    Start(scene);
 }
 
 void StartLoad(en_SceneClass target)
@@ -94,7 +94,7 @@ void StartFightLoad(en_SceneClass target, en_SceneClass previous)
 void FinishIfRunning(en_NodeIdentify screen)
 {
     if (RunningSceneTag() == screen)
-        __Finish(engine::director().runningScene());
+        Finish(engine::director().runningScene());
 }
 
 std::unique_ptr<ITransitionAction> WndAction(TransitionActionType type, uint32_t windowId)
@@ -144,7 +144,7 @@ void CInteractMsgDispatchSink::OnLoadDataStart(Bytes payload)
         return;
     // A general overlay keeps the scene, so nobody is told that it goes.
     if (kind != LoadKind::GeneralLayer)
-        __NotifySceneWillReplaceEvent();
+        NotifySceneWillReplaceEvent();
     const auto row = std::ranges::find(m_handlers, *kind, &SLoadHandlers::kind);
     if (row != std::end(m_handlers) && row->start)
         row->start(reader.Rest());
@@ -165,7 +165,7 @@ void CInteractMsgDispatchSink::OnStartLoginGame(Bytes)
 {
     // The change of map has put this loading screen up already.
     if (RunningSceneTag() == en_NodeIdentify_LoginLoadScene)
-        __Start(engine::director().runningScene());
+        Start(engine::director().runningScene());
 }
 
 void CInteractMsgDispatchSink::OnFinishLoginGame(Bytes)
@@ -184,8 +184,8 @@ void CInteractMsgDispatchSink::OnFinishBackCity(Bytes)
 {
     if (RunningSceneTag() != en_NodeIdentify_LoadScene)
         return;
-    __Finish(engine::director().runningScene());
-    __ReAddToMap();
+    Finish(engine::director().runningScene());
+    ReAddToMap();
 }
 
 void CInteractMsgDispatchSink::OnStartEntryArea(Bytes)

@@ -75,11 +75,6 @@ std::string DisplayText(std::string_view gbkOrUtf8)
     return LooksLikeUtf8(gbkOrUtf8) ? std::string(gbkOrUtf8) : ToUtf8(gbkOrUtf8);
 }
 
-std::string ClientText(std::string_view gbkOrUtf8)
-{
-    return LooksLikeUtf8(gbkOrUtf8) ? ToGbk(gbkOrUtf8) : std::string(gbkOrUtf8);
-}
-
 size_t GbkCharSize(std::string_view text)
 {
     if (text.size() < 2)

@@ -21,9 +21,6 @@ bool LooksLikeUtf8(std::string_view text);
 /// UTF-8 for a text that may be in either encoding. Prefer `ToUtf8` where the origin is known.
 std::string DisplayText(std::string_view gbkOrUtf8);
 
-/// GBK for a text that may be in either encoding. Prefer `ToGbk` where the origin is known.
-std::string ClientText(std::string_view gbkOrUtf8);
-
 /// The bytes of a text's first character, never more than the text has.
 size_t GbkCharSize(std::string_view text);
 size_t Utf8CharSize(std::string_view text);

@@ -41,7 +41,7 @@ Ref<XLabel> OutlinedLabel(int size, Color color)
 }
 
 /// Besides the usual resources, experience and gift packs float too.
-std::string_view __GetResourceSrc(int type)
+std::string_view GetResourceSrc(int type)
 {
     if (type == kResTypeExperience)
         return "common/exp_icon.png";
@@ -77,13 +77,13 @@ int CActionFloatMsgWnd::OnEvent(unsigned event, const WndArg& arg)
 {
     const auto text = arg.Text();
     if (text && event == FloatMsgEvent::ShowText)
-        __ShowActionMsgWithText(*text);
+        ShowActionMsgWithText(*text);
     else if (text && event == FloatMsgEvent::ShowAward)
-        __ShowActionMsgWithXMLBuf(*text);
+        ShowActionMsgWithXMLBuf(*text);
     return 1;
 }
 
-void CActionFloatMsgWnd::__ShowActionMsgWithText(std::string_view text)
+void CActionFloatMsgWnd::ShowActionMsgWithText(std::string_view text)
 {
     m_text->setString(text);
 
@@ -97,7 +97,7 @@ void CActionFloatMsgWnd::__ShowActionMsgWithText(std::string_view text)
     m_backdrop->runAction(sequence({delay(0.8f), fadeOut(0.6f)}));
 }
 
-void CActionFloatMsgWnd::__ShowActionMsgWithXMLBuf(std::string_view elements)
+void CActionFloatMsgWnd::ShowActionMsgWithXMLBuf(std::string_view elements)
 {
     CXmlParser document;
     document.Parse(CFloatMsgXmlFormat::CreateXmlRootBuf(DisplayText(elements)), TIXML_ENCODING_UTF8);
@@ -109,7 +109,7 @@ void CActionFloatMsgWnd::__ShowActionMsgWithXMLBuf(std::string_view elements)
             continue;
         m_awards.push_back(std::move(award));
         if (m_awards.size() == 1)
-            __ShowResFloatAction();
+            ShowResFloatAction();
     }
 }
 
@@ -117,40 +117,40 @@ CActionFloatMsgWnd::Award CActionFloatMsgWnd::ReadAward(const TiXmlElement* elem
 {
     const int type = IntAttribute(element, "type");
     if (type == en_ResType_Goods)
-        return __DealWithEquip(element);
-    return type == kResTypeHero ? __DealWithHero(element) : __DealWithResource(element);
+        return DealWithEquip(element);
+    return type == kResTypeHero ? DealWithHero(element) : DealWithResource(element);
 }
 
-CActionFloatMsgWnd::Award CActionFloatMsgWnd::__DealWithEquip(const TiXmlElement* element)
+CActionFloatMsgWnd::Award CActionFloatMsgWnd::DealWithEquip(const TiXmlElement* element)
 {
     const TiXmlElement* goods = XmlTable("scp/goods.xml").GetNodeByProp("id", IntAttribute(element, "id"));
     return {g_GlobalClient.GetSprite(IntAttribute(goods, "PacketID")), std::string(TextAttribute(goods, "szName")),
             ReadColor(element)};
 }
 
-CActionFloatMsgWnd::Award CActionFloatMsgWnd::__DealWithHero(const TiXmlElement* element)
+CActionFloatMsgWnd::Award CActionFloatMsgWnd::DealWithHero(const TiXmlElement* element)
 {
     return {g_GlobalClient.GetSprite(IntAttribute(element, "headid")), std::string(TextAttribute(element, "name")),
             ReadColor(element)};
 }
 
-CActionFloatMsgWnd::Award CActionFloatMsgWnd::__DealWithResource(const TiXmlElement* element)
+CActionFloatMsgWnd::Award CActionFloatMsgWnd::DealWithResource(const TiXmlElement* element)
 {
     const int type = IntAttribute(element, "type");
-    return {g_GlobalClient.GetSprite(__GetResourceSrc(type)), Format("X%d", IntAttribute(element, "num")),
+    return {g_GlobalClient.GetSprite(GetResourceSrc(type)), Format("X%d", IntAttribute(element, "num")),
             ReadColor(element)};
 }
 
-void CActionFloatMsgWnd::__RunMsgAction(Node* node, Node* other)
+void CActionFloatMsgWnd::RunMsgAction(Node* node, Node* other)
 {
     if (!node)
         return;
     const WeakRef<Node> partner(other);
     node->runAction(
-        sequence({delay(0.7f), fadeOut(0.3f), call([node, partner] { __HideFloatMsgSprite(node, partner.get()); })}));
+        sequence({delay(0.7f), fadeOut(0.3f), call([node, partner] { HideFloatMsgSprite(node, partner.get()); })}));
 }
 
-void CActionFloatMsgWnd::__HideFloatMsgSprite(Node* node, Node* other)
+void CActionFloatMsgWnd::HideFloatMsgSprite(Node* node, Node* other)
 {
     for (Node* hidden : {node, other}) {
         if (hidden)
@@ -158,7 +158,7 @@ void CActionFloatMsgWnd::__HideFloatMsgSprite(Node* node, Node* other)
     }
 }
 
-void CActionFloatMsgWnd::__ShowResFloatAction()
+void CActionFloatMsgWnd::ShowResFloatAction()
 {
     const Award& award = m_awards.front();
     const auto holder = XContainer::Create();
@@ -178,13 +178,13 @@ void CActionFloatMsgWnd::__ShowResFloatAction()
     award.picture->setPosition(kAwardPicture);
     holder->addChild(award.picture);
 
-    holder->runAction(sequence({scaleTo(0.2f, 1), Bounce(), call([this] { __ShowNextResFloatAction(); }),
+    holder->runAction(sequence({scaleTo(0.2f, 1), Bounce(), call([this] { ShowNextResFloatAction(); }),
                                 spawn({moveTo(0.5f, kAwardEnd), fadeOut(0.3f)}), removeSelf()}));
 }
 
-void CActionFloatMsgWnd::__ShowNextResFloatAction()
+void CActionFloatMsgWnd::ShowNextResFloatAction()
 {
     m_awards.pop_front();
     if (!m_awards.empty())
-        __ShowResFloatAction();
+        ShowResFloatAction();
 }

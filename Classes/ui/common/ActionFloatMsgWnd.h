@@ -24,19 +24,19 @@ private:
     };
 
     static Award ReadAward(const TiXmlElement* element);
-    static Award __DealWithEquip(const TiXmlElement* element);
-    static Award __DealWithHero(const TiXmlElement* element);
-    static Award __DealWithResource(const TiXmlElement* element);
+    static Award DealWithEquip(const TiXmlElement* element);
+    static Award DealWithHero(const TiXmlElement* element);
+    static Award DealWithResource(const TiXmlElement* element);
 
     /// Lets `node` linger, then fade, and hides it and `other` at the end.
-    static void __RunMsgAction(engine::Node* node, engine::Node* other);
-    static void __HideFloatMsgSprite(engine::Node* node, engine::Node* other);
-    bool __IsResMsgEmty() const { return m_awards.empty(); }
+    static void RunMsgAction(engine::Node* node, engine::Node* other);
+    static void HideFloatMsgSprite(engine::Node* node, engine::Node* other);
+    bool IsResMsgEmty() const { return m_awards.empty(); }
 
-    void __ShowActionMsgWithText(std::string_view text);
-    void __ShowActionMsgWithXMLBuf(std::string_view elements);
-    void __ShowResFloatAction();
-    void __ShowNextResFloatAction();
+    void ShowActionMsgWithText(std::string_view text);
+    void ShowActionMsgWithXMLBuf(std::string_view elements);
+    void ShowResFloatAction();
+    void ShowNextResFloatAction();
 
     engine::Ref<XContainer> m_textHolder;
     engine::Ref<engine::Sprite> m_backdrop;

@@ -61,11 +61,11 @@ bool CAnimationWnd::Create(CWndSysHelper* builder, Node* parent, const TiXmlElem
     if (!Build(builder, parent, definition))
         return false;
     setPosition({0, 0});
-    __InitAnimate();
+    InitAnimate();
     return true;
 }
 
-void CAnimationWnd::__InitAnimate()
+void CAnimationWnd::InitAnimate()
 {
     FrameCache& frames = spriteFrames();
     for (const char* sheet : {"windows/successaction1.plist", "windows/successaction2.plist",
@@ -83,26 +83,26 @@ int CAnimationWnd::OnEvent(unsigned event, const WndArg&)
         return 1;
     switch (event) {
     case AnimationEvent::StrengthenSuccess:
-        __ActiveAction(__GetSuccessAction("strength"));
+        ActiveAction(GetSuccessAction("strength"));
         break;
     case AnimationEvent::StrengthenFailure:
-        __ActiveAction(Failure());
+        ActiveAction(Failure());
         break;
     case AnimationEvent::MoveSuccess:
-        __ActiveAction(__GetSuccessAction("move"));
+        ActiveAction(GetSuccessAction("move"));
         break;
     case AnimationEvent::TaskDone:
         m_busy = true;
-        __ActiveAction(__GetSuccessAction("task"));
+        ActiveAction(GetSuccessAction("task"));
         break;
     case AnimationEvent::LevelUp:
-        __ActiveAction(LevelUp());
+        ActiveAction(LevelUp());
         break;
     }
     return 1;
 }
 
-void CAnimationWnd::__ActiveAction(Ref<Node> animation)
+void CAnimationWnd::ActiveAction(Ref<Node> animation)
 {
     if (m_current)
         m_current->removeFromParent();
@@ -110,7 +110,7 @@ void CAnimationWnd::__ActiveAction(Ref<Node> animation)
     addChild(m_current);
 }
 
-Ref<Node> CAnimationWnd::__GetSuccessAction(std::string_view name)
+Ref<Node> CAnimationWnd::GetSuccessAction(std::string_view name)
 {
     auto stage = make<Node>();
     const Action banner = AddWipe(*stage, "success_bg.png", {480, 320}, 0.415f, 0.3f);
@@ -121,7 +121,7 @@ Ref<Node> CAnimationWnd::__GetSuccessAction(std::string_view name)
 
     AddSprite(*stage, {}, kCentre)
         ->runAction(sequence({m_successOpening, caption, fadeOut(0.3f), delay(0.6f),
-                              spawn({fadeIn(0.2f), m_successGlow}), fadeOut(0.2f), call([this] { __ResetShade(); })}));
+                              spawn({fadeIn(0.2f), m_successGlow}), fadeOut(0.2f), call([this] { ResetShade(); })}));
     return stage;
 }
 

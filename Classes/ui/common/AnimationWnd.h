@@ -9,12 +9,12 @@ public:
     int OnEvent(unsigned event, const WndArg& arg) override;
 
 private:
-    void __InitAnimate();
+    void InitAnimate();
     /// `name` picks the title and the caption picture.
-    engine::Ref<engine::Node> __GetSuccessAction(std::string_view name);
+    engine::Ref<engine::Node> GetSuccessAction(std::string_view name);
     engine::Ref<engine::Node> LevelUp() const;
-    void __ActiveAction(engine::Ref<engine::Node> animation);
-    void __ResetShade() { m_busy = false; }
+    void ActiveAction(engine::Ref<engine::Node> animation);
+    void ResetShade() { m_busy = false; }
 
     engine::Action m_successOpening;
     engine::Action m_successGlow;

@@ -42,7 +42,7 @@ int CRollMsgWnd::OnEvent(unsigned event, const WndArg& arg)
     return 1;
 }
 
-bool CRollMsgWnd::__CanCloseTimer() const
+bool CRollMsgWnd::CanCloseTimer() const
 {
     return isScheduled(kTimer) && m_messages.empty();
 }
@@ -51,17 +51,17 @@ void CRollMsgWnd::OnTimer()
 {
     if (m_playing)
         return;
-    if (__CanCloseTimer()) {
+    if (CanCloseTimer()) {
         setVisible(false);
         unschedule(kTimer);
     } else if (isVisible()) {
-        __PopAndRollFontMsg();
+        PopAndRollFontMsg();
     } else {
-        __RunShowAnimation();
+        RunShowAnimation();
     }
 }
 
-void CRollMsgWnd::__RunShowAnimation()
+void CRollMsgWnd::RunShowAnimation()
 {
     m_playing = true;
     setVisible(true);
@@ -71,16 +71,16 @@ void CRollMsgWnd::__RunShowAnimation()
     }
     m_opening->setOpacity(255);
     m_opening->runAction(
-        spawn({m_openingFrames, sequence({delay(0.3f), call([this] { __PopAndRollFontMsg(); }), fadeOut(0.4f)})}));
+        spawn({m_openingFrames, sequence({delay(0.3f), call([this] { PopAndRollFontMsg(); }), fadeOut(0.4f)})}));
 }
 
-void CRollMsgWnd::__PopAndRollFontMsg()
+void CRollMsgWnd::PopAndRollFontMsg()
 {
     if (!m_messages.empty())
-        __RollMsg(__PopMsg());
+        RollMsg(PopMsg());
 }
 
-std::string CRollMsgWnd::__PopMsg()
+std::string CRollMsgWnd::PopMsg()
 {
     SFloatMsg& message = m_messages.front();
     std::string text = message.text;
@@ -91,7 +91,7 @@ std::string CRollMsgWnd::__PopMsg()
     return text;
 }
 
-void CRollMsgWnd::__RollMsg(std::string_view text)
+void CRollMsgWnd::RollMsg(std::string_view text)
 {
     const auto line = XRollMsgLine::Create();
     line->ParseContent(text);

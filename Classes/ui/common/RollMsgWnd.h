@@ -25,11 +25,11 @@ private:
 
     void OnTimer();
     /// Whether the timer still runs with nothing left to roll.
-    bool __CanCloseTimer() const;
-    void __RunShowAnimation();
-    void __PopAndRollFontMsg();
-    std::string __PopMsg();
-    void __RollMsg(std::string_view text);
+    bool CanCloseTimer() const;
+    void RunShowAnimation();
+    void PopAndRollFontMsg();
+    std::string PopMsg();
+    void RollMsg(std::string_view text);
 
     std::deque<SFloatMsg> m_messages;
     engine::Ref<engine::Sprite> m_opening;

@@ -3,16 +3,25 @@
 #include "ui/XGeneralWindow.h"
 #include "ui/markup/ScriptParser.h"
 
-/// A framed window that is given its content as markup or XML. Of XML it shows the frame that the root
-/// element describes; the content itself is parsed but not drawn.
+#include <vector>
+
+/// A framed window that is given its content as markup or XML. XML describes the frame with its root element
+/// and the controls inside it with the root's children. The markup has no layout of its own, so it is parsed
+/// but shows nothing.
 class CInteractWnd : public XGeneralWindow {
 public:
-    /// False while the window is on no desktop.
+    /// Replaces what the last content showed. False while the window is on no desktop.
     bool SetContent(std::string_view text);
 
-    static bool DisplayContext(const engine::Node* node, const CHtmlNode* tree) { return node && tree; }
+    bool DisplayContext(const engine::Node* node, const CHtmlNode* tree);
     bool DisplayContext(const engine::Node* node, const TiXmlElement* element);
+    /// Removes the controls that the last content made.
+    void ClearContent();
 
 private:
+    bool DisplayContent(const CHtmlNode* tree);
+    bool DisplayContent(const TiXmlElement* element);
+
     CScriptParser m_parser;
+    std::vector<engine::WeakRef<engine::Node>> m_content;
 };

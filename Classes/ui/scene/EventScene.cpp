@@ -24,21 +24,21 @@ engine::Ref<CEventScene> CEventScene::Create(int tag)
 void CEventScene::onEnterFinished()
 {
     Scene::onEnterFinished();
-    __FireEnterEvent();
+    FireEnterEvent();
 }
 
 void CEventScene::onExitStarting()
 {
-    __FireExitEvent();
+    FireExitEvent();
     Scene::onExitStarting();
 }
 
-void CEventScene::__FireEnterEvent()
+void CEventScene::FireEnterEvent()
 {
     Announce(Response::SceneEnter);
 }
 
-void CEventScene::__FireExitEvent()
+void CEventScene::FireExitEvent()
 {
     Announce(Response::SceneExit);
 }

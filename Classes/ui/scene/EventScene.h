@@ -16,8 +16,8 @@ public:
     void onExitStarting() override;
 
 private:
-    void __FireEnterEvent();
-    void __FireExitEvent();
+    void FireEnterEvent();
+    void FireExitEvent();
     void Announce(EventId response);
 };
 

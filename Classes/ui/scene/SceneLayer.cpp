@@ -22,8 +22,8 @@ void CSceneLayer::onBackKey()
 engine::Ref<CEventScene> CSceneLayer::BuildScene(int sceneTag, std::initializer_list<SSceneWnd> windows)
 {
     auto scene = CEventScene::Create(sceneTag);
-    const auto desktop = __CreateDesktop(scene);
-    m_hasAllWindows = Verify(desktop) && __CreateWnd(desktop, windows);
+    const auto desktop = CreateDesktop(scene);
+    m_hasAllWindows = Verify(desktop) && CreateWindows(desktop, windows);
     scene->addChild(this);
     if (desktop)
         scene->addChild(desktop);
@@ -35,13 +35,13 @@ XDesktop* CSceneLayer::GetDesktop() const
     return parent() ? parent()->childByTag<XDesktop>(en_NodeIdentify_Desktop) : nullptr;
 }
 
-engine::Ref<XDesktop> CSceneLayer::__CreateDesktop(engine::Scene* scene)
+engine::Ref<XDesktop> CSceneLayer::CreateDesktop(engine::Scene* scene)
 {
     IWndMgr* manager = g_GlobalClient.GetWndMgr();
     return manager ? manager->CreateDesktop(scene) : nullptr;
 }
 
-bool CSceneLayer::__CreateWnd(XDesktop* desktop, std::initializer_list<SSceneWnd> windows)
+bool CSceneLayer::CreateWindows(XDesktop* desktop, std::initializer_list<SSceneWnd> windows)
 {
     return std::ranges::all_of(windows, [desktop](const SSceneWnd& wanted) {
         XWindow* window = g_GlobalClient.GetWndMgr()->CreateWnd(wanted.id, desktop);

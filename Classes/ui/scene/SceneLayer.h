@@ -34,8 +34,8 @@ protected:
     XDesktop* GetDesktop() const;
 
 private:
-    static engine::Ref<XDesktop> __CreateDesktop(engine::Scene* scene);
-    static bool __CreateWnd(XDesktop* desktop, std::initializer_list<SSceneWnd> windows);
+    static engine::Ref<XDesktop> CreateDesktop(engine::Scene* scene);
+    static bool CreateWindows(XDesktop* desktop, std::initializer_list<SSceneWnd> windows);
 
     bool m_hasAllWindows = false;
 };

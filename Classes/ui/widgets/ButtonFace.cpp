@@ -127,7 +127,7 @@ void ButtonFace::StopAllAction()
 
 void ButtonFace::setString(std::string_view text, float scale)
 {
-    setUtf8String(DisplayText(text), scale);
+    setUtf8String(ToUtf8(text), scale);
 }
 
 void ButtonFace::setUtf8String(std::string_view text, float scale)

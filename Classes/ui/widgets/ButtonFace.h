@@ -32,7 +32,7 @@ public:
     void RunAction(const engine::Action& action);
     void StopAllAction();
 
-    /// Shows a GBK or UTF-8 caption, centred on the button plus the text offset. Style it first.
+    /// Shows a GBK caption, centred on the button plus the text offset. Style it first.
     void setString(std::string_view text, float scale = 1);
     /// The same for a caption that is known to be UTF-8.
     void setUtf8String(std::string_view text, float scale = 1);

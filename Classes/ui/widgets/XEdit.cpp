@@ -2,7 +2,9 @@
 
 XEdit::XEdit() : m_field(engine::make<engine::TextField>("", kScriptFont, kDefaultFontSize))
 {
-    m_field->setDelegate({.allowInsert = [this](std::string_view character) { return OnInsertText(character); },
+    m_field->setDelegate({.attached = [this] { OnKeyboardAttach(); },
+                          .detached = [this] { OnKeyboardDetach(); },
+                          .allowInsert = [this](std::string_view character) { return OnInsertText(character); },
                           .allowDelete = OnDeleteBackward,
                           .changed = [this] { OnEditChanged(); }});
     addChild(m_field, 1);

@@ -16,7 +16,7 @@ private:
     engine::TextField& Field() const override { return *m_field; }
     void PlaceInput(engine::Point centre) override;
     bool OnInsertText(std::string_view character) const;
-    static bool OnDeleteBackward(std::string_view character) { return character != "\n"; }
+    static bool OnDeleteBackward(std::string_view character) { return !character.empty() && character != "\n"; }
 
     engine::Ref<engine::TextField> m_field;
 };

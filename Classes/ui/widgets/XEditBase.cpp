@@ -38,7 +38,7 @@ void XEditBase::setString(std::string_view text)
     if (m_password)
         SetPassword(text);
     else
-        Field().setText(DisplayText(text));
+        Field().setText(ToUtf8(text));
 }
 
 std::string XEditBase::getString() const
@@ -48,7 +48,7 @@ std::string XEditBase::getString() const
 
 void XEditBase::SetPlaceHolder(std::string_view text)
 {
-    Field().setPlaceholder(DisplayText(text));
+    Field().setPlaceholder(ToUtf8(text));
 }
 
 const std::string& XEditBase::GetPlaceHolder() const
@@ -83,7 +83,7 @@ void XEditBase::SetPassword(int on)
 
 void XEditBase::SetPassword(std::string_view password)
 {
-    m_hiddenText = DisplayText(password);
+    m_hiddenText = ToUtf8(password);
     if (m_password)
         MaskPassword();
 }
@@ -104,6 +104,16 @@ void XEditBase::OnEditChanged()
     for (size_t at = 0; at < shown.size(); ++at)
         password += at < known.size() ? known[at] : shown[at];
     m_hiddenText = std::move(password);
+}
+
+void XEditBase::OnKeyboardAttach() const
+{
+    Log("XEditBase::OnKeyboardAttach input %d has the keyboard", tag());
+}
+
+void XEditBase::OnKeyboardDetach() const
+{
+    Log("XEditBase::OnKeyboardDetach input %d lost the keyboard", tag());
 }
 
 void XEditBase::OnActivate(bool active)
@@ -129,7 +139,6 @@ void XEditBase::OnTouchEnded(const engine::Touch& touch)
     if (!TakesTouches() || m_readOnly)
         return;
     Field().attachKeyboard();
-    Log("Input %d has the keyboard", tag());
     XWindow::OnTouchEnded(touch);
 }
 

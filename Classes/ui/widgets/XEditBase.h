@@ -9,7 +9,7 @@ class TextField;
 }
 
 /// What XEdit and XEditBox share: the text, the password mode and the way to the keyboard.
-/// Texts go in as GBK or UTF-8 and come out as GBK.
+/// Texts go in and come out as GBK.
 class XEditBase : public XWindow, public CaptionStyle, public Submittable {
 public:
     void SetWindowPos(const engine::Rect& rect) override;
@@ -77,6 +77,9 @@ protected:
     virtual bool TakesTouches() const { return IsEnabled(); }
     /// To be called after each change that the player makes.
     void OnEditChanged();
+    /// To be called when the keyboard comes to the input and when it leaves.
+    void OnKeyboardAttach() const;
+    void OnKeyboardDetach() const;
 
 private:
     void MaskPassword();

@@ -1,5 +1,6 @@
 #include "ui/widgets/XEditBox.h"
 
+#include "core/Log.h"
 #include "engine/ScaleNine.h"
 
 namespace {
@@ -15,7 +16,8 @@ XEditBox::XEditBox(engine::Size size, std::string_view background)
     m_box->setMaxLength(GetMaxLen());
     m_box->setDelegate({.began = [this] { OnEditBegan(); },
                         .ended = [this] { OnEditEnded(); },
-                        .changed = [this] { OnEditChanged(); }});
+                        .changed = [this] { OnEditChanged(); },
+                        .returned = [this] { OnEditReturn(); }});
     addChild(m_box, 1);
 }
 
@@ -57,11 +59,19 @@ int XEditBox::GetDefaultTouchPriority() const
 
 void XEditBox::OnEditBegan()
 {
+    OnKeyboardAttach();
     if (const XWndFilter filter = BeganFilterHandler)
         filter(this);
 }
 
 void XEditBox::OnEditEnded()
 {
+    OnKeyboardDetach();
     RunHandler(ClickHandler);
+}
+
+void XEditBox::OnEditReturn() const
+{
+    // Editing ends after the key, and that is what the window hears.
+    Log("XEditBox::OnEditReturn input %d", tag());
 }

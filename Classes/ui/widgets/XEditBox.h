@@ -32,6 +32,7 @@ private:
     bool TakesTouches() const override { return m_boxEnabled; }
     void OnEditBegan();
     void OnEditEnded();
+    void OnEditReturn() const;
 
     engine::Ref<engine::EditBox> m_box;
     bool m_boxEnabled = true;

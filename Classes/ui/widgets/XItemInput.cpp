@@ -1,5 +1,6 @@
 #include "ui/widgets/XItemInput.h"
 
+#include "core/Log.h"
 #include "core/text/Gbk.h"
 
 namespace {
@@ -12,12 +13,31 @@ constexpr engine::Point kMargin{2, 0};
 
 XItemInput::XItemInput() : m_field(engine::make<engine::TextField>("", "Marker Felt", kFontSize))
 {
-    const auto fits = [this](std::string_view character) {
-        return character == "\n" || m_field->characterCount() < kMaxLength;
-    };
-    const auto deletable = [](std::string_view character) { return character != "\n"; };
-    m_field->setDelegate({.allowInsert = fits, .allowDelete = deletable});
+    m_field->setDelegate({.attached = [this] { OnKeyboardAttach(); },
+                          .detached = [this] { OnKeyboardDetach(); },
+                          .allowInsert = [this](std::string_view character) { return OnInsertText(character); },
+                          .allowDelete = OnDeleteBackward});
     addChild(m_field, 1);
+}
+
+bool XItemInput::OnInsertText(std::string_view character) const
+{
+    return character.empty() || character == "\n" || m_field->characterCount() < kMaxLength;
+}
+
+bool XItemInput::OnDeleteBackward(std::string_view character)
+{
+    return !character.empty() && character != "\n";
+}
+
+void XItemInput::OnKeyboardAttach() const
+{
+    Log("XItemInput::OnKeyboardAttach item %d has the keyboard", tag());
+}
+
+void XItemInput::OnKeyboardDetach() const
+{
+    Log("XItemInput::OnKeyboardDetach item %d lost the keyboard", tag());
 }
 
 void XItemInput::SetWindowPos(const engine::Rect& rect)
@@ -29,7 +49,7 @@ void XItemInput::SetWindowPos(const engine::Rect& rect)
 
 void XItemInput::SetWindowText(std::string_view text)
 {
-    m_field->setText(DisplayText(text));
+    m_field->setText(ToUtf8(text));
 }
 
 std::string XItemInput::GetWindowText() const

@@ -18,5 +18,10 @@ public:
     void OnTouchEnded(const engine::Touch& touch) override;
 
 private:
+    bool OnInsertText(std::string_view character) const;
+    static bool OnDeleteBackward(std::string_view character);
+    void OnKeyboardAttach() const;
+    void OnKeyboardDetach() const;
+
     engine::Ref<engine::TextField> m_field;
 };

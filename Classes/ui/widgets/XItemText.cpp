@@ -16,7 +16,7 @@ void XItemText::SetWindowPos(const engine::Rect& rect)
 
 void XItemText::SetWindowText(std::string_view text)
 {
-    m_label->setText(DisplayText(text));
+    m_label->setText(ToUtf8(text));
 }
 
 std::string XItemText::GetWindowText() const

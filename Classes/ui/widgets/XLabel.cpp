@@ -37,7 +37,7 @@ engine::TextNode& XLabel::ShownText() const
 void XLabel::SetWindowText(std::string_view text)
 {
     if (m_trueType)
-        m_trueType->setText(DisplayText(text));
+        m_trueType->setText(ToUtf8(text));
 }
 
 std::string XLabel::GetWindowText() const

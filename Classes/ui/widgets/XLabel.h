@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/Gbk.h"
 #include "engine/Label.h"
 #include "ui/XWindow.h"
 #include "ui/widgets/CaptionStyle.h"
@@ -16,15 +17,19 @@ public:
     void SetWindowPos(const engine::Rect& rect) override { XWindow::SetWindowPos({rect.origin, contentSize()}); }
     engine::Rect GetHitRect() const override { return ShownText().boundingBox(); }
 
-    /// Shows a GBK or UTF-8 text, but only in the TrueType font; setString serves both kinds.
+    /// Shows a GBK text, but only in the TrueType font; setUtf8String serves both kinds of font.
     void SetWindowText(std::string_view text) override;
     /// The shown text, in GBK.
     std::string GetWindowText() const override;
 
-    /// Shows a GBK or UTF-8 text. The scale counts for a bitmap font only, which keeps the first one given.
+    /// Shows a text that may come in either encoding, as a floating message does; it counts as UTF-8 only
+    /// where `LooksLikeUtf8` says so. Where the origin is known, use setUtf8String.
+    /// The scale counts for a bitmap font only, which keeps the first one given.
     void setString(std::string_view text, float scale = 1);
     /// The same for a text that is known to be UTF-8.
     void setUtf8String(std::string_view text, float scale = 1);
+    /// The same for a text that is known to be GBK.
+    void setGbkString(std::string_view text, float scale = 1) { setUtf8String(ToUtf8(text), scale); }
     /// The shown text, in UTF-8.
     const std::string& getString() const { return ShownText().text(); }
     /// The next setString replaces the TrueType text with this bitmap font, for good.

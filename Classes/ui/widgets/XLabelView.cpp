@@ -80,7 +80,7 @@ void Outline(XLineItem& run)
 
 engine::Ref<engine::Sprite> ExpressionOf(const TiXmlElement* element)
 {
-    const std::string file = XLabelView::__GetExpressionName(TextOf(element));
+    const std::string file = XLabelView::GetExpressionName(TextOf(element));
     return file.empty() ? nullptr : engine::Sprite::fromFile(file);
 }
 
@@ -110,11 +110,11 @@ engine::Ref<XLabel> XLabelView::CreateVipLabel(int level)
 {
     const auto label = XLabel::Create();
     label->setFontFile("font/viplevel.fnt");
-    label->setString(Format("VIP%d", level));
+    label->setUtf8String(Format("VIP%d", level));
     return label;
 }
 
-std::string XLabelView::__GetExpressionName(std::string_view code)
+std::string XLabelView::GetExpressionName(std::string_view code)
 {
     const int number = ParseInt(code);
     if (number < 1 || number > std::ssize(kExpressions) || code != Format("%02d", number))
@@ -122,7 +122,7 @@ std::string XLabelView::__GetExpressionName(std::string_view code)
     return std::string(kExpressions[number - 1]);
 }
 
-std::string XLabelView::__GetPlayerName()
+std::string XLabelView::GetPlayerName()
 {
     const IActor* lord = g_GlobalClient.GetOwnActor();
     return lord ? std::string(lord->GetName()) : std::string();
@@ -131,7 +131,7 @@ std::string XLabelView::__GetPlayerName()
 void XLabelView::OnClickName(XWindow* item)
 {
     const std::string name = item->GetWindowText();
-    if (name == __GetPlayerName() || name == "我"_gbk)
+    if (name == GetPlayerName() || name == "我"_gbk)
         return;
     if (XWindow* popUp = OpenWnd(WndId::ChatPrivate))
         popUp->OnEvent(ChatPrivateEvent::SetName, WndArg::OfText(name, kNameEventLength));
@@ -214,7 +214,7 @@ void XLabelView::AddTo(const TiXmlElement* channel)
 void XLabelView::AddName(const TiXmlElement* element)
 {
     const std::string name = TextOf(element);
-    const bool own = ToGbk(name) == __GetPlayerName();
+    const bool own = ToGbk(name) == GetPlayerName();
     const int level = own ? 0 : KeysOf(element).Int("vip");
     const bool isVip = level >= 1 && level <= kMaxVipLevel;
 
@@ -250,8 +250,8 @@ void XLabelView::AddText(const TiXmlElement* element)
     GrowLine(height);
 
     const float room = static_cast<float>(m_maxWidth) - m_itemWidth;
-    const auto [head, tail] = Overflows(*run) ? __GetStrByLen(room, text, run->GetFontSize())
-                                              : std::pair<std::string_view, std::string_view>();
+    const auto [head, tail] =
+        Overflows(*run) ? GetStrByLen(room, text, run->GetFontSize()) : std::pair<std::string_view, std::string_view>();
     if (tail.empty()) {
         UpdateSize(Spacing::Tight);
         return Place(run);
@@ -311,7 +311,7 @@ void XLabelView::AddPicture(const TiXmlElement* element)
     Place(run, kPictureY);
 }
 
-std::pair<std::string_view, std::string_view> XLabelView::__GetStrByLen(float room, std::string_view text, int fontSize)
+std::pair<std::string_view, std::string_view> XLabelView::GetStrByLen(float room, std::string_view text, int fontSize)
 {
     float width = 0;
     size_t length = 0;
@@ -329,8 +329,11 @@ void XLabelView::Place(XLineItem* run, float y)
     GrowLineStep(run->contentSize().height);
     run->setPosition({m_itemWidth, y});
     addChild(run);
-    __SetItemWidth(static_cast<int>(m_itemWidth + run->contentSize().width));
-    __SetHeight(__GetHeight());
+    if (XLineItem* last = m_lastRun.get())
+        last->LinkNext(run);
+    m_lastRun = run;
+    SetItemWidth(static_cast<int>(m_itemWidth + run->contentSize().width));
+    SetHeight(GetHeight());
 }
 
 bool XLabelView::Overflows(const XLineItem& run) const
@@ -355,7 +358,7 @@ void XLabelView::StartLine(float rise)
         if (dynamic_cast<XLineItem*>(child))
             child->setPositionY(child->position().y + rise);
     }
-    __SetItemWidth(0);
+    SetItemWidth(0);
     ++m_line;
 }
 
@@ -363,5 +366,5 @@ void XLabelView::UpdateSize(Spacing spacing)
 {
     const auto [first, second, third] = m_lineHeights;
     const float overlap = spacing == Spacing::Tight && second != 0 ? kTightening : 0;
-    __SetHeight(static_cast<int>(first + second + third - overlap));
+    SetHeight(static_cast<int>(first + second + third - overlap));
 }

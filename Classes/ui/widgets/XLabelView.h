@@ -31,7 +31,7 @@ public:
 
     static engine::Ref<XLabel> CreateVipLabel(int level);
     /// The picture of an expression code from "01" to "26"; empty for any other.
-    static std::string __GetExpressionName(std::string_view code);
+    static std::string GetExpressionName(std::string_view code);
     /// Opens the pop-up for the player that a name run shows, unless that is the lord.
     static void OnClickName(XWindow* item);
 
@@ -39,9 +39,9 @@ public:
     void OnTouchMove(const engine::Touch& touch) override;
 
 private:
-    static std::string __GetPlayerName();
+    static std::string GetPlayerName();
     /// Splits a UTF-8 text after the first character that passes `room`; the tail is empty if none does.
-    static std::pair<std::string_view, std::string_view> __GetStrByLen(float room, std::string_view text, int fontSize);
+    static std::pair<std::string_view, std::string_view> GetStrByLen(float room, std::string_view text, int fontSize);
 
     // The elements
 
@@ -62,15 +62,16 @@ private:
     void StartLine(float rise);
     enum class Spacing { Tight, Loose };
     void UpdateSize(Spacing spacing);
-    int __GetHeight() const { return static_cast<int>(contentSize().height); }
-    void __SetHeight(int height) { setContentSize({m_maxWidth, height}); }
-    int __GetItemWidth() const { return static_cast<int>(m_itemWidth); }
-    void __SetItemWidth(int x) { m_itemWidth = static_cast<float>(x); }
+    int GetHeight() const { return static_cast<int>(contentSize().height); }
+    void SetHeight(int height) { setContentSize({m_maxWidth, height}); }
+    int GetItemWidth() const { return static_cast<int>(m_itemWidth); }
+    void SetItemWidth(int x) { m_itemWidth = static_cast<float>(x); }
 
     int m_maxWidth = 640;
     int m_vipStyle = VipShowStyle::InFront;
 
     // Lengths are whole points.
+    engine::WeakRef<XLineItem> m_lastRun;
     float m_itemWidth = 0; ///< Where the next run starts.
     float m_lineStep = 0;  ///< The tallest run so far.
     size_t m_line = 0;

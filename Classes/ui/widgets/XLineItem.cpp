@@ -40,13 +40,20 @@ engine::Ref<engine::Sprite> XLineItem::SetBackGroundBitmap(engine::Ref<engine::S
 
 void XLineItem::SetWindowText(std::string_view text)
 {
-    SetUtf8Text(DisplayText(text));
+    SetUtf8Text(ToUtf8(text));
 }
 
 void XLineItem::SetUtf8Text(std::string_view text)
 {
     m_label->setUtf8String(text);
     setContentSize(GetContentSize());
+}
+
+void XLineItem::LinkNext(XLineItem* next)
+{
+    m_next = next;
+    if (next)
+        next->m_prev = this;
 }
 
 void XLineItem::setUnderLineColor(engine::Color color)
@@ -68,11 +75,11 @@ void XLineItem::OnTouchEnded(const engine::Touch& touch)
     if (!IsEnabled())
         return;
     if (!m_moved)
-        __SendInteractMsg();
+        SendInteractMsg();
     XWindow::OnTouchEnded(touch);
 }
 
-void XLineItem::__SendInteractMsg() const
+void XLineItem::SendInteractMsg() const
 {
     SendLinkMessage(m_endLink);
 }

@@ -24,6 +24,12 @@ public:
     XLabel* GetLabel() const { return m_label; }
     engine::Label* GetTrueTypeLabel() const override { return m_label->GetTrueTypeLabel(); }
 
+    /// The runs of a line, in the order in which they were placed.
+    XLineItem* GetPrevItem() const { return m_prev.get(); }
+    XLineItem* GetNextItem() const { return m_next.get(); }
+    /// Links the run after this one.
+    void LinkNext(XLineItem* next);
+
     /// The interact request that a touch sends if it ends without having moved.
     void SetEndLinkMsg(std::string_view request) { m_endLink = request; }
 
@@ -32,9 +38,11 @@ public:
     void OnTouchEnded(const engine::Touch& touch) override;
 
 private:
-    void __SendInteractMsg() const;
+    void SendInteractMsg() const;
 
     engine::Ref<XLabel> m_label;
+    engine::WeakRef<XLineItem> m_prev;
+    engine::WeakRef<XLineItem> m_next;
     std::string m_endLink;
     bool m_moved = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/XProgressbar.h"
 
 #include "core/text/Format.h"
+#include "core/text/Gbk.h"
 #include "ui/widgets/Pictures.h"
 
 #include <algorithm>
@@ -76,8 +77,13 @@ engine::Label* XProgressbar::LabelToStyle()
 
 void XProgressbar::SetWindowText(std::string_view text)
 {
-    XWindow::SetWindowText(ClientText(text));
-    LabelToStyle()->setText(DisplayText(text));
+    XWindow::SetWindowText(text);
+    LabelToStyle()->setText(ToUtf8(text));
+}
+
+std::string XProgressbar::GetWindowText() const
+{
+    return m_text ? m_text->text() : XWindow::GetWindowText();
 }
 
 void XProgressbar::HideText()
@@ -97,7 +103,7 @@ void XProgressbar::setString(std::string_view text, float scale)
             removeChild(std::exchange(m_text, nullptr));
     }
     if (m_bitmapText && !m_text)
-        m_bitmapText->setText(DisplayText(text));
+        m_bitmapText->setText(ToUtf8(text));
     else
         SetWindowText(text);
 }

@@ -30,11 +30,14 @@ public:
     /// Whether the crop keeps the far end of the picture.
     void SetUpImgAlign(bool farEnd) { m_keepsFarEnd = farEnd; }
 
+    /// Shows a GBK text on the text label.
     void SetWindowText(std::string_view text) override;
+    /// The text label's text in UTF-8 while there is one; else the window text.
+    std::string GetWindowText() const override;
     /// Hides the text label, if there is one by now.
     void HideText();
     void setFontFile(std::string_view file) { m_fontFile = file; }
-    /// The first call after setFontFile replaces the text label with one in the bitmap font.
+    /// Shows a GBK text. The first call after setFontFile replaces the text label with one in the bitmap font.
     void setString(std::string_view text, float scale = 1);
     void setAlignZero();
     engine::Label* GetTrueTypeLabel() const override { return m_text; }

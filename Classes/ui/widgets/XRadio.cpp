@@ -64,8 +64,8 @@ void XRadio::ShowState()
 
 void XRadio::SetWindowText(std::string_view text)
 {
-    m_caption->setString(text);
-    XWindow::SetWindowText(m_caption->GetWindowText());
+    m_caption->setGbkString(text);
+    XWindow::SetWindowText(text);
 }
 
 void XRadio::SetRelativePos(int place)

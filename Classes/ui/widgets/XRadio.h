@@ -27,8 +27,9 @@ public:
     int GetRadioState() const { return m_state; }
     bool IsSelected() const { return m_state == RadioState::Selected; }
 
+    /// Each shows a GBK caption; only the first keeps it as the window text.
     void SetWindowText(std::string_view text) override;
-    void SetString(std::string_view text, float scale = 1) { m_caption->setString(text, scale); }
+    void SetString(std::string_view text, float scale = 1) { m_caption->setGbkString(text, scale); }
     void SetFontFile(std::string_view file) { m_caption->setFontFile(file); }
     XLabel* GetLabel() const { return m_caption; }
     engine::Label* GetTrueTypeLabel() const override { return m_caption->GetTrueTypeLabel(); }

@@ -18,6 +18,7 @@ public:
     int GetSelectedNum() const;
     /// The n-th of the selected radios, or null.
     XRadio* GetSelectedByIndex(int n) const;
+    /// A GBK caption.
     void SetRadioText(int index, std::string_view text);
 
     /// Keeps the limits: selecting one too many releases the first, and the least number cannot be released.

@@ -15,7 +15,7 @@ engine::Point XTapLook::PlaceOrCentre(engine::Point position) const
 
 void XTapLook::SetLabel(std::string_view text, float scale)
 {
-    m_label->setString(text, scale);
+    m_label->setGbkString(text, scale);
     m_label->setPosition(PlaceOrCentre(m_labelPosition));
     reorderChild(m_label, m_label->zOrder());
 }

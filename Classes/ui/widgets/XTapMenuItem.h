@@ -15,6 +15,7 @@ public:
     explicit XTapLook(int backgroundZOrder);
 
     XLabel* GetLabel() const { return m_label; }
+    /// Shows a GBK caption.
     void SetLabel(std::string_view text, float scale = 1);
     void SetLabelBg(engine::Sprite* sprite);
     void SetLabelPosition(engine::Point position);
@@ -48,6 +49,7 @@ public:
     XTapLook* GetHoldWnd() const { return m_hold; }
     XLabel* GetHoldWndLabel() const { return m_hold->GetLabel(); }
     void SetHoldWndPos(const engine::Rect& rect) { m_hold->SetWindowPos(rect); }
+    /// Each shows a GBK caption.
     void SetHoldWndLabel(std::string_view text, float scale = 1) { m_hold->SetLabel(text, scale); }
     void SetHoldWndLabelBg(engine::Sprite* sprite) { m_hold->SetLabelBg(sprite); }
     void SetHoldWndLabelPosition(engine::Point position) { m_hold->SetLabelPosition(position); }

@@ -47,7 +47,8 @@ public:
     /// Null until the caption is first used. It starts out yellow, in the lower right corner of a cell 80 wide.
     XLabel* GetLabel() const { return m_caption; }
     engine::Label* GetTrueTypeLabel() const override { return m_caption ? m_caption->GetTrueTypeLabel() : nullptr; }
-    void SetString(std::string_view text) { Caption().setString(text); }
+    /// Shows a GBK caption.
+    void SetString(std::string_view text) { Caption().setGbkString(text); }
     void SetFontAnchor(engine::Point anchor) { Caption().setAnchor(anchor); }
     void SetFontPos(engine::Point position) { Caption().setPosition(position); }
     void SetFontStroke(bool on) { Caption().setStroke(on); }

@@ -94,7 +94,7 @@ void CPromptWnd::AskToRecharge(std::string_view text)
     m_onConfirm = [] { platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed); };
 }
 
-void CPromptWnd::__ShowNotPromptCheckBox(Deed onClick)
+void CPromptWnd::ShowNotPromptCheckBox(Deed onClick)
 {
     const auto box = XRadio::Create();
     box->SetBitmapSelect(g_GlobalClient.GetSprite("common/radiocheck_btn.png"));
@@ -117,7 +117,7 @@ void CPromptWnd::__ShowNotPromptCheckBox(Deed onClick)
     caption->SetFontColor({255, 0, 0});
     caption->setAnchor({0, 0.5f});
     caption->setPosition({470, 303});
-    caption->setString("下次不再提示"_gbk);
+    caption->setUtf8String("下次不再提示");
     addChild(caption, 0, kDontAskCaption);
 }
 
@@ -226,7 +226,7 @@ void CPromptWnd::LuckyHammer(int price, int bigJar, int soulKind)
         SendRequest(Request::StrikeJarWithHammer, bigJar, soulKind);
         Tell(WndId::GhostShop, GhostShopEvent::DrawBought);
     });
-    __ShowNotPromptCheckBox(
+    ShowNotPromptCheckBox(
         [this] { Tell(WndId::GhostShop, GhostShopEvent::AskAgain, WndArg::Numbers(0, m_dontAskState)); });
 }
 
@@ -266,7 +266,7 @@ void CPromptWnd::OnPromptTollGateMastleCheck(std::string_view text)
         g_GlobalClient.SetWarnsOfHeroLevel(m_dontAskState == RadioState::NotSelected);
         Tell(WndId::Customs, CustomsEvent::Attack);
     });
-    __ShowNotPromptCheckBox();
+    ShowNotPromptCheckBox();
 }
 
 void CPromptWnd::StopHook()
@@ -388,7 +388,7 @@ bool CPromptWnd::OnBagCellsPrice(Bytes payload)
 }
 
 /// Works out the price of bag cells without asking the server.
-void CPromptWnd::__RefreshInfo(int cellIndex)
+void CPromptWnd::RefreshInfo(int cellIndex)
 {
     constexpr int kFreeCells = 15;
     const int size = Bag() ? Bag()->GetSize() : 0;
@@ -414,5 +414,5 @@ void CPromptWnd::OnMaterialPrice(int price)
     Ask(Format("是否确定花费%d元宝替换材料？"_gbk, price), [this] {
         Tell(WndId::MagicWeaponUpgrade, MagicWeaponUpgradeEvent::Confirmed, WndArg::Numbers(m_dontAskState));
     });
-    __ShowNotPromptCheckBox();
+    ShowNotPromptCheckBox();
 }

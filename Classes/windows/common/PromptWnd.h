@@ -44,7 +44,7 @@ private:
     /// The same, but the deed is only done if the lord has the gold when the player confirms.
     void AskPriced(std::string_view text, int price, Deed deed);
     void AskToRecharge(std::string_view text);
-    void __ShowNotPromptCheckBox(Deed onClick = {});
+    void ShowNotPromptCheckBox(Deed onClick = {});
 
     /// False for a payload that does not fit its event.
     bool OnQuote(unsigned event, const WndArg& arg);
@@ -56,7 +56,7 @@ private:
     bool OnBagCellsPrice(Bytes payload);
     bool OnArmyOrdersPrice(Bytes payload);
     void OnMaterialPrice(int price);
-    void __RefreshInfo(int cellIndex);
+    void RefreshInfo(int cellIndex);
 
     /// Gives an event to a window of this desktop, if it is open.
     void Tell(unsigned windowId, unsigned event, const WndArg& arg = {}) const;

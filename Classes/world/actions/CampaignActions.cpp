@@ -56,22 +56,26 @@ void ApplyDetail(ITollGate& gate, const STollGateDetail& detail)
             gate.AddAwardGoodsInfo(detail.awardGoods[award]);
 }
 
-/// Updates the gate or adds it. Only a gate that is new counts as detailed by this.
-void StoreGate(ITollGatePart& gates, const STollGateRecord& record, const STollGateDetail* detail = nullptr)
+/// Updates the gate or adds it; false when its context was refused. Only a gate that is new counts as detailed by this.
+bool StoreGate(ITollGatePart& gates, const STollGateRecord& record, const STollGateDetail* detail = nullptr)
 {
     const auto fill = [&](ITollGate& gate) {
-        gate.OnSetPublicContext(AsBytes(Widen(record)));
+        if (!gate.OnSetPublicContext(AsBytes(Widen(record))))
+            return false;
         if (detail)
             ApplyDetail(gate, *detail);
+        return true;
     };
     if (ITollGate* held = gates.GetTollGate(record.id))
         return fill(*held);
 
     auto made = gates.CreateTollGate();
-    fill(*made);
+    if (!made || !fill(*made))
+        return false;
     if (detail)
         made->SetDetailed();
     gates.AddTollGate(std::move(made));
+    return true;
 }
 
 } // namespace
@@ -126,9 +130,8 @@ void CCityTollGateWithDetailAction_CSC::ApplyTo(IThing&, ITollGatePart& gates, B
 void CTollGateWithDetailAction_CSC::ApplyTo(IThing&, ITollGatePart& gates, Bytes data) const
 {
     const auto record = Decode<STollGateWithDetail>(data);
-    if (!record)
+    if (!record || !StoreGate(gates, record->gate, &record->detail))
         return;
-    StoreGate(gates, record->gate, &record->detail);
     FireResponse(Response::OneTollGate, en_Src_Type_ID_Customs, {}, AsBytes(int32_t{record->gate.id}));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/TileMap.h"
 #include "protocol/Actions.h"
 #include "ui/XDesktop.h"
+#include "ui/common/LocalPromptMsg.h"
 #include "world/Lord.h"
 #include "world/city/ArrestedShowMgr.h"
 #include "world/city/CityCamera.h"
@@ -47,7 +48,7 @@ CGameScene::~CGameScene()
 
 engine::Ref<engine::Scene> CGameScene::Scene(std::string_view mapFile, tagPOINTS start)
 {
-    const auto map = __CreateTileMap(mapFile);
+    const auto map = CreateTileMap(mapFile);
     if (!Verify(map))
         return nullptr;
 
@@ -91,7 +92,7 @@ void CGameScene::ClearArrestedShowList()
 
 bool CGameScene::onTouchBegan(const engine::Touch& touch)
 {
-    const auto target = __GetTileMapPoint(touch.location);
+    const auto target = GetTileMapPoint(touch.location);
     if (!target)
         return false;
 
@@ -107,14 +108,14 @@ bool CGameScene::onTouchBegan(const engine::Touch& touch)
 
 void CGameScene::onTouchMoved(const engine::Touch& touch)
 {
-    if (__GetTileMapPoint(touch.location) && CMapItemVisitor().GetMapItem(touch.location) != m_pressedItem.get())
+    if (GetTileMapPoint(touch.location) && CMapItemVisitor().GetMapItem(touch.location) != m_pressedItem.get())
         ReleasePressedItem();
 }
 
 void CGameScene::onTouchEnded(const engine::Touch& touch)
 {
     ReleasePressedItem();
-    if (!__GetTileMapPoint(touch.location))
+    if (!GetTileMapPoint(touch.location))
         return;
 
     CMapItemVisitor visitor;
@@ -134,6 +135,11 @@ void CGameScene::update(float)
 void CGameScene::onEnter()
 {
     CSceneLayer::onEnter();
+    // One set of tips at a time, however often the city is entered.
+    removeChildByTag(CLocalPromptMsg::kTag);
+    const auto tips = engine::make<CLocalPromptMsg>();
+    addChild(tips);
+    tips->RandomPromptSysMSGScheduler();
 }
 
 void CGameScene::onExit()
@@ -142,7 +148,7 @@ void CGameScene::onExit()
     CSceneLayer::onExit();
 }
 
-engine::Ref<engine::TileMap> CGameScene::__CreateTileMap(std::string_view mapFile)
+engine::Ref<engine::TileMap> CGameScene::CreateTileMap(std::string_view mapFile)
 {
     const auto text = engine::assets().read(mapFile);
     auto map = Verify(text.has_value()) ? engine::TileMap::parse(*text, kTileSetFolder, mapFile) : nullptr;
@@ -195,7 +201,7 @@ void CGameScene::ScrollTo(float mapX)
     m_backdrop.Follow(mapX);
 }
 
-std::optional<tagPOINTS> CGameScene::__GetTileMapPoint(engine::Point touch) const
+std::optional<tagPOINTS> CGameScene::GetTileMapPoint(engine::Point touch) const
 {
     if (!m_map || !Lord())
         return std::nullopt;

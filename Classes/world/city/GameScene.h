@@ -43,7 +43,7 @@ public:
     void onExit() override;
 
 private:
-    static engine::Ref<engine::TileMap> __CreateTileMap(std::string_view mapFile);
+    static engine::Ref<engine::TileMap> CreateTileMap(std::string_view mapFile);
     void TakeMap(engine::TileMap& map, tagPOINTS start);
     void LetGoOfMap();
 
@@ -51,7 +51,7 @@ private:
     void ScrollTo(float mapX);
 
     /// Where a touch at that point of the screen would lead the lord.
-    std::optional<tagPOINTS> __GetTileMapPoint(engine::Point touch) const;
+    std::optional<tagPOINTS> GetTileMapPoint(engine::Point touch) const;
     void RequestWalk(tagPOINTS target);
     void ReleasePressedItem();
 

@@ -98,7 +98,7 @@ bool CMailSysRes::SetDetailedInfo(Bytes record)
     m_items.clear();
     if (m_hasRes == 1)
         for (const SMailResItem& item : detail->items)
-            __AddRes(item);
+            AddRes(item);
     return true;
 }
 
@@ -112,7 +112,7 @@ const SMailResItem* CMailSysRes::GetRes(int index) const
     return Nth(m_items, index);
 }
 
-void CMailSysRes::__AddRes(SMailResItem item)
+void CMailSysRes::AddRes(SMailResItem item)
 {
     if (item.type >= en_ResType_Silver && item.type <= kResTypeHero && item.count > 0)
         m_items.push_back(item);

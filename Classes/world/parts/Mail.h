@@ -55,7 +55,7 @@ public:
     const SMailResItem* GetRes(int index) const;
 
 private:
-    void __AddRes(SMailResItem item);
+    void AddRes(SMailResItem item);
 
     int m_hasRes = 0;
     std::vector<SMailResItem> m_items;

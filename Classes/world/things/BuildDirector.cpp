@@ -61,7 +61,7 @@ CActorBuildDirector& CActorBuildDirector::Instance()
     return director;
 }
 
-std::shared_ptr<IThing> CActorBuildDirector::__BuildActor()
+std::shared_ptr<IThing> CActorBuildDirector::BuildActor()
 {
     return std::make_shared<CActor>();
 }
@@ -74,17 +74,17 @@ bool CActorBuildDirector::Prepare(IThing& thing, View view) const
 
 bool CActorBuildDirector::BuildParts(IThing& thing, View view) const
 {
-    return view == View::Public ? __BuildPublicPart(thing) : __BuildPrivatePart(thing);
+    return view == View::Public ? BuildPublicPart(thing) : BuildPrivatePart(thing);
 }
 
-bool CActorBuildDirector::__BuildPrivatePart(IThing& lord)
+bool CActorBuildDirector::BuildPrivatePart(IThing& lord)
 {
     return std::ranges::all_of(kOwnLordParts, [&lord](unsigned id) {
         return (id == PartId::VipPacket && !HasVipPacket(lord)) || BuildPart(lord, id);
     });
 }
 
-bool CActorBuildDirector::__BuildPublicPart(IThing& lord)
+bool CActorBuildDirector::BuildPublicPart(IThing& lord)
 {
     return BuildPart(lord, PartId::Hero);
 }
@@ -95,7 +95,7 @@ CHeroBuildDirector& CHeroBuildDirector::Instance()
     return director;
 }
 
-std::shared_ptr<IThing> CHeroBuildDirector::__BuildHero()
+std::shared_ptr<IThing> CHeroBuildDirector::BuildHero()
 {
     return std::make_shared<CHero>();
 }
@@ -105,9 +105,9 @@ bool CHeroBuildDirector::Prepare(IThing& thing, View) const
     return static_cast<CHero&>(thing).Create();
 }
 
-bool CHeroBuildDirector::__BuildPart(IThing& hero)
+bool CHeroBuildDirector::BuildPart(IThing& hero)
 {
-    return std::ranges::all_of(kHeroParts, [&hero](unsigned id) { return BuildPart(hero, id); });
+    return std::ranges::all_of(kHeroParts, [&hero](unsigned id) { return ::BuildPart(hero, id); });
 }
 
 CTaskNpcBuildDirector& CTaskNpcBuildDirector::Instance()
@@ -116,7 +116,7 @@ CTaskNpcBuildDirector& CTaskNpcBuildDirector::Instance()
     return director;
 }
 
-std::shared_ptr<IThing> CTaskNpcBuildDirector::__BuildTaskNpc()
+std::shared_ptr<IThing> CTaskNpcBuildDirector::BuildTaskNpc()
 {
     return std::make_shared<CTaskNpc>();
 }
@@ -132,7 +132,7 @@ CBuildingBuildDirector& CBuildingBuildDirector::Instance()
     return director;
 }
 
-std::shared_ptr<IThing> CBuildingBuildDirector::__BuildBuilding()
+std::shared_ptr<IThing> CBuildingBuildDirector::BuildBuilding()
 {
     return std::make_shared<CBuilding>();
 }
@@ -148,7 +148,7 @@ CMoneyTreeBuildDirector& CMoneyTreeBuildDirector::Instance()
     return director;
 }
 
-std::shared_ptr<IThing> CMoneyTreeBuildDirector::__BuildMoneyTree()
+std::shared_ptr<IThing> CMoneyTreeBuildDirector::BuildMoneyTree()
 {
     return std::make_shared<CMoneyTree>();
 }

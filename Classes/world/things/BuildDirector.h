@@ -35,13 +35,13 @@ public:
     static CActorBuildDirector& Instance();
 
 private:
-    std::shared_ptr<IThing> Make() const override { return __BuildActor(); }
+    std::shared_ptr<IThing> Make() const override { return BuildActor(); }
     bool Prepare(IThing& thing, View view) const override;
     bool BuildParts(IThing& thing, View view) const override;
 
-    static std::shared_ptr<IThing> __BuildActor();
-    static bool __BuildPrivatePart(IThing& lord);
-    static bool __BuildPublicPart(IThing& lord);
+    static std::shared_ptr<IThing> BuildActor();
+    static bool BuildPrivatePart(IThing& lord);
+    static bool BuildPublicPart(IThing& lord);
 };
 
 class CHeroBuildDirector final : public CBuildDirector {
@@ -49,12 +49,12 @@ public:
     static CHeroBuildDirector& Instance();
 
 private:
-    std::shared_ptr<IThing> Make() const override { return __BuildHero(); }
+    std::shared_ptr<IThing> Make() const override { return BuildHero(); }
     bool Prepare(IThing& thing, View view) const override;
-    bool BuildParts(IThing& thing, View) const override { return __BuildPart(thing); }
+    bool BuildParts(IThing& thing, View) const override { return BuildPart(thing); }
 
-    static std::shared_ptr<IThing> __BuildHero();
-    static bool __BuildPart(IThing& hero);
+    static std::shared_ptr<IThing> BuildHero();
+    static bool BuildPart(IThing& hero);
 };
 
 class CTaskNpcBuildDirector final : public CBuildDirector {
@@ -62,10 +62,10 @@ public:
     static CTaskNpcBuildDirector& Instance();
 
 private:
-    std::shared_ptr<IThing> Make() const override { return __BuildTaskNpc(); }
+    std::shared_ptr<IThing> Make() const override { return BuildTaskNpc(); }
     bool Prepare(IThing& thing, View view) const override;
 
-    static std::shared_ptr<IThing> __BuildTaskNpc();
+    static std::shared_ptr<IThing> BuildTaskNpc();
 };
 
 class CBuildingBuildDirector final : public CBuildDirector {
@@ -73,13 +73,13 @@ public:
     static CBuildingBuildDirector& Instance();
 
 private:
-    std::shared_ptr<IThing> Make() const override { return __BuildBuilding(); }
+    std::shared_ptr<IThing> Make() const override { return BuildBuilding(); }
     bool Prepare(IThing& thing, View view) const override;
-    bool BuildParts(IThing&, View) const override { return __BuildPart(); }
+    bool BuildParts(IThing&, View) const override { return BuildPart(); }
 
-    static std::shared_ptr<IThing> __BuildBuilding();
+    static std::shared_ptr<IThing> BuildBuilding();
     /// A building has no parts.
-    static bool __BuildPart() { return true; }
+    static bool BuildPart() { return true; }
 };
 
 class CMoneyTreeBuildDirector final : public CBuildDirector {
@@ -87,13 +87,13 @@ public:
     static CMoneyTreeBuildDirector& Instance();
 
 private:
-    std::shared_ptr<IThing> Make() const override { return __BuildMoneyTree(); }
+    std::shared_ptr<IThing> Make() const override { return BuildMoneyTree(); }
     bool Prepare(IThing& thing, View view) const override;
-    bool BuildParts(IThing&, View) const override { return __BuildPart(); }
+    bool BuildParts(IThing&, View) const override { return BuildPart(); }
 
-    static std::shared_ptr<IThing> __BuildMoneyTree();
+    static std::shared_ptr<IThing> BuildMoneyTree();
     /// A money tree has no parts.
-    static bool __BuildPart() { return true; }
+    static bool BuildPart() { return true; }
 };
 
 /// The kind in the context's head chooses the class, by the row of `m_pfBuildFun`.

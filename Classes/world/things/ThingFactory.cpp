@@ -22,26 +22,26 @@ IThing* PublicBuild(Uid uid, Bytes context)
 
 const std::array<CThingFactory::Row, CThingFactory::kRows> CThingFactory::m_privateRows = {
     nullptr,
-    &CThingFactory::__CreateActor_Private,
-    &CThingFactory::__CreateHero_Private,
-    &CThingFactory::__CreateBuild_Private,
+    &CThingFactory::CreateActor_Private,
+    &CThingFactory::CreateHero_Private,
+    &CThingFactory::CreateBuild_Private,
     nullptr,
-    &CThingFactory::__CreateTaskNpc_Private,
-    &CThingFactory::__CreateGoods_Private,
+    &CThingFactory::CreateTaskNpc_Private,
+    &CThingFactory::CreateGoods_Private,
     nullptr,
-    &CThingFactory::__CreateMoneyTree_Private,
+    &CThingFactory::CreateMoneyTree_Private,
 };
 
 const std::array<CThingFactory::Row, CThingFactory::kRows> CThingFactory::m_publicRows = {
     nullptr,
-    &CThingFactory::__CreateActor_Public,
-    &CThingFactory::__CreateHero_Public,
-    &CThingFactory::__CreateBuild_Public,
+    &CThingFactory::CreateActor_Public,
+    &CThingFactory::CreateHero_Public,
+    &CThingFactory::CreateBuild_Public,
     nullptr,
-    &CThingFactory::__CreateTaskNpc_Public,
-    &CThingFactory::__CreateGoods_Public,
+    &CThingFactory::CreateTaskNpc_Public,
+    &CThingFactory::CreateGoods_Public,
     nullptr,
-    &CThingFactory::__CreateMoneyTree_Public,
+    &CThingFactory::CreateMoneyTree_Public,
 };
 
 static_assert(en_ThingActor == 1 && en_ThingHero == 2 && en_ThingBuilding == 3 && en_ThingTaskNpc == 5
@@ -59,62 +59,62 @@ IThing* CThingFactory::CreateThingPublic(unsigned classId, Uid uid, Bytes contex
     return row ? (this->*row)(uid, context) : nullptr;
 }
 
-IThing* CThingFactory::__CreateActor_Private(Uid uid, Bytes context)
+IThing* CThingFactory::CreateActor_Private(Uid uid, Bytes context)
 {
     return PrivateBuild<CActorBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateActor_Public(Uid uid, Bytes context)
+IThing* CThingFactory::CreateActor_Public(Uid uid, Bytes context)
 {
     return PublicBuild<CActorBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateHero_Private(Uid uid, Bytes context)
+IThing* CThingFactory::CreateHero_Private(Uid uid, Bytes context)
 {
     return PrivateBuild<CHeroBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateHero_Public(Uid uid, Bytes context)
+IThing* CThingFactory::CreateHero_Public(Uid uid, Bytes context)
 {
     return PublicBuild<CHeroBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateBuild_Private(Uid uid, Bytes context)
+IThing* CThingFactory::CreateBuild_Private(Uid uid, Bytes context)
 {
     return PrivateBuild<CBuildingBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateBuild_Public(Uid uid, Bytes context)
+IThing* CThingFactory::CreateBuild_Public(Uid uid, Bytes context)
 {
     return PublicBuild<CBuildingBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateTaskNpc_Private(Uid uid, Bytes context)
+IThing* CThingFactory::CreateTaskNpc_Private(Uid uid, Bytes context)
 {
     return PrivateBuild<CTaskNpcBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateTaskNpc_Public(Uid uid, Bytes context)
+IThing* CThingFactory::CreateTaskNpc_Public(Uid uid, Bytes context)
 {
     return PublicBuild<CTaskNpcBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateGoods_Private(Uid uid, Bytes context)
+IThing* CThingFactory::CreateGoods_Private(Uid uid, Bytes context)
 {
     return PrivateBuild<CGoodsBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateGoods_Public(Uid uid, Bytes context)
+IThing* CThingFactory::CreateGoods_Public(Uid uid, Bytes context)
 {
     return PublicBuild<CGoodsBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateMoneyTree_Private(Uid uid, Bytes context)
+IThing* CThingFactory::CreateMoneyTree_Private(Uid uid, Bytes context)
 {
     return PrivateBuild<CMoneyTreeBuildDirector>(uid, context);
 }
 
-IThing* CThingFactory::__CreateMoneyTree_Public(Uid uid, Bytes context)
+IThing* CThingFactory::CreateMoneyTree_Public(Uid uid, Bytes context)
 {
     return PublicBuild<CMoneyTreeBuildDirector>(uid, context);
 }

@@ -287,13 +287,13 @@ int SpriteCreate(lua_State* state)
 
 int LabelSetString(lua_State* state)
 {
-    Self<engine::Label>(state, "CCLabelTTF", {Arg::String}, "setString")->setText(DisplayText(String(state, 2)));
+    Self<engine::Label>(state, "CCLabelTTF", {Arg::String}, "setString")->setText(ToUtf8(String(state, 2)));
     return 0;
 }
 
 int LabelGetString(lua_State* state)
 {
-    return PushString(state, ClientText(Self<engine::Label>(state, "CCLabelTTF", {}, "getString")->text()));
+    return PushString(state, ToGbk(Self<engine::Label>(state, "CCLabelTTF", {}, "getString")->text()));
 }
 
 // The widgets

@@ -1,0 +1,315 @@
+-- The client runs this script once at launch. It plays each scene's music, fills the city's street with
+-- townsfolk, shows a new lord around, and answers the windows that hand their work to scripts.
+
+-- Window ids, as the client names them.
+local WND = {
+    HeroAttr = 103, WorldMap = 104, AreaMap = 105, Strengthen = 111, GoalTask = 119, GrantTask = 120,
+    ActorAttr = 125, MoneyTree = 130, Chat = 201, Friends = 207, MainCity = 214, Secretary = 236,
+    Arena = 305, PowerPromote = 310, OnHook = 311,
+}
+
+-- Sound ids of scp/sound.xml.
+local SOUND = { Login = 1, City = 2, Battle = 3, Map = 4 }
+
+-- Music ------------------------------------------------------------------------------------------------------------
+
+local SCENE_MUSIC = {
+    [en_NodeIdentify_LoginScene] = SOUND.Login,
+    [en_NodeIdentify_GameScene] = SOUND.City,
+    [en_NodeIdentify_AreaScene] = SOUND.Map,
+    [en_NodeIdentify_ExpedtionScene] = SOUND.Map,
+    [en_NodeIdentify_ArenaScene] = SOUND.Battle,
+    [en_NodeIdentify_AreaFightScene] = SOUND.Battle,
+    [en_NodeIdentify_ExpedtionFightScene] = SOUND.Battle,
+    [en_NodeIdentify_BattleFightScene] = SOUND.Battle,
+    [en_NodeIdentify_ArenaFightScene] = SOUND.Battle,
+}
+
+-- The music of the scene the player is in; loading screens keep what plays.
+music = nil
+
+local function PlaySceneMusic(tag)
+    local wanted = SCENE_MUSIC[tag]
+    if wanted == nil or wanted == music then
+        return
+    end
+    music = wanted
+    -- The client plays nothing while the player has turned music off.
+    A_PlayBGMusic(music, 1)
+end
+
+-- The settings window says which switch the player turned: 1 music, 2 effects; and 1 on, 2 off.
+function OnMusicSwitch(source, archive)
+    local which = A_ReadContext_int(archive)
+    local state = A_ReadContext_int(archive)
+    if which ~= 1 then
+        return
+    end
+    if state == 1 and music ~= nil then
+        A_PlayBGMusic(music, 1)
+    elseif state == 2 then
+        A_StopBGMusic()
+    end
+end
+
+-- Townsfolk --------------------------------------------------------------------------------------------------------
+
+-- Each walks its path back and forth (map pixels, seconds for each leg) and now and then says one of its lines.
+local WALKERS = {
+    { name = "王老汉", figure = 10081, path = { { 620, 118, 0 }, { 1180, 104, 9 }, { 1480, 130, 5 } },
+      lines = { "今年的麦子长得好哇！", "主公仁德，百姓安居。", "城外的田该浇水了。" }, delay = 4 },
+    { name = "阿秀", figure = 10082, path = { { 1900, 150, 0 }, { 1300, 164, 10 }, { 980, 140, 5 } },
+      lines = { "听说酒馆来了位英雄。", "集市上的胭脂真好看。", "总管大人人可好了。" }, delay = 9 },
+    { name = "书生", figure = 10083, path = { { 2500, 96, 0 }, { 3300, 110, 12 }, { 2800, 130, 7 } },
+      lines = { "学而时习之，不亦说乎。", "衙门前又贴了新告示。", "擂台上今日好热闹。" }, delay = 14 },
+}
+
+-- The handles of the walkers on the street now.
+walkers = {}
+
+local function SendTownsfolk()
+    walkers = {}
+    for _, folk in ipairs(WALKERS) do
+        local start = folk.path[1]
+        local walker = A_CreateRobotMapItem(1.0, ccp(0.5, 0.2), folk.name, 1, folk.figure, 0, ccp(start[1], start[2]))
+        if walker ~= 0 then
+            for _, node in ipairs(folk.path) do
+                A_PushRobotPath(walker, ccp(node[1], node[2]), node[3])
+            end
+            for _, line in ipairs(folk.lines) do
+                A_PushRobotTalk(walker, line)
+            end
+            A_RobotRun(walker)
+            A_RobotTalk(walker, folk.delay, 5, 150)
+            table.insert(walkers, walker)
+        end
+    end
+end
+
+-- The newcomer's guide ---------------------------------------------------------------------------------------------
+
+local STEWARD_NPC = 5
+local GUIDE_TAG = 7100
+local GUIDE_DONE = 1
+
+-- Each step lights a rectangle (lower left corner, width, height; none for the whole screen) and says what it is.
+local GUIDE = {
+    { tip = "欢迎主公入城！点击空处，看看城中诸事。" },
+    { rect = { 0, 600, 680, 40 }, tip = "这是主公的名号、等级、金银与军令。" },
+    { npc = STEWARD_NPC, tip = "城中杂务，可去找总管打点。", far = "总管在街东，走过去点他便可吩咐差事。" },
+}
+
+-- The step shown, from 1; nil while no guide runs.
+guideStep = nil
+
+local function GuideLayer()
+    local scene = CCDirector:sharedDirector():getRunningScene()
+    return scene and scene:getChildByTag(GUIDE_TAG)
+end
+
+local function TipMarkup(text)
+    return '<msg><t f="SimHei" fs="24" fc="255,241,196">' .. text .. "</t></msg>"
+end
+
+local function ShowGuideStep()
+    local old = GuideLayer()
+    if old then
+        old:removeFromParentAndCleanup(true)
+    end
+    local step = GUIDE[guideStep]
+    local x, y, w, h = 0, 0, 0, 0
+    local tip = step.tip
+    if step.rect then
+        x, y, w, h = step.rect[1], step.rect[2], step.rect[3], step.rect[4]
+    elseif step.npc then
+        local nx, ny, nw, nh = A_GetNpcPosByID(step.npc)
+        if nx ~= -1 and nx + nw > 0 and nx < 1024 then
+            x, y, w, h = nx - 10, ny - 10, nw + 20, nh + 20
+        else
+            tip = step.far
+        end
+    end
+    local spot = CBrightAreaSprite:create()
+    spot:SetSpriteAndPosition(w, h, ccp(x, y))
+    -- The tip stands in the middle of the screen, or below a lit place in the upper half.
+    local tipY = 300
+    if h > 0 and y > 320 then
+        tipY = y - 150
+    elseif h > 0 then
+        tipY = y + h + 30
+    end
+    local board = CCSprite:create("kit/scroll_520x110.png")
+    board:setPosition(512, tipY + 55)
+    spot:addChild(board)
+    local text = XLabelView:CreateXLabelView()
+    text:FormatRichText(TipMarkup(tip), 440)
+    text:setPosition(292, tipY + 70)
+    spot:addChild(text)
+    local more = XLabelView:CreateXLabelView()
+    more:FormatRichText('<msg><t f="SimHei" fs="18" fc="255,216,58">（' .. guideStep .. "/" .. #GUIDE .. "）点击空处继续</t></msg>", 300)
+    more:setPosition(600, tipY + 28)
+    spot:addChild(more)
+    CCDirector:sharedDirector():getRunningScene():addChild(spot, 100, GUIDE_TAG)
+end
+
+local function EndGuide()
+    local layer = GuideLayer()
+    if layer then
+        layer:removeFromParentAndCleanup(true)
+    end
+    A_UnRegisterDesktopScriptTouchHandler()
+    guideStep = nil
+    A_SendSetNewGuideStep(GUIDE_DONE)
+end
+
+-- Touches that hit no window: a tap goes on to the next step.
+function OnGuideTouch(phase, x, y)
+    if phase == "ended" and guideStep then
+        if guideStep < #GUIDE then
+            guideStep = guideStep + 1
+            ShowGuideStep()
+        else
+            EndGuide()
+        end
+    end
+    return true
+end
+
+local function StartGuide()
+    if guideStep or A_GetActorPropNum(en_Creature_PropID_NewbieGuideStep) ~= 0 then
+        return
+    end
+    guideStep = 1
+    ShowGuideStep()
+    A_RegisterDesktopScriptTouchHandler(OnGuideTouch, false, -126, true)
+end
+
+-- Showing and hiding the other lords ------------------------------------------------------------------------------
+
+-- 1 while the other lords show on the map.
+actorsVisible = 1
+
+local function ShowLord(thing)
+    if thing ~= A_GetSelfHandle() and A_GetThingClass(thing) == en_ThingActor then
+        if actorsVisible == 1 then
+            A_ShowMapThing(thing)
+        else
+            A_HideMapThing(thing)
+        end
+    end
+end
+
+-- The settings window: 1 shows the other lords, 0 hides them.
+function SetActorsVisible(visible)
+    actorsVisible = visible ~= 0 and 1 or 0
+    for index = 0, A_GetMapThingNum() - 1 do
+        ShowLord(A_GetMapThingByIndex(index))
+    end
+    return 1
+end
+
+-- A lord has come onto the map: it follows the setting.
+function OnLordFigure(item, archive)
+    local thing = A_GetMapItemData(item)
+    if thing and thing ~= 0 then
+        ShowLord(thing)
+    end
+end
+
+-- Functions that windows call ---------------------------------------------------------------------------------------
+
+-- The goal-task window's guide button: the lord walks to the elder who gives the tasks. 2 closes the window.
+local TASK_ELDER_NPC = 4
+
+function OptionalTaskGuide(taskId)
+    for index = 0, A_GetMapThingNum() - 1 do
+        local thing = A_GetMapThingByIndex(index)
+        if A_GetThingClass(thing) == en_ThingTaskNpc
+            and A_GetThingPropNum(thing, en_Creature_PropID_NPCID) == TASK_ELDER_NPC then
+            local found, x, y = A_GetThingLoc(thing)
+            if found == 1 then
+                A_MoveActor(x - 1, y)
+                return 2
+            end
+        end
+    end
+    A_FloatMsg(1, "请先回到城中再寻乡老。", 0)
+    return 0
+end
+
+-- After a lost battle: the hero window, where heroes are fostered and equipped.
+function LUA_FightDefeatBePowerful()
+    A_CloseWnd(WND.PowerPromote)
+    A_CreateWnd(WND.HeroAttr)
+end
+
+-- The secretary's cards, in the order they are shown; each opens the window of its activity.
+local SECRETARY_CARDS = {
+    { activity = 1, wnd = WND.WorldMap },   -- expedition
+    { activity = 2, wnd = WND.Strengthen },
+    { activity = 3, wnd = WND.MainCity },   -- levy
+    { activity = 4, wnd = WND.MoneyTree },
+    { activity = 5, wnd = WND.OnHook },     -- bandits
+    { activity = 6, wnd = WND.AreaMap },    -- pillaging ore
+    { activity = 7, open = function() A_SendMsgCallHunterWnd() end },
+    { activity = 8, wnd = WND.Arena },
+    { activity = 9, wnd = WND.AreaMap },    -- plunder
+    { activity = 10, wnd = WND.GrantTask },
+    { activity = 11, open = function() A_SendMsgCallActivityLotteryWnd() end },
+    { activity = 12, wnd = WND.Chat },
+    { activity = 13, wnd = WND.Friends },
+}
+local CARDS_A_PAGE = 6
+
+function LUA_CreateSecretaryWnd()
+    for _, card in ipairs(SECRETARY_CARDS) do
+        A_AddBtnContainerToWndWithIndex(card.activity)
+    end
+    A_AddBtnContainerToWndWithIndex(0)
+end
+
+-- A card's go button: its page (from 1) and its place on the page (1 to 6).
+function BtnClickCallBack(page, place)
+    local card = SECRETARY_CARDS[(page - 1) * CARDS_A_PAGE + place]
+    if card == nil then
+        return 0
+    end
+    A_CloseWnd(WND.Secretary)
+    if card.open then
+        card.open()
+    else
+        A_CreateWnd(card.wnd)
+    end
+    return 1
+end
+
+-- A button of a window that the server sends: closes that window.
+function CloseServerWnd(handle)
+    local button = A_ConvertIntToObject("XWindow", handle)
+    if button then
+        button:GetMainWnd():DoExit()
+    end
+end
+
+-- Scenes ------------------------------------------------------------------------------------------------------------
+
+function OnSceneEnter(scene, archive)
+    local tag = A_ReadContext_int(archive)
+    PlaySceneMusic(tag)
+    if tag == en_NodeIdentify_GameScene then
+        SendTownsfolk()
+        StartGuide()
+    end
+end
+
+function OnSceneExit(scene, archive)
+    if A_ReadContext_int(archive) == en_NodeIdentify_GameScene then
+        walkers = {}
+        guideStep = nil
+    end
+end
+
+A_CreateResponseTrigger(en_Src_Type_ID_Scene, MAINACTION_MSGID_SCENE_ENTER, "OnSceneEnter")
+A_CreateResponseTrigger(en_Src_Type_ID_Scene, MAINACTION_MSGID_SCENE_EXIT, "OnSceneExit")
+A_CreateResponseTrigger(en_Src_Type_ID_Music, MAINACTION_MSGID_MUSIC_OPERATE, "OnMusicSwitch")
+A_CreateResponseTrigger(en_Src_Type_ID_ActorItem, MAINACTION_MSGID_ACTORITEM_CREATE, "OnLordFigure")

@@ -1,0 +1,202 @@
+#include "core/GlobalClient.h"
+#include "core/SoundUtil.h"
+#include "core/script/BrightAreaSprite.h"
+#include "core/startup/WindowTable.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Settings.h"
+#include "engine/TileMap.h"
+#include "protocol/Actions.h"
+#include "protocol/Properties.h"
+#include "server/Lord.h"
+#include "tests/driver/Commands.h"
+#include "tests/support/CityJourney.h"
+#include "world/Lord.h"
+#include "world/city/MapTiles.h"
+#include "world/city/RobotMapItem.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace ::testing;
+
+namespace {
+
+/// The steward's window and its controls, as the practice server sends them.
+constexpr int kStewardWnd = 60;
+enum StewardControl { kClose = 1, kChatSettings = 10 };
+constexpr int kGuideTag = 7100;
+
+/// The city as the first script makes it: music, townsfolk, the newcomer's guide and the steward's errands.
+class LivingCity : public CityJourney {
+protected:
+    std::string Lua(std::string_view code) { return RunCommand(GetPlayer(), "lua " + std::string(code)); }
+
+    static std::vector<CRobotMapItem*> Walkers()
+    {
+        std::vector<CRobotMapItem*> walkers;
+        if (engine::TileMap* map = CurrentMap()) {
+            for (engine::Node* child : map->children()) {
+                if (auto* walker = dynamic_cast<CRobotMapItem*>(child))
+                    walkers.push_back(walker);
+            }
+        }
+        return walkers;
+    }
+
+    static bool MusicPlays(std::string_view file)
+    {
+        return engine::audio().isMusicPlaying() && engine::audio().currentMusic().ends_with(file);
+    }
+
+    /// What the settings window does when the player turns the music switch.
+    static void TurnMusic(bool on)
+    {
+        g_SoundUtil.SetEnableBGMusic(on);
+        engine::settings().setInt(CSoundUtil::kMusicSetting, on ? 1 : 0);
+        const int32_t change[] = {1, on ? 1 : 2};
+        g_GlobalClient.GetEventServer()->FireResponse(AsBytes(change), Response::MusicOperate, en_Src_Type_ID_Music,
+                                                      {});
+    }
+
+    static CBrightAreaSprite* Spotlight()
+    {
+        engine::Scene* scene = engine::director().runningScene();
+        return scene ? dynamic_cast<CBrightAreaSprite*>(scene->childByTag(kGuideTag)) : nullptr;
+    }
+};
+
+TEST_F(LivingCity, TownsfolkWalkTheStreetAndSpeakTheirLines)
+{
+    ASSERT_TRUE(EnterCity());
+    const std::vector<CRobotMapItem*> walkers = Walkers();
+    ASSERT_EQ(walkers.size(), 3u);
+    EXPECT_TRUE(Shows("王老汉"));
+    const engine::Point before = walkers.front()->position();
+
+    ASSERT_TRUE(WaitForText("今年的麦子长得好哇！") || Shows("主公仁德，百姓安居。") || Shows("城外的田该浇水了。"));
+    EXPECT_NE(walkers.front()->position(), before) << "the first walker strolls";
+    Shot("living-city-walkers.png");
+
+    // A new map brings a new street, and its own townsfolk.
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_EQ(Walkers().size(), 3u);
+}
+
+TEST_F(LivingCity, TheCityPlaysItsMusicWhileTheSwitchIsOn)
+{
+    ASSERT_TRUE(Launch());
+    EXPECT_TRUE(MusicPlays("login.wav"));
+    ASSERT_TRUE(EnterCity());
+    EXPECT_TRUE(MusicPlays("city.wav"));
+
+    TurnMusic(false);
+    Settle();
+    EXPECT_FALSE(engine::audio().isMusicPlaying());
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_FALSE(engine::audio().isMusicPlaying()) << "nothing plays while the switch is off";
+
+    TurnMusic(true);
+    Settle();
+    EXPECT_TRUE(MusicPlays("city.wav"));
+}
+
+TEST_F(LivingCity, AStoredSwitchThatIsOffKeepsTheCityQuiet)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("marrowind-music-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    engine::settings().open(folder.string());
+    engine::settings().setInt(CSoundUtil::kMusicSetting, 0);
+    m_options.settingsFolder = folder.string();
+
+    ASSERT_TRUE(EnterCity());
+    EXPECT_FALSE(engine::audio().isMusicPlaying());
+    EXPECT_EQ(Walkers().size(), 3u) << "the rest of the script runs as ever";
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(LivingCity, ANewLordIsShownAroundAndTheGuideIsRemembered)
+{
+    ASSERT_TRUE(LogIn());
+    GetLord().SetProp(en_Creature_PropID_NewbieGuideStep, 0);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+
+    ASSERT_TRUE(Spotlight());
+    EXPECT_TRUE(Shows("欢迎主公入城！点击空处，看看城中诸事。"));
+    Shot("living-city-guide-1.png");
+
+    // A tap off the windows goes on, and the lord does not walk off meanwhile.
+    const tagPOINTS stand = Lord()->GetLoc();
+    TapAt({700, 300});
+    EXPECT_TRUE(Shows("这是主公的名号、等级、金银与军令。"));
+    EXPECT_EQ(Lord()->GetLoc(), stand);
+    Shot("living-city-guide-2.png");
+    TapAt({700, 300});
+    EXPECT_TRUE(Shows("城中杂务，可去找总管打点。") || Shows("总管在街东，走过去点他便可吩咐差事。"));
+    Shot("living-city-guide-3.png");
+
+    ClearSent();
+    TapAt({700, 300});
+    EXPECT_FALSE(Spotlight());
+    EXPECT_THAT(Sent(), Contains(Hex("05 04 69 10 01 00 00 00")));
+    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_NewbieGuideStep), 1);
+
+    // The guide is over: taps walk again, and the next city shows no guide.
+    const tagPOINTS there = PixelToTile(*CurrentMap(), CurrentMap()->toLocal({150, 150})).value();
+    ASSERT_NE(there, stand);
+    TapAt({150, 150});
+    EXPECT_TRUE(WaitUntil([there] { return Lord()->GetLoc() == there; }));
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_FALSE(Spotlight());
+}
+
+TEST_F(LivingCity, AVeteranSeesNoGuide)
+{
+    ASSERT_TRUE(EnterCity());
+    EXPECT_FALSE(Spotlight());
+}
+
+TEST_F(LivingCity, TheStewardsErrandsOpenWhatNoOtherButtonOpens)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(MeetNpc(server::Npc::Steward));
+    ASSERT_TRUE(IsOpen(kStewardWnd));
+    EXPECT_TRUE(Shows({kStewardWnd}, "主公有何吩咐？"));
+    EXPECT_TRUE(Shows({kStewardWnd}, "聊天设置"));
+    EXPECT_EQ(Picture(kStewardWnd), "windows/steward/bg.png");
+    Shot("living-city-steward.png");
+
+    ClearSent();
+    Tap({kStewardWnd, kChatSettings});
+    EXPECT_THAT(Requests(), ElementsAre("160?1=" + std::to_string(WndId::ChatSet)));
+    EXPECT_FALSE(Shows("总管不办这件差事"));
+    const bool clientHasChatSettings =
+        std::ranges::any_of(WindowTable(), [](const SWindowClass& window) { return window.id == WndId::ChatSet; });
+    if (clientHasChatSettings) {
+        EXPECT_TRUE(IsOpen(WndId::ChatSet));
+    }
+
+    // An errand that the steward does not run is refused.
+    Lua("return A_SendInteractData('160?1=" + std::to_string(WndId::ActorAttr) + "')");
+    EXPECT_TRUE(WaitForText("总管不办这件差事"));
+
+    // Its close button is the script's.
+    if (clientHasChatSettings)
+        Lua("return A_CloseWnd(" + std::to_string(WndId::ChatSet) + ")");
+    Settle();
+    Tap({kStewardWnd, kClose});
+    EXPECT_FALSE(IsOpen(kStewardWnd));
+}
+
+TEST_F(LivingCity, ScriptsReadTheLordsName)
+{
+    ASSERT_TRUE(EnterCity());
+    EXPECT_EQ(Lua("return A_GetActorPropStr(en_Creature_PropID_UserName)"),
+              R"({"ok":true,"value":")" + ToUtf8(GetLord().Name()) + R"("})");
+    EXPECT_EQ(Lua("return A_GetActorPropStr(en_Creature_PropID_Level)"), R"({"ok":true,"value":""})");
+}
+
+} // namespace

@@ -56,10 +56,10 @@ end
 
 -- Each walks its path back and forth (map pixels, seconds for each leg) and now and then says one of its lines.
 local WALKERS = {
-    { name = "王老汉", figure = 10081, path = { { 620, 118, 0 }, { 1180, 104, 9 }, { 1480, 130, 5 } },
+    { name = "王老汉", figure = 10081, path = { { 880, 118, 0 }, { 1380, 104, 8 }, { 1680, 130, 5 } },
       lines = { "今年的麦子长得好哇！", "主公仁德，百姓安居。", "城外的田该浇水了。" }, delay = 4 },
     { name = "阿秀", figure = 10082, path = { { 1900, 150, 0 }, { 1300, 164, 10 }, { 980, 140, 5 } },
-      lines = { "听说酒馆来了位英雄。", "集市上的胭脂真好看。", "总管大人人可好了。" }, delay = 9 },
+      lines = { "听说酒馆来了位英雄。", "集市上的胭脂真好看。", "总管大人待人可和气了。" }, delay = 9 },
     { name = "书生", figure = 10083, path = { { 2500, 96, 0 }, { 3300, 110, 12 }, { 2800, 130, 7 } },
       lines = { "学而时习之，不亦说乎。", "衙门前又贴了新告示。", "擂台上今日好热闹。" }, delay = 14 },
 }
@@ -108,7 +108,7 @@ local function GuideLayer()
 end
 
 local function TipMarkup(text)
-    return '<msg><t f="SimHei" fs="24" fc="255,241,196">' .. text .. "</t></msg>"
+    return '<msg><t f="SimHei" fs="22" fc="74,42,22">' .. text .. "</t></msg>"
 end
 
 local function ShowGuideStep()
@@ -138,16 +138,16 @@ local function ShowGuideStep()
     elseif h > 0 then
         tipY = y + h + 30
     end
-    local board = CCSprite:create("kit/scroll_520x110.png")
-    board:setPosition(512, tipY + 55)
+    local board = CCSprite:create("kit/scroll_520x120.png")
+    board:setPosition(512, tipY + 60)
     spot:addChild(board)
     local text = XLabelView:CreateXLabelView()
-    text:FormatRichText(TipMarkup(tip), 440)
-    text:setPosition(292, tipY + 70)
+    text:FormatRichText(TipMarkup(tip), 420)
+    text:setPosition(296, tipY + 54)
     spot:addChild(text)
     local more = XLabelView:CreateXLabelView()
-    more:FormatRichText('<msg><t f="SimHei" fs="18" fc="255,216,58">（' .. guideStep .. "/" .. #GUIDE .. "）点击空处继续</t></msg>", 300)
-    more:setPosition(600, tipY + 28)
+    more:FormatRichText('<msg><t f="SimHei" fs="18" fc="150,36,26">（' .. guideStep .. "/" .. #GUIDE .. "）点击空处继续</t></msg>", 300)
+    more:setPosition(556, tipY + 24)
     spot:addChild(more)
     CCDirector:sharedDirector():getRunningScene():addChild(spot, 100, GUIDE_TAG)
 end

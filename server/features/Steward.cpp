@@ -51,9 +51,10 @@ std::string StewardWindow()
         xml += Format(R"(<an r="36,%d,72,72" s="%d"/>)", bottom + 12, errand.icon);
         xml += Format(R"(<h r="124,%d,0,0" c="%s" fs="24" fc="150,36,26" ap="0,0.5"/>)", middle + 16, errand.title);
         xml += Format(R"(<h r="124,%d,0,0" c="%s" fs="18" fc="74,42,22" ap="0,0.5"/>)", middle - 18, errand.detail);
-        xml += Format(R"(<ae id="%d" r="%d,%d,116,52" ui="9011" di="9011" c="前往" fs="22" fc="255,255,255" ss="1")"
-                      R"( sc="120,20,10" eu="%d?1=%u"/>)",
-                      10 + row, kWidth - 36 - 116, middle - 26, kRunErrand, errand.window);
+        xml += Format(
+            R"(<ae id="%d" r="%d,%d,116,52" ui="9011" di="9011" c="前往" f="SimHei" fs="22" fc="255,255,255" ss="1")"
+            R"( sc="120,20,10" eu="%d?1=%u"/>)",
+            10 + row, kWidth - 36 - 116, middle - 26, kRunErrand, errand.window);
         top = bottom - kRowGap;
     }
     xml += Format(R"(<h r="%d,46,0,0" c="其余差事，日后再来吩咐。" fs="18" fc="120,90,60"/>)", kWidth / 2);

@@ -10,9 +10,11 @@
 #include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "server/Lord.h"
+#include "server/features/City.h"
 #include "tests/driver/Commands.h"
 #include "tests/support/CityJourney.h"
 #include "world/Lord.h"
+#include "world/city/CreatureMapItem.h"
 #include "world/city/MapTiles.h"
 #include "world/city/RobotMapItem.h"
 
@@ -77,7 +79,9 @@ TEST_F(LivingCity, TownsfolkWalkTheStreetAndSpeakTheirLines)
     EXPECT_TRUE(Shows("王老汉"));
     const engine::Point before = walkers.front()->position();
 
-    ASSERT_TRUE(WaitForText("今年的麦子长得好哇！") || Shows("主公仁德，百姓安居。") || Shows("城外的田该浇水了。"));
+    ASSERT_TRUE(WaitUntil([this] {
+        return Shows("今年的麦子长得好哇！") || Shows("主公仁德，百姓安居。") || Shows("城外的田该浇水了。");
+    }));
     EXPECT_NE(walkers.front()->position(), before) << "the first walker strolls";
     Shot("living-city-walkers.png");
 
@@ -189,6 +193,39 @@ TEST_F(LivingCity, TheStewardsErrandsOpenWhatNoOtherButtonOpens)
     Settle();
     Tap({kStewardWnd, kClose});
     EXPECT_FALSE(IsOpen(kStewardWnd));
+}
+
+TEST_F(LivingCity, TheFunctionsThatWindowsCallDoTheirWork)
+{
+    ASSERT_TRUE(EnterCity());
+    const std::vector<server::Lord*> residents = server::GetResidents(GetServer());
+    ASSERT_FALSE(residents.empty());
+    const auto shown = [&residents] {
+        return std::ranges::count_if(residents, [](const server::Lord* resident) {
+            const CCreatureMapItem* figure = FigureOf(resident->uid);
+            return figure && figure->isVisible();
+        });
+    };
+    ASSERT_GT(shown(), 0);
+
+    // The settings window hides the other lords, also those that come later, and shows them again.
+    EXPECT_EQ(Lua("return SetActorsVisible(0)"), R"({"ok":true,"value":"1"})");
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(LordFigure()->isVisible());
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_EQ(shown(), 0);
+    Lua("return SetActorsVisible(1)");
+    EXPECT_GT(shown(), 0);
+
+    // The goal-task window's guide walks the lord to the elder and closes the window.
+    EXPECT_EQ(Lua("return OptionalTaskGuide(1)"), R"({"ok":true,"value":"2"})");
+    const tagPOINTS elder = FindThing<ITaskNpc>(server::NpcUid(server::Npc::TaskElder))->GetLoc();
+    EXPECT_TRUE(WaitUntil([elder] {
+        return Lord()->GetLoc() == tagPOINTS{static_cast<int16_t>(elder.x - 1), elder.y};
+    }));
+
+    // Without their windows the secretary's functions do nothing, and raise no error.
+    EXPECT_EQ(Lua("LUA_CreateSecretaryWnd() return BtnClickCallBack(9, 9)"), R"({"ok":true,"value":"0"})");
 }
 
 TEST_F(LivingCity, ScriptsReadTheLordsName)

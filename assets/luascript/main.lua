@@ -55,12 +55,13 @@ end
 -- Townsfolk --------------------------------------------------------------------------------------------------------
 
 -- Each walks its path back and forth (map pixels, seconds for each leg) and now and then says one of its lines.
+-- They keep to the front of the street, so that their names stay clear of the lords'.
 local WALKERS = {
-    { name = "王老汉", figure = 10081, path = { { 880, 118, 0 }, { 1380, 104, 8 }, { 1680, 130, 5 } },
+    { name = "王老汉", figure = 10081, path = { { 880, 84, 0 }, { 1380, 72, 8 }, { 1680, 88, 5 } },
       lines = { "今年的麦子长得好哇！", "主公仁德，百姓安居。", "城外的田该浇水了。" }, delay = 4 },
-    { name = "阿秀", figure = 10082, path = { { 1900, 150, 0 }, { 1300, 164, 10 }, { 980, 140, 5 } },
+    { name = "阿秀", figure = 10082, path = { { 1900, 68, 0 }, { 1300, 80, 10 }, { 980, 66, 5 } },
       lines = { "听说酒馆来了位英雄。", "集市上的胭脂真好看。", "总管大人待人可和气了。" }, delay = 9 },
-    { name = "书生", figure = 10083, path = { { 2500, 96, 0 }, { 3300, 110, 12 }, { 2800, 130, 7 } },
+    { name = "书生", figure = 10083, path = { { 2500, 78, 0 }, { 3300, 64, 12 }, { 2800, 86, 7 } },
       lines = { "学而时习之，不亦说乎。", "衙门前又贴了新告示。", "擂台上今日好热闹。" }, delay = 14 },
 }
 
@@ -71,7 +72,7 @@ local function SendTownsfolk()
     walkers = {}
     for _, folk in ipairs(WALKERS) do
         local start = folk.path[1]
-        local walker = A_CreateRobotMapItem(1.0, ccp(0.5, 0.2), folk.name, 1, folk.figure, 0, ccp(start[1], start[2]))
+        local walker = A_CreateRobotMapItem(1.3, ccp(0.5, 0.25), folk.name, 1, folk.figure, 0, ccp(start[1], start[2]))
         if walker ~= 0 then
             for _, node in ipairs(folk.path) do
                 A_PushRobotPath(walker, ccp(node[1], node[2]), node[3])

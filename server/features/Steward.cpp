@@ -68,6 +68,8 @@ void RunErrand(Session& session, int window)
     if (!known)
         return session.Refuse("总管不办这件差事"_gbk);
     session.GetLord().Act(Action::OpenWnd, static_cast<uint32_t>(window));
+    // The link's request raised the waiting overlay.
+    session.LiftOverlay();
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "server/features/City.h"
 #include "tests/driver/Commands.h"
 #include "tests/support/CityJourney.h"
+#include "ui/scene/LoadLayer.h"
+#include "ui/scene/TransitionLayer.h"
 #include "world/Lord.h"
 #include "world/city/CreatureMapItem.h"
 #include "world/city/MapTiles.h"
@@ -177,6 +179,7 @@ TEST_F(LivingCity, TheStewardsErrandsOpenWhatNoOtherButtonOpens)
     Tap({kStewardWnd, kChatSettings});
     EXPECT_THAT(Requests(), ElementsAre("160?1=" + std::to_string(WndId::ChatSet)));
     EXPECT_FALSE(Shows("总管不办这件差事"));
+    EXPECT_FALSE(CTransitionLayer::Running(CShamLoadLayer::kShamTag)) << "the answer ends the wait";
     const bool clientHasChatSettings =
         std::ranges::any_of(WindowTable(), [](const SWindowClass& window) { return window.id == WndId::ChatSet; });
     if (clientHasChatSettings) {

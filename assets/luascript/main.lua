@@ -68,7 +68,19 @@ local WALKERS = {
 -- The handles of the walkers on the street now.
 walkers = {}
 
+-- Whether the walker stands on the map of the running city; a stale handle names nothing.
+local function IsOnCityMap(handle)
+    local walker = handle and A_ConvertIntToObject("CCNode", handle)
+    local scene = CCDirector:sharedDirector():getRunningScene()
+    local layer = scene and scene:getChildByTag(en_NodeIdentify_Map)
+    return walker ~= nil and layer ~= nil and walker:getParent() == layer:getChildByTag(1)
+end
+
 local function SendTownsfolk()
+    -- A city that the player comes back to without a new map keeps its townsfolk.
+    if IsOnCityMap(walkers[1]) then
+        return
+    end
     walkers = {}
     for _, folk in ipairs(WALKERS) do
         local start = folk.path[1]
@@ -305,7 +317,6 @@ end
 
 function OnSceneExit(scene, archive)
     if A_ReadContext_int(archive) == en_NodeIdentify_GameScene then
-        walkers = {}
         guideStep = nil
     end
 end

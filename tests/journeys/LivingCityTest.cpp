@@ -87,7 +87,10 @@ TEST_F(LivingCity, TownsfolkWalkTheStreetAndSpeakTheirLines)
     EXPECT_NE(walkers.front()->position(), before) << "the first walker strolls";
     Shot("living-city-walkers.png");
 
-    // A new map brings a new street, and its own townsfolk.
+    // A city entered again keeps its townsfolk, and a new map brings a new street with its own.
+    const int32_t city = en_NodeIdentify_GameScene;
+    g_GlobalClient.GetEventServer()->FireResponse(AsBytes(city), Response::SceneEnter, en_Src_Type_ID_Scene, {});
+    EXPECT_EQ(Walkers().size(), 3u);
     ASSERT_TRUE(ChangeMap());
     EXPECT_EQ(Walkers().size(), 3u);
 }

@@ -319,6 +319,8 @@ function OnSceneExit(scene, archive)
     if A_ReadContext_int(archive) == en_NodeIdentify_GameScene then
         guideStep = nil
     end
+    -- A node that the script has taken as an object lives until the object is collected: let the old scene go.
+    collectgarbage("collect")
 end
 
 A_CreateResponseTrigger(en_Src_Type_ID_Scene, MAINACTION_MSGID_SCENE_ENTER, "OnSceneEnter")

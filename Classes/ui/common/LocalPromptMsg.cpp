@@ -12,8 +12,8 @@
 namespace {
 
 constexpr std::string_view kTimer = "tips";
-/// Tips show while the third of the chat switches is on.
-constexpr ChatSwitch kTipsSwitch = ChatSwitch::Country;
+/// Tips are lines of the system channel, and show while it does.
+constexpr ChatSwitch kTipsSwitch = ChatSwitch::System;
 
 IChatContent* ChatWindow(const XDesktop& desktop, unsigned id)
 {

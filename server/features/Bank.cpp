@@ -66,10 +66,18 @@ int CoolDownGold(const Lord& lord, unsigned coolDown)
     return std::max<int>(kLeastCoolDownGold, static_cast<int>(minutes) * kCoolDownGoldPerMinute);
 }
 
-/// Sends the price, which opens the client's confirm dialog, and ends the wait of the touch that asked.
+/// An empty window in place of the counting house's, which closes it.
+std::string ClosedWindow()
+{
+    return Format(R"(<b id="%d" r="0,0,0,0"/>)", kWindowId);
+}
+
+/// Sends the price, which opens the client's confirm dialog in place of the counting house, and ends the wait of
+/// the touch that asked.
 template <class... Fields>
 void Quote(Session& session, ReportMsg::Id report, Fields... fields)
 {
+    session.ShowWindow(ClosedWindow());
     session.Report(report, fields...);
     session.LiftOverlay();
 }

@@ -26,12 +26,12 @@ constexpr Post kPosts[] = {
     {Npc::Innkeeper, "酒馆老板娘", 50002, {6, 14}, "天下英雄，都爱来我这儿喝一杯。"},
     {Npc::TaskElder, "乡老", 50004, {16, 14}, "城中百事待兴，有劳主公了。"},
     {Npc::Steward, "总管", 50005, {23, 14}, "主公有何吩咐？"},
-    {Npc::Banker, "钱庄掌柜", 50009, {33, 14}, "存取兑换，童叟无欺。"},
     {Npc::YamenOfficer, "衙门主簿", 50008, {45, 14}, "天网恢恢，疏而不漏。"},
     {Npc::ArenaMaster, "擂台教头", 50003, {53, 14}, "可敢上台一较高下？"},
     {Npc::Hunter, "猎户", 50007, {59, 14}, "城外山林里，飞禽走兽多得很。"},
     {Npc::BathKeeper, "澡堂掌柜", 50006, {67, 14}, "水还没烧热，主公改日再来。"},
     {Npc::Dealer, "黑市商人", 50001, {75, 14}, "嘘，好货不等人。"},
+    {Npc::Banker, "钱庄掌柜", 50009, {77, 14}, "存取兑换，童叟无欺。"},
 };
 
 /// A scripted lord comes to the first tile of its round, walks to each of the others, and goes.

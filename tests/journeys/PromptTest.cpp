@@ -41,18 +41,24 @@ public:
 
 class Prompt : public CityJourney {
 protected:
-    /// Meets the keeper of the counting house and asks one of its prices.
+    /// Meets the keeper of the counting house, whose window lists what it sells.
+    Result MeetBanker()
+    {
+        if (auto met = MeetNpc(server::Npc::Banker); !met)
+            return met;
+        return WaitUntil([this] { return IsOpen({kBank, kCoolDown}); }) << " (the counting house)";
+    }
+
+    /// Asks one of the prices; the answer takes the place of the counting house's window.
     Result AskBank(int offer)
     {
-        if (!IsOpen(kBank)) {
-            if (auto met = MeetNpc(server::Npc::Banker); !met)
-                return met;
-            if (auto shown = WaitUntil([this] { return IsOpen(kBank); }); !shown)
-                return shown << " (the counting house)";
-        }
+        if (auto met = MeetBanker(); !met)
+            return met;
         ClearSent();
         Tap({kBank, offer});
-        return WaitUntil([this] { return IsOpen(WndId::Prompt); });
+        if (auto asked = WaitUntil([this] { return IsOpen(WndId::Prompt); }); !asked)
+            return asked;
+        return Result(!Find({kBank, offer})) << "the counting house stays open";
     }
 
     static XDesktop* Desktop() { return g_GlobalClient.GetWndMgr()->GetDesktop(nullptr); }
@@ -162,6 +168,7 @@ TEST_F(Prompt, CancellingSendsNothingAndTooLittleGoldIsToldBeforeAnythingIsSent)
     EXPECT_TRUE(WaitUntil([] { return Gold() == 0; }));
 
     // A prison cell that the lord cannot pay for is refused before it is asked.
+    ASSERT_TRUE(MeetBanker());
     Tap({kBank, kPrisonCell});
     EXPECT_TRUE(WaitForText("元宝不足"));
     EXPECT_FALSE(IsOpen(WndId::Prompt));

@@ -228,6 +228,7 @@ struct SCall {
 
 TEST_F(Prompt, TheQuestionsOfOtherWindowsShowAndSendWhatTheyAsk)
 {
+    OverlayAsset("scp/blackmarket.xml", R"(<boxes><box id="3" Gold="25" name="青铜宝箱"/><box id="4"/></boxes>)");
     ASSERT_TRUE(EnterCity());
     SetGold(1000);
     const SSellGoods goods{0x0102030405060708};
@@ -248,6 +249,8 @@ TEST_F(Prompt, TheQuestionsOfOtherWindowsShowAndSendWhatTheyAsk)
          "05 04 3a 10  08 07 06 05 04 03 02 01"},
         {"black market sale", [](CPromptWnd& p) { p.SaleBlackEquipment(); }, "是否确定出售此装备？",
          "06 01 01 00  34 30 00"},
+        {"black market box", [](CPromptWnd& p) { p.UnLockBlackBox(3); }, "是否花费25元宝解锁青铜宝箱？",
+         "06 01 01 00  33 38 00  01  31 00 33 00"},
         {"lottery refresh", [](CPromptWnd& p) { p.RefreshReward(); }, "是否花费20元宝刷新抽奖物品？",
          "06 01 01 00  34 34 00"},
         {"lottery draw", [](CPromptWnd& p) { p.BuyDrawTimes(); }, "是否确定花费50元宝进行抽奖？",
@@ -288,12 +291,46 @@ TEST_F(Prompt, TheQuestionsOfOtherWindowsShowAndSendWhatTheyAsk)
     }
     EXPECT_TRUE(WaitForText("购买军令成功"));
 
-    // A kind of fostering that does not exist, or a hero that does not, asks nothing.
-    for (const auto& [kind, hero] : {std::pair{5, ownHero}, std::pair{2, 999999}}) {
-        OpenPrompt().StartFoster(kind, hero);
+    // A kind of fostering that does not exist, a hero that does not, or a box that the table lacks, asks nothing.
+    const std::function<void(CPromptWnd&)> unasked[] = {
+        [=](CPromptWnd& p) { p.StartFoster(5, ownHero); },
+        [](CPromptWnd& p) { p.StartFoster(2, 999999); },
+        [](CPromptWnd& p) { p.UnLockBlackBox(9); },
+    };
+    for (const auto& ask : unasked) {
+        ask(OpenPrompt());
         Settle();
-        EXPECT_FALSE(IsOpen(WndId::Prompt)) << kind << ' ' << hero;
+        EXPECT_FALSE(IsOpen(WndId::Prompt));
     }
+
+    // A box without a price or a name is free and nameless; it is still checked against the gold.
+    SetGold(0);
+    OpenPrompt().UnLockBlackBox(4);
+    Settle();
+    EXPECT_EQ(Text(kQuestion), "是否花费0元宝解锁？");
+    ClearSent();
+    Tap(kConfirm);
+    EXPECT_THAT(Requests(), ElementsAre("38?1=4"));
+
+    // Questions that only tell the window that asked.
+    ClearSent();
+    Listener& bag = OpenListener(WndId::PackSack);
+    Listener& chat = OpenListener(WndId::Chat);
+    OpenPrompt().OnOneKeySaleEquip();
+    Settle();
+    EXPECT_EQ(Text(kQuestion), "是否一键出售所有绿色品质装备？");
+    Tap(kConfirm);
+    OpenPrompt().StopHook();
+    Settle();
+    EXPECT_EQ(Text(kQuestion), "关闭窗口将退出挂机，确定关闭吗？");
+    Tap(kCancel);
+    EXPECT_THAT(chat.heard, IsEmpty());
+    OpenPrompt().StopHook();
+    Settle();
+    Tap(kConfirm);
+    EXPECT_THAT(bag.heard, ElementsAre(std::array{998, 0, 0}));
+    EXPECT_THAT(chat.heard, ElementsAre(std::array{93, 0, 0}));
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(Prompt, ARechargeQuestionStaysOpenAndAReusedPromptForgetsTheQuestionBefore)

@@ -18,6 +18,8 @@ namespace server {
 namespace {
 
 constexpr int kWindowId = 41;
+/// A request of the practice server's own, which only the counting house's window sends.
+constexpr int kLeave = 199;
 constexpr int kCoolDownGoldPerMinute = 1;
 constexpr int kLeastCoolDownGold = 2;
 constexpr int kBuildQueueGold = 50;
@@ -57,6 +59,8 @@ std::string Window()
         xml += Format(R"(<ae id="%d" r="%d,%d,116,52" ui="9011" f="SimHei" fs="20" fc="255,240,200" c="%s" eu="%s"/>)",
                       index + 2, x, y, kOffers[index].caption, kOffers[index].question);
     }
+    xml += Format(R"(<af id="%d" r="560,256,0,0" c="离开" f="SimHei" fs="22" fc="150,36,26" eu="%d"/>)",
+                  std::ssize(kOffers) + 2, kLeave);
     return ToGbk(xml + "</b>");
 }
 
@@ -146,6 +150,10 @@ void SellWhatWasQuoted(Registry& on)
 void RegisterBank(Registry& on)
 {
     on.MeetNpc(Npc::Banker, [](Session& session) { session.ShowWindow(Window()); });
+    on.Request(kLeave, [](Session& session) {
+        session.ShowWindow(ClosedWindow());
+        session.LiftOverlay();
+    });
     QuotePrices(on);
     SellWhatWasQuoted(on);
 }

@@ -21,7 +21,18 @@ using namespace ::testing;
 namespace {
 
 constexpr int kBank = 41;
-enum Offer { kCoolDown = 2, kBuildQueue, kTrainingQueue, kPrisonCell, kArenaFight, kBattle, kOnHook, kBagCells, kKill };
+enum Offer {
+    kCoolDown = 2,
+    kBuildQueue,
+    kTrainingQueue,
+    kPrisonCell,
+    kArenaFight,
+    kBattle,
+    kOnHook,
+    kBagCells,
+    kKill,
+    kLeave
+};
 
 const TagPath kConfirm{WndId::Prompt, CPromptWnd::kConfirm};
 const TagPath kCancel{WndId::Prompt, CPromptWnd::kClose};
@@ -145,6 +156,10 @@ TEST_F(Prompt, EveryPriceOfTheCountingHouseIsAskedAndPaidForByTouch)
 TEST_F(Prompt, CancellingSendsNothingAndTooLittleGoldIsToldBeforeAnythingIsSent)
 {
     ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(MeetBanker());
+    Tap({kBank, kLeave});
+    EXPECT_TRUE(WaitUntil([this] { return !Find({kBank, kCoolDown}); })) << "the counting house closes";
+
     SetGold(50);
     ASSERT_TRUE(AskBank(kBuildQueue));
     ClearSent();

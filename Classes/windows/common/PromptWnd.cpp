@@ -64,7 +64,7 @@ bool CPromptWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXm
             RemoveWindow();
     };
     // The prompt leaves the desktop at once, so that the next question never lands on one that is closing.
-    return Build(builder, parent, definition) && BindClick(kConfirm, onConfirm)
+    return parent && Build(builder, parent, definition) && BindClick(kConfirm, onConfirm)
            && BindClick(kClose, [this] { RemoveWindow(); });
 }
 

@@ -50,7 +50,10 @@ constexpr engine::Point kCornerHidden{1024, 81};
 constexpr engine::Size kActivitySize{70, 72};
 constexpr engine::Point kActivityCentre{35, 36};
 constexpr float kActivityStep = 75;
+constexpr engine::Point kCountdownPlace{35, -12};
 constexpr const char* kActivityFont = "font/font2.fnt";
+/// Four characters of the font fit between two buttons.
+constexpr float kActivityNameScale = 0.8f;
 constexpr const char* kActivityPictures[] = {
     "windows/activities/0041.png",   "windows/activities/0041_2.png", "windows/activities/0044.png",
     "windows/activities/0044_2.png", "windows/activities/0045.png",   "windows/activities/0045_2.png",
@@ -823,7 +826,7 @@ void CMenuWnd::ShowActivity(XLinkButton& button, const SActivitiyInfo& activity)
         button.SetButtonState(on ? ButtonState::Up : ButtonState::Disabled);
     }
     if (auto* name = button.childByTag<XLabel>(kActivityName))
-        name->setGbkString(activity.name);
+        name->setGbkString(activity.name, kActivityNameScale);
     button.SetEndLinkMsg(activity.link);
 
     auto* countdown = button.childByTag<XTimerLabel>(kActivityCountdown);
@@ -831,10 +834,12 @@ void CMenuWnd::ShowActivity(XLinkButton& button, const SActivitiyInfo& activity)
         if (!countdown) {
             auto made = XTimerLabel::Create();
             made->SetFontName("SimHei");
-            made->SetFontSize(22);
+            // Below the name, and short enough to stay within the button's width.
+            made->SetFontSize(18);
             made->SetFontColor(kWhite);
             made->SetOutline(1, {0, 0, 0});
-            made->setPosition({35, 0});
+            made->SetShowTimeType(ShowTimeType::Hours);
+            made->setPosition(kCountdownPlace);
             button.addChild(made, 9, kActivityCountdown);
             countdown = made.get();
         }

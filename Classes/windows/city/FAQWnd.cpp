@@ -72,6 +72,7 @@ engine::Ref<XTapMenuItem> MakeQuestionTab(int tag, std::string_view text)
     auto tab = XTapMenuItem::Create();
     tab->setContentSize(kTabSize);
     tab->setTag(tag);
+    tab->SetWndTraits(WndTraits::Enabled, true);
     const engine::Rect box{{0, 0}, kTabSize};
     tab->SetHoldWndPos(box);
     tab->SetHoldWndLabelBg(engine::Sprite::fromPicture("common/taplabelbg.png"));

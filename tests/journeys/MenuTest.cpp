@@ -186,6 +186,11 @@ TEST_F(MainMenu, TheActivityRowShowsTheServersActivitiesAndSendsTheirLinks)
     Announce(changed);
     EXPECT_THAT(Row(), ElementsAre(1, 7));
     EXPECT_EQ(PositionOf(TheMenu().ActivityButton(1)), (engine::Point{110, 36}));
+
+    // The list outlives the menu: the next city's menu shows what it holds.
+    ASSERT_TRUE(ChangeMap());
+    ASSERT_TRUE(WaitUntil([this] { return !Row().empty(); }));
+    EXPECT_THAT(Row(), ElementsAre(1, 7));
 }
 
 TEST_F(MainMenu, ActivitiesThatShareTagsWithTheRowLeaveItsControlsAlone)

@@ -150,17 +150,11 @@ void CFAQWnd::BuildTopicStrip()
         button->ClickHandler = [this, id](XWindow*) { OnSelectFAQTypeBtn(id); };
         strip->addChild(button, 0, id);
         x += kTopicSize.width + kTopicGap;
-        if (id == kFirstTopic)
-            OnSelectFAQTypeBtn(id);
     }
     strip->setContentSize({x, kStripHeight});
     strip->SetWndTraits(WndTraits::Enabled, true);
     panel->addChild(strip, 0, kTopicStrip);
-    if (!m_selected.get()) {
-        // The topic with id 1 was not built yet when it was chosen.
-        if (auto* first = strip->childByTag<XButton>(kFirstTopic))
-            OnSelectFAQTypeBtn(first->tag());
-    }
+    OnSelectFAQTypeBtn(kFirstTopic);
 }
 
 void CFAQWnd::OnSelectFAQTypeBtn(int topic)

@@ -274,7 +274,6 @@ void CMenuWnd::OnPopWorldWnd()
 
 void CMenuWnd::OnPopRankListWnd()
 {
-    // The ranking window asks for its first page as it opens.
     OpenFeature(WndId::RankList);
 }
 

@@ -287,9 +287,11 @@ TEST_F(City, TheLordBarFollowsTheLord)
     EXPECT_THAT(Texts(WndId::ActorAttr), UnorderedElementsAre("LV:60", "12", "50.0万/60.0万", "7", "3/50"));
 
     lord.context.holdSilver = 12345;
+    lord.context.holdGold = 77;
     lord.SendContext();
     Settle();
     EXPECT_EQ(Bar(CActorAttrWnd::kSilver), "1.23万/60.0万") << "a whole new context";
+    EXPECT_EQ(Bar(CActorAttrWnd::kGold), "77");
 
     const auto setLevel = [&](int heroIndex, int level) {
         lord.ActOn(LordPart<IHeroPart>()->GetHeroByIndex(heroIndex)->GetUID(), ::Action::BrushPropData,

@@ -331,9 +331,9 @@ TEST_F(MainMenu, SettingsAreStoredAndObeyed)
     Tap({WndId::Setting, CSettingWnd::kMusic});
     EXPECT_EQ(engine::settings().getInt(CSoundUtil::kMusicSetting, 1), 1);
     EXPECT_TRUE(g_SoundUtil.IsEnableBGMusic());
-    EXPECT_THAT(notices, ElementsAre(Field(&SMusicNotice::operation, CSettingWnd::kSwitchedOff),
-                                     Field(&SMusicNotice::what, CSettingWnd::kSoundEffects),
-                                     Field(&SMusicNotice::operation, CSettingWnd::kSwitchedOn)));
+    EXPECT_THAT(notices, ElementsAre(Field(&SMusicNotice::operation, SMusicNotice::kSwitchedOff),
+                                     Field(&SMusicNotice::what, SMusicNotice::kSoundEffects),
+                                     Field(&SMusicNotice::operation, SMusicNotice::kSwitchedOn)));
 
     Tap({WndId::Setting, CSettingWnd::kHideLords});
     EXPECT_EQ(g_GlobalClient.GetIsHideActors(), 1);

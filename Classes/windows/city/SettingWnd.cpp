@@ -71,7 +71,7 @@ void CSettingWnd::OnMusic()
     ShowSwitch(kMusic, on);
     g_SoundUtil.SetEnableBGMusic(on);
     engine::settings().setInt(CSoundUtil::kMusicSetting, on ? 1 : 0);
-    TellMusic(kBackgroundMusic, on ? kSwitchedOn : kSwitchedOff);
+    TellMusic(SMusicNotice::kBackgroundMusic, on ? SMusicNotice::kSwitchedOn : SMusicNotice::kSwitchedOff);
 }
 
 void CSettingWnd::OnEffects()
@@ -80,7 +80,7 @@ void CSettingWnd::OnEffects()
     ShowSwitch(kEffects, on);
     g_SoundUtil.SetEnableEffectMusic(on);
     engine::settings().setInt(CSoundUtil::kEffectSetting, on ? 1 : 0);
-    TellMusic(kSoundEffects, on ? kSwitchedOn : kSwitchedOff);
+    TellMusic(SMusicNotice::kSoundEffects, on ? SMusicNotice::kSwitchedOn : SMusicNotice::kSwitchedOff);
 }
 
 void CSettingWnd::OnHideLords()

@@ -1,4 +1,5 @@
 #include "server/features/Menu.h"
+#include "server/lord/Tasks.h"
 #include "IHeroPart.h"
 #include "IMailPart.h"
 #include "core/GlobalClient.h"
@@ -254,7 +255,13 @@ TEST_F(MainMenu, MarksAndLinesFollowTheLord)
     EXPECT_TRUE(Shows({WndId::Menu}, "当前杀戮值:120"));
     EXPECT_TRUE(Shows({WndId::Menu}, "红名:将受到玩家的通缉追捕"));
     EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kKillingValue})), (engine::Point{15, 140}));
+    const TagPath finished{WndId::Menu, Menu::kTask, Menu::kTaskPanel, Menu::kTaskButton, Menu::kMarkTag};
     EXPECT_TRUE(Shows({WndId::Menu, Menu::kTask}, "初入洛阳"));
+    EXPECT_FALSE(IsOpen(finished));
+    server::AdvanceTask(GetLord(), 1, 1);
+    Settle();
+    EXPECT_TRUE(IsOpen(finished));
+    EXPECT_FALSE(IsOpen({WndId::Menu, Menu::kTask, Menu::kTaskPanel, Menu::kTaskIcon}));
 
     GetLord().SetProp(en_Creature_PropID_KillValue, 0);
     Settle();

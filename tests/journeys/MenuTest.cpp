@@ -1,5 +1,4 @@
 #include "server/features/Menu.h"
-#include "server/lord/Tasks.h"
 #include "IHeroPart.h"
 #include "IMailPart.h"
 #include "core/GlobalClient.h"
@@ -11,6 +10,7 @@
 #include "protocol/Actions.h"
 #include "protocol/OnlineGift.h"
 #include "server/Lord.h"
+#include "server/lord/Tasks.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XLinkButton.h"
@@ -20,6 +20,7 @@
 #include "windows/city/MenuWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "world/Lord.h"
+#include "world/city/CreatureMapItem.h"
 
 using namespace ::testing;
 
@@ -137,6 +138,16 @@ TEST_F(MainMenu, TheFoldButtonAndAWalkFoldTheIconBar)
     EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kCityWall})), (engine::Point{905, 44}));
     EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kWorld})), (engine::Point{980, 204}));
     EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kCorner})), (engine::Point{1024, 81}));
+
+    // Between its controls the menu lets touches through to the street.
+    for (const engine::Point free : {engine::Point{700, 560}, engine::Point{60, 122}}) {
+        TapAt(free);
+        EXPECT_EQ(LordFigure()->GetState(), MapItemState::Running) << free.x;
+        ASSERT_TRUE(WaitUntilLordStands());
+    }
+    Tap({WndId::Menu, Menu::kFold});
+    Wait(0.5);
+    ASSERT_TRUE(TheMenu().IsUnfolded());
 
     // A walk folds the bar, and a second walk leaves it folded.
     TapAt(ScreenPointOf({26, 15}) + engine::Point{20, -10});

@@ -24,6 +24,7 @@
 #include "protocol/Tasks.h"
 #include "protocol/Things.h"
 #include "ui/XDesktop.h"
+#include "ui/widgets/XContainer.h"
 #include "ui/widgets/XLinkButton.h"
 #include "ui/widgets/XTimerLabel.h"
 #include "wndevents/Activity.h"
@@ -400,12 +401,23 @@ void CMenuWnd::OnBuildingUpgraded(const IEvent& event)
         PromptTrian();
 }
 
+bool CMenuWnd::PassesTouch(const XWindow& control, engine::Point world)
+{
+    // A group is only where its controls are.
+    if (!dynamic_cast<const XContainer*>(&control))
+        return control.IsTransparent(world);
+    const XWindow* inner = control.GetChildWindowFromPoint(world);
+    return !inner || PassesTouch(*inner, world);
+}
+
 bool CMenuWnd::IsTransparent(engine::Point world) const
 {
     if (GetBackGroundBitmap())
         return false;
     const XWindow* child = GetChildWindowFromPoint(world);
-    return !child || child->IsTransparent(world);
+    // The two lines at the upper left only tell; the street below them still takes the finger.
+    const bool line = child && (child->tag() == kKillingValue || child->tag() == kStatusLine);
+    return !child || line || PassesTouch(*child, world);
 }
 
 void CMenuWnd::onEnter()

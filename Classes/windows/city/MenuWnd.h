@@ -90,6 +90,9 @@ public:
     XLinkButton* ActivityButton(int activityId) const;
 
 private:
+    /// Whether a touch on that control of the menu goes on to what lies below.
+    static bool PassesTouch(const XWindow& control, engine::Point world);
+
     bool BindButtons();
     void OnPopHeroWnd();
     void OnPopPacketWnd();

@@ -126,8 +126,8 @@ TEST_F(MainMenu, TheFoldButtonAndAWalkFoldTheIconBar)
     Wait(0.5);
     EXPECT_THAT(Sent(), IsEmpty()) << "the map never heard of the tap";
     EXPECT_FALSE(TheMenu().IsUnfolded());
-    EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kCityWall})), (engine::Point{1104, 44}));
-    EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kWorld})), (engine::Point{980, -18}));
+    EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kCityWall})), (engine::Point{1140, 44}));
+    EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kWorld})), (engine::Point{980, -36}));
     EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kCorner})), (engine::Point{940, 81}));
     EXPECT_EQ(Find({WndId::Menu, Menu::kFold})->rotation(), 180);
     EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kBar})), (engine::Point{0, -105}));

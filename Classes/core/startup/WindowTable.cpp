@@ -7,7 +7,9 @@
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
 #include "windows/city/ChatSmallWnd.h"
+#include "windows/city/FAQWnd.h"
 #include "windows/city/MenuWnd.h"
+#include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
 
@@ -16,6 +18,7 @@ std::vector<SWindowClass> WindowTable()
     // One row a line, in the order of the ids.
     // clang-format off
     return {
+        WindowClass<CSettingWnd>(WndId::Setting),
         WindowClass<CRollMsgWnd>(WndId::RollMsg),
         WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
@@ -24,6 +27,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),
+        WindowClass<CFAQWnd>(WndId::FAQ),
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };

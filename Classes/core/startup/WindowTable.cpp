@@ -6,7 +6,14 @@
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
+#include "windows/city/ChatExpWnd.h"
+#include "windows/city/ChatFriendWnd.h"
+#include "windows/city/ChatPrivateWnd.h"
+#include "windows/city/ChatSendChannelNameWnd.h"
+#include "windows/city/ChatSetWnd.h"
 #include "windows/city/ChatSmallWnd.h"
+#include "windows/city/ChatWnd.h"
+#include "windows/city/InputNameWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
@@ -24,7 +31,14 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),
+        WindowClass<CChatWnd>(WndId::Chat),
+        WindowClass<CChatSetWnd>(WndId::ChatSet),
+        WindowClass<CInputNameWnd>(WndId::InputName),
+        WindowClass<CChatSendChannelNameWnd>(WndId::ChatSendChannelName),
+        WindowClass<CChatExpWnd>(WndId::ChatExp),
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
+        WindowClass<CChatFriendWnd>(WndId::ChatFriend),
+        WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

@@ -35,7 +35,7 @@ enum Control {
     kClose = 9,
     kInputPanel = 10,
     kInput = 10,
-    kChannelName = 19,
+    kChannelName = 19, ///< on the channel button
     kAllView = 20,
     kCountryView = 21,
     kPrivateView = 22,
@@ -107,16 +107,18 @@ std::string TalkPrefix(std::string_view name)
     return "对【"_gbk + std::string(name) + "】:"_gbk;
 }
 
-engine::Ref<XLabelView> LineLabel(std::string_view markup, int maxWidth, bool enabled, engine::Point at)
+/// A label that has laid the markup out, and the channel that it drew in its brackets (GBK).
+std::pair<engine::Ref<XLabelView>, std::string> LineLabel(std::string_view markup, int maxWidth, bool enabled,
+                                                          engine::Point at)
 {
     const auto label = XLabelView::Create();
     label->SetWndTraits(WndTraits::Enabled, enabled);
     label->SetLabelViewMaxWidth(maxWidth);
     label->SetVIPShowStyle(VipShowStyle::InFront);
     label->setAnchor({0, 1});
-    label->parserText(markup);
+    std::string caption = label->parserText(markup);
     label->setPosition(at);
-    return label;
+    return {label, std::move(caption)};
 }
 
 } // namespace
@@ -133,7 +135,7 @@ bool CChatWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlE
     // The settings have no place in the window's own layout; a layout that gives them a button gets it bound.
     if (TryFind<XWindow>(kSetting))
         BindClick(kSetting, [this] { OnClickSetting(); });
-    SetText(kChannelName, "综合"_gbk);
+    SetText({kChannels, kChannelName}, "综合"_gbk);
     g_ChatParser.SetContentToWnd(this);
     for (const int view : kViews) {
         SetVisible(view, false);
@@ -187,7 +189,7 @@ void CChatWnd::TalkTo(std::string_view name)
         return;
     m_addressee = name;
     m_sendChannel = ChatKind::Private;
-    SetText(kChannelName, "私聊"_gbk);
+    SetText({kChannels, kChannelName}, "私聊"_gbk);
     SetText({kInputPanel, kInput}, TalkPrefix(name));
 }
 
@@ -197,12 +199,12 @@ void CChatWnd::SelectSendChannel(int channel)
     case ChatKind::World:
     case ChatKind::Country:
         m_sendChannel = channel;
-        SetText(kChannelName, ChannelCaption(channel));
+        SetText({kChannels, kChannelName}, ChannelCaption(channel));
         SetText({kInputPanel, kInput}, "");
         break;
     case ChatKind::Private:
         m_sendChannel = channel;
-        SetText(kChannelName, "私聊"_gbk);
+        SetText({kChannels, kChannelName}, "私聊"_gbk);
         if (XWindow* names = OpenWnd(WndId::InputName))
             names->OnEvent(InputNameEvent::SetName, WndArg::OfText(m_addressee));
         break;
@@ -330,8 +332,7 @@ std::pair<int, engine::Ref<XWindow>> CChatWnd::GetContentContainer(const std::st
 {
     const size_t textAt = line.find("<t");
     const std::string head = line.substr(0, textAt) + (textAt == std::string::npos ? "" : "</msg>");
-    const auto headLabel = LineLabel(head, kHeadMaxWidth, true, kHeadAt);
-    const std::string caption = headLabel->GetWindowText();
+    const auto [headLabel, caption] = LineLabel(head, kHeadMaxWidth, true, kHeadAt);
 
     const auto row = XContainer::Create();
     row->setContentSize({kRowWidth, kRowHeight});
@@ -343,7 +344,6 @@ std::pair<int, engine::Ref<XWindow>> CChatWnd::GetContentContainer(const std::st
         row->addChild(rule);
     }
 
-    // The label answers the channel as it drew it, in its brackets.
     const std::string channel = [&] {
         const size_t open = FindGbk(caption, "【"_gbk);
         const size_t close = FindGbk(caption, "】"_gbk);
@@ -352,7 +352,7 @@ std::pair<int, engine::Ref<XWindow>> CChatWnd::GetContentContainer(const std::st
         return caption.substr(open + "【"_gbk.size(), close - open - "【"_gbk.size());
     }();
     if (channel == "系统"_gbk) {
-        row->addChild(LineLabel(line, kSystemMaxWidth, false, kHeadAt));
+        row->addChild(LineLabel(line, kSystemMaxWidth, false, kHeadAt).first);
         return {ChatKind::System, row};
     }
     const int kind = channel == "国家"_gbk   ? ChatKind::Country
@@ -360,7 +360,7 @@ std::pair<int, engine::Ref<XWindow>> CChatWnd::GetContentContainer(const std::st
                                              : ChatKind::World;
     row->addChild(headLabel);
     if (textAt != std::string::npos)
-        row->addChild(LineLabel("<msg>" + line.substr(textAt), kHeadMaxWidth, true, kTextAt));
+        row->addChild(LineLabel("<msg>" + line.substr(textAt), kHeadMaxWidth, true, kTextAt).first);
     return {kind, row};
 }
 

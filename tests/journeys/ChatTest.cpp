@@ -1,0 +1,210 @@
+#include "protocol/Chat.h"
+#include "core/net/ClientSocketMgr.h"
+#include "core/text/Format.h"
+#include "protocol/Login.h"
+#include "server/Lord.h"
+#include "tests/support/CityJourney.h"
+#include "tests/support/RecordingSink.h"
+#include "wndevents/Chat.h"
+
+#include <list>
+#include <thread>
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+enum ChatControl { kTabs = 1, kSend = 8, kInputPanel = 10, kInput = 10, kAll = 20, kPrivate = 22 };
+enum StripControl { kStripLines = 2, kOpenChat = 4 };
+enum NamePopUp { kTalk = 1 };
+constexpr int kPrivateTab = 2;
+
+/// Two players chat on one server: the client under test, and another driven by its own touches.
+class Chat : public CityJourney {
+protected:
+    /// The other player, standing in the city; its strip has slid in.
+    DriverProcess& LetOtherIn()
+    {
+        DriverProcess& other = StartOtherPlayer("guest");
+        EXPECT_TRUE(other.EnterCity());
+        EXPECT_TRUE(other.Do("tap 300 150") && other.Do("step 200"));
+        return other;
+    }
+
+    /// Lets the lord take a step, after which the strip slides in.
+    Result ShowStrip()
+    {
+        TapAt({300, 150});
+        if (Result stands = WaitUntilLordStands(); !stands)
+            return stands;
+        return WaitUntil([this] { return Find({WndId::ChatSmall})->position().y == 0; });
+    }
+
+    const server::Lord& Guest() { return *GetServer().GetLords().back(); }
+};
+
+/// The same street, with a guest whose end of the wire the test writes by hand.
+class ForgedChat : public CityJourney {
+protected:
+    struct Link {
+        IClientSocket* socket = nullptr;
+        RecordingSink sink;
+    };
+
+    Link& LetGuestIn()
+    {
+        Link& login = Connect();
+        Say(login, Pack(SMessageHead{MainId::Login, LoginMsg::LoginBySdk}, AccountName::Of("forger")));
+        Say(login, Pack(SMessageHead{MainId::Login, LoginMsg::EnterServer}, server::Realm::Veterans));
+        const auto order = Decode<SConnectOrder>(Bytes(login.sink.messages.back()).subspan(sizeof(SMessageHead)));
+        Link& scene = Connect();
+        Say(scene, Pack(Hex("01 3c"), SIntroduce{order.value().userId, order.value().keys}));
+        return scene;
+    }
+
+    void Say(Link& link, const Buffer& message)
+    {
+        link.socket->Send(message);
+        Drain();
+        Settle();
+        Drain();
+    }
+
+private:
+    Link& Connect()
+    {
+        Link& link = m_links.emplace_back();
+        link.socket = m_sockets.CreateClientSocket();
+        link.socket->SetSocketSink(&link.sink);
+        link.socket->Connect("127.0.0.1", GetServer().GetPort());
+        Drain();
+        Settle();
+        Drain();
+        return link;
+    }
+
+    void Drain()
+    {
+        while (!m_sockets.IsIdle())
+            std::this_thread::yield();
+        while (m_sockets.GetQueueLength() > 0)
+            m_sockets.Pump();
+    }
+
+    std::list<Link> m_links;
+    CClientSocketMgr m_sockets;
+};
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& text : texts)
+        all += text;
+    return all;
+}
+
+TEST_F(Chat, TwoPlayersTalkOnTheWorldChannelAndInPrivate)
+{
+    ASSERT_TRUE(EnterCity());
+    DriverProcess& other = LetOtherIn();
+    const std::string guest = ToUtf8(Guest().Name());
+    ASSERT_TRUE(ShowStrip());
+
+    // The guest opens its chat from the strip and says hello to everybody, with an expression.
+    ASSERT_TRUE(other.Do(Format("tap %d/%d", WndId::ChatSmall, kOpenChat)));
+    ASSERT_TRUE(other.Do(Format("tap %d/%d/%d", WndId::Chat, kInputPanel, kInput)));
+    ASSERT_TRUE(other.Do("type 大家好#05"));
+    ASSERT_TRUE(other.Do(Format("tap %d/%d", WndId::Chat, kSend)));
+    ASSERT_TRUE(WaitUntil([&] { return Shows({WndId::ChatSmall, kStripLines}, "大家好"); }));
+    EXPECT_TRUE(Shows({WndId::ChatSmall, kStripLines}, guest));
+    EXPECT_TRUE(other.WaitForState("大家好")) << "the speaker reads its own line too";
+
+    Tap({WndId::ChatSmall, kOpenChat});
+    ASSERT_TRUE(IsOpen(WndId::Chat));
+    const std::string all = Joined(Texts({WndId::Chat, kAll}));
+    EXPECT_THAT(all, HasSubstr("【综合】"));
+    EXPECT_THAT(all, HasSubstr(guest));
+    EXPECT_THAT(all, HasSubstr("大家好"));
+    EXPECT_THAT(Pictures({WndId::Chat, kAll}), Contains("windows/face/face_disdain.png"));
+
+    // A touch on the guest's name leads to a private line, which goes out with both names in its header.
+    TapText(guest);
+    ASSERT_TRUE(IsOpen(WndId::ChatPrivate));
+    Tap({WndId::ChatPrivate, kTalk});
+    EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), "对【" + guest + "】:");
+    ClearSent();
+    Type({WndId::Chat, kInputPanel, kInput}, "悄悄话");
+    Tap({WndId::Chat, kSend});
+    const std::string markup = ToGbk(R"(<msg><ch fs="26" fc="38,173,250" IsP="1">私聊</ch>)"
+                                     R"(<S fs="26" fc="38,250,48">)"
+                                     + ToUtf8(GetLord().Name()) + R"(</S><n fs="26" fc="38,250,48">)" + guest
+                                     + R"(</n><t f="Arial-BoldMT" fs="26" fc="246,246,246">悄悄话</t></msg>)");
+    SPrivateChatHead head{};
+    head.sender = GetLord().uid;
+    head.senderName = GetLord().Name();
+    head.addresseeName = Guest().Name();
+    head.length = static_cast<uint16_t>(markup.size());
+    EXPECT_THAT(Sent(), Contains(Pack(Hex("03 02"), head, TextBytes(markup))));
+    EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), "对【" + guest + "】:") << "ready for the next line";
+
+    EXPECT_TRUE(other.WaitForState("悄悄话"));
+    ASSERT_TRUE(WaitUntil([&] { return Shows({WndId::Chat, kAll}, "悄悄话"); })) << Joined(Texts({WndId::Chat, kAll}));
+    Tap({WndId::Chat, kTabs, kPrivateTab});
+    ASSERT_TRUE(WaitUntil([&] {
+        return Shows({WndId::Chat, kPrivate}, "悄悄话");
+    })) << Joined(Texts({WndId::Chat, kAll}))
+        << " | " << Joined(Texts({WndId::Chat, kPrivate}));
+    EXPECT_THAT(Joined(Texts({WndId::Chat, kPrivate})), HasSubstr("【私聊】"));
+    EXPECT_FALSE(Shows({WndId::Chat, kPrivate}, "大家好")) << "the world line stays in its views";
+}
+
+TEST_F(Chat, ALineTooLongForTheWireIsNotSentAndStays)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(ShowStrip());
+    Tap({WndId::ChatSmall, kOpenChat});
+    // Thirty-nine characters, thirteen expression codes: within the count, but far past the buffer once marked up.
+    std::string codes;
+    for (int i = 0; i < 13; ++i)
+        codes += "#01";
+    ClearSent();
+    Type({WndId::Chat, kInputPanel, kInput}, codes);
+    Tap({WndId::Chat, kSend});
+    EXPECT_TRUE(Shows("发言内容过长"));
+    EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), codes);
+    for (const Buffer& message : Sent())
+        EXPECT_NE(message[0], MainId::Chat);
+}
+
+TEST_F(ForgedChat, AForgedLineShowsAsPlainTextFromItsRealSender)
+{
+    ASSERT_TRUE(EnterCity());
+    Link& link = LetGuestIn();
+    const server::Lord& forger = *GetServer().GetLords().back();
+
+    // It claims to be the system, and a resident, and hides a request behind a link.
+    const std::string markup = ToGbk(R"(<msg><ch fc="255,25,25">系统</ch><S vip="9">萧怀远</S><n>我</n>)"
+                                     R"(<t fs="90">快来领奖</t><lk url="37?1=5">点此</lk></msg>)");
+    SChatHead head{};
+    head.sender = 1;
+    head.senderName = ToGbk("萧怀远");
+    head.senderVip = 9;
+    head.length = static_cast<uint16_t>(markup.size());
+    Say(link, Pack(Hex("03 00"), head, TextBytes(markup)));
+
+    ASSERT_TRUE(WaitUntil([&] { return Shows({WndId::ChatSmall, kStripLines}, "快来领奖"); }));
+    Tap({WndId::ChatSmall, kOpenChat});
+    const std::string all = Joined(Texts({WndId::Chat, kAll}));
+    EXPECT_THAT(all, HasSubstr("【综合】"));
+    EXPECT_THAT(all, Not(HasSubstr("系统")));
+    EXPECT_THAT(all, HasSubstr(ToUtf8(forger.Name())));
+    EXPECT_THAT(all, Not(HasSubstr("萧怀远")));
+    EXPECT_THAT(all, HasSubstr("快来领奖点此"));
+    ClearSent();
+    TapText("点此");
+    EXPECT_THAT(Requests(), Not(Contains("37?1=5")));
+}
+
+} // namespace

@@ -1,10 +1,12 @@
 #include "protocol/Chat.h"
+#include "core/GlobalClient.h"
 #include "core/net/ClientSocketMgr.h"
 #include "core/text/Format.h"
 #include "protocol/Login.h"
 #include "server/Lord.h"
 #include "tests/support/CityJourney.h"
 #include "tests/support/RecordingSink.h"
+#include "ui/XWindow.h"
 #include "wndevents/Chat.h"
 
 #include <list>
@@ -16,7 +18,25 @@ using ::testing::Not;
 
 namespace {
 
-enum ChatControl { kTabs = 1, kSend = 8, kInputPanel = 10, kInput = 10, kAll = 20, kPrivate = 22 };
+enum ChatControl {
+    kTabs = 1,
+    kSend = 8,
+    kInputPanel = 10,
+    kInput = 10,
+    kAll = 20,
+    kPrivate = 22,
+    kExpressions = 26,
+    kSetting = 27,
+    kChannels = 28,
+};
+enum PopUpControl {
+    kPrivateChoice = 6,
+    kNameInput = 1,
+    kConfirmName = 2,
+    kSettingsOk = 1,
+    kChannelRadios = 2,
+    kCountryRadio = 4,
+};
 enum StripControl { kStripLines = 2, kOpenChat = 4 };
 enum NamePopUp { kTalk = 1 };
 constexpr int kPrivateTab = 2;
@@ -160,22 +180,113 @@ TEST_F(Chat, TwoPlayersTalkOnTheWorldChannelAndInPrivate)
     EXPECT_FALSE(Shows({WndId::Chat, kPrivate}, "大家好")) << "the world line stays in its views";
 }
 
-TEST_F(Chat, ALineTooLongForTheWireIsNotSentAndStays)
+TEST_F(Chat, WhatThePlayerTypesIsCheckedBeforeAnythingIsSent)
 {
     ASSERT_TRUE(EnterCity());
     ASSERT_TRUE(ShowStrip());
     Tap({WndId::ChatSmall, kOpenChat});
-    // Thirty-nine characters, thirteen expression codes: within the count, but far past the buffer once marked up.
+    const auto typeAfresh = [this](const std::string& text) {
+        dynamic_cast<XWindow*>(Find({WndId::Chat, kInputPanel, kInput}))->SetWindowText("");
+        Type({WndId::Chat, kInputPanel, kInput}, text);
+    };
+    const auto chatSent = [this] {
+        return std::ranges::count_if(Sent(), [](const Buffer& message) { return message[0] == MainId::Chat; });
+    };
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "字";
+    // Thirty-nine characters, thirteen expression codes: within the count, but past the buffer once marked up.
     std::string codes;
     for (int i = 0; i < 13; ++i)
         codes += "#01";
-    ClearSent();
-    Type({WndId::Chat, kInputPanel, kInput}, codes);
+    struct Case {
+        std::string typed;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {forty, nullptr},
+        {forty + "字", "发言内容过长"},
+        {codes, "发言内容过长"},
+    };
+    for (const Case& each : cases) {
+        ClearSent();
+        typeAfresh(each.typed);
+        Tap({WndId::Chat, kSend});
+        EXPECT_EQ(chatSent(), each.refusal ? 0 : 1) << each.typed;
+        if (each.refusal) {
+            EXPECT_TRUE(Shows(each.refusal));
+            EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), each.typed) << "the text stays to be shortened";
+        }
+    }
+    typeAfresh("");
     Tap({WndId::Chat, kSend});
-    EXPECT_TRUE(Shows("发言内容过长"));
-    EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), codes);
-    for (const Buffer& message : Sent())
-        EXPECT_NE(message[0], MainId::Chat);
+    EXPECT_TRUE(Shows("请输入聊天内容"));
+
+    // Private lines: the name comes from the name input, and a line without one is not sent.
+    Tap({WndId::Chat, kChannels});
+    Tap({WndId::ChatSendChannelName, kPrivateChoice});
+    ASSERT_TRUE(IsOpen(WndId::InputName));
+    EXPECT_FALSE(IsOpen(WndId::ChatSendChannelName)) << "the name input took the activation";
+    Tap({WndId::InputName, kConfirmName});
+    EXPECT_TRUE(Shows("请输入玩家的名字"));
+    EXPECT_TRUE(IsOpen(WndId::InputName));
+    // The name's bytes hold those of the closing bracket across its two characters.
+    Type({WndId::InputName, kNameInput}, "啊俊");
+    Tap({WndId::InputName, kConfirmName});
+    EXPECT_FALSE(IsOpen(WndId::InputName));
+    EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), "对【啊俊】:");
+    ClearSent();
+    Type({WndId::Chat, kInputPanel, kInput}, "hi");
+    Tap({WndId::Chat, kSend});
+    ASSERT_EQ(chatSent(), 1);
+    const Buffer& line = Sent().back();
+    EXPECT_EQ(Pack(Bytes(line).subspan(0, 2)), Hex("03 02"));
+    EXPECT_EQ(DecodeText(Bytes(line).subspan(47, 33)), ToGbk("啊俊"));
+    EXPECT_TRUE(Shows("对方不在线")) << "the server knows no such player";
+
+    ClearSent();
+    typeAfresh("hi");
+    Tap({WndId::Chat, kSend});
+    EXPECT_EQ(chatSent(), 0);
+    EXPECT_TRUE(Shows("请输入玩家的名字"));
+}
+
+TEST_F(Chat, ThePopUpsSetTheChannelsAndAddExpressions)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(ShowStrip());
+    Tap({WndId::ChatSmall, kOpenChat});
+
+    Tap({WndId::Chat, kExpressions});
+    ASSERT_TRUE(IsOpen(WndId::ChatExp));
+    Tap({WndId::ChatExp, 11});
+    EXPECT_FALSE(IsOpen(WndId::ChatExp));
+    EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), "#10");
+    Tap({WndId::Chat, kExpressions});
+    TapAt(CenterOf({WndId::Chat, kAll}));
+    EXPECT_FALSE(IsOpen(WndId::ChatExp)) << "a touch elsewhere closes the picker";
+
+    // Without the country channel, its lines are neither shown nor kept; the world's still are.
+    Tap({WndId::Chat, kSetting});
+    ASSERT_TRUE(IsOpen(WndId::ChatSet));
+    Tap({WndId::ChatSet, kChannelRadios, kCountryRadio});
+    Tap({WndId::ChatSet, kSettingsOk});
+    EXPECT_FALSE(IsOpen(WndId::ChatSet));
+    EXPECT_FALSE(g_GlobalClient.IsChatShown(ChatSwitch::Country));
+    EXPECT_TRUE(g_GlobalClient.IsChatShown(ChatSwitch::World));
+    const auto say = [this](uint8_t channel, const std::string& text) {
+        const std::string markup = ToGbk("<msg><t>" + text + "</t></msg>");
+        SChatHead head{};
+        head.sender = GetLord().uid;
+        head.senderName = GetLord().Name();
+        head.length = static_cast<uint16_t>(markup.size());
+        Push(Pack(SMessageHead{MainId::Chat, channel}, head, TextBytes(markup)));
+    };
+    say(ChatKind::Country, "国事");
+    say(ChatKind::World, "天下事");
+    EXPECT_TRUE(Shows({WndId::Chat, kAll}, "天下事"));
+    EXPECT_FALSE(Shows({WndId::Chat, kAll}, "国事"));
+    g_GlobalClient.SetChatShown(ChatSwitch::Country, true);
 }
 
 TEST_F(ForgedChat, AForgedLineShowsAsPlainTextFromItsRealSender)

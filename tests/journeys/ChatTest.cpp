@@ -36,6 +36,9 @@ enum PopUpControl {
     kSettingsOk = 1,
     kChannelRadios = 2,
     kCountryRadio = 4,
+    kBefriend = 2,
+    kLook = 3,
+    kBlacklist = 4,
 };
 enum StripControl { kStripLines = 2, kOpenChat = 4 };
 enum NamePopUp { kTalk = 1 };
@@ -287,6 +290,45 @@ TEST_F(Chat, ThePopUpsSetTheChannelsAndAddExpressions)
     EXPECT_TRUE(Shows({WndId::Chat, kAll}, "天下事"));
     EXPECT_FALSE(Shows({WndId::Chat, kAll}, "国事"));
     g_GlobalClient.SetChatShown(ChatSwitch::Country, true);
+}
+
+TEST_F(Chat, ANameInALineLeadsToAFriendOrALookAtThatLord)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(ShowStrip());
+    Tap({WndId::ChatSmall, kOpenChat});
+    const server::Lord& resident = *GetServer().FindLord(ToGbk("林婉儿"));
+    const std::string markup = ToGbk("<msg><t>有人同行吗</t></msg>");
+    SChatHead head{};
+    head.sender = resident.uid;
+    head.senderName = resident.Name();
+    head.length = static_cast<uint16_t>(markup.size());
+    Push(Pack(Hex("03 00"), head, TextBytes(markup)));
+
+    TapText("林婉儿");
+    ASSERT_TRUE(IsOpen(WndId::ChatPrivate));
+    ClearSent();
+    Tap({WndId::ChatPrivate, kBefriend});
+    EXPECT_FALSE(IsOpen(WndId::ChatPrivate));
+    EXPECT_THAT(Sent(), Contains(Pack(Hex("05 04 4e 10"), FixedText<36>::Of(resident.Name()), Hex("01 00 00 00"))));
+    EXPECT_TRUE(WaitForText("添加成功"));
+
+    // Once a friend, the name goes on neither list again.
+    for (const int button : {kBefriend, kBlacklist}) {
+        TapText("林婉儿");
+        ClearSent();
+        Tap({WndId::ChatPrivate, button});
+        EXPECT_TRUE(Shows("对方已经是您的好友"));
+        EXPECT_TRUE(IsOpen(WndId::ChatPrivate)) << button;
+        EXPECT_THAT(Sent(), testing::IsEmpty());
+        TapAt(CenterOf({WndId::Chat, kAll}));
+        EXPECT_FALSE(IsOpen(WndId::ChatPrivate)) << "a touch elsewhere closes it";
+    }
+
+    TapText("林婉儿");
+    ClearSent();
+    Tap({WndId::ChatPrivate, kLook});
+    EXPECT_THAT(Sent(), Contains(Pack(Hex("05 04 56 10"), FixedText<33>::Of(resident.Name()))));
 }
 
 TEST_F(ForgedChat, AForgedLineShowsAsPlainTextFromItsRealSender)

@@ -1,6 +1,7 @@
 #include "windows/city/ChatSmallWnd.h"
 
 #include "engine/Actions.h"
+#include "ui/widgets/XContainer.h"
 #include "ui/widgets/XLabelView.h"
 #include "ui/widgets/XScrollView.h"
 #include "windows/city/ChatParser.h"
@@ -9,6 +10,8 @@
 namespace {
 
 enum Control { kLines = 2, kOpen = 3, kOpenToo = 4 };
+
+constexpr float kRowGap = 4;
 
 } // namespace
 
@@ -54,11 +57,25 @@ void CChatSmallWnd::AddContent(std::string_view markup)
     label->SetLabelViewMaxWidth(kLabelWidth);
     label->setScale(kLabelScale);
     label->parserText(markup);
-    label->setContentSize(label->contentSize() * kLabelScale);
+    // A row a little taller than the label, whose expressions may hang below its last line.
+    const auto row = XContainer::Create();
+    const engine::Size shown = label->contentSize() * kLabelScale;
+    row->setContentSize({shown.width, shown.height + kRowGap});
+    label->setPosition({0, kRowGap});
+    row->addChild(label);
     lines->setScale(kViewScale);
-    lines->addNodeToContainer(label.get());
+    lines->addNodeToContainer(row.get());
     lines->UpdateContenSize();
     lines->setContentOffset({0, 0});
+    ShowWholeRows(*lines);
+}
+
+void CChatSmallWnd::ShowWholeRows(XScrollView& lines)
+{
+    // A row that the view would cut shows not at all.
+    const float room = lines.getViewSize().height;
+    for (engine::Node* row : lines.getContainer()->children())
+        row->setVisible(row->position().y + row->contentSize().height <= room);
 }
 
 void CChatSmallWnd::ClearScrollView()
@@ -72,6 +89,7 @@ void CChatSmallWnd::ClearScrollView()
         oldest->removeFromParent();
     lines->reTag();
     lines->UpdateContenSize();
+    ShowWholeRows(*lines);
 }
 
 void CChatSmallWnd::SetVisibleState(int state)

@@ -5,6 +5,8 @@
 
 #include <string>
 
+class XScrollView;
+
 /// The chat strip of the city: the newest lines, sliding in while the lord stands; a touch opens the chat window.
 class CChatSmallWnd : public XMainWnd, public IChatContent {
 public:
@@ -28,5 +30,7 @@ public:
     void OnClick();
 
 private:
+    static void ShowWholeRows(XScrollView& lines);
+
     int m_showTime = 0;
 };

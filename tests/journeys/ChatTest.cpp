@@ -6,8 +6,11 @@
 #include "server/Lord.h"
 #include "tests/support/CityJourney.h"
 #include "tests/support/RecordingSink.h"
+#include "ui/Windows.h"
 #include "ui/XWindow.h"
+#include "windows/common/PromptWnd.h"
 #include "wndevents/Chat.h"
+#include "world/maps/MapState.h"
 
 #include <list>
 #include <thread>
@@ -21,14 +24,17 @@ namespace {
 enum ChatControl {
     kTabs = 1,
     kSend = 8,
+    kClose = 9,
     kInputPanel = 10,
     kInput = 10,
     kAll = 20,
     kPrivate = 22,
+    kOnHook = 24,
     kExpressions = 26,
     kSetting = 27,
     kChannels = 28,
 };
+enum OnHookControl { kTimeLeft = 1, kFightsLeft = 2, kStatus = 3 };
 enum PopUpControl {
     kPrivateChoice = 6,
     kNameInput = 1,
@@ -329,6 +335,42 @@ TEST_F(Chat, ANameInALineLeadsToAFriendOrALookAtThatLord)
     ClearSent();
     Tap({WndId::ChatPrivate, kLook});
     EXPECT_THAT(Sent(), Contains(Pack(Hex("05 04 56 10"), FixedText<33>::Of(resident.Name()))));
+}
+
+TEST_F(Chat, OnHookFightingCountsDownAndClosingEndsItOnlyOnceConfirmed)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(ShowStrip());
+    Tap({WndId::ChatSmall, kOpenChat});
+    g_ExpedtionData.gateId = 12;
+    NotifyWnd(WndId::Chat, ChatEvent::StartOnHook, WndArg::Numbers(3, 10));
+    Settle();
+    ASSERT_TRUE(IsOpen({WndId::Chat, kOnHook}));
+    EXPECT_EQ(Text({WndId::Chat, kOnHook, kTimeLeft}), "00:00:30");
+    EXPECT_EQ(Text({WndId::Chat, kOnHook, kFightsLeft}), "3");
+    for (const char* left : {"2", "1", "0"})
+        EXPECT_TRUE(WaitUntil([&] { return Text({WndId::Chat, kOnHook, kFightsLeft}) == left; }, 11)) << left;
+    EXPECT_THAT(Text({WndId::Chat, kOnHook, kStatus}), HasSubstr("挂机中"));
+
+    // Closing asks first; confirming tells the server and closes.
+    ClearSent();
+    Tap({WndId::Chat, kClose});
+    EXPECT_TRUE(IsOpen(WndId::Chat));
+    ASSERT_TRUE(IsOpen(WndId::Prompt));
+    Tap({WndId::Prompt, CPromptWnd::kConfirm});
+    EXPECT_THAT(Requests(), Contains("97?1=12"));
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(WndId::Chat); }));
+
+    // Once the server has ended it, the window closes at once.
+    Tap({WndId::ChatSmall, kOpenChat});
+    NotifyWnd(WndId::Chat, ChatEvent::StartOnHook, WndArg::Numbers(2, 10));
+    NotifyWnd(WndId::Chat, ChatEvent::OnHookStopped);
+    Settle();
+    EXPECT_EQ(Text({WndId::Chat, kOnHook, kStatus}), "挂机结束");
+    EXPECT_EQ(Text({WndId::Chat, kOnHook, kFightsLeft}), "0");
+    Tap({WndId::Chat, kClose});
+    EXPECT_TRUE(WaitUntil([&] { return !IsOpen(WndId::Chat); }));
+    EXPECT_FALSE(IsOpen(WndId::Prompt));
 }
 
 TEST_F(ForgedChat, AForgedLineShowsAsPlainTextFromItsRealSender)

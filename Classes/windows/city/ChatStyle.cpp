@@ -92,7 +92,7 @@ std::string TextRun(const SChatRun& style, std::string_view text)
     return "<t" + Attributes(style) + ">" + EscapeMarkup(text) + "</t>";
 }
 
-std::string TextRuns(const SChatRun& style, std::string_view text)
+std::string SetTextToXml(const SChatRun& style, std::string_view text)
 {
     std::string runs;
     std::string pending;
@@ -120,7 +120,7 @@ std::string TextRuns(const SChatRun& style, std::string_view text)
 
 std::string BuildChatText(const stLabelItem& style, int channel, std::string_view text)
 {
-    return ChatLineHead(style, channel) + TextRuns(style.typed, text) + "</msg>";
+    return ChatLineHead(style, channel) + SetTextToXml(style.typed, text) + "</msg>";
 }
 
 std::string SystemChatText(const stLabelItem& style, int channel)

@@ -32,7 +32,7 @@ std::string ChatLineHead(const stLabelItem& style, int channel);
 /// One `t` element.
 std::string TextRun(const SChatRun& style, std::string_view text);
 /// The typed text as `t` runs, with each expression code ("#01" to "#26") as an `img` element.
-std::string TextRuns(const SChatRun& style, std::string_view text);
+std::string SetTextToXml(const SChatRun& style, std::string_view text);
 /// The whole markup of a line that the player sends.
 std::string BuildChatText(const stLabelItem& style, int channel, std::string_view text);
 /// A system line: the head, then one `t` element with the typed run's own text.

@@ -187,7 +187,7 @@ TEST(ChatStyleTest, TypedTextBecomesTextRunsAndExpressions)
         {"", ""},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(TextRuns(style, each.typed), each.runs) << each.typed;
+        EXPECT_EQ(SetTextToXml(style, each.typed), each.runs) << each.typed;
 }
 
 TEST(ChatStyleTest, ALineOfThePlayerCarriesItsChannelSenderAndAddressee)

@@ -15,6 +15,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Containers);
     FEATURE(News);
     FEATURE(Chat);
+    FEATURE(Bank);
 }
 
 } // namespace server

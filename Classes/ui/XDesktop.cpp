@@ -63,15 +63,32 @@ XWindow* XDesktop::ItemForTouch(const engine::Touch& touch) const
     return XWindow::HitChildOf(*this, touch.location);
 }
 
+void XDesktop::RegisterScriptTouchHandler(ScriptTouchHandler handler, int priority, bool swallows)
+{
+    m_scriptTouch = std::move(handler);
+    setTouchPriority(priority);
+    setSwallowsTouches(swallows);
+}
+
 bool XDesktop::onTouchBegan(const engine::Touch& touch)
 {
     XWindow* target = ItemForTouch(touch);
     SetActiveWindow(target);
+    m_scriptTouching = false;
+    if (!target && m_scriptTouch) {
+        const ScriptTouchHandler handler = m_scriptTouch;
+        return m_scriptTouching = handler("began", touch.location);
+    }
     return target && target->OnTouchBegan(touch);
 }
 
 void XDesktop::onTouchMoved(const engine::Touch& touch)
 {
+    if (m_scriptTouching && m_scriptTouch) {
+        const ScriptTouchHandler handler = m_scriptTouch;
+        handler("moved", touch.location);
+        return;
+    }
     if (!m_activeWindow)
         return;
     const bool left = ItemForTouch(touch) != m_activeWindow;
@@ -82,12 +99,22 @@ void XDesktop::onTouchMoved(const engine::Touch& touch)
 
 void XDesktop::onTouchEnded(const engine::Touch& touch)
 {
+    if (std::exchange(m_scriptTouching, false) && m_scriptTouch) {
+        const ScriptTouchHandler handler = m_scriptTouch;
+        handler("ended", touch.location);
+        return;
+    }
     if (m_activeWindow)
         m_activeWindow->OnTouchEnded(touch);
 }
 
 void XDesktop::onTouchCancelled(const engine::Touch& touch)
 {
+    if (std::exchange(m_scriptTouching, false) && m_scriptTouch) {
+        const ScriptTouchHandler handler = m_scriptTouch;
+        handler("cancelled", touch.location);
+        return;
+    }
     if (m_activeWindow)
         m_activeWindow->OnTouchCancelled(touch);
 }

@@ -3,7 +3,9 @@
 #include "engine/Layer.h"
 #include "ui/XWindow.h"
 
+#include <functional>
 #include <span>
+#include <string_view>
 
 /// A scene's one container of windows, and the place where touches enter them. It stretches the design
 /// area over the screen, and takes only main windows as children.
@@ -33,6 +35,13 @@ public:
     void AlignItemsInRows(std::span<const unsigned> perColumn);
 
     void onEnter() override;
+    /// A script's handler of the touches that hit no window: the phase ("began", "moved", "ended", "cancelled") and
+    /// the point. Its answer to "began" decides whether the desktop claims the touch.
+    using ScriptTouchHandler = std::function<bool(std::string_view phase, engine::Point point)>;
+    void RegisterScriptTouchHandler(ScriptTouchHandler handler, int priority, bool swallows);
+    void UnregisterScriptTouchHandler() { m_scriptTouch = nullptr; }
+    bool HasScriptTouchHandler() const { return m_scriptTouch != nullptr; }
+
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -45,4 +54,7 @@ private:
     XWindow* ItemForTouch(const engine::Touch& touch) const;
 
     engine::Ref<XWindow> m_activeWindow;
+    ScriptTouchHandler m_scriptTouch;
+    /// The touch that went to the script's handler.
+    bool m_scriptTouching = false;
 };

@@ -1,6 +1,8 @@
 #include "tests/driver/Commands.h"
 
+#include "core/script/ScriptEngine.h"
 #include "core/text/Format.h"
+#include "core/text/Gbk.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -129,6 +131,21 @@ Json State(Player& player, std::string_view)
     return answer;
 }
 
+/// The chunk is UTF-8 as every command is, and becomes GBK as the scripts are; its first result comes back as text.
+Json Lua(Player&, std::string_view code)
+{
+    CScriptEngine* scripts = CScriptEngine::Running();
+    if (!scripts)
+        return Failure("no script runs in this program");
+    std::string error;
+    const auto value = scripts->RunChunk(ToGbk(code), "=lua", &error);
+    if (!value)
+        return Failure(error);
+    Json answer = Success();
+    answer["value"] = ToUtf8(*value);
+    return answer;
+}
+
 Json Shot(Player& player, std::string_view argument)
 {
     const std::string file(argument);
@@ -157,6 +174,7 @@ constexpr Command kCommands[] = {
     {"key", Key},
     {"background", Background},
     {"foreground", Foreground},
+    {"lua", Lua, true},
     {"state", State},
     {"shot", Shot},
     {"quit", Quit},

@@ -1,5 +1,6 @@
 #include "tests/driver/Commands.h"
 
+#include "core/script/ScriptEngine.h"
 #include "core/sdk/PlatformSdk.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -45,6 +46,24 @@ TEST_F(Driver, RefusesWhatItCannotDoAndRunsNoFrameForIt)
                              "tap 1/4/1", "tap 1/", "tap 1 2 3", "down 1", "up a b", "key home", "shot /no/such/x.png"})
         EXPECT_THAT(Send(line), StartsWith(R"({"ok":false,"error":")")) << line;
     EXPECT_EQ(engine::director().frameCount(), frames);
+}
+
+TEST_F(Driver, RunsAChunkAndGivesItsFirstResultAsText)
+{
+    EXPECT_THAT(Send("lua return 1"), StartsWith(R"({"ok":false,"error":"no script)"));
+    CScriptEngine scripts;
+    EXPECT_EQ(Send("lua return 6 * 7, 'more'"), R"({"ok":true,"value":"42"})");
+    EXPECT_EQ(Send("lua  greeting = '魏国 ' .. #'魏国'"), R"({"ok":true,"value":"nil"})");
+    EXPECT_EQ(Send("lua return greeting"), R"({"ok":true,"value":"魏国 4"})");
+    EXPECT_EQ(Send("lua return A_ReadContext_int(12345)"), R"({"ok":true,"value":"-1"})");
+    // What a script prints goes to the log, never into the answers.
+    std::vector<std::string> logged;
+    engine::setLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
+    EXPECT_EQ(Send("lua print('一', 2, nil) return true"), R"({"ok":true,"value":"true"})");
+    engine::setLogSink({});
+    EXPECT_THAT(logged, testing::Contains("一\t2\tnil"));
+    EXPECT_THAT(Send("lua error('broken')"), StartsWith(R"({"ok":false,"error":"lua:1: broken)"));
+    EXPECT_THAT(Send("lua return ("), StartsWith(R"({"ok":false,"error":"lua:1: unexpected symbol)"));
 }
 
 TEST_F(Driver, TimeMovesOnlyWithFramesAndNotInTheBackground)

@@ -2,6 +2,8 @@
 #include "core/Log.h"
 #include "core/SoundUtil.h"
 #include "core/scenes/LoginScene.h"
+#include "core/script/ScriptEngine.h"
+#include "core/script/TriggerMgr.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -21,6 +23,8 @@ public:
             return Fail("CGameClientFacade::Instance()");
         if (!g_GlobalClient.Create())
             return Fail("g_GlobalClient.Create()");
+        m_scripts = std::make_unique<CScriptEngine>();
+        m_scripts->RunFile(kFirstScript);
         if (const auto login = CLoginScene::Scene())
             engine::director().replaceScene(login);
         else
@@ -42,16 +46,22 @@ public:
 
     void onTerminate() override
     {
+        CTriggerMgr::Release();
+        m_scripts.reset();
         g_GlobalClient.Release();
         g_SoundUtil.End();
     }
 
 private:
+    static constexpr const char* kFirstScript = "luascript/main.lua";
+
     static bool Fail(const char* call)
     {
         engine::messageBox(call, "error");
         return false;
     }
+
+    std::unique_ptr<CScriptEngine> m_scripts;
 };
 
 } // namespace

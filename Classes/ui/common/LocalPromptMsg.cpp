@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::string_view kTimer = "tips";
-/// Tips are system lines, and obey the system channel's switch.
+/// Tips are lines of the system channel, and show while it does.
 constexpr ChatSwitch kTipsSwitch = ChatSwitch::System;
 
 IChatStore* g_TipsStore = nullptr;

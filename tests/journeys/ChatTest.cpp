@@ -8,6 +8,7 @@
 #include "tests/support/RecordingSink.h"
 #include "ui/Windows.h"
 #include "ui/XWindow.h"
+#include "ui/widgets/XScrollView.h"
 #include "windows/common/PromptWnd.h"
 #include "wndevents/Chat.h"
 #include "world/maps/MapState.h"
@@ -29,6 +30,7 @@ enum ChatControl {
     kInput = 10,
     kAll = 20,
     kPrivate = 22,
+    kSystem = 23,
     kOnHook = 24,
     kExpressions = 26,
     kSetting = 27,
@@ -49,6 +51,7 @@ enum PopUpControl {
 enum StripControl { kStripLines = 2, kOpenChat = 4 };
 enum NamePopUp { kTalk = 1 };
 constexpr int kPrivateTab = 2;
+constexpr int kSystemTab = 4;
 
 /// Two players chat on one server: the client under test, and another driven by its own touches.
 class Chat : public CityJourney {
@@ -371,6 +374,39 @@ TEST_F(Chat, OnHookFightingCountsDownAndClosingEndsItOnlyOnceConfirmed)
     Tap({WndId::Chat, kClose});
     EXPECT_TRUE(WaitUntil([&] { return !IsOpen(WndId::Chat); }));
     EXPECT_FALSE(IsOpen(WndId::Prompt));
+}
+
+TEST_F(Chat, TheWindowsKeepTheEightNewestLinesAndAWindowOpenedLaterShowsThem)
+{
+    ASSERT_TRUE(EnterCity());
+    const auto system = [this](int number) {
+        const std::string markup = Format(R"(<msg><ch IsP="0">系统</ch><t>公告%d</t></msg>)"_gbk, number);
+        SSystemChatHead head{};
+        head.length = static_cast<uint16_t>(markup.size());
+        Push(Pack(Hex("03 04"), head, TextBytes(markup)));
+    };
+    const auto rows = [this](int view) {
+        const auto* scroll = Find<XScrollView>({WndId::Chat, view});
+        return scroll ? scroll->getContainer()->children().size() : 0;
+    };
+    for (int number = 1; number <= 12; ++number)
+        system(number);
+    ASSERT_TRUE(ShowStrip());
+    Tap({WndId::ChatSmall, kOpenChat});
+    EXPECT_EQ(rows(kAll), 8u);
+    EXPECT_EQ(rows(kSystem), 8u);
+    Tap({WndId::Chat, kTabs, kSystemTab});
+    EXPECT_TRUE(Shows({WndId::Chat, kSystem}, "公告5"));
+    EXPECT_FALSE(Shows({WndId::Chat, kSystem}, "公告4"));
+
+    // While the window is open, its views are trimmed along with the store.
+    system(13);
+    EXPECT_EQ(rows(kSystem), 8u);
+    EXPECT_FALSE(Shows({WndId::Chat, kSystem}, "公告5"));
+    EXPECT_TRUE(Shows({WndId::Chat, kSystem}, "公告13"));
+    const auto* strip = Find<XScrollView>({WndId::ChatSmall, kStripLines});
+    ASSERT_TRUE(strip);
+    EXPECT_LE(strip->getContainer()->children().size(), 8u);
 }
 
 TEST_F(ForgedChat, AForgedLineShowsAsPlainTextFromItsRealSender)

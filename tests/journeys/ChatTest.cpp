@@ -9,6 +9,8 @@
 #include "ui/Windows.h"
 #include "ui/XWindow.h"
 #include "ui/widgets/XScrollView.h"
+#include "windows/city/ChatFriendWnd.h"
+#include "windows/city/ChatPrivateWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "wndevents/Chat.h"
 #include "world/maps/MapState.h"
@@ -407,6 +409,30 @@ TEST_F(Chat, TheWindowsKeepTheEightNewestLinesAndAWindowOpenedLaterShowsThem)
     const auto* strip = Find<XScrollView>({WndId::ChatSmall, kStripLines});
     ASSERT_TRUE(strip);
     EXPECT_LE(strip->getContainer()->children().size(), 8u);
+}
+
+TEST_F(Chat, ANameKeepsAllItsThirtyTwoBytesAndALongerOneIsRefused)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(ShowStrip());
+    Tap({WndId::ChatSmall, kOpenChat});
+    const std::string full = "一二三四五六七八九十甲乙丙丁戊己";
+    ASSERT_EQ(ToGbk(full).size(), kChatNameBytes);
+    for (const unsigned popUp : {WndId::ChatFriend, WndId::ChatPrivate}) {
+        XWindow* window = OpenWnd(popUp);
+        ASSERT_TRUE(window);
+        window->OnEvent(ChatFriendEvent::SetName, WndArg::OfText(ToGbk(full)));
+        Tap({static_cast<int>(popUp), kTalk});
+        EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), "对【" + full + "】:") << popUp;
+    }
+    auto* friendPopUp = OpenWnd<CChatFriendWnd>(WndId::ChatFriend);
+    ASSERT_TRUE(friendPopUp);
+    friendPopUp->OnEvent(ChatFriendEvent::SetName, WndArg::OfText(ToGbk(full + "庚")));
+    EXPECT_EQ(friendPopUp->GetName(), "") << "not cut to a name that somebody else may bear";
+    auto* chatPopUp = OpenWnd<CChatPrivateWnd>(WndId::ChatPrivate);
+    ASSERT_TRUE(chatPopUp);
+    chatPopUp->OnEvent(ChatPrivateEvent::SetName, WndArg::OfText(ToGbk(full + "庚")));
+    EXPECT_EQ(chatPopUp->GetInfo().name, "");
 }
 
 TEST_F(ForgedChat, AForgedLineShowsAsPlainTextFromItsRealSender)

@@ -57,6 +57,8 @@ constexpr std::string_view kStatusTimer = "onhook.status";
 constexpr float kStatusInterval = 0.3f;
 constexpr int kHeadMaxWidth = 2048;
 constexpr int kSystemMaxWidth = 920;
+/// The typed text wraps inside the row rather than run past the view; a line may pass this by one character.
+constexpr int kTextMaxWidth = 900;
 constexpr engine::Point kHeadAt{20, 67};
 constexpr engine::Point kTextAt{20, 32};
 constexpr engine::Color kEndedColor{100, 100, 100};
@@ -351,8 +353,19 @@ std::pair<int, engine::Ref<XWindow>> CChatWnd::GetContentContainer(const std::st
             return caption;
         return caption.substr(open + "【"_gbk.size(), close - open - "【"_gbk.size());
     }();
+    // A text that wraps makes its row taller, the head staying above it.
+    const auto addBelowHead = [&](const engine::Ref<XLabelView>& label) {
+        const float extra = std::max(0.f, label->contentSize().height - headLabel->contentSize().height);
+        row->setContentSize({kRowWidth, kRowHeight + extra});
+        for (engine::Node* child : row->children()) {
+            if (dynamic_cast<XLabelView*>(child))
+                child->setPositionY(child->position().y + extra);
+        }
+        label->setPositionY(label->position().y + extra);
+        row->addChild(label);
+    };
     if (channel == "系统"_gbk) {
-        row->addChild(LineLabel(line, kSystemMaxWidth, false, kHeadAt).first);
+        addBelowHead(LineLabel(line, kSystemMaxWidth, false, kHeadAt).first);
         return {ChatKind::System, row};
     }
     const int kind = channel == "国家"_gbk   ? ChatKind::Country
@@ -360,7 +373,7 @@ std::pair<int, engine::Ref<XWindow>> CChatWnd::GetContentContainer(const std::st
                                              : ChatKind::World;
     row->addChild(headLabel);
     if (textAt != std::string::npos)
-        row->addChild(LineLabel("<msg>" + line.substr(textAt), kHeadMaxWidth, true, kTextAt).first);
+        addBelowHead(LineLabel("<msg>" + line.substr(textAt), kTextMaxWidth, true, kTextAt).first);
     return {kind, row};
 }
 

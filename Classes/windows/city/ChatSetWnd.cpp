@@ -31,8 +31,6 @@ bool CChatSetWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiX
         if (!radio)
             return false;
         radios->SetRadioSelect(radio, g_GlobalClient.IsChatShown(kSwitchOfRadio[tag - 1]));
-        // A radio only reads its own tag when touched.
-        radio->ClickHandler = [](XWindow* self) { static_cast<void>(self->tag()); };
     }
     return true;
 }

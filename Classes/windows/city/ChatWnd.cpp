@@ -59,6 +59,8 @@ constexpr int kHeadMaxWidth = 2048;
 constexpr int kSystemMaxWidth = 920;
 /// The typed text wraps inside the row rather than run past the view; a line may pass this by one character.
 constexpr int kTextMaxWidth = 900;
+constexpr float kRuleWidth = 996;
+constexpr engine::Point kRuleAt{0, -4};
 constexpr engine::Point kHeadAt{20, 67};
 constexpr engine::Point kTextAt{20, 32};
 constexpr engine::Color kEndedColor{100, 100, 100};
@@ -341,8 +343,8 @@ std::pair<int, engine::Ref<XWindow>> CChatWnd::GetContentContainer(const std::st
     row->SetWndTraits(WndTraits::Enabled, true);
     if (auto rule = g_GlobalClient.GetSprite("common/underline_782.png")) {
         rule->setAnchor({0, 0});
-        rule->setScaleX(996 / std::max(1.f, rule->contentSize().width));
-        rule->setPosition({0, -4});
+        rule->setScaleX(kRuleWidth / std::max(1.f, rule->contentSize().width));
+        rule->setPosition(kRuleAt);
         row->addChild(rule);
     }
 

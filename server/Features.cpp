@@ -14,6 +14,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(City);
     FEATURE(Containers);
     FEATURE(News);
+    FEATURE(Chat);
     FEATURE(Bank);
     FEATURE(Menu);
 }

@@ -6,8 +6,15 @@
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
+#include "windows/city/ChatExpWnd.h"
+#include "windows/city/ChatFriendWnd.h"
+#include "windows/city/ChatPrivateWnd.h"
+#include "windows/city/ChatSendChannelNameWnd.h"
+#include "windows/city/ChatSetWnd.h"
 #include "windows/city/ChatSmallWnd.h"
 #include "windows/city/FAQWnd.h"
+#include "windows/city/ChatWnd.h"
+#include "windows/city/InputNameWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
@@ -28,7 +35,14 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CFAQWnd>(WndId::FAQ),
+        WindowClass<CChatWnd>(WndId::Chat),
+        WindowClass<CChatSetWnd>(WndId::ChatSet),
+        WindowClass<CInputNameWnd>(WndId::InputName),
+        WindowClass<CChatSendChannelNameWnd>(WndId::ChatSendChannelName),
+        WindowClass<CChatExpWnd>(WndId::ChatExp),
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
+        WindowClass<CChatFriendWnd>(WndId::ChatFriend),
+        WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

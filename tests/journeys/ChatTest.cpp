@@ -35,7 +35,6 @@ enum ChatControl {
     kSystem = 23,
     kOnHook = 24,
     kExpressions = 26,
-    kSetting = 27,
     kChannels = 28,
 };
 enum OnHookControl { kTimeLeft = 1, kFightsLeft = 2, kStatus = 3 };
@@ -281,7 +280,9 @@ TEST_F(Chat, ThePopUpsSetTheChannelsAndAddExpressions)
     EXPECT_FALSE(IsOpen(WndId::ChatExp)) << "a touch elsewhere closes the picker";
 
     // Without the country channel, its lines are neither shown nor kept; the world's still are.
-    Tap({WndId::Chat, kSetting});
+    // The steward's window opens the chat settings; here they are opened as its link does.
+    ASSERT_TRUE(OpenWnd(WndId::ChatSet));
+    Settle();
     ASSERT_TRUE(IsOpen(WndId::ChatSet));
     Tap({WndId::ChatSet, kChannelRadios, kCountryRadio});
     Tap({WndId::ChatSet, kSettingsOk});

@@ -45,7 +45,6 @@ enum Control {
     kOnHookFights = 2,
     kOnHookStatus = 3,
     kExpressions = 26,
-    kSetting = 27,
     kChannels = 28,
 };
 
@@ -137,8 +136,6 @@ bool CChatWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlE
                     [](const IEvent&) { ShowFloatMsg(FloatMsgId::RelationAdded); })))
         return false;
     // The settings have no place in the window's own layout; a layout that gives them a button gets it bound.
-    if (TryFind<XWindow>(kSetting))
-        BindClick(kSetting, [this] { OnClickSetting(); });
     SetText({kChannels, kChannelName}, "综合"_gbk);
     g_ChatParser.SetContentToWnd(this);
     for (const int view : kViews) {
@@ -494,9 +491,4 @@ void CChatWnd::OnClose()
     CloseWnd(WndId::ChatPrivate);
     CloseWnd(WndId::ChatExp);
     DoExit();
-}
-
-void CChatWnd::OnClickSetting()
-{
-    OpenWnd(WndId::ChatSet);
 }

@@ -33,7 +33,6 @@ public:
     void OnSelectReadChannelType();
     void OnSend();
     void OnClose();
-    void OnClickSetting();
 
     int GetSendChannel() const { return m_sendChannel; }
     const std::string& GetAddressee() const { return m_addressee; }

@@ -15,6 +15,9 @@ void RegisterFeatures(Registry& on)
     FEATURE(Containers);
     FEATURE(News);
     FEATURE(Steward);
+    FEATURE(Chat);
+    FEATURE(Bank);
+    FEATURE(Menu);
 }
 
 } // namespace server

@@ -70,5 +70,7 @@ enum Type : int {
     ClearKillValue = 122,
     Revolt = 123,
     Appeal = 124,
+    /// What the practice server's activities link to.
+    AboutActivity = 150, ///< activity id
 };
 } // namespace Request

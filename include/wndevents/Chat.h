@@ -26,3 +26,27 @@ enum Id : unsigned {
     SetName = 40, ///< a text
 };
 }
+
+#include <cstdint>
+#include <string>
+
+/// What the name pop-up asks of the chat window with `ChatEvent::AddFriend`.
+struct SChatInfo {
+    std::string name;     ///< GBK
+    int32_t relation = 1; ///< a `FriendKind`: 1 friend, 3 blacklist
+    int32_t refused = 0;  ///< not 0: the server is not asked
+};
+
+/// The name input for private chat.
+namespace InputNameEvent {
+enum Id : unsigned {
+    SetName = 62, ///< a text: the current addressee
+};
+}
+
+/// The pop-up on a player's name in the friends and ranking lists.
+namespace ChatFriendEvent {
+enum Id : unsigned {
+    SetName = 40, ///< a text
+};
+}

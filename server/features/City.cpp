@@ -31,6 +31,7 @@ constexpr Post kPosts[] = {
     {Npc::Hunter, "猎户", 50007, {59, 14}, "城外山林里，飞禽走兽多得很。"},
     {Npc::BathKeeper, "澡堂掌柜", 50006, {67, 14}, "水还没烧热，主公改日再来。"},
     {Npc::Dealer, "黑市商人", 50001, {75, 14}, "嘘，好货不等人。"},
+    {Npc::Banker, "钱庄掌柜", 50009, {77, 14}, "存取兑换，童叟无欺。"},
 };
 
 /// A scripted lord comes to the first tile of its round, walks to each of the others, and goes.

@@ -222,7 +222,7 @@ TEST_F(City, ComingBackFindsEverybodyWhereTheyWere)
 TEST_F(City, TheMapMayChangeInMidWalkAndInMidLoad)
 {
     ASSERT_TRUE(EnterCity());
-    TapAt(ScreenPointOf({27, 16}));
+    TapAt(ScreenPointOf({24, 16}));
     GetPlayer().Down(OnNpc(m_steward));
     ASSERT_EQ(LordFigure()->GetState(), MapItemState::Running);
 
@@ -234,7 +234,7 @@ TEST_F(City, TheMapMayChangeInMidWalkAndInMidLoad)
     ASSERT_TRUE(ChangeMap());
 
     EXPECT_EQ(LordFigure()->parent(), CGameScene::Running()->childByTag(CGameScene::kMapTag));
-    EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{27, 16}));
+    EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{24, 16}));
     EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:60");
     TapAt(ScreenPointOf({30, 15}));
     ASSERT_TRUE(WaitUntilLordStands());
@@ -287,9 +287,11 @@ TEST_F(City, TheLordBarFollowsTheLord)
     EXPECT_THAT(Texts(WndId::ActorAttr), UnorderedElementsAre("LV:60", "12", "50.0万/60.0万", "7", "3/50"));
 
     lord.context.holdSilver = 12345;
+    lord.context.holdGold = 77;
     lord.SendContext();
     Settle();
     EXPECT_EQ(Bar(CActorAttrWnd::kSilver), "1.23万/60.0万") << "a whole new context";
+    EXPECT_EQ(Bar(CActorAttrWnd::kGold), "77");
 
     const auto setLevel = [&](int heroIndex, int level) {
         lord.ActOn(LordPart<IHeroPart>()->GetHeroByIndex(heroIndex)->GetUID(), ::Action::BrushPropData,

@@ -82,9 +82,9 @@ TEST_F(TwoPlayers, SeeEachOtherComeWalkAndLeave)
     EXPECT_TRUE(Shows(ToUtf8(guest.Name())));
     EXPECT_THAT(link.sink.messages, Contains(ActionOf(player, "74 10  14 00 10 00")));
 
-    TapAt(ScreenPointOf({22, 17}));
+    TapAt(ScreenPointOf({22, 16}));
     SettleBoth();
-    EXPECT_THAT(link.sink.messages, Contains(ActionOf(player, "03 10  14 00 10 00  16 00 11 00")));
+    EXPECT_THAT(link.sink.messages, Contains(ActionOf(player, "03 10  14 00 10 00  16 00 10 00")));
 
     Say(link, Hex("05 04 03 10  14 00 10 00  12 00 0f 00"));
     EXPECT_EQ(FigureOf(guest.uid)->GetState(), MapItemState::Running);

@@ -23,7 +23,7 @@ public:
 
 class LocalPromptTest : public testing::Test {
 protected:
-    ~LocalPromptTest() override { g_GlobalClient.SetChatShown(ChatSwitch::Country, true); }
+    ~LocalPromptTest() override { g_GlobalClient.SetChatShown(ChatSwitch::System, true); }
 
     FakeChat& Open(unsigned id)
     {
@@ -81,7 +81,7 @@ TEST_F(LocalPromptTest, ATipGoesToTheOpenChatWindowsWhileItsSwitchIsOn)
     EXPECT_EQ(CLocalPromptMsg::SendLocalSystemMessage("<msg>2</msg>"), 1);
     EXPECT_THAT(strip.lines, ElementsAre("<msg>2</msg>"));
 
-    g_GlobalClient.SetChatShown(ChatSwitch::Country, false);
+    g_GlobalClient.SetChatShown(ChatSwitch::System, false);
     EXPECT_EQ(CLocalPromptMsg::SendLocalSystemMessage("<msg>3</msg>"), 0);
     EXPECT_THAT(chat.lines, SizeIs(2));
     EXPECT_THAT(strip.lines, SizeIs(1));

@@ -13,6 +13,8 @@
 #include "core/startup/WindowTable.h"
 #include "engine/Director.h"
 #include "protocol/Messages.h"
+#include "ui/common/LocalPromptMsg.h"
+#include "windows/city/ChatParser.h"
 #include "world/actions/ControlAppearMgr.h"
 #include "world/actions/EventDelManager.h"
 #include "world/actions/SDKEventBuildMgr.h"
@@ -94,6 +96,8 @@ bool CGlobalClient::BindMessageDispatch()
 {
     g_YamenMsgDispatchSink.onShow = [](Bytes payload) { g_ArrestedShowMgr.OnRecvShow(payload); };
     g_YamenMsgDispatchSink.onClearShow = [] { g_ArrestedShowMgr.OnRecvClear(); };
+    g_ChatMessageDispatchSink.onChat = [](Bytes message) { g_ChatParser.OnRecvChatMsg(message); };
+    CLocalPromptMsg::SetChatStore(&g_ChatParser);
 
     CMessageDispatch& dispatch = m_managers->messageDispatch;
     // clang-format off

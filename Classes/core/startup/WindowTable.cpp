@@ -6,8 +6,17 @@
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
+#include "windows/city/ChatExpWnd.h"
+#include "windows/city/ChatFriendWnd.h"
+#include "windows/city/ChatPrivateWnd.h"
+#include "windows/city/ChatSendChannelNameWnd.h"
+#include "windows/city/ChatSetWnd.h"
 #include "windows/city/ChatSmallWnd.h"
+#include "windows/city/ChatWnd.h"
+#include "windows/city/FAQWnd.h"
+#include "windows/city/InputNameWnd.h"
 #include "windows/city/MenuWnd.h"
+#include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
 
@@ -16,6 +25,7 @@ std::vector<SWindowClass> WindowTable()
     // One row a line, in the order of the ids.
     // clang-format off
     return {
+        WindowClass<CSettingWnd>(WndId::Setting),
         WindowClass<CRollMsgWnd>(WndId::RollMsg),
         WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
@@ -24,7 +34,15 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),
+        WindowClass<CFAQWnd>(WndId::FAQ),
+        WindowClass<CChatWnd>(WndId::Chat),
+        WindowClass<CChatSetWnd>(WndId::ChatSet),
+        WindowClass<CInputNameWnd>(WndId::InputName),
+        WindowClass<CChatSendChannelNameWnd>(WndId::ChatSendChannelName),
+        WindowClass<CChatExpWnd>(WndId::ChatExp),
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
+        WindowClass<CChatFriendWnd>(WndId::ChatFriend),
+        WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

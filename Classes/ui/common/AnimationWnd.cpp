@@ -58,7 +58,7 @@ Ref<Node> Failure()
 
 bool CAnimationWnd::Create(CWndSysHelper* builder, Node* parent, const TiXmlElement* definition)
 {
-    if (!Build(builder, parent, definition))
+    if (!parent || !definition || !Build(builder, parent, definition))
         return false;
     setPosition({0, 0});
     InitAnimate();

@@ -12,8 +12,10 @@
 namespace {
 
 constexpr std::string_view kTimer = "tips";
-/// Tips show while the third of the chat switches is on.
-constexpr ChatSwitch kTipsSwitch = ChatSwitch::Country;
+/// Tips are lines of the system channel, and show while it does.
+constexpr ChatSwitch kTipsSwitch = ChatSwitch::System;
+
+IChatStore* g_TipsStore = nullptr;
 
 IChatContent* ChatWindow(const XDesktop& desktop, unsigned id)
 {
@@ -25,6 +27,11 @@ IChatContent* ChatWindow(const XDesktop& desktop, unsigned id)
 CLocalPromptMsg::CLocalPromptMsg()
 {
     setTag(kTag);
+}
+
+void CLocalPromptMsg::SetChatStore(IChatStore* store)
+{
+    g_TipsStore = store;
 }
 
 void CLocalPromptMsg::RandomPromptSysMSGScheduler()
@@ -62,7 +69,11 @@ int CLocalPromptMsg::SendLocalSystemMessage(std::string_view markup)
 {
     IWndMgr* windows = g_GlobalClient.GetWndMgr();
     const XDesktop* desktop = windows ? windows->GetDesktop(nullptr) : nullptr;
-    if (!g_GlobalClient.IsChatShown(kTipsSwitch) || !desktop)
+    if (!g_GlobalClient.IsChatShown(kTipsSwitch))
+        return 0;
+    if (g_TipsStore)
+        return g_TipsStore->PostLocalSystemLine(markup);
+    if (!desktop)
         return 0;
     if (IChatContent* chat = ChatWindow(*desktop, WndId::Chat))
         chat->AddContent(markup);

@@ -7,6 +7,8 @@
 
 /// Posts a random tip of "scp/loadingprompt.xml" as a system line of the chat windows while the city lives: first
 /// after five minutes, then every two.
+class IChatStore;
+
 class CLocalPromptMsg : public engine::Node {
 public:
     static constexpr int kTag = 2016;
@@ -16,8 +18,11 @@ public:
     CLocalPromptMsg();
 
     void RandomPromptSysMSGScheduler();
-    /// Adds the line to the chat windows of the active desktop; 1 when the small chat window took it, else 0.
+    /// Adds the line to the chat windows of the active desktop, and to the chat store that keeps it for them;
+    /// 1 when the small chat window took it, else 0. Nothing while the system channel is hidden.
     static int SendLocalSystemMessage(std::string_view markup);
+    /// Where tips are kept; without one they only go to the open chat windows.
+    static void SetChatStore(IChatStore* store);
 
     /// The chat markup of a system line that says the tip (GBK).
     static std::string GetstrContent(std::string_view tip);

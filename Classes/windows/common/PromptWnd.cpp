@@ -11,6 +11,7 @@
 #include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "ui/DesignArea.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XRadio.h"
 #include "wndevents/Activity.h"
@@ -63,7 +64,7 @@ bool CPromptWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXm
             RemoveWindow();
     };
     // The prompt leaves the desktop at once, so that the next question never lands on one that is closing.
-    return Build(builder, parent, definition) && BindClick(kConfirm, onConfirm)
+    return parent && Build(builder, parent, definition) && BindClick(kConfirm, onConfirm)
            && BindClick(kClose, [this] { RemoveWindow(); });
 }
 
@@ -91,7 +92,20 @@ void CPromptWnd::AskToRecharge(std::string_view text)
 {
     Ask(text, {});
     SetText(kConfirm, "充值"_gbk);
-    m_onConfirm = [] { platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed); };
+    m_onConfirm = [] { ReCharge(); };
+}
+
+void CPromptWnd::ReCharge()
+{
+    platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed);
+}
+
+void CPromptWnd::ScaleBG()
+{
+    if (engine::Node* backdrop = FindWindowByID(kBackdrop);
+        backdrop && backdrop->contentSize().width > 0 && backdrop->contentSize().height > 0)
+        backdrop->setScale(kDesignWidth / backdrop->contentSize().width,
+                           kDesignHeight / backdrop->contentSize().height);
 }
 
 void CPromptWnd::ShowNotPromptCheckBox(Deed onClick)
@@ -313,6 +327,9 @@ bool CPromptWnd::OnQuote(unsigned event, const WndArg& arg)
     case PromptEvent::ArmyOrdersPrice:
         return OnArmyOrdersPrice(payload);
     case PromptEvent::ReplaceMaterialPrice:
+        // The price itself, with the length of a 32-bit number.
+        if (arg.Second() != sizeof(int32_t))
+            return false;
         OnMaterialPrice(arg.First());
         return true;
     case PromptEvent::MasterId:
@@ -390,11 +407,18 @@ bool CPromptWnd::OnBagCellsPrice(Bytes payload)
 /// Works out the price of bag cells without asking the server.
 void CPromptWnd::RefreshInfo(int cellIndex)
 {
+    GetPacketGoodsNum();
     constexpr int kFreeCells = 15;
     const int size = Bag() ? Bag()->GetSize() : 0;
     const int cells = cellIndex + kFreeCells + 1 - size;
     const int price = cells * (cellIndex + size - kFreeCells);
     AskPriced(Format("是否花费%d元宝开启%d个格子?"_gbk, price, cells), price, [cells] { BuyBagCells(cells); });
+}
+
+int CPromptWnd::GetPacketGoodsNum()
+{
+    const IContainer* bag = Bag();
+    return bag ? bag->GetGoodsNumber() : 0;
 }
 
 bool CPromptWnd::OnArmyOrdersPrice(Bytes payload)
@@ -412,7 +436,8 @@ bool CPromptWnd::OnArmyOrdersPrice(Bytes payload)
 void CPromptWnd::OnMaterialPrice(int price)
 {
     Ask(Format("是否确定花费%d元宝替换材料？"_gbk, price), [this] {
-        Tell(WndId::MagicWeaponUpgrade, MagicWeaponUpgradeEvent::Confirmed, WndArg::Numbers(m_dontAskState));
+        Tell(WndId::MagicWeaponUpgrade, MagicWeaponUpgradeEvent::Confirmed,
+             WndArg::Numbers(m_dontAskState, sizeof(int32_t)));
     });
     ShowNotPromptCheckBox();
 }

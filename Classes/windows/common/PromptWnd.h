@@ -44,6 +44,11 @@ private:
     /// The same, but the deed is only done if the lord has the gold when the player confirms.
     void AskPriced(std::string_view text, int price, Deed deed);
     void AskToRecharge(std::string_view text);
+    /// Starts a payment; the prompt stays open.
+    static void ReCharge();
+    /// Makes the backdrop cover the design area.
+    void ScaleBG();
+    static int GetPacketGoodsNum();
     void ShowNotPromptCheckBox(Deed onClick = {});
 
     /// False for a payload that does not fit its event.

@@ -1,0 +1,945 @@
+#include "windows/city/MenuWnd.h"
+
+#include "FloatMsgId.h"
+#include "IBuildingPart.h"
+#include "IContainerHolder.h"
+#include "IHeroPart.h"
+#include "IMailPart.h"
+#include "IStatusPart.h"
+#include "ITaskPart.h"
+#include "IWndMgr.h"
+#include "core/ActivityMgr.h"
+#include "core/GlobalClient.h"
+#include "core/net/Send.h"
+#include "core/text/Format.h"
+#include "core/text/Gbk.h"
+#include "engine/Actions.h"
+#include "engine/Caches.h"
+#include "engine/DrawActions.h"
+#include "engine/Sprite.h"
+#include "protocol/Actions.h"
+#include "protocol/Mail.h"
+#include "protocol/Properties.h"
+#include "protocol/Request.h"
+#include "protocol/Tasks.h"
+#include "protocol/Things.h"
+#include "ui/XDesktop.h"
+#include "ui/widgets/XContainer.h"
+#include "ui/widgets/XLinkButton.h"
+#include "ui/widgets/XTimerLabel.h"
+#include "wndevents/Activity.h"
+#include "wndevents/Forge.h"
+#include "wndevents/Menu.h"
+#include "world/Lord.h"
+#include "world/maps/MapState.h"
+
+#include <cstdio>
+
+namespace {
+
+// The icon bar.
+constexpr float kRowStep = 75;
+constexpr float kColumnStep = 80;
+constexpr float kFoldSeconds = 0.15f;
+constexpr float kUnfoldSeconds = 0.4f;
+constexpr float kCornerDelay = 0.2f;
+constexpr engine::Point kBarFolded{0, -105};
+constexpr engine::Point kCornerShown{940, 81};
+constexpr engine::Point kCornerHidden{1024, 81};
+
+// The activity row.
+constexpr engine::Size kActivitySize{70, 72};
+constexpr engine::Point kActivityCentre{35, 36};
+constexpr float kActivityStep = 75;
+constexpr engine::Point kCountdownPlace{35, -12};
+constexpr const char* kActivityFont = "font/font2.fnt";
+/// Four characters of the font fit between two buttons.
+constexpr float kActivityNameScale = 0.8f;
+constexpr const char* kActivityPictures[] = {
+    "windows/activities/0041.png",   "windows/activities/0041_2.png", "windows/activities/0044.png",
+    "windows/activities/0044_2.png", "windows/activities/0045.png",   "windows/activities/0045_2.png",
+    "windows/activities/0048.png",   "windows/activities/0048_2.png", "windows/activities/0056.png",
+    "windows/activities/0056_2.png",
+};
+
+// Marks and badges.
+constexpr engine::Point kMarkPlace{60, 62};
+constexpr const char* kMarkBackground = "market_promptbg.png";
+constexpr const char* kMarkSign = "market_promptmark.png";
+
+// Animations.
+constexpr float kFrameSeconds = 0.1f;
+constexpr float kFinishFadeSeconds = 0.5f;
+constexpr std::string_view kGiftTimer = "online gift";
+
+// The status lines at the upper left.
+constexpr engine::Point kUpperLine{15, 140};
+constexpr engine::Point kLowerLine{15, 110};
+
+constexpr engine::Color kYellow{255, 255, 0};
+constexpr engine::Color kWhite{255, 255, 255};
+
+engine::Point Whole(engine::Point point)
+{
+    return {static_cast<float>(static_cast<int>(point.x)), static_cast<float>(static_cast<int>(point.y))};
+}
+
+const char* ActivityPicture(int iconKind)
+{
+    return iconKind >= 1 && iconKind <= std::ssize(kActivityPictures) ? kActivityPictures[iconKind - 1] : nullptr;
+}
+
+bool IsEmpty(const SActivitiyInfo& activity)
+{
+    return activity == SActivitiyInfo();
+}
+
+int BuildingLevel(int buildingId)
+{
+    const auto* buildings = LordPart<IBuildingPart>();
+    const IThing* building = buildings ? buildings->GetBuildingByID(buildingId) : nullptr;
+    return building ? PropOf(building, en_Building_PropID_Level) : -1;
+}
+
+engine::Ref<XLabel> MakeStatusLabel()
+{
+    auto label = XLabel::Create();
+    label->SetFontName("SimHei");
+    label->SetFontSize(22);
+    label->SetFontColor(kYellow);
+    label->SetOutline(1, {255, 0, 0});
+    label->setAnchor({0, 0});
+    return label;
+}
+
+/// The resting figure of an image from the hero-action table, or null.
+engine::Ref<engine::Sprite> RestingFigure(const CXmlParser& actions, int imageId, engine::Point& place)
+{
+    const TiXmlElement* image = actions.GetNodeByProp("id", imageId);
+    const TiXmlElement* rest = image ? image->FirstChildElement("rest") : nullptr;
+    const TiXmlElement* frame = rest ? rest->FirstChildElement() : nullptr;
+    const std::string_view src = TextAttribute(rest, "src");
+    engine::Rect rect;
+    const std::string rectText(TextAttribute(frame, "rect"));
+    if (src.empty()
+        || std::sscanf(rectText.c_str(), "%f,%f,%f,%f", &rect.origin.x, &rect.origin.y, &rect.size.width,
+                       &rect.size.height)
+               != 4)
+        return nullptr;
+    auto sprite = engine::Sprite::fromFile(src, rect);
+    engine::Point shadow;
+    const std::string shadowText(TextAttribute(image, "shadowpoint"));
+    if (std::sscanf(shadowText.c_str(), "%f,%f", &shadow.x, &shadow.y) == 2)
+        place = {-shadow.x, 0};
+    return sprite;
+}
+
+} // namespace
+
+CMenuWnd::CMenuWnd() = default;
+
+CMenuWnd::~CMenuWnd()
+{
+    if (CActivityMgr* activities = g_GlobalClient.GetActivityMgr())
+        activities->UnBindWnd(WndId::Menu);
+    if (m_canTake)
+        m_canTake->removeFromParent();
+    m_heroActions.UnLoad();
+}
+
+bool CMenuWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
+{
+    if (!parent || !Build(builder, parent, definition))
+        return false;
+    PrepareMailBadge();
+
+    const auto onProperty = [this](const IEvent& e) { OnPropertyChanged(e); };
+    const auto onStatus = [this](const IEvent&) { UpdateShowActorState(); };
+    const bool listening =
+        Listen(Response::TaskRefresh, en_Src_Type_ID_Actor, [this](const IEvent&) { ShowMainTask(); })
+        && Listen(Response::BrushPropData, 0, onProperty)
+        && Listen(Response::StatusList, en_Src_Type_ID_Actor, onStatus)
+        && Listen(Response::AddStatus, en_Src_Type_ID_Actor, onStatus)
+        && Listen(Response::RemoveStatus, en_Src_Type_ID_Actor, onStatus)
+        && Listen(Response::Upgrade, en_Src_Type_ID_Build, [this](const IEvent& e) { OnBuildingUpgraded(e); });
+    CActivityMgr* activities = g_GlobalClient.GetActivityMgr();
+    if (!listening || !(m_heroActions.LoadXmlFile("scp/heroaction.xml"), BindButtons()) || !activities)
+        return false;
+    activities->BindWnd(WndId::Menu);
+
+    for (int id = kHero; id <= kCityWall; ++id) {
+        if (auto* button = TryFind<XButton>(id)) {
+            button->setAnchor({0.5f, 0.5f});
+            m_iconButtons.emplace_back(button);
+        }
+    }
+    if (auto* fold = Find(kFold))
+        fold->setAnchor({0.5f, 0.5f});
+    LayOutIcons();
+
+    PrepareTaskArt();
+    ShowMainTask();
+    PrepareGiftArt();
+    SetVisible({kActivities, kGift}, false);
+    SetVisible({kActivities, kGiftCountdown}, false);
+    PutMark(kStrengthen, true);
+    PutMark(kHero, false);
+    return true;
+}
+
+bool CMenuWnd::BindButtons()
+{
+    // The icons of the bar may be left out of the definition; the fixed groups may not.
+    const std::pair<int, void (CMenuWnd::*)()> icons[] = {
+        {kHero, &CMenuWnd::OnPopHeroWnd},
+        {kBag, &CMenuWnd::OnPopPacketWnd},
+        {kFormation, &CMenuWnd::OnPopFormationWnd},
+        {kStrengthen, &CMenuWnd::OnPopStrengthenWnd},
+        {kScience, &CMenuWnd::OnPopScienceWnd},
+        {kFriends, &CMenuWnd::OnPopFriendWnd},
+        {kWorld, &CMenuWnd::OnPopWorldWnd},
+        {kRankings, &CMenuWnd::OnPopRankListWnd},
+        {kExpedition, &CMenuWnd::OnPopExpeditionWnd},
+        {kCityWall, &CMenuWnd::OnPopCityWallWnd},
+        {kVip, &CMenuWnd::OnPopVIPWnd},
+    };
+    for (const auto& [id, handler] : icons) {
+        if (TryFind(id))
+            BindClick(id, [this, handler] { (this->*handler)(); });
+    }
+    return BindClick({kCorner, kSettings}, [this] { OnPopSettingWnd(); })
+           && BindClick({kCorner, kHelp}, [this] { OnPopFAQWnd(); })
+           && BindClick({kDaily, kDailyActivity}, [this] { OnPopActivityWnd(); })
+           && BindClick({kDaily, kMail}, [this] { OnPopEmailWnd(); })
+           && BindClick({kDaily, kSecretary}, [this] { OnPopLittleSecretWnd(); })
+           && BindClick({kTask, kTaskPanel, kTaskButton}, [this] { OnPopGoalTaskWnd(); })
+           && BindClick({kActivities, kGift}, [this] { OnPopOpenGiftBagWnd(); })
+           && BindClick(kFold, [this] { OnPopScaleWnd(); });
+}
+
+// What the buttons open
+
+void CMenuWnd::OpenFeature(unsigned id)
+{
+    OpenWnd(id);
+    g_GlobalClient.ReorderWnd(WndId::ActorAttr);
+}
+
+void CMenuWnd::OnPopHeroWnd()
+{
+    XWindow* heroes = FindWnd(WndId::HeroAttr);
+    if (!heroes)
+        return;
+    heroes->setVisible(true);
+    g_GlobalClient.ReorderWnd(WndId::HeroAttr);
+    g_GlobalClient.ReorderWnd(WndId::ActorAttr);
+}
+
+void CMenuWnd::OnPopPacketWnd()
+{
+    OpenFeature(WndId::PackSack);
+}
+
+void CMenuWnd::OnPopFormationWnd()
+{
+    OpenFeature(WndId::Formation);
+}
+
+void CMenuWnd::OnPopStrengthenWnd()
+{
+    if (OpenWnd(WndId::Strengthen))
+        NotifyWnd(WndId::Strengthen, StrengthenEvent::ShowOwnHero);
+    g_GlobalClient.ReorderWnd(WndId::ActorAttr);
+}
+
+void CMenuWnd::OnPopScienceWnd()
+{
+    OpenFeature(WndId::Science);
+}
+
+void CMenuWnd::OnPopFriendWnd()
+{
+    OpenFeature(WndId::Friends);
+    SendCommand(Command::FriendList);
+}
+
+void CMenuWnd::OnPopWorldWnd()
+{
+    const auto* statuses = LordPart<IStatusPart>();
+    if (!statuses)
+        return;
+    if (statuses->GetStatus(StatusType::Arrested))
+        return ShowFloatMsg(FloatMsgId::Arrested);
+    SendRequest(Request::EnterWorldMap, 1);
+}
+
+void CMenuWnd::OnPopRankListWnd()
+{
+    OpenFeature(WndId::RankList);
+}
+
+void CMenuWnd::OnPopExpeditionWnd()
+{
+    g_ExpeditionUnlockData.newCityId = 0;
+    g_ExpeditionUnlockData.lastCityId = 0;
+    SendRequest(Request::EnterWorldMap, 2);
+}
+
+void CMenuWnd::OnPopCityWallWnd()
+{
+    OpenFeature(WndId::MainCity);
+}
+
+void CMenuWnd::OnPopSettingWnd()
+{
+    OpenWnd(WndId::Setting);
+}
+
+void CMenuWnd::OnPopFAQWnd()
+{
+    OpenWnd(WndId::FAQ);
+}
+
+void CMenuWnd::OnPopActivityWnd()
+{
+    OpenWnd(WndId::DayActivity);
+}
+
+void CMenuWnd::OnPopEmailWnd()
+{
+    OpenFeature(WndId::Email);
+}
+
+void CMenuWnd::OnPopLittleSecretWnd()
+{
+    XWindow* secretary = OpenWnd(WndId::Secretary);
+    if (!secretary)
+        return;
+    secretary->setVisible(false);
+    SendRequest(Request::AskSecretary);
+}
+
+void CMenuWnd::OnPopGoalTaskWnd()
+{
+    OpenWnd(WndId::GoalTask);
+}
+
+void CMenuWnd::OnPopOpenGiftBagWnd()
+{
+    if (OpenWnd(WndId::OnlineGiftBag))
+        NotifyWnd(WndId::OnlineGiftBag, OnlineGiftEvent::Gift, WndArg(AsBytes(m_gift)));
+}
+
+void CMenuWnd::OnPopVIPWnd()
+{
+    OpenFeature(WndId::Vip);
+}
+
+// Window events and responses
+
+int CMenuWnd::OnEvent(unsigned event, const WndArg& arg)
+{
+    switch (event) {
+    case MenuEvent::ActivityAdded:
+        if (!m_giftInfoReceived)
+            return 0;
+        LayOutActivities();
+        return 1;
+    case MenuEvent::ActivityRemoved:
+        if (const auto button = m_activityButtons.extract(arg.First()); !button.empty())
+            button.mapped()->removeFromParent();
+        LayOutActivities();
+        return 1;
+    case MenuEvent::OnlineGift:
+        OnGiftRecord(arg.Payload());
+        return 1;
+    case MenuEvent::OpenMainCity:
+        OnPopCityWallWnd();
+        UpdateStrengthenState();
+        return 1;
+    case MenuEvent::LayOutIcons:
+        LayOutIcons();
+        return 1;
+    case MenuEvent::EquipmentChanged:
+        UpdateStrengthenState();
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+void CMenuWnd::OnPropertyChanged(const IEvent& event)
+{
+    const auto property = Decode<int32_t>(event.GetContext());
+    const IThing* thing = event.GetSrcPointer().As<IThing>();
+    if (!property || !thing)
+        return;
+    // A whole new context changes every property at once.
+    const bool all = *property == kAllProperties;
+    if (thing == Lord()) {
+        if (all || *property == en_Creature_PropID_TrainQueueNum)
+            PromptTrian();
+        if (all || *property == en_Creature_PropID_KillValue)
+            UpdateActorKillingValue();
+    } else if (dynamic_cast<const IHero*>(thing)) {
+        if (all || *property == en_Creature_PropID_RecruitFlag)
+            ReloadHeroIds();
+        if (all || *property == en_Creature_PropID_RecruitFlag || *property == en_Creature_PropID_TrainingFlag)
+            PromptTrian();
+    }
+}
+
+void CMenuWnd::OnBuildingUpgraded(const IEvent& event)
+{
+    const IThing* building = event.GetSrcPointer().As<IThing>();
+    if (!building)
+        return;
+    const int id = PropOf(building, en_Building_PropID_ID);
+    if (id == en_BuildingID_Shop)
+        UpdateStrengthenState();
+    else if (id == en_BuildingID_XC && !m_trainingGroundOpen)
+        PromptTrian();
+}
+
+bool CMenuWnd::PassesTouch(const XWindow& control, engine::Point world)
+{
+    // A group is only where its controls are.
+    if (!dynamic_cast<const XContainer*>(&control))
+        return control.IsTransparent(world);
+    const XWindow* inner = control.GetChildWindowFromPoint(world);
+    return !inner || PassesTouch(*inner, world);
+}
+
+bool CMenuWnd::IsTransparent(engine::Point world) const
+{
+    if (GetBackGroundBitmap())
+        return false;
+    const XWindow* child = GetChildWindowFromPoint(world);
+    // The two lines at the upper left only tell; the street below them still takes the finger.
+    const bool line = child && (child->tag() == kKillingValue || child->tag() == kStatusLine);
+    return !child || line || PassesTouch(*child, world);
+}
+
+void CMenuWnd::onEnter()
+{
+    XMainWnd::onEnter();
+    SendRequest(Request::AskOnlineGift);
+    const auto onMail = [this](const IEvent&) { ShowNoReadMailNum(); };
+    for (const EventId mail : {Response::DelMail, Response::MailDetailedInfo, Response::AddMail}) {
+        GetSubscriptions().Remove(mail);
+        Listen(mail, en_Src_Type_ID_Actor, onMail);
+    }
+    ShowNoReadMailNum();
+    UpdateStrengthenState();
+    PromptTrian();
+    UpdateActorKillingValue();
+    UpdateShowActorState();
+}
+
+void CMenuWnd::onExit()
+{
+    unschedule(kGiftTimer);
+    m_countingDown = false;
+    XMainWnd::onExit();
+}
+
+// The icon bar
+
+void CMenuWnd::LayOutIcons()
+{
+    const XWindow* fold = Find(kFold);
+    if (!fold)
+        return;
+    const engine::Point origin = Whole(fold->position());
+    int stacked = 0;
+    int lined = 0;
+    for (auto it = m_iconButtons.rbegin(); it != m_iconButtons.rend(); ++it) {
+        XButton& button = **it;
+        if (!button.isVisible())
+            continue;
+        const engine::Point place =
+            button.GetArrange() != 0 ? engine::Point{origin.x, origin.y + kColumnStep * static_cast<float>(++stacked)}
+                                     : engine::Point{origin.x - kRowStep * static_cast<float>(++lined), origin.y};
+        button.setPosition(place);
+        button.GetButtonPosition() = place;
+    }
+}
+
+void CMenuWnd::DoIconScaleMove(bool unfolded)
+{
+    const XWindow* fold = TryFind(kFold);
+    if (fold && fold->IsEnabled() && m_unfolded != unfolded)
+        OnPopScaleWnd();
+}
+
+void CMenuWnd::OnPopScaleWnd()
+{
+    XWindow* fold = Find(kFold);
+    XWindow* corner = Find(kCorner);
+    if (!fold || !corner)
+        return;
+    const engine::Point origin = Whole(fold->position());
+    const engine::Size size = fold->contentSize();
+    fold->stopAllActions();
+    corner->stopAllActions();
+    XWindow* bar = TryFind(kBar);
+
+    if (m_unfolded) {
+        for (const auto& button : m_iconButtons) {
+            button->stopAllActions();
+            const engine::Point away = button->GetArrange() == 0 ? engine::Point{origin.x + 2 * size.width, origin.y}
+                                                                 : engine::Point{origin.x, origin.y - size.height};
+            button->runAction(engine::moveTo(kFoldSeconds, away));
+        }
+        fold->runAction(engine::rotateTo(kFoldSeconds, 180));
+        if (bar)
+            bar->runAction(engine::moveTo(kFoldSeconds, kBarFolded));
+        corner->runAction(engine::sequence(
+            {engine::delay(kCornerDelay), engine::easeBackOut(engine::moveTo(kFoldSeconds, kCornerShown))}));
+    } else {
+        for (const auto& button : m_iconButtons) {
+            button->stopAllActions();
+            button->runAction(engine::easeBackOut(engine::moveTo(kUnfoldSeconds, button->GetButtonPosition())));
+        }
+        fold->runAction(engine::rotateTo(kFoldSeconds, 360));
+        if (bar)
+            bar->runAction(engine::moveTo(kFoldSeconds, {0, 0}));
+        corner->runAction(engine::moveTo(kFoldSeconds, kCornerHidden));
+    }
+    m_unfolded = !m_unfolded;
+}
+
+// Marks
+
+void CMenuWnd::PrepareMailBadge()
+{
+    XWindow* mail = Find({kDaily, kMail});
+    if (!mail)
+        return;
+    if (auto background = engine::Sprite::fromPicture(kMarkBackground)) {
+        background->setPosition(kMarkPlace);
+        background->setVisible(false);
+        mail->addChild(background, 10, kMarkTag);
+    }
+    auto count = XLabel::Create();
+    count->SetFontName("SimHei");
+    count->SetFontSize(22);
+    count->SetFontColor(kYellow);
+    count->setPosition(kMarkPlace);
+    count->setUtf8String("");
+    mail->addChild(count, 10, kBadgeText);
+}
+
+void CMenuWnd::PutMark(int control, bool shown)
+{
+    XWindow* button = Find(control);
+    if (!button)
+        return;
+    auto mark = engine::make<engine::Node>();
+    for (const char* picture : {kMarkBackground, kMarkSign}) {
+        if (auto sprite = engine::Sprite::fromPicture(picture)) {
+            sprite->setPosition(kMarkPlace);
+            mark->addChild(sprite);
+        }
+    }
+    mark->setVisible(shown);
+    button->addChild(mark, 10, kMarkTag);
+}
+
+void CMenuWnd::ShowNoReadMailNum()
+{
+    XWindow* mail = TryFind({kDaily, kMail});
+    const auto* mails = LordPart<IMailPart>();
+    if (!mail || !mails)
+        return;
+    int unread = 0;
+    for (int i = 0; i < mails->GetMailNum(); ++i) {
+        const IMail* one = mails->GetMailByIndex(i);
+        unread += one && one->GetPropNum(MailProp::State) == 0;
+    }
+    if (engine::Node* background = mail->childByTag(kMarkTag))
+        background->setVisible(unread > 0);
+    if (auto* count = mail->childByTag<XLabel>(kBadgeText))
+        count->setUtf8String(unread > 0 ? Format("%d", unread) : std::string());
+}
+
+void CMenuWnd::ReloadHeroIds()
+{
+    m_heroIds.clear();
+    auto* heroes = LordPart<IHeroPart>();
+    if (!heroes)
+        return;
+    constexpr int kHeroesLookedAt = 8;
+    const int count = std::min(heroes->GetRecruitHeroNum(RecruitKind::All), kHeroesLookedAt);
+    for (int i = 0; i < count; ++i) {
+        if (const IHero* hero = heroes->GetRecruitHeroByIndex(i, RecruitKind::All))
+            m_heroIds.push_back(hero->GetHeroDBID());
+    }
+}
+
+void CMenuWnd::UpdateStrengthenState()
+{
+    if (!Lord())
+        return;
+    if (const int level = BuildingLevel(en_BuildingID_Shop); level >= 0)
+        m_shopLevel = level;
+    ReloadHeroIds();
+
+    bool strengthenable = false;
+    for (const int id : m_heroIds) {
+        const auto* equipment = PartOf<IContainerHolder>(FindHero(id), PartId::Equipment);
+        const IContainer* container = equipment ? equipment->GetContainer() : nullptr;
+        for (int slot = 0; container && slot < container->GetSize() && !strengthenable; ++slot) {
+            const IContainerGoods* goods = container->GetGoods(slot);
+            strengthenable = goods && goods->GetPropNum(GoodsProp::Type) != EquipmentType::Tally
+                             && goods->GetPropNum(GoodsProp::Level) <= m_shopLevel;
+        }
+    }
+    if (XWindow* button = TryFind(kStrengthen); button && button->childByTag(kMarkTag))
+        button->childByTag(kMarkTag)->setVisible(strengthenable);
+}
+
+void CMenuWnd::PromptTrian()
+{
+    if (!Lord())
+        return;
+    m_trainingGroundOpen = BuildingLevel(en_BuildingID_XC) > 0;
+    m_castleLevel = std::max(BuildingLevel(en_BuildingID_MainCastle), 0);
+    ReloadHeroIds();
+    TrainingCheck();
+    if (XWindow* button = TryFind(kHero); button && button->childByTag(kMarkTag))
+        button->childByTag(kMarkTag)->setVisible(m_trainingMark && m_trainingGroundOpen);
+}
+
+void CMenuWnd::TrainingCheck()
+{
+    int training = 0;
+    m_trainable = false;
+    for (const int id : m_heroIds) {
+        const IHero* hero = FindHero(id);
+        if (!hero)
+            continue;
+        if (PropOf(hero, en_Creature_PropID_TrainingFlag) > 0)
+            ++training;
+        else if (PropOf(hero, en_Creature_PropID_Level) < m_castleLevel)
+            m_trainable = true;
+    }
+    m_trainingMark = m_trainable && training < LordProp(en_Creature_PropID_TrainQueueNum);
+}
+
+// The lines at the upper left
+
+XLabel* CMenuWnd::StatusLabel(int tag, engine::Point position)
+{
+    auto* label = childByTag<XLabel>(tag);
+    if (!label) {
+        auto made = MakeStatusLabel();
+        made->setPosition(position);
+        addChild(made, 0, tag);
+        label = made.get();
+    }
+    return label;
+}
+
+void CMenuWnd::UpdateActorKillingValue()
+{
+    if (!Lord())
+        return;
+    const int value = LordProp(en_Creature_PropID_KillValue);
+    if (value > 0) {
+        XLabel* label = StatusLabel(kKillingValue, kLowerLine);
+        const auto* status = childByTag(kStatusLine);
+        label->setPosition(status && status->isVisible() ? kUpperLine : kLowerLine);
+        label->setVisible(true);
+        label->setGbkString(Format("当前杀戮值:%d"_gbk, value));
+    } else if (auto* label = childByTag(kKillingValue)) {
+        label->setVisible(false);
+    }
+}
+
+void CMenuWnd::UpdateShowActorState()
+{
+    const auto* statuses = LordPart<IStatusPart>();
+    if (!statuses)
+        return;
+    const char* text = statuses->GetStatus(StatusType::RedName)    ? "红名:将受到玩家的通缉追捕"
+                       : statuses->GetStatus(StatusType::Arrested) ? "被捕:全体武将虚弱50%"
+                                                                   : nullptr;
+    if (text) {
+        XLabel* label = StatusLabel(kStatusLine, kLowerLine);
+        label->setUtf8String(text);
+        label->setVisible(true);
+    } else if (auto* label = childByTag(kStatusLine)) {
+        label->setVisible(false);
+    }
+    if (auto* killing = childByTag(kKillingValue))
+        killing->setPosition(text ? kUpperLine : kLowerLine);
+}
+
+// The main task
+
+void CMenuWnd::PrepareTaskArt()
+{
+    engine::FrameCache& frames = engine::spriteFrames();
+    frames.addSheet("windows/task_yellow.plist");
+    frames.addSheet("windows/task_purple.plist");
+    m_yellowTask = frames.numbered("task_yellow_", 1, 20, kFrameSeconds);
+    m_purpleTask = frames.numbered("task_purple_", 1, 20, kFrameSeconds);
+
+    XWindow* button = Find({kTask, kTaskPanel, kTaskButton});
+    if (!button)
+        return;
+    auto finish = engine::make<engine::Node>();
+    const engine::Size size = button->contentSize();
+    finish->setPosition({size.width / 2 + 1, size.height / 2});
+    if (auto glow = engine::Sprite::fromPicture("windows/task/task_finish_label2.png")) {
+        glow->runAction(engine::repeatForever(
+            engine::sequence({engine::fadeOut(kFinishFadeSeconds), engine::fadeIn(kFinishFadeSeconds)})));
+        finish->addChild(glow);
+    }
+    if (auto label = engine::Sprite::fromPicture("windows/task/task_finish_label1.png"))
+        finish->addChild(label);
+    finish->setVisible(false);
+    button->addChild(finish, 5, kMarkTag);
+}
+
+void CMenuWnd::ShowMainTask()
+{
+    const auto* tasks = LordPart<ITaskPart>();
+    if (!tasks)
+        return;
+    const ControlPath panel[] = {{kTask, kTaskPanel, kTaskName},
+                                 {kTask, kTaskPanel, kTaskIcon},
+                                 {kTask, kTaskPanel, kTaskFrame},
+                                 {kTask, kTaskPanel, kTaskButton}};
+    auto* name = TryFind<XLabel>(panel[0]);
+    XWindow* icon = TryFind(panel[1]);
+    XWindow* frame = TryFind(panel[2]);
+    XWindow* button = TryFind(panel[3]);
+    if (!name || !icon || !frame || !button)
+        return;
+
+    for (int i = 0; i < tasks->GetTaskNum(); ++i) {
+        const SActorTaskClient* task = tasks->GetTaskByIndex(i);
+        if (!task || task->kind != TaskKind::Main)
+            continue;
+        const TiXmlElement* about = XmlTable("scp/introduce.xml").GetNodeByProp("taskid", task->id);
+        const std::string title = GbkAttribute(about, "taskname");
+        if (title.empty())
+            continue;
+        constexpr size_t kMaxTaskName = 63;
+        name->setGbkString(std::string(CutGbk(title, kMaxTaskName)));
+
+        const TiXmlElement* look = XmlTable("scp/taskicon.xml").GetNodeByProp("id", task->id);
+        engine::Point place;
+        engine::Ref<engine::Sprite> picture;
+        if (IntAttribute(look, "type") == 1) {
+            picture = RestingFigure(m_heroActions, IntAttribute(look, "imgid"), place);
+            place.x += 5;
+        } else if (const std::string_view src = TextAttribute(look, "src"); !src.empty()) {
+            picture = engine::Sprite::fromPicture(src);
+        }
+        if (picture) {
+            // A figure is drawn larger than the icon's box.
+            const engine::Size box = icon->contentSize();
+            const engine::Size drawn = picture->contentSize();
+            if (drawn.width > box.width || drawn.height > box.height)
+                picture->setScale(std::min(box.width / drawn.width, box.height / drawn.height));
+            icon->SetBackGroundBitmap(picture);
+            picture->setPosition(place + box.center());
+        }
+
+        const bool finished = tasks->IsFinish(task->id);
+        engine::Sprite* frameArt = frame->GetBackGroundBitmap();
+        if (frameArt) {
+            frameArt->stopAllActions();
+            if (engine::Animation* glow = finished ? m_yellowTask.get() : m_purpleTask.get())
+                frameArt->runAction(engine::repeatForever(engine::animate(glow)));
+        }
+        name->SetFontColor(finished ? kYellow : kWhite);
+        if (engine::Node* mark = button->childByTag(kMarkTag))
+            mark->setVisible(finished);
+        icon->setVisible(!finished);
+    }
+}
+
+// The activity row
+
+void CMenuWnd::PrepareGiftArt()
+{
+    engine::spriteFrames().addSheet("windows/gifteffect.plist");
+    m_sparkle = engine::spriteFrames().numbered("gifteffect_", 1, 12, kFrameSeconds);
+    XWindow* row = Find(kActivities);
+    const XWindow* gift = Find({kActivities, kGift});
+    if (!row || !gift)
+        return;
+    m_canTake = engine::make<engine::Sprite>();
+    m_canTake->setPosition(gift->position());
+    m_canTake->setVisible(false);
+    row->addChild(m_canTake, 1, kGiftCanTake);
+}
+
+XLinkButton* CMenuWnd::ActivityButton(int activityId) const
+{
+    const auto found = m_activityButtons.find(activityId);
+    return found != m_activityButtons.end() ? found->second.get() : nullptr;
+}
+
+void CMenuWnd::LayOutActivities()
+{
+    const CActivityMgr* activities = g_GlobalClient.GetActivityMgr();
+    XWindow* row = Find(kActivities);
+    if (!activities || !row)
+        return;
+    const XWindow* gift = TryFind({kActivities, kGift});
+    const int first = gift && gift->isVisible() ? 1 : 0;
+
+    std::map<int, engine::Ref<XLinkButton>> kept;
+    int place = first;
+    for (int k = 0; k < activities->GetActivitiesNum(); ++k) {
+        const SActivitiyInfo activity = activities->GetActivityByIndex(k);
+        // A button keeps a short request only; one cut short would ask for something else.
+        if (IsEmpty(activity) || activity.link.size() > kMaxLinkLength)
+            continue;
+        engine::Ref<XLinkButton> button = ActivityButton(activity.id);
+        if (!button) {
+            button = XLinkButton::Create();
+            button->setContentSize(kActivitySize);
+            button->setAnchor({0.5f, 0.5f});
+            button->SetWndTraits(WndTraits::Enabled, true);
+            auto name = XLabel::Create();
+            name->setFontFile(kActivityFont);
+            name->setAnchor({0.5f, 0.5f});
+            name->setPosition({35, 4});
+            button->addChild(name, 8, kActivityName);
+            row->addChild(button, 0, activity.id);
+        }
+        ShowActivity(*button, activity);
+        button->setPosition({kActivityCentre.x + kActivityStep * static_cast<float>(place++), kActivityCentre.y});
+        kept.emplace(activity.id, button);
+    }
+    // Buttons of activities that are gone, or whose new link was refused.
+    for (auto& [id, button] : m_activityButtons) {
+        if (!kept.contains(id))
+            button->removeFromParent();
+    }
+    m_activityButtons = std::move(kept);
+}
+
+void CMenuWnd::ShowActivity(XLinkButton& button, const SActivitiyInfo& activity)
+{
+    if (const char* picture = ActivityPicture(activity.iconKind))
+        button.InitButtonView(picture, picture, picture);
+    const bool isNew = !ActivityButton(activity.id);
+    if (!isNew) {
+        const bool on = activity.state == 1;
+        button.SetWndTraits(WndTraits::Enabled, on);
+        button.SetButtonState(on ? ButtonState::Up : ButtonState::Disabled);
+    }
+    if (auto* name = button.childByTag<XLabel>(kActivityName))
+        name->setGbkString(activity.name, kActivityNameScale);
+    button.SetEndLinkMsg(activity.link);
+
+    auto* countdown = button.childByTag<XTimerLabel>(kActivityCountdown);
+    if (activity.countdown >= 0) {
+        if (!countdown) {
+            auto made = XTimerLabel::Create();
+            made->SetFontName("SimHei");
+            // Below the name, and short enough to stay within the button's width.
+            made->SetFontSize(18);
+            made->SetFontColor(kWhite);
+            made->SetOutline(1, {0, 0, 0});
+            made->SetShowTimeType(ShowTimeType::Hours);
+            made->setPosition(kCountdownPlace);
+            button.addChild(made, 9, kActivityCountdown);
+            countdown = made.get();
+        }
+        countdown->SetLeftTime(activity.countdown);
+        countdown->setVisible(true);
+    } else if (countdown) {
+        countdown->SetLeftTime(-1);
+        countdown->setVisible(false);
+    }
+
+    auto* sparkle = button.childByTag<engine::Sprite>(kActivitySparkle);
+    if (activity.effect != 0) {
+        if (!sparkle && m_sparkle) {
+            auto made = engine::make<engine::Sprite>();
+            made->setPosition(kActivityCentre);
+            made->runAction(engine::repeatForever(engine::animate(m_sparkle)));
+            button.addChild(made, 11, kActivitySparkle);
+            sparkle = made.get();
+        }
+        if (sparkle)
+            sparkle->setVisible(true);
+    } else if (sparkle) {
+        sparkle->setVisible(false);
+    }
+}
+
+void CMenuWnd::OnGiftRecord(Bytes payload)
+{
+    const auto record = Decode<SOnlineGiftContext>(payload);
+    if (!record)
+        return;
+    m_gift = *record;
+    RefreshOnLineGiftsPaket();
+    if (!m_giftInfoReceived) {
+        LayOutActivities();
+        m_giftInfoReceived = true;
+    }
+}
+
+void CMenuWnd::RefreshOnLineGiftsPaket()
+{
+    const ControlPath gift{kActivities, kGift};
+    const ControlPath countdown{kActivities, kGiftCountdown};
+    if (m_gift.stage < 1 || m_gift.stage > SOnlineGiftContext::kLastStage) {
+        SetVisible(gift, false);
+        SetVisible(countdown, false);
+        if (m_canTake) {
+            m_canTake->stopAllActions();
+            m_canTake->setVisible(false);
+        }
+        unschedule(kGiftTimer);
+        m_countingDown = false;
+        if (m_giftInfoReceived)
+            LayOutActivities();
+        return;
+    }
+    SetVisible(gift, true);
+    SetVisible(countdown, true);
+    if (m_gift.takeFlag > 0) {
+        if (m_canTake) {
+            m_canTake->stopAllActions();
+            m_canTake->setVisible(true);
+            if (m_sparkle)
+                m_canTake->runAction(engine::repeatForever(engine::animate(m_sparkle)));
+        }
+        unschedule(kGiftTimer);
+        m_countingDown = false;
+        SetVisible(countdown, false);
+        return;
+    }
+    if (m_canTake) {
+        m_canTake->stopAllActions();
+        m_canTake->setVisible(false);
+    }
+    if (!m_countingDown) {
+        m_countingDown = true;
+        schedule(kGiftTimer, 1.0f, [this] { CountGiftDown(); });
+        CountGiftDown();
+    }
+}
+
+void CMenuWnd::CountGiftDown()
+{
+    const ControlPath countdown{kActivities, kGiftCountdown};
+    --m_gift.secondsLeft;
+    if (m_gift.secondsLeft >= 1) {
+        SetText(countdown, CGlobalClient::GetTimeFormatStr(m_gift.secondsLeft, ClockFormat::MinutesFromSeconds));
+        SetVisible(countdown, true);
+    } else {
+        SetVisible(countdown, false);
+    }
+}

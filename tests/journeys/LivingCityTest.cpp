@@ -15,6 +15,8 @@
 #include "tests/support/CityJourney.h"
 #include "ui/scene/LoadLayer.h"
 #include "ui/scene/TransitionLayer.h"
+#include "windows/city/MenuWnd.h"
+#include "windows/city/SettingWnd.h"
 #include "world/Lord.h"
 #include "world/city/CreatureMapItem.h"
 #include "world/city/MapTiles.h"
@@ -56,14 +58,15 @@ protected:
         return engine::audio().isMusicPlaying() && engine::audio().currentMusic().ends_with(file);
     }
 
-    /// What the settings window does when the player turns the music switch.
-    static void TurnMusic(bool on)
+    /// Taps a switch of the settings window, which the menu's corner opens.
+    void TurnSwitch(int control)
     {
-        g_SoundUtil.SetEnableBGMusic(on);
-        engine::settings().setInt(CSoundUtil::kMusicSetting, on ? 1 : 0);
-        const int32_t change[] = {1, on ? 1 : 2};
-        g_GlobalClient.GetEventServer()->FireResponse(AsBytes(change), Response::MusicOperate, en_Src_Type_ID_Music,
-                                                      {});
+        if (!IsOpen(WndId::Setting)) {
+            Tap({WndId::Menu, CMenuWnd::kFold});
+            Wait(0.5);
+            Tap({WndId::Menu, CMenuWnd::kCorner, CMenuWnd::kSettings});
+        }
+        Tap({WndId::Setting, control});
     }
 
     static CBrightAreaSprite* Spotlight()
@@ -102,14 +105,12 @@ TEST_F(LivingCity, TheCityPlaysItsMusicWhileTheSwitchIsOn)
     ASSERT_TRUE(EnterCity());
     EXPECT_TRUE(MusicPlays("city.wav"));
 
-    TurnMusic(false);
-    Settle();
+    TurnSwitch(CSettingWnd::kMusic);
     EXPECT_FALSE(engine::audio().isMusicPlaying());
     ASSERT_TRUE(ChangeMap());
     EXPECT_FALSE(engine::audio().isMusicPlaying()) << "nothing plays while the switch is off";
 
-    TurnMusic(true);
-    Settle();
+    TurnSwitch(CSettingWnd::kMusic);
     EXPECT_TRUE(MusicPlays("city.wav"));
 }
 
@@ -215,13 +216,16 @@ TEST_F(LivingCity, TheFunctionsThatWindowsCallDoTheirWork)
     ASSERT_GT(shown(), 0);
 
     // The settings window hides the other lords, also those that come later, and shows them again.
-    EXPECT_EQ(Lua("return SetActorsVisible(0)"), R"({"ok":true,"value":"1"})");
+    TurnSwitch(CSettingWnd::kHideLords);
     EXPECT_EQ(shown(), 0);
     EXPECT_TRUE(LordFigure()->isVisible());
     ASSERT_TRUE(ChangeMap());
     EXPECT_EQ(shown(), 0);
-    Lua("return SetActorsVisible(1)");
+    TurnSwitch(CSettingWnd::kHideLords);
     EXPECT_GT(shown(), 0);
+    EXPECT_EQ(Lua("return SetActorsVisible(0)"), R"({"ok":true,"value":"1"})");
+    EXPECT_EQ(shown(), 0);
+    Lua("SetActorsVisible(1)");
 
     // The goal-task window's guide walks the lord to the elder and closes the window.
     EXPECT_EQ(Lua("return OptionalTaskGuide(1)"), R"({"ok":true,"value":"2"})");

@@ -69,6 +69,9 @@ protected:
         Tap({WndId::Setting, control});
     }
 
+    /// Keeps a picture of the screen in the temporary folder, to look at by eye.
+    void Snapshot(const std::string& name) { Shot((std::filesystem::temp_directory_path() / name).string()); }
+
     static CBrightAreaSprite* Spotlight()
     {
         engine::Scene* scene = engine::director().runningScene();
@@ -88,7 +91,7 @@ TEST_F(LivingCity, TownsfolkWalkTheStreetAndSpeakTheirLines)
         return Shows("今年的麦子长得好哇！") || Shows("主公仁德，百姓安居。") || Shows("城外的田该浇水了。");
     }));
     EXPECT_NE(walkers.front()->position(), before) << "the first walker strolls";
-    Shot("living-city-walkers.png");
+    Snapshot("living-city-walkers.png");
 
     // A city entered again keeps its townsfolk, and a new map brings a new street with its own.
     const int32_t city = en_NodeIdentify_GameScene;
@@ -136,17 +139,17 @@ TEST_F(LivingCity, ANewLordIsShownAroundAndTheGuideIsRemembered)
 
     ASSERT_TRUE(Spotlight());
     EXPECT_TRUE(Shows("欢迎主公入城！点击空处，看看城中诸事。"));
-    Shot("living-city-guide-1.png");
+    Snapshot("living-city-guide-1.png");
 
     // A tap off the windows goes on, and the lord does not walk off meanwhile.
     const tagPOINTS stand = Lord()->GetLoc();
     TapAt({700, 300});
     EXPECT_TRUE(Shows("这是主公的名号、等级、金银与军令。"));
     EXPECT_EQ(Lord()->GetLoc(), stand);
-    Shot("living-city-guide-2.png");
+    Snapshot("living-city-guide-2.png");
     TapAt({700, 300});
     EXPECT_TRUE(Shows("城中杂务，可去找总管打点。") || Shows("总管在街东，走过去点他便可吩咐差事。"));
-    Shot("living-city-guide-3.png");
+    Snapshot("living-city-guide-3.png");
 
     ClearSent();
     TapAt({700, 300});
@@ -177,7 +180,7 @@ TEST_F(LivingCity, TheStewardsErrandsOpenWhatNoOtherButtonOpens)
     EXPECT_TRUE(Shows({kStewardWnd}, "主公有何吩咐？"));
     EXPECT_TRUE(Shows({kStewardWnd}, "聊天设置"));
     EXPECT_EQ(Picture(kStewardWnd), "windows/steward/bg.png");
-    Shot("living-city-steward.png");
+    Snapshot("living-city-steward.png");
 
     ClearSent();
     Tap({kStewardWnd, kChatSettings});

@@ -478,6 +478,11 @@ void CChatWnd::EndOnHook()
     DoExit();
 }
 
+void CChatWnd::OnClickSetting()
+{
+    OpenWnd(WndId::ChatSet);
+}
+
 void CChatWnd::OnClose()
 {
     if (m_onHook) {

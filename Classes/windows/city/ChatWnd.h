@@ -33,6 +33,8 @@ public:
     void OnSelectReadChannelType();
     void OnSend();
     void OnClose();
+    /// Opens the chat settings; no control of this window is bound to it.
+    void OnClickSetting();
 
     int GetSendChannel() const { return m_sendChannel; }
     const std::string& GetAddressee() const { return m_addressee; }

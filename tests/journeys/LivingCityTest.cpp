@@ -241,12 +241,4 @@ TEST_F(LivingCity, TheFunctionsThatWindowsCallDoTheirWork)
     EXPECT_EQ(Lua("LUA_CreateSecretaryWnd() return BtnClickCallBack(9, 9)"), R"({"ok":true,"value":"0"})");
 }
 
-TEST_F(LivingCity, ScriptsReadTheLordsName)
-{
-    ASSERT_TRUE(EnterCity());
-    EXPECT_EQ(Lua("return A_GetActorPropStr(en_Creature_PropID_UserName)"),
-              R"({"ok":true,"value":")" + ToUtf8(GetLord().Name()) + R"("})");
-    EXPECT_EQ(Lua("return A_GetActorPropStr(en_Creature_PropID_Level)"), R"({"ok":true,"value":""})");
-}
-
 } // namespace

@@ -21,11 +21,6 @@ public:
 
     int SetPropNum(int id, int value, int flags) override;
     int GetPropNum(int id) const override { return ReadProperty(m_context, id).value_or(0); }
-    /// The name is the lord's one text, by its property id.
-    std::optional<std::string_view> GetPropStr(int id) const override
-    {
-        return id == en_Creature_PropID_UserName ? std::optional(GetName()) : std::nullopt;
-    }
 
     void Accept(IMapItemVisitor& visitor) override { visitor.VisitPlayer(); }
     void SetMapItem(IMapItem* item) override { m_presence.SetItem(item); }

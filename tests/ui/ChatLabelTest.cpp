@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 
 namespace {
 
@@ -67,17 +68,98 @@ TEST_F(ChatLabelTest, AWideTextGoesOnOnANewLineAndLiftsTheFirst)
 {
     const XLabelView* one = Lay("<msg><ch>世界</ch><t>短</t></msg>", 200);
     const float lineHeight = one->contentSize().height;
-    const XLabelView* view = Lay("<msg><ch>世界</ch><S>关羽</S><t>今日黄昏时分在城东校场集合随我出征</t></msg>", 200);
+    const XLabelView* view = Lay("<msg><ch>世界</ch><S>关羽</S><t>今日黄昏时分在城东校场集合</t></msg>", 200);
     const auto runs = Runs(view);
     ASSERT_EQ(runs.size(), 4u);
     const XLineItem* head = runs[2];
     const XLineItem* tail = runs[3];
-    EXPECT_EQ(head->GetLabel()->getString() + tail->GetLabel()->getString(), "今日黄昏时分在城东校场集合随我出征");
+    EXPECT_EQ(head->GetLabel()->getString() + tail->GetLabel()->getString(), "今日黄昏时分在城东校场集合");
     EXPECT_EQ(tail->position(), (engine::Point{0, 0}));
     EXPECT_GT(head->position().y, 0);
     EXPECT_EQ(runs[0]->position().y, head->position().y);
     EXPECT_GT(view->contentSize().height, lineHeight);
-    EXPECT_LE(head->position().x + head->contentSize().width, 200 + head->contentSize().height);
+    EXPECT_LE(head->position().x + head->contentSize().width, 200);
+}
+
+/// The first characters of a long talk, of Chinese, punctuation and some Latin.
+std::string Talk(size_t characters)
+{
+    static const std::vector<std::string_view> talk =
+        Utf8Chars("今日黄昏时分在城东校场集合，随我出征讨伐南蛮。带足粮草与兵器、Bow and 20 arrows，莫要迟到！");
+    std::string text;
+    for (size_t i = 0; i < characters; ++i)
+        text += talk[i % talk.size()];
+    return text;
+}
+
+TEST_F(ChatLabelTest, ALongTextGoesOnOverAsManyLinesAsItNeedsAndEachFits)
+{
+    // A picture sits 1.5 higher than the text and lifts the line before it by 2 less than the others; the next run
+    // starts at the whole point before a picture's end.
+    constexpr float kSlack = 4;
+    const std::string text40 = Talk(40);
+    const std::string text120 = Talk(120);
+    const std::string text300 = Talk(300);
+    const struct {
+        std::string body;
+        std::string reads; ///< what the runs after the channel and the sender read together
+        std::vector<int> widths;
+        float shortBy = 0; ///< how far the runs may reach above the view
+    } bodies[] = {
+        {"<t>" + text40 + "</t>", text40, {200, 440, 900}},
+        {"<t fs='26'>" + text120 + "</t>", text120, {200, 440, 900}},
+        {"<t>" + text300 + "</t>", text300, {200, 440, 900}},
+        {"<t fs='26'>" + text40 + "</t><img>02</img><img>05</img><lk url='14?1=5'>点此报名</lk><t fs='26'>" + text120
+             + "</t>",
+         text40 + "点此报名" + text120,
+         {200, 440, 900}},
+        // Expressions taller than the text lift every line by their height, but lines 2 and 3 count by the text's.
+        {"<t>" + text300 + "</t><img>20</img><t>" + text40 + "</t><img>02</img>",
+         text300 + text40,
+         {200, 440, 900},
+         2 * (26 - 21)},
+        // Each character is wider than the line.
+        {"<t fs='128'>" + Talk(12) + "</t>", Talk(12), {120}},
+    };
+    for (const auto& [body, reads, widths, shortBy] : bodies) {
+        float previousHeight = 0;
+        size_t previousLines = 0;
+        for (const int width : widths) {
+            SCOPED_TRACE(testing::Message() << width << " " << body.substr(0, 60));
+            const XLabelView* view = Lay("<msg><ch>世界</ch><S>关羽</S>" + body + "</msg>", width);
+            const auto runs = Runs(view);
+            std::string read;
+            float top = 0;
+            std::set<float> lines;
+            for (size_t i = 0; i < runs.size(); ++i) {
+                const engine::Rect box{runs[i]->position(), runs[i]->contentSize()};
+                const std::string shows = runs[i]->GetLabel()->getString();
+                if (i >= 2)
+                    read += shows;
+                top = std::max(top, box.maxY());
+                if (!shows.empty())
+                    lines.insert(box.minY());
+                if (Utf8Chars(shows).size() != 1 || box.minX() != 0) {
+                    EXPECT_LE(box.maxX(), width) << shows;
+                }
+                for (size_t j = 0; j < i; ++j) {
+                    const engine::Rect common = box.intersection({runs[j]->position(), runs[j]->contentSize()});
+                    EXPECT_TRUE(common.size.width < 1 || common.size.height <= kSlack)
+                        << shows << " over " << runs[j]->GetLabel()->getString() << " by " << common.size.height;
+                }
+            }
+            EXPECT_EQ(read, reads) << "nothing is lost or doubled";
+            // The view is as tall as its runs reach, so that rows of them stack without overlap.
+            const float height = view->contentSize().height;
+            EXPECT_GE(height, top - shortBy - kSlack);
+            EXPECT_LE(height, top + kSlack);
+            if (previousLines != 0) {
+                EXPECT_EQ(lines.size() < previousLines, height < previousHeight) << lines.size() << " lines";
+            }
+            previousLines = lines.size();
+            previousHeight = height;
+        }
+    }
 }
 
 TEST_F(ChatLabelTest, ALinkThatDoesNotFitMovesWholeAndPicturesNeedAKnownCode)
@@ -154,6 +236,15 @@ TEST_F(ChatLabelTest, HostileMarkupShowsWhatItCanAndStaysSmall)
         std::string(200000, '<'),
         "<msg>" + std::string(100000, '<') + "<t>a</t></msg>",
         wrapsBeforePictures + "</msg>",
+        // Every one of these would fill hundreds of lines.
+        "<msg>" +
+            [] {
+                std::string texts;
+                for (int i = 0; i < 300; ++i)
+                    texts += "<t fs='128'>" + Talk(600) + "</t>";
+                return texts;
+            }()
+            + "</msg>",
         "<msg><t>\xb0</t><t>\xff\xfe\x80</t><ch>\xe9\xad</ch></msg>",
         "<msg><t fc='255,255,255,255,255' f='" + std::string(3000, 'f') + "'>x</t><img>" + std::string(9000, '0')
             + "</img></msg>",

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -28,6 +29,10 @@ constexpr float kPictureScale = 0.6f;
 constexpr float kPictureY = 1.5f;
 /// By how much two lines overlap where they are set tightly.
 constexpr float kTightening = 2;
+/// Far beyond any real message, whose text is split line after line.
+constexpr size_t kMaxLines = 128;
+/// The first lines count towards the height by their runs alone.
+constexpr size_t kLinesByRuns = 3;
 
 /// In the order of their codes, from "01".
 constexpr std::string_view kExpressions[] = {
@@ -197,7 +202,8 @@ std::string XLabelView::AddChannel(const TiXmlElement* element)
     const auto run = MakeTextRun(element, "【" + TextOf(element) + "】");
     Outline(*run);
     m_lineStep = std::trunc(run->contentSize().height);
-    m_lineHeights = {m_lineStep};
+    std::ranges::fill(m_lineHeights, 0.f);
+    m_lineHeights.front() = m_lineStep;
     UpdateSize(Spacing::Loose);
     Place(run);
     return run->GetWindowText();
@@ -245,30 +251,50 @@ void XLabelView::AddName(const TiXmlElement* element)
 void XLabelView::AddText(const TiXmlElement* element)
 {
     const std::string text = TextOf(element);
-    const auto run = MakeTextRun(element, text);
+    auto run = MakeTextRun(element, text);
     const float height = run->contentSize().height;
+    const float lineHeight = m_lineHeights.back();
+    GrowLineStep(height);
     GrowLine(height);
-
-    const float room = static_cast<float>(m_maxWidth) - m_itemWidth;
-    const auto [head, tail] =
-        Overflows(*run) ? GetStrByLen(room, text, run->GetFontSize()) : std::pair<std::string_view, std::string_view>();
-    if (tail.empty()) {
+    if (!Overflows(*run)) {
         UpdateSize(Spacing::Tight);
         return Place(run);
     }
 
-    run->SetUtf8Text(head);
-    Place(run);
-    for (const float pictureHeight : LaterPictureHeights(element))
-        GrowLineStep(pictureHeight);
-    StartLine(m_lineStep);
+    // Every piece that passes the right edge is split again, so that each line fits.
+    std::string_view rest = text;
+    bool measuredPictures = false;
+    while (Overflows(*run) && m_lineHeights.size() < kMaxLines) {
+        const float room = static_cast<float>(m_maxWidth) - m_itemWidth;
+        auto [head, tail] = GetStrByLen(room, rest, run->GetFontSize());
+        if (tail.empty())
+            break; // the letters fit; only a fixed text box is wider
+        // A line shows at least one character, however wide.
+        if (head.empty() && m_itemWidth == 0) {
+            head = rest.substr(0, Utf8CharSize(rest));
+            tail = rest.substr(head.size());
+            if (tail.empty())
+                break;
+        }
+        if (!head.empty()) {
+            run->SetUtf8Text(head);
+            Place(run);
+        } else {
+            m_lineHeights.back() = lineHeight; // the text starts on the next line
+        }
+        if (!std::exchange(measuredPictures, true)) {
+            for (const float pictureHeight : LaterPictureHeights(element))
+                GrowLineStep(pictureHeight);
+        }
+        StartLine(m_lineStep);
 
-    // The tail is not split again, even where it passes the right edge.
-    const auto rest = MakeTextRun(element, tail);
-    rest->setContentSize({rest->contentSize().width, height});
-    GrowLine(height);
-    UpdateSize(Spacing::Loose);
-    Place(rest);
+        rest = tail;
+        run = MakeTextRun(element, rest);
+        run->setContentSize({run->contentSize().width, height});
+        GrowLine(height);
+        UpdateSize(Spacing::Loose);
+    }
+    Place(run);
 }
 
 void XLabelView::AddLink(const TiXmlElement* element)
@@ -314,14 +340,14 @@ void XLabelView::AddPicture(const TiXmlElement* element)
 std::pair<std::string_view, std::string_view> XLabelView::GetStrByLen(float room, std::string_view text, int fontSize)
 {
     float width = 0;
-    size_t length = 0;
-    for (const std::string_view character : Utf8Chars(text)) {
-        width = std::trunc(width + engine::Label::measure(character, static_cast<float>(fontSize)).width);
-        length += character.size();
+    for (size_t at = 0; at < text.size();) {
+        const size_t size = Utf8CharSize(text.substr(at));
+        width = std::trunc(width + engine::Label::measure(text.substr(at, size), static_cast<float>(fontSize)).width);
         if (width > room)
-            break;
+            return {text.substr(0, at), text.substr(at)};
+        at += size;
     }
-    return {text.substr(0, length), text.substr(length)};
+    return {text, {}};
 }
 
 void XLabelView::Place(XLineItem* run, float y)
@@ -348,8 +374,7 @@ void XLabelView::GrowLineStep(float height)
 
 void XLabelView::GrowLine(float height)
 {
-    if (m_line < m_lineHeights.size())
-        m_lineHeights[m_line] = std::max(m_lineHeights[m_line], std::trunc(height));
+    m_lineHeights.back() = std::max(m_lineHeights.back(), std::trunc(height));
 }
 
 void XLabelView::StartLine(float rise)
@@ -359,12 +384,13 @@ void XLabelView::StartLine(float rise)
             child->setPositionY(child->position().y + rise);
     }
     SetItemWidth(0);
-    ++m_line;
+    // Past the third line, a line takes at least the room by which it lifted the lines above.
+    m_lineHeights.push_back(m_lineHeights.size() < kLinesByRuns ? 0 : std::trunc(rise));
 }
 
 void XLabelView::UpdateSize(Spacing spacing)
 {
-    const auto [first, second, third] = m_lineHeights;
-    const float overlap = spacing == Spacing::Tight && second != 0 ? kTightening : 0;
-    SetHeight(static_cast<int>(first + second + third - overlap));
+    const bool secondLine = m_lineHeights.size() > 1 && m_lineHeights[1] != 0;
+    const float overlap = spacing == Spacing::Tight && secondLine ? kTightening : 0;
+    SetHeight(static_cast<int>(std::accumulate(m_lineHeights.begin(), m_lineHeights.end(), 0.f) - overlap));
 }

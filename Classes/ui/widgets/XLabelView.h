@@ -2,7 +2,7 @@
 
 #include "ui/widgets/XLineItem.h"
 
-#include <array>
+#include <vector>
 
 class TiXmlElement;
 
@@ -16,7 +16,8 @@ enum : int { InFront = 0, Below = 1 };
 ///     <msg><ch IsP="1">私聊</ch><S vip="3">sender</S><n>receiver</n>
 ///          <t fs="20" fc="255,0,0">text</t><img>02</img><lk url="14?1=5">link</lk></msg>
 ///
-/// The line being filled lies at y 0, and pushes the earlier ones up. Only three lines count towards the height.
+/// The line being filled lies at y 0, and pushes the earlier ones up. A text that passes the greatest width goes on
+/// over as many lines as it needs.
 class XLabelView : public XWindow {
 public:
     static engine::Ref<XLabelView> Create() { return engine::make<XLabelView>(); }
@@ -40,7 +41,7 @@ public:
 
 private:
     static std::string GetPlayerName();
-    /// Splits a UTF-8 text after the first character that passes `room`; the tail is empty if none does.
+    /// Splits a UTF-8 text before the first character that passes `room`; the tail is empty if none does.
     static std::pair<std::string_view, std::string_view> GetStrByLen(float room, std::string_view text, int fontSize);
 
     // The elements
@@ -72,8 +73,7 @@ private:
 
     // Lengths are whole points.
     engine::WeakRef<XLineItem> m_lastRun;
-    float m_itemWidth = 0; ///< Where the next run starts.
-    float m_lineStep = 0;  ///< The tallest run so far.
-    size_t m_line = 0;
-    std::array<float, 3> m_lineHeights{};
+    float m_itemWidth = 0;               ///< Where the next run starts.
+    float m_lineStep = 0;                ///< The tallest run so far.
+    std::vector<float> m_lineHeights{0}; ///< Of each line so far, from the first.
 };

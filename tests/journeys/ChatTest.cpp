@@ -410,6 +410,20 @@ TEST_F(Chat, TheWindowsKeepTheEightNewestLinesAndAWindowOpenedLaterShowsThem)
     const auto* strip = Find<XScrollView>({WndId::ChatSmall, kStripLines});
     ASSERT_TRUE(strip);
     EXPECT_LE(strip->getContainer()->children().size(), 8u);
+
+    // A line taller than the whole strip still shows there, as much of it as fits; the rows above it give way.
+    std::string words;
+    for (int i = 0; i < 300; ++i)
+        words += "长"_gbk;
+    const std::string longest = Format(R"(<msg><ch IsP="0">系统</ch><t>%s</t></msg>)"_gbk, words);
+    SSystemChatHead head{};
+    head.length = static_cast<uint16_t>(longest.size());
+    Push(Pack(Hex("03 04"), head, TextBytes(longest)));
+    const auto& stripRows = strip->getContainer()->children();
+    const auto newest = std::ranges::find_if(stripRows, [](const auto& row) { return row->position().y <= 0; });
+    ASSERT_NE(newest, stripRows.end());
+    EXPECT_TRUE((*newest)->isVisible());
+    EXPECT_GT((*newest)->contentSize().height, strip->getViewSize().height);
 }
 
 TEST_F(Chat, ANameKeepsAllItsThirtyTwoBytesAndALongerOneIsRefused)

@@ -72,10 +72,11 @@ void CChatSmallWnd::AddContent(std::string_view markup)
 
 void CChatSmallWnd::ShowWholeRows(XScrollView& lines)
 {
-    // A row that the view would cut shows not at all.
+    // A row that the view would cut shows not at all, except the newest, at the bottom: a line taller than the whole
+    // strip still shows as much of itself as fits.
     const float room = lines.getViewSize().height;
     for (engine::Node* row : lines.getContainer()->children())
-        row->setVisible(row->position().y + row->contentSize().height <= room);
+        row->setVisible(row->position().y <= 0 || row->position().y + row->contentSize().height <= room);
 }
 
 void CChatSmallWnd::ClearScrollView()

@@ -19,6 +19,7 @@
 #include "windows/city/FAQWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/city/SettingWnd.h"
+#include "wndevents/Menu.h"
 #include "world/Lord.h"
 #include "world/city/CreatureMapItem.h"
 
@@ -253,6 +254,8 @@ TEST_F(MainMenu, TheOnlineGiftCountsDownSparklesAndMakesRoomWhenAllAreTaken)
 
     Push(Pack(SMessageHead{MainId::Report, ReportMsg::OnLineGiftsPaketSenceContext}, int32_t{3}));
     EXPECT_EQ(TheMenu().GetOnLienGiftsPaket().stage, 7) << "a short record is ignored";
+    const int32_t shortRecord = 3;
+    EXPECT_EQ(TheMenu().OnEvent(MenuEvent::OnlineGift, WndArg(AsBytes(shortRecord))), 0);
 }
 
 TEST_F(MainMenu, MarksAndLinesFollowTheLord)

@@ -351,8 +351,7 @@ int CMenuWnd::OnEvent(unsigned event, const WndArg& arg)
         LayOutActivities();
         return 1;
     case MenuEvent::OnlineGift:
-        OnGiftRecord(arg.Payload());
-        return 1;
+        return OnGiftRecord(arg.Payload()) ? 1 : 0;
     case MenuEvent::OpenMainCity:
         OnPopCityWallWnd();
         UpdateStrengthenState();
@@ -877,17 +876,18 @@ void CMenuWnd::ShowActivity(XLinkButton& button, const SActivitiyInfo& activity)
     }
 }
 
-void CMenuWnd::OnGiftRecord(Bytes payload)
+bool CMenuWnd::OnGiftRecord(Bytes payload)
 {
     const auto record = Decode<SOnlineGiftContext>(payload);
     if (!record)
-        return;
+        return false;
     m_gift = *record;
     RefreshOnLineGiftsPaket();
     if (!m_giftInfoReceived) {
         LayOutActivities();
         m_giftInfoReceived = true;
     }
+    return true;
 }
 
 void CMenuWnd::RefreshOnLineGiftsPaket()

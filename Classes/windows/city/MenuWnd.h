@@ -127,7 +127,8 @@ private:
     void LayOutIcons();
     void LayOutActivities();
     void ShowActivity(XLinkButton& button, const SActivitiyInfo& activity);
-    void OnGiftRecord(Bytes payload);
+    /// False for a record of the wrong size, which is ignored.
+    bool OnGiftRecord(Bytes payload);
     void RefreshOnLineGiftsPaket();
     void CountGiftDown();
 

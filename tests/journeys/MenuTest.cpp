@@ -280,6 +280,10 @@ TEST_F(MainMenu, MarksAndLinesFollowTheLord)
     GetLord().SetProp(en_Creature_PropID_KillValue, 0);
     Settle();
     EXPECT_FALSE(Shows({WndId::Menu}, "当前杀戮值:120"));
+    GetLord().context.killValue = 55;
+    GetLord().SendContext();
+    Settle();
+    EXPECT_TRUE(Shows({WndId::Menu}, "当前杀戮值:55")) << "a whole new context";
 
     // The training mark needs a free place and a hero below the main castle's level.
     const bool marked = IsOpen({WndId::Menu, Menu::kHero, Menu::kMarkTag});

@@ -257,6 +257,15 @@ TEST_F(Chat, WhatThePlayerTypesIsCheckedBeforeAnythingIsSent)
     EXPECT_EQ(DecodeText(Bytes(line).subspan(47, 33)), ToGbk("啊俊"));
     EXPECT_TRUE(Shows("对方不在线")) << "the server knows no such player";
 
+    // A private line too long once marked up keeps its addressee in the box, ready to be shortened.
+    const std::string hashes = "对【啊俊】:" + std::string(30, '#');
+    ClearSent();
+    typeAfresh(hashes);
+    Tap({WndId::Chat, kSend});
+    EXPECT_EQ(chatSent(), 0);
+    EXPECT_TRUE(Shows("发言内容过长"));
+    EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), hashes);
+
     ClearSent();
     typeAfresh("hi");
     Tap({WndId::Chat, kSend});

@@ -282,7 +282,9 @@ void CChatWnd::OnSend()
         SetText({kInputPanel, kInput}, message);
         m_addressee = addressee;
         m_style = ChatLineStyle(ChatKind::Private, OwnName(), addressee);
-        SendLine(ChatKind::Private, message);
+        // A line too long to send gives the player back what they typed, the addressee included.
+        if (!SendLine(ChatKind::Private, message))
+            SetText({kInputPanel, kInput}, text);
         break;
     }
     default:
@@ -290,7 +292,7 @@ void CChatWnd::OnSend()
     }
 }
 
-void CChatWnd::SendLine(int channel, std::string_view text)
+bool CChatWnd::SendLine(int channel, std::string_view text)
 {
     const std::string markup = GetBuildChatText(text);
     Buffer message;
@@ -309,11 +311,14 @@ void CChatWnd::SendLine(int channel, std::string_view text)
         message = Pack(SMessageHead{MainId::Chat, static_cast<uint8_t>(channel)}, head);
     }
     // A cut line would not match its length, so a line that does not fit is not sent at all, and stays to be shortened.
-    if (message.size() + markup.size() > kChatSendBuffer)
-        return ShowFloatMsg(FloatMsgId::ChatTooLong);
+    if (message.size() + markup.size() > kChatSendBuffer) {
+        ShowFloatMsg(FloatMsgId::ChatTooLong);
+        return false;
+    }
     Append(message, TextBytes(markup));
     g_GlobalClient.SendDataToScene(message);
     SetText({kInputPanel, kInput}, channel == ChatKind::Private ? TalkPrefix(m_addressee) : std::string());
+    return true;
 }
 
 std::string CChatWnd::GetBuildChatText(std::string_view text) const

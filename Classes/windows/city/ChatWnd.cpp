@@ -135,7 +135,7 @@ bool CChatWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlE
           && Listen(Response::AddFriend, en_Src_Type_ID_Actor,
                     [](const IEvent&) { ShowFloatMsg(FloatMsgId::RelationAdded); })))
         return false;
-    // The settings have no place in the window's own layout; a layout that gives them a button gets it bound.
+    // No control of this window opens the chat settings (OnClickSetting); the steward's window leads there.
     SetText({kChannels, kChannelName}, "综合"_gbk);
     g_ChatParser.SetContentToWnd(this);
     for (const int view : kViews) {

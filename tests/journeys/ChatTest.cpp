@@ -170,9 +170,9 @@ TEST_F(Chat, TwoPlayersTalkOnTheWorldChannelAndInPrivate)
     ClearSent();
     Type({WndId::Chat, kInputPanel, kInput}, "悄悄话");
     Tap({WndId::Chat, kSend});
-    const std::string markup = ToGbk(R"(<msg><ch fs="26" fc="38,173,250" IsP="1">私聊</ch>)"
-                                     R"(<S fs="26" fc="38,250,48">)"
-                                     + ToUtf8(GetLord().Name()) + R"(</S><n fs="26" fc="38,250,48">)" + guest
+    const std::string markup = ToGbk(R"(<msg><ch f="" fs="26" fc="38,173,250" IsP="1">私聊</ch>)"
+                                     R"(<S f="" fs="26" fc="38,250,48">)"
+                                     + ToUtf8(GetLord().Name()) + R"(</S><n f="" fs="26" fc="38,250,48">)" + guest
                                      + R"(</n><t f="Arial-BoldMT" fs="26" fc="246,246,246">悄悄话</t></msg>)");
     SPrivateChatHead head{};
     head.sender = GetLord().uid;

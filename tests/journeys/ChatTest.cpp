@@ -265,6 +265,12 @@ TEST_F(Chat, WhatThePlayerTypesIsCheckedBeforeAnythingIsSent)
     EXPECT_EQ(chatSent(), 0);
     EXPECT_TRUE(Shows("发言内容过长"));
     EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), hashes);
+    // A wide colon typed after the name goes whole, not half of it.
+    ClearSent();
+    typeAfresh("对【啊俊】：hi");
+    Tap({WndId::Chat, kSend});
+    ASSERT_EQ(chatSent(), 1);
+    EXPECT_THAT(DecodeText(Bytes(Sent().back()).subspan(87)), HasSubstr(R"(fc="246,246,246">hi</t>)"));
 
     ClearSent();
     typeAfresh("hi");

@@ -264,7 +264,7 @@ void CChatWnd::OnSend()
         SetText({kInputPanel, kInput}, "");
         break;
     case ChatKind::Private: {
-        // The input reads 对【name】:text; the colon after the bracket is one byte.
+        // The input reads 对【name】:text.
         const size_t open = FindGbk(text, "【"_gbk);
         const size_t close = FindGbk(text, "】"_gbk);
         const bool bracketed = open != std::string::npos && close != std::string::npos && open < close;
@@ -272,7 +272,9 @@ void CChatWnd::OnSend()
             bracketed ? text.substr(open + "【"_gbk.size(), close - open - "【"_gbk.size()) : std::string();
         std::string message = text;
         if (close != std::string::npos) {
-            const size_t from = close + "】"_gbk.size() + 1;
+            // The colon after the bracket goes whole, also when the player typed a wide one.
+            const size_t after = close + "】"_gbk.size();
+            const size_t from = after + GbkCharSize(std::string_view(text).substr(after));
             message = from < text.size() ? text.substr(from) : std::string();
         }
         if (addressee.empty() || addressee.size() > kChatNameBytes)

@@ -271,6 +271,13 @@ TEST_F(Chat, WhatThePlayerTypesIsCheckedBeforeAnythingIsSent)
     Tap({WndId::Chat, kSend});
     ASSERT_EQ(chatSent(), 1);
     EXPECT_THAT(DecodeText(Bytes(Sent().back()).subspan(87)), HasSubstr(R"(fc="246,246,246">hi</t>)"));
+    // The name alone goes out as a line without text, which shows its head only.
+    ClearSent();
+    typeAfresh("对【啊俊】:");
+    Tap({WndId::Chat, kSend});
+    ASSERT_EQ(chatSent(), 1);
+    EXPECT_THAT(DecodeText(Bytes(Sent().back()).subspan(87)), Not(HasSubstr("<t")));
+    EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), "对【啊俊】:");
 
     ClearSent();
     typeAfresh("hi");

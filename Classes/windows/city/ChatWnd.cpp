@@ -279,8 +279,6 @@ void CChatWnd::OnSend()
         }
         if (addressee.empty() || addressee.size() > kChatNameBytes)
             return ShowFloatMsg(FloatMsgId::EnterName);
-        if (message.empty())
-            return ShowFloatMsg(FloatMsgId::ChatEmpty);
         SetText({kInputPanel, kInput}, message);
         m_addressee = addressee;
         m_style = ChatLineStyle(ChatKind::Private, OwnName(), addressee);

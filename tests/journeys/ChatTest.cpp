@@ -170,9 +170,9 @@ TEST_F(Chat, TwoPlayersTalkOnTheWorldChannelAndInPrivate)
     ClearSent();
     Type({WndId::Chat, kInputPanel, kInput}, "悄悄话");
     Tap({WndId::Chat, kSend});
-    const std::string markup = ToGbk(R"(<msg><ch fs="26" fc="38,173,250" IsP="1">私聊</ch>)"
-                                     R"(<S fs="26" fc="38,250,48">)"
-                                     + ToUtf8(GetLord().Name()) + R"(</S><n fs="26" fc="38,250,48">)" + guest
+    const std::string markup = ToGbk(R"(<msg><ch f="" fs="26" fc="38,173,250" IsP="1">私聊</ch>)"
+                                     R"(<S f="" fs="26" fc="38,250,48">)"
+                                     + ToUtf8(GetLord().Name()) + R"(</S><n f="" fs="26" fc="38,250,48">)" + guest
                                      + R"(</n><t f="Arial-BoldMT" fs="26" fc="246,246,246">悄悄话</t></msg>)");
     SPrivateChatHead head{};
     head.sender = GetLord().uid;
@@ -256,6 +256,28 @@ TEST_F(Chat, WhatThePlayerTypesIsCheckedBeforeAnythingIsSent)
     EXPECT_EQ(Pack(Bytes(line).subspan(0, 2)), Hex("03 02"));
     EXPECT_EQ(DecodeText(Bytes(line).subspan(47, 33)), ToGbk("啊俊"));
     EXPECT_TRUE(Shows("对方不在线")) << "the server knows no such player";
+
+    // A private line too long once marked up keeps its addressee in the box, ready to be shortened.
+    const std::string hashes = "对【啊俊】:" + std::string(30, '#');
+    ClearSent();
+    typeAfresh(hashes);
+    Tap({WndId::Chat, kSend});
+    EXPECT_EQ(chatSent(), 0);
+    EXPECT_TRUE(Shows("发言内容过长"));
+    EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), hashes);
+    // A wide colon typed after the name goes whole, not half of it.
+    ClearSent();
+    typeAfresh("对【啊俊】：hi");
+    Tap({WndId::Chat, kSend});
+    ASSERT_EQ(chatSent(), 1);
+    EXPECT_THAT(DecodeText(Bytes(Sent().back()).subspan(87)), HasSubstr(R"(fc="246,246,246">hi</t>)"));
+    // The name alone goes out as a line without text, which shows its head only.
+    ClearSent();
+    typeAfresh("对【啊俊】:");
+    Tap({WndId::Chat, kSend});
+    ASSERT_EQ(chatSent(), 1);
+    EXPECT_THAT(DecodeText(Bytes(Sent().back()).subspan(87)), Not(HasSubstr("<t")));
+    EXPECT_EQ(Text({WndId::Chat, kInputPanel, kInput}), "对【啊俊】:");
 
     ClearSent();
     typeAfresh("hi");

@@ -18,9 +18,8 @@ SChatRun Run(std::string_view text, std::string_view font, std::string_view size
 
 std::string Attributes(const SChatRun& run)
 {
-    std::string attributes;
-    if (!run.font.empty())
-        attributes += R"( f=")" + EscapeMarkup(run.font) + '"';
+    // Every run names its font, size and colour; an empty font is the label's own.
+    std::string attributes = R"( f=")" + EscapeMarkup(run.font) + '"';
     attributes += R"( fs=")" + EscapeMarkup(run.size) + '"';
     attributes += R"( fc=")" + EscapeMarkup(run.color) + '"';
     return attributes;

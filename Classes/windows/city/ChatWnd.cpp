@@ -135,7 +135,7 @@ bool CChatWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlE
           && Listen(Response::AddFriend, en_Src_Type_ID_Actor,
                     [](const IEvent&) { ShowFloatMsg(FloatMsgId::RelationAdded); })))
         return false;
-    // The settings have no place in the window's own layout; a layout that gives them a button gets it bound.
+    // No control of this window opens the chat settings (OnClickSetting); the steward's window leads there.
     SetText({kChannels, kChannelName}, "综合"_gbk);
     g_ChatParser.SetContentToWnd(this);
     for (const int view : kViews) {
@@ -264,7 +264,7 @@ void CChatWnd::OnSend()
         SetText({kInputPanel, kInput}, "");
         break;
     case ChatKind::Private: {
-        // The input reads 对【name】:text; the colon after the bracket is one byte.
+        // The input reads 对【name】:text.
         const size_t open = FindGbk(text, "【"_gbk);
         const size_t close = FindGbk(text, "】"_gbk);
         const bool bracketed = open != std::string::npos && close != std::string::npos && open < close;
@@ -272,17 +272,19 @@ void CChatWnd::OnSend()
             bracketed ? text.substr(open + "【"_gbk.size(), close - open - "【"_gbk.size()) : std::string();
         std::string message = text;
         if (close != std::string::npos) {
-            const size_t from = close + "】"_gbk.size() + 1;
+            // The colon after the bracket goes whole, also when the player typed a wide one.
+            const size_t after = close + "】"_gbk.size();
+            const size_t from = after + GbkCharSize(std::string_view(text).substr(after));
             message = from < text.size() ? text.substr(from) : std::string();
         }
         if (addressee.empty() || addressee.size() > kChatNameBytes)
             return ShowFloatMsg(FloatMsgId::EnterName);
-        if (message.empty())
-            return ShowFloatMsg(FloatMsgId::ChatEmpty);
         SetText({kInputPanel, kInput}, message);
         m_addressee = addressee;
         m_style = ChatLineStyle(ChatKind::Private, OwnName(), addressee);
-        SendLine(ChatKind::Private, message);
+        // A line too long to send gives the player back what they typed, the addressee included.
+        if (!SendLine(ChatKind::Private, message))
+            SetText({kInputPanel, kInput}, text);
         break;
     }
     default:
@@ -290,7 +292,7 @@ void CChatWnd::OnSend()
     }
 }
 
-void CChatWnd::SendLine(int channel, std::string_view text)
+bool CChatWnd::SendLine(int channel, std::string_view text)
 {
     const std::string markup = GetBuildChatText(text);
     Buffer message;
@@ -309,11 +311,14 @@ void CChatWnd::SendLine(int channel, std::string_view text)
         message = Pack(SMessageHead{MainId::Chat, static_cast<uint8_t>(channel)}, head);
     }
     // A cut line would not match its length, so a line that does not fit is not sent at all, and stays to be shortened.
-    if (message.size() + markup.size() > kChatSendBuffer)
-        return ShowFloatMsg(FloatMsgId::ChatTooLong);
+    if (message.size() + markup.size() > kChatSendBuffer) {
+        ShowFloatMsg(FloatMsgId::ChatTooLong);
+        return false;
+    }
     Append(message, TextBytes(markup));
     g_GlobalClient.SendDataToScene(message);
     SetText({kInputPanel, kInput}, channel == ChatKind::Private ? TalkPrefix(m_addressee) : std::string());
+    return true;
 }
 
 std::string CChatWnd::GetBuildChatText(std::string_view text) const

@@ -43,7 +43,8 @@ private:
     void SendLocalSystemMsg(std::string text);
     void SelectSendChannel(int channel);
     void TalkTo(std::string_view name);
-    void SendLine(int channel, std::string_view text);
+    /// False when the line would not fit the send buffer: then nothing is sent.
+    bool SendLine(int channel, std::string_view text);
     /// The markup of a line in the current style.
     std::string GetBuildChatText(std::string_view text) const;
     /// A row for the line, and the line's kind.

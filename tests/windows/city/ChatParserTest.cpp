@@ -93,8 +93,8 @@ TEST_F(ChatParserTest, PlayersLinesNameTheirSenderAndAddresseeFromTheHeaderWithT
     store.OnRecvChatMsg(PrivateLine(Plain("psst")));
     ASSERT_THAT(store.GetLines(ChatKind::Private), SizeIs(1));
     const std::string& line = store.GetLines(ChatKind::Private).front();
-    EXPECT_THAT(line, HasSubstr(R"(<S vip="3" fs="26" fc="38,250,48">Li</S>)"));
-    EXPECT_THAT(line, HasSubstr(R"(<n vip="5" fs="26" fc="38,250,48">Wu</n>)"));
+    EXPECT_THAT(line, HasSubstr(R"(<S vip="3" f="" fs="26" fc="38,250,48">Li</S>)"));
+    EXPECT_THAT(line, HasSubstr(R"(<n vip="5" f="" fs="26" fc="38,250,48">Wu</n>)"));
     EXPECT_THAT(line, HasSubstr(ToGbk(R"(IsP="1">私聊</ch>)")));
     EXPECT_THAT(store.GetLines(ChatKind::World), ElementsAre(line)) << "every line is also in the list of all";
 
@@ -169,7 +169,7 @@ TEST_F(ChatParserTest, AHiddenChannelNeitherShowsNorKeepsItsLines)
 TEST(ChatStyleTest, TypedTextBecomesTextRunsAndExpressions)
 {
     const SChatRun style{"", "", "26", "1,2,3", ""};
-    const auto t = [](std::string_view text) { return R"(<t fs="26" fc="1,2,3">)" + std::string(text) + "</t>"; };
+    const auto t = [](std::string_view text) { return R"(<t f="" fs="26" fc="1,2,3">)" + std::string(text) + "</t>"; };
     const auto img = [](std::string_view code) { return "<img>" + std::string(code) + "</img>"; };
     struct Case {
         std::string typed;
@@ -194,8 +194,8 @@ TEST(ChatStyleTest, ALineOfThePlayerCarriesItsChannelSenderAndAddressee)
 {
     const std::string line = BuildChatText(ChatLineStyle(ChatKind::Country, "Li"), ChatKind::Country, "hi");
     EXPECT_EQ(line,
-              ToGbk(R"(<msg><ch fs="26" fc="250,38,233" IsP="0">国家</ch><S fs="26" fc="38,250,48">Li</S>)"
-                    R"(<n fs="26" fc="38,250,48"></n><t f="Arial-BoldMT" fs="26" fc="246,246,246">hi</t></msg>)"));
+              ToGbk(R"(<msg><ch f="" fs="26" fc="250,38,233" IsP="0">国家</ch><S f="" fs="26" fc="38,250,48">Li</S>)"
+                    R"(<n f="" fs="26" fc="38,250,48"></n><t f="Arial-BoldMT" fs="26" fc="246,246,246">hi</t></msg>)"));
     stLabelItem system = ChatLineStyle(ChatKind::System);
     system.typed.text = "ok";
     EXPECT_THAT(SystemChatText(system, ChatKind::System),

@@ -1,5 +1,6 @@
 #include "IEventServer.h"
 #include "IMapItem.h"
+#include "ITaskPart.h"
 #include "IWndMgr.h"
 #include "core/GlobalClient.h"
 #include "core/script/ScriptEngine.h"
@@ -9,6 +10,7 @@
 #include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "tests/support/CityWorld.h"
+#include "tests/support/Hex.h"
 #include "tests/support/ScratchAssets.h"
 
 #include <gmock/gmock.h>
@@ -240,6 +242,39 @@ TEST_F(Scripts, LordFunctionsSendOnlyWhatIsDue)
     EXPECT_EQ(Number("A_GetNpcPosByID(42)"), -1);
     EXPECT_EQ(Number("A_SendSetNewGuideStep(6)"), 1);
     EXPECT_THAT(world.TakeSent(), ElementsAre(Buffer{5, 4, 0x69, 0x10, 6, 0, 0, 0}));
+
+    // A finished task is handed in with option 3.
+    SActorTaskClient task{};
+    task.id = 77;
+    task.conditions[0] = {5, 5};
+    ASSERT_TRUE(LordPart<ITaskPart>()->AddTask(task));
+    EXPECT_EQ(Number("A_SubmitTask(77)"), 1);
+    EXPECT_THAT(world.TakeSent(), ElementsAre(Hex("05 04 5910 03 00 4d00")));
+    // The lord votes on the walk, asks the server for it, and walks.
+    EXPECT_EQ(Number("A_MoveActor(3, 5)"), 1);
+    EXPECT_THAT(world.TakeSent(), ElementsAre(Hex("05 04 0310  0200 0500  0300 0500")));
+    world.RunFor(2);
+    EXPECT_EQ(Number("select(2, A_GetThingLoc(A_GetSelfHandle()))"), 3);
+
+    // A hero in training is stopped by its database id; one that is not training sends nothing.
+    SHeroPrivateContext hero{};
+    hero.shown.heroDbId = 0x1234;
+    hero.shown.equipContainerId = 2100;
+    hero.shown.magicWeaponContainerId = 2101;
+    hero.trainingFlag = 1;
+    const int training =
+        scripts.Handles().OfThing(world.ReceiveContext<IHero>(ThingMsg::PrivateContext, en_ThingHero, 21, hero));
+    hero.shown.equipContainerId = 2200;
+    hero.shown.magicWeaponContainerId = 2201;
+    hero.trainingFlag = 0;
+    const int resting =
+        scripts.Handles().OfThing(world.ReceiveContext<IHero>(ThingMsg::PrivateContext, en_ThingHero, 22, hero));
+    ASSERT_GT(training, 0);
+    world.TakeSent();
+    Run("A_StopHeroTrainStateByHandle(" + std::to_string(resting) + ")");
+    Run("A_StopHeroTrainStateByHandle(A_GetSelfHandle())");
+    Run("A_StopHeroTrainStateByHandle(" + std::to_string(training) + ")");
+    EXPECT_THAT(world.TakeSent(), ElementsAre(Hex("05 04 4210  34120000")));
 }
 
 TEST_F(Scripts, WalkersAndMapThingsAreReachedByTheirHandles)
@@ -294,6 +329,7 @@ TEST_F(Scripts, EventPayloadsNameThingsAndRequestsGoOut)
     const std::vector<Buffer> sent = world.TakeSent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], (Buffer{17, 34}));
+    EXPECT_EQ(sent[1], Hex("06 01 01 00  31 34 00  01  31 00  33 34 00")); // "14?1=34"
     EXPECT_EQ(Number("A_SendInteractData('')"), -1);
 }
 

@@ -356,8 +356,11 @@ TEST_F(Chat, ANameInALineLeadsToAFriendOrALookAtThatLord)
         EXPECT_TRUE(Shows("对方已经是您的好友"));
         EXPECT_TRUE(IsOpen(WndId::ChatPrivate)) << button;
         EXPECT_THAT(Sent(), testing::IsEmpty());
-        TapAt(CenterOf({WndId::Chat, kAll}));
+        // The pop-up stands over the middle of the lines; touch them left of it.
+        const engine::Point middle = CenterOf({WndId::Chat, kAll});
+        TapAt({middle.x - 300, middle.y});
         EXPECT_FALSE(IsOpen(WndId::ChatPrivate)) << "a touch elsewhere closes it";
+        EXPECT_THAT(Sent(), testing::IsEmpty()) << "the touch reached no button of the pop-up";
     }
 
     TapText("林婉儿");

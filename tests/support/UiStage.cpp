@@ -35,11 +35,17 @@ host::Options StageOptions(engine::Size screen, std::vector<std::string> assetFo
 } // namespace
 
 UiStage::UiStage(engine::Size screen, std::vector<std::string> assetFolders)
-    : Player(StageOptions(screen, std::move(assetFolders)), std::make_unique<BareClient>())
+    : Player(StageOptions(screen, std::move(assetFolders)), std::make_unique<BareClient>()),
+      m_foundDesignSize(engine::director().visibleSize())
 {
     engine::director().setDesignSize(screen);
     EXPECT_TRUE(Launch());
     ChangeScene();
+}
+
+UiStage::~UiStage()
+{
+    engine::director().setDesignSize(m_foundDesignSize);
 }
 
 XDesktop& UiStage::Desktop() const

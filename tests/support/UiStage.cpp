@@ -35,8 +35,7 @@ host::Options StageOptions(engine::Size screen, std::vector<std::string> assetFo
 } // namespace
 
 UiStage::UiStage(engine::Size screen, std::vector<std::string> assetFolders)
-    : Player(StageOptions(screen, std::move(assetFolders)), std::make_unique<BareClient>()),
-      m_foundDesignSize(engine::director().visibleSize())
+    : Player(StageOptions(screen, std::move(assetFolders)), std::make_unique<BareClient>())
 {
     engine::director().setDesignSize(screen);
     EXPECT_TRUE(Launch());
@@ -45,7 +44,7 @@ UiStage::UiStage(engine::Size screen, std::vector<std::string> assetFolders)
 
 UiStage::~UiStage()
 {
-    engine::director().setDesignSize(m_foundDesignSize);
+    engine::director().setDesignSize({1024, 640});
 }
 
 XDesktop& UiStage::Desktop() const

@@ -9,7 +9,7 @@
 class UiStage : public Player {
 public:
     explicit UiStage(engine::Size screen = {1024, 640}, std::vector<std::string> assetFolders = {});
-    /// Gives back the design size that it found.
+    /// Gives back the design size of a fresh start.
     ~UiStage();
 
     XDesktop& Desktop() const;
@@ -29,7 +29,4 @@ public:
 
     /// Puts the finger down, moves it in even steps of one frame each, and lifts it.
     void Drag(engine::Point from, engine::Point to, int steps = 5);
-
-private:
-    engine::Size m_foundDesignSize;
 };

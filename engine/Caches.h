@@ -27,6 +27,8 @@ public:
     /// Logs, once for each name, a picture, frame, sheet or font that cannot be had.
     void reportMissing(std::string_view name);
     const NameSet& missing() const { return m_missing; }
+    /// Lets each name be logged once more.
+    void forgetMissing() { m_missing.clear(); }
 
 private:
     NameMap<Ref<Texture>> m_textures;

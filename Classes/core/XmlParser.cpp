@@ -107,12 +107,26 @@ int CXmlParser::GetCout()
     return m_count;
 }
 
-const CXmlParser& XmlTable(std::string_view path)
+namespace {
+
+std::map<std::string, CXmlParser>& KeptTables()
 {
     static std::map<std::string, CXmlParser> tables;
-    CXmlParser& table = tables[std::string(path)];
+    return tables;
+}
+
+} // namespace
+
+const CXmlParser& XmlTable(std::string_view path)
+{
+    CXmlParser& table = KeptTables()[std::string(path)];
     table.LoadXmlFile(path);
     return table;
+}
+
+void ForgetXmlTables()
+{
+    KeptTables().clear();
 }
 
 std::vector<const TiXmlElement*> ChildElements(const TiXmlElement* element)

@@ -33,6 +33,8 @@ private:
 
 /// The table in that asset file, read at its first use and kept: `XmlTable("scp/goods.xml").GetNodeByProp("id", id)`.
 const CXmlParser& XmlTable(std::string_view path);
+/// Drops the kept tables, so that each is read again at its next use.
+void ForgetXmlTables();
 
 /// These take a null element as one without children and attributes.
 std::vector<const TiXmlElement*> ChildElements(const TiXmlElement* element);

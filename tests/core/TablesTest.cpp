@@ -4,6 +4,7 @@
 #include "core/config/ReadBadWords.h"
 #include "core/config/ScriptAdapter.h"
 #include "core/config/ScriptUpdateMgr.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "tests/support/ScratchAssets.h"
 
@@ -15,6 +16,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
+/// Empties the asset folders while it lives, so that only what a test writes is found.
+class NoAssets {
+public:
+    NoAssets() { engine::assets().setFolders({}); }
+    NoAssets(const NoAssets&) = delete;
+    NoAssets& operator=(const NoAssets&) = delete;
+    ~NoAssets() { engine::assets().setFolders(m_folders); }
+
+private:
+    std::vector<std::string> m_folders = engine::assets().folders();
+};
+
 class Tables : public testing::Test {
 protected:
     Tables()
@@ -25,6 +38,7 @@ protected:
     }
     ~Tables() override { engine::setMessageBoxPresenter({}); }
 
+    NoAssets m_noAssets;
     ScratchAssets m_assets;
     std::vector<std::string> m_boxes;
 };

@@ -68,14 +68,16 @@ TEST_F(Driver, RunsAChunkAndGivesItsFirstResultAsText)
 
 TEST_F(Driver, TimeMovesOnlyWithFramesAndNotInTheBackground)
 {
+    // Game time goes on from earlier launches in the same process, so only what this one adds counts.
+    const double start = engine::director().time();
     Send("step 899");
     Send("state");
     Send("tap 5 5");
-    EXPECT_NEAR(engine::director().time(), 20, 1e-4);
+    EXPECT_NEAR(engine::director().time() - start, 20, 1e-4);
     Send("background");
     Send("step 10");
     Send("foreground");
-    EXPECT_NEAR(engine::director().time(), 20 + 1.0 / 45, 1e-4);
+    EXPECT_NEAR(engine::director().time() - start, 20 + 1.0 / 45, 1e-4);
 }
 
 TEST_F(Driver, TypesIntoTheTappedBox)

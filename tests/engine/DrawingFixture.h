@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Caches.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/Log.h"
@@ -25,6 +26,12 @@ protected:
 
     DrawingFixture()
     {
+        // Earlier tests may have left the screen open at their size, pictures of the same names, and the record
+        // of what was missing.
+        display().close();
+        display().setOffscreenSize({});
+        purgeUnusedPictures();
+        textures().forgetMissing();
         setLogSink([this](std::string_view line) { m_log.emplace_back(line); });
         director().replaceScene(m_scene);
         director().runFrame(0);

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "host/Options.h"
 #include "ui/XDesktop.h"
+#include "world/actions/ControlAppearMgr.h"
 #include "world/city/MapTiles.h"
 
 #include <cmath>
@@ -36,6 +37,8 @@ CityWorld::CityWorld()
 {
     engine::assets().setFolders({host::BuiltAssetFolder()});
     Verify(g_GlobalClient.Create());
+    // The world is empty yet, so this drops the lords that an earlier city left listed.
+    g_ControlAppearMgr.RefreshAppearList();
     g_LoginSocketSink.Release();
     g_GlobalClient.SetSceneNetLink(this);
     EnterCity();

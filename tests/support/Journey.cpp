@@ -40,6 +40,8 @@ void WaitForSocketThreads()
 Journey::Journey() : m_startTime(engine::director().time()), m_server(MakeServerOptions())
 {
     EXPECT_TRUE(m_server.Listen(0));
+    // The client keeps the hidden-lords switch across launches in one process; a journey starts as a fresh one.
+    g_GlobalClient.SetIsHideActors(-1);
     OverlayAsset("config.xml", Format("<config><ip>127.0.0.1</ip><port>%d</port></config>", m_server.GetPort()));
 }
 

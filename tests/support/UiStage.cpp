@@ -42,6 +42,11 @@ UiStage::UiStage(engine::Size screen, std::vector<std::string> assetFolders)
     ChangeScene();
 }
 
+UiStage::~UiStage()
+{
+    engine::director().setDesignSize({1024, 640});
+}
+
 XDesktop& UiStage::Desktop() const
 {
     return *g_GlobalClient.GetDeskTop();

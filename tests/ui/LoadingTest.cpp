@@ -1,4 +1,5 @@
 #include "SceneTag.h"
+#include "core/XmlParser.h"
 #include "core/scenes/LoadScene.h"
 #include "core/scenes/LoadSceneEx.h"
 #include "engine/Director.h"
@@ -106,8 +107,12 @@ struct SPromptCase {
     const char* shows; ///< Empty for no tip.
 };
 
-/// The tips are read once in a process, so each table has a test of its own.
-class LoadingPromptTest : public testing::TestWithParam<SPromptCase> {};
+/// The tips are read once and kept, so each table has a test of its own that reads it afresh and leaves none behind.
+class LoadingPromptTest : public testing::TestWithParam<SPromptCase> {
+protected:
+    LoadingPromptTest() { ForgetXmlTables(); }
+    ~LoadingPromptTest() override { ForgetXmlTables(); }
+};
 
 TEST_P(LoadingPromptTest, ShowsOneOfTheTipsOrNoneForABadTable)
 {

@@ -18,6 +18,7 @@ TEST_P(WindowTableTest, EveryWindowBuildsWithAllItsControlsAndPictures)
     IWndMgr& windows = *g_GlobalClient.GetWndMgr();
     std::set<unsigned> ids;
     engine::NameSet reported;
+    engine::textures().forgetMissing(); // what earlier runs missed must not hide what a window misses
 
     for (const SWindowClass& row : WindowTable()) {
         SCOPED_TRACE("window " + std::to_string(row.id));

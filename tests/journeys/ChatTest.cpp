@@ -5,6 +5,7 @@
 #include "protocol/Login.h"
 #include "server/Lord.h"
 #include "tests/support/CityJourney.h"
+#include "tests/support/GuestJourney.h"
 #include "tests/support/RecordingSink.h"
 #include "ui/Windows.h"
 #include "ui/XWindow.h"
@@ -80,55 +81,9 @@ protected:
 };
 
 /// The same street, with a guest whose end of the wire the test writes by hand.
-class ForgedChat : public CityJourney {
+class ForgedChat : public GuestJourney {
 protected:
-    struct Link {
-        IClientSocket* socket = nullptr;
-        RecordingSink sink;
-    };
-
-    Link& LetGuestIn()
-    {
-        Link& login = Connect();
-        Say(login, Pack(SMessageHead{MainId::Login, LoginMsg::LoginBySdk}, AccountName::Of("forger")));
-        Say(login, Pack(SMessageHead{MainId::Login, LoginMsg::EnterServer}, server::Realm::Veterans));
-        const auto order = Decode<SConnectOrder>(Bytes(login.sink.messages.back()).subspan(sizeof(SMessageHead)));
-        Link& scene = Connect();
-        Say(scene, Pack(Hex("01 3c"), SIntroduce{order.value().userId, order.value().keys}));
-        return scene;
-    }
-
-    void Say(Link& link, const Buffer& message)
-    {
-        link.socket->Send(message);
-        Drain();
-        Settle();
-        Drain();
-    }
-
-private:
-    Link& Connect()
-    {
-        Link& link = m_links.emplace_back();
-        link.socket = m_sockets.CreateClientSocket();
-        link.socket->SetSocketSink(&link.sink);
-        link.socket->Connect("127.0.0.1", GetServer().GetPort());
-        Drain();
-        Settle();
-        Drain();
-        return link;
-    }
-
-    void Drain()
-    {
-        while (!m_sockets.IsIdle())
-            std::this_thread::yield();
-        while (m_sockets.GetQueueLength() > 0)
-            m_sockets.Pump();
-    }
-
-    std::list<Link> m_links;
-    CClientSocketMgr m_sockets;
+    Link& LetGuestIn() { return GuestJourney::LetGuestIn("forger"); }
 };
 
 std::string Joined(const std::vector<std::string>& texts)

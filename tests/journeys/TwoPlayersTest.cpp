@@ -1,75 +1,19 @@
-#include "core/net/ClientSocketMgr.h"
 #include "protocol/Login.h"
 #include "server/Lord.h"
-#include "tests/support/CityJourney.h"
-#include "tests/support/RecordingSink.h"
+#include "tests/support/GuestJourney.h"
 #include "world/Lord.h"
 #include "world/city/CreatureMapItem.h"
-
-#include <list>
-#include <thread>
 
 using ::testing::Contains;
 
 namespace {
 
 /// The client under test shares the street with a guest, whose end of the wire the test works by hand.
-class TwoPlayers : public CityJourney {
+class TwoPlayers : public GuestJourney {
 protected:
-    struct Link {
-        IClientSocket* socket = nullptr;
-        RecordingSink sink;
-    };
-
-    /// Gives the guest's scene link.
-    Link& LetGuestIn()
-    {
-        Link& login = Connect();
-        Say(login, Pack(SMessageHead{MainId::Login, LoginMsg::LoginBySdk}, AccountName::Of("guest")));
-        Say(login, Pack(SMessageHead{MainId::Login, LoginMsg::EnterServer}, server::Realm::Veterans));
-        const auto order = Decode<SConnectOrder>(Bytes(login.sink.messages.back()).subspan(sizeof(SMessageHead)));
-
-        Link& scene = Connect();
-        Say(scene, Pack(Hex("01 3c"), SIntroduce{order.value().userId, order.value().keys}));
-        return scene;
-    }
-
-    void Say(Link& link, const Buffer& message)
-    {
-        link.socket->Send(message);
-        SettleBoth();
-    }
-
-    void SettleBoth()
-    {
-        Drain();
-        Settle();
-        Drain();
-    }
+    Link& LetGuestIn() { return GuestJourney::LetGuestIn("guest"); }
 
     static Buffer ActionOf(Uid lord, std::string_view hex) { return Pack(Hex("05 05"), lord, Hex(hex)); }
-
-private:
-    Link& Connect()
-    {
-        Link& link = m_links.emplace_back();
-        link.socket = m_sockets.CreateClientSocket();
-        link.socket->SetSocketSink(&link.sink);
-        link.socket->Connect("127.0.0.1", GetServer().GetPort());
-        SettleBoth();
-        return link;
-    }
-
-    void Drain()
-    {
-        while (!m_sockets.IsIdle())
-            std::this_thread::yield();
-        while (m_sockets.GetQueueLength() > 0)
-            m_sockets.Pump();
-    }
-
-    std::list<Link> m_links;
-    CClientSocketMgr m_sockets;
 };
 
 TEST_F(TwoPlayers, SeeEachOtherComeWalkAndLeave)

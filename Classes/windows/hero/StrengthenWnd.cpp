@@ -299,6 +299,8 @@ void CStrengthenWnd::BuildGrid(int rows)
         cell->SetWndTraits(WndTraits::Enabled, true);
         cell->setTag(row);
         grid->addView(cell.get());
+        if (engine::Sprite* mark = cell->GetSelectedPic())
+            mark->setPosition(kCell.center());
     }
     grid->update();
     const float height = static_cast<float>(rows) * kRowHeight;

@@ -19,6 +19,8 @@
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
+#include "windows/hero/AttackLookEquipmentWnd.h"
+#include "windows/hero/EquipmentPropToolTipWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -32,6 +34,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
+        WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CFAQWnd>(WndId::FAQ),
@@ -43,6 +46,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
+        WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

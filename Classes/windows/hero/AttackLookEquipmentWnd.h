@@ -14,6 +14,8 @@ public:
 
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
     int OnEvent(unsigned event, const WndArg& arg) override;
+    /// Only the card itself takes touches.
+    bool IsTransparent(engine::Point world) const override;
 
     int GetGoodsId() const { return m_goodsId; }
 

@@ -38,6 +38,8 @@ public:
 
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
     int OnEvent(unsigned event, const WndArg& arg) override;
+    /// Only the card itself takes touches.
+    bool IsTransparent(engine::Point world) const override;
 
     const SEquipmentPropToolTipContext& Context() const { return m_context; }
     int GetPath() const { return m_path; }

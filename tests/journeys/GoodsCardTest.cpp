@@ -81,6 +81,13 @@ TEST_F(GoodsCard, APrizeShowsItsFrameNamePropertiesAndClosesOnATouchBeside)
     EXPECT_EQ(Text({WndId::AttackLookEquipment, CAttackLookEquipmentWnd::kType}), "碎片");
     EXPECT_THAT(Pictures({WndId::AttackLookEquipment, CAttackLookEquipmentWnd::kPicture}),
                 IsSupersetOf({"staticimg/orange.png"}));
+    EXPECT_THAT(Texts(card), IsSupersetOf({"统帅+32", "血量+320", "反击+8"}));
+
+    // A second item takes the place of the first.
+    ShowPrize(CAttackLookEquipmentWnd::kFromBattleNews, Equipment(EquipmentType::Horse, server::Quality::Green));
+    EXPECT_EQ(Text({WndId::AttackLookEquipment, CAttackLookEquipmentWnd::kType}), "战马");
+    EXPECT_THAT(Texts(card), Contains("血量+200"));
+    EXPECT_THAT(Texts(card), Not(Contains("统帅+32")));
     Tap({WndId::AttackLookEquipment, 9});
     EXPECT_FALSE(IsOpen(card));
 }
@@ -173,6 +180,19 @@ TEST_F(GoodsCard, ReadOnlyShowsNoButtonsAndATallyCannotBeStrengthened)
     EXPECT_FALSE(IsOpen({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kStrengthen}));
     EXPECT_EQ(Text({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kLevel}), "1级");
     EXPECT_EQ(CenterOf({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kActionButton}).x, 572);
+
+    // Refilled with a sword, the card has both buttons in their places again, and only the sword's lines.
+    auto* refilled = FindWnd<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip);
+    const IContainerGoods* sword = InBag(Equipment(EquipmentType::Weapon, server::Quality::Purple));
+    ASSERT_TRUE(refilled && sword);
+    refilled->OnEvent(CEquipmentPropToolTipWnd::kShowWithActions,
+                      WndArg::OfObject(SEquipmentPropToolTipContext{OwnHeroId(), sword->GetUID(), 0}));
+    Settle();
+    EXPECT_TRUE(IsOpen({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kStrengthen}));
+    EXPECT_EQ(CenterOf({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kActionButton}).x, 452);
+    EXPECT_EQ(Text({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kLevel}), "强化+0");
+    EXPECT_THAT(Texts(WndId::EquipmentPropToolTip), Contains("物攻+120"));
+    EXPECT_THAT(Texts(WndId::EquipmentPropToolTip), Not(Contains("附加：")));
 }
 
 } // namespace

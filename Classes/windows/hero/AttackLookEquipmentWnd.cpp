@@ -39,6 +39,10 @@ int CAttackLookEquipmentWnd::OnEvent(unsigned event, const WndArg& arg)
 
 void CAttackLookEquipmentWnd::Fill()
 {
+    // A second item replaces the first.
+    m_lines.Clear();
+    for (const int label : {kName, kLevel, kNeedLevel, kType})
+        SetText(label, "");
     XViewBoxs* cells = TryFind<XViewBoxs>(kPicture);
     XViewbox* cell = cells && cells->GetViewBoxNum() > 0 ? cells->GetViewBoxsArray().front().get() : nullptr;
     if (!cell)
@@ -88,6 +92,6 @@ void CAttackLookEquipmentWnd::Fill()
         std::string text;
         g_EquipmentProp.GetBaseProStr(text, IntAttribute(shown, ("PropID" + index).c_str()),
                                       IntAttribute(shown, ("PropValue" + index).c_str()));
-        addChild(MakeGoodsCardProperty(text, GoodsCardLine::Prize, i));
+        m_lines.Add(*this, MakeGoodsCardProperty(text, GoodsCardLine::Prize, i));
     }
 }

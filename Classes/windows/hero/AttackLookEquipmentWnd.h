@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/XMainWnd.h"
+#include "windows/hero/GoodsCard.h"
 
 /// The card of a goods item known only by its id in the goods table: a gate's prize, a dropped item
 /// (window 129). A touch anywhere else closes it.
@@ -23,4 +24,5 @@ private:
     void Fill();
 
     int m_goodsId = 0;
+    CGoodsCardLines m_lines;
 };

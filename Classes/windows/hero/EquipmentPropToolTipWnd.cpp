@@ -8,6 +8,7 @@
 #include "protocol/Properties.h"
 #include "ui/XDesktop.h"
 #include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewBoxs.h"
 #include "ui/widgets/XViewbox.h"
 #include "windows/hero/EquipmentProp.h"
@@ -39,8 +40,13 @@ IContainer* HeroEquipment(int heroId)
 
 bool CEquipmentPropToolTipWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
-    return Build(builder, parent, definition) && BindClick(kActionButton, [this] { OnAction(); })
-           && BindClick(kStrengthen, [this] { OnStrengthen(); }) && BindClose(kClose) && MakePopup();
+    if (!Build(builder, parent, definition) || !BindClick(kActionButton, [this] { OnAction(); })
+        || !BindClick(kStrengthen, [this] { OnStrengthen(); }) || !BindClose(kClose))
+        return false;
+    m_actionPlace = Find(kActionButton)->position();
+    if (const auto* type = TryFind<XLabel>(kType))
+        m_typeColour = type->GetFontColor();
+    return MakePopup();
 }
 
 bool CEquipmentPropToolTipWnd::IsTransparent(engine::Point world) const
@@ -73,18 +79,27 @@ IContainerGoods* CEquipmentPropToolTipWnd::FindGoods() const
 
 void CEquipmentPropToolTipWnd::Fill()
 {
+    // A second item replaces the first.
+    m_lines.Clear();
+    for (const int label : {kName, kLevel, kNeedLevel, kType})
+        SetText(label, "");
     const IContainerGoods* goods = FindGoods();
     XViewBoxs* cells = TryFind<XViewBoxs>(kPicture);
     XViewbox* cell = cells && cells->GetViewBoxNum() > 0 ? cells->GetViewBoxsArray().front().get() : nullptr;
     if (!goods || !cell || !ShowGoodsInCell(*cell, *goods))
         return;
 
-    if (m_path == kReadOnly) {
-        SetVisible(kActionButton, false);
-        SetVisible(kStrengthen, false);
-    } else {
+    const bool isTally = goods->GetPropNum(GoodsProp::Type) == EquipmentType::Tally;
+    SetVisible(kActionButton, m_path == kWithActions);
+    SetVisible(kStrengthen, m_path == kWithActions && !isTally);
+    if (m_path == kWithActions) {
         const char* caption = m_context.action == kEquip ? "装备" : m_context.action == kUnload ? "卸下" : "";
         SetText(kActionButton, ToGbk(caption));
+    }
+    // A tally cannot be strengthened, and its one button takes the strengthen button's side.
+    if (XWindow* button = TryFind(kActionButton)) {
+        const float shift = isTally ? kLoneButtonShift : 0;
+        button->setPosition({std::trunc(m_actionPlace.x) + shift, std::trunc(m_actionPlace.y)});
     }
 
     const int quality = goods->GetPropNum(GoodsProp::Quality);
@@ -105,19 +120,11 @@ void CEquipmentPropToolTipWnd::Fill()
     const int occupation = goods->GetPropNum(GoodsProp::NeedOccupation);
     std::string type;
     g_EquipmentProp.GetEquipmentTypeStr(goods->GetPropNum(GoodsProp::Type), occupation, type);
-    if (occupation > 0 && occupation != PropOf(hero, en_Creature_PropID_OccupationID))
-        SetText(kType, type, {255, 0, 0});
-    else
-        SetText(kType, type);
+    const bool fits = occupation <= 0 || occupation == PropOf(hero, en_Creature_PropID_OccupationID);
+    SetText(kType, type, fits ? m_typeColour : engine::Color{255, 0, 0});
 
-    if (goods->GetPropNum(GoodsProp::Type) == EquipmentType::Tally) {
-        SetVisible(kStrengthen, false);
-        if (XWindow* button = TryFind(kActionButton)) {
-            const engine::Point place = button->position();
-            button->setPosition({std::trunc(place.x) + kLoneButtonShift, std::trunc(place.y)});
-        }
+    if (isTally)
         SetText(kLevel, "1级"_gbk);
-    }
 
     const auto* equipment = FindThing<IEquipment>(goods->GetUID());
     if (!equipment)
@@ -127,16 +134,16 @@ void CEquipmentPropToolTipWnd::Fill()
     for (size_t i = 0; i < base.size() && i < kGoodsCardProperties; ++i, tag += 10) {
         std::string text;
         g_EquipmentProp.GetBaseProStr(text, static_cast<int>(base[i].type), static_cast<int>(base[i].value));
-        addChild(MakeGoodsCardProperty(text, GoodsCardLine::Base, static_cast<int>(i)), 0, tag);
+        m_lines.Add(*this, MakeGoodsCardProperty(text, GoodsCardLine::Base, static_cast<int>(i)), tag);
     }
     const auto additional = equipment->GetAppendProp();
     if (!additional.empty())
-        addChild(MakeGoodsCardHeading());
+        m_lines.Add(*this, MakeGoodsCardHeading());
     for (size_t j = 0; j < additional.size() && j < kGoodsCardProperties; ++j, tag += 10) {
         std::string text;
         g_EquipmentProp.GetBaseProStr(text, static_cast<int>(additional[j].type),
                                       static_cast<int>(additional[j].value));
-        addChild(MakeGoodsCardProperty(text, GoodsCardLine::Additional, static_cast<int>(j)), 0, tag);
+        m_lines.Add(*this, MakeGoodsCardProperty(text, GoodsCardLine::Additional, static_cast<int>(j)), tag);
     }
 }
 

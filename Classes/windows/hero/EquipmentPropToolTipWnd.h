@@ -2,6 +2,7 @@
 
 #include "protocol/Wire.h"
 #include "ui/XMainWnd.h"
+#include "windows/hero/GoodsCard.h"
 
 #include <cstdint>
 
@@ -55,4 +56,7 @@ private:
 
     SEquipmentPropToolTipContext m_context;
     int m_path = kWithActions;
+    engine::Point m_actionPlace; ///< As the definition places it.
+    engine::Color m_typeColour;
+    CGoodsCardLines m_lines;
 };

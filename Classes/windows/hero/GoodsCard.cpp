@@ -41,3 +41,17 @@ engine::Ref<XLabel> MakeGoodsCardHeading()
     label->setGbkString("附加："_gbk);
     return label;
 }
+
+void CGoodsCardLines::Add(engine::Node& card, engine::Ref<XLabel> line, int tag)
+{
+    card.addChild(line, 0, tag);
+    m_lines.emplace_back(line);
+}
+
+void CGoodsCardLines::Clear()
+{
+    for (const auto& line : m_lines)
+        if (XLabel* label = line.get())
+            label->removeFromParent();
+    m_lines.clear();
+}

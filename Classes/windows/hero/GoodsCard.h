@@ -7,6 +7,7 @@
 #include "ui/widgets/XLabel.h"
 
 #include <string_view>
+#include <vector>
 
 constexpr int kGoodsCardProperties = 3;
 
@@ -20,3 +21,13 @@ enum class GoodsCardLine {
 engine::Ref<XLabel> MakeGoodsCardProperty(std::string_view gbkText, GoodsCardLine line, int n);
 /// The "附加：" heading before the additional properties.
 engine::Ref<XLabel> MakeGoodsCardHeading();
+
+/// The property lines that a card has added, so that a refill replaces them instead of writing over them.
+class CGoodsCardLines {
+public:
+    void Add(engine::Node& card, engine::Ref<XLabel> line, int tag = -1);
+    void Clear();
+
+private:
+    std::vector<engine::WeakRef<XLabel>> m_lines;
+};

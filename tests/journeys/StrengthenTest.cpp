@@ -13,6 +13,7 @@
 #include "ui/widgets/XTapMenu.h"
 #include "ui/widgets/XViewBoxs.h"
 #include "windows/city/MenuWnd.h"
+#include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/StrengthenWnd.h"
 #include "wndevents/Forge.h"
 #include "world/Lord.h"
@@ -216,7 +217,7 @@ TEST_F(Strengthening, AnItemAtTheTopLevelOrBeyondThePurseIsShownSo)
     EXPECT_FALSE(cost->isStroke());
 }
 
-TEST_F(Strengthening, TheCardOpensTheBagsWithItsItemChosen)
+TEST_F(Strengthening, AnItemOfTheBagsIsShownUnderTheBagTab)
 {
     ASSERT_TRUE(OpenFromMenu());
     // The last piece of the VIP bag: the list is scrolled to put its row on top.
@@ -291,6 +292,55 @@ TEST_F(Strengthening, StrayOrMalformedAnswersChangeNothing)
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_THAT(Pictures(WndId::Animation), Contains("windows/animation/strengthen_fail.png"));
     EXPECT_EQ(Shown(Wnd::kLevel), "强化+5");
+}
+
+TEST_F(Strengthening, TheItemCardsButtonOpensTheWindowOnItsItem)
+{
+    ASSERT_TRUE(EnterCity());
+    const Uid armour = Worn().at(1);
+    using Card = CEquipmentPropToolTipWnd;
+    auto* card = OpenWnd<Card>(WndId::EquipmentPropToolTip);
+    ASSERT_TRUE(card);
+    card->OnEvent(Card::kShowWithActions, WndArg::OfObject(SEquipmentPropToolTipContext{
+                                              server::OwnHero(GetLord()).DbId(), armour, Card::kUnload}));
+    Settle();
+    ClearSent();
+    Tap({WndId::EquipmentPropToolTip, Card::kStrengthen});
+    ASSERT_TRUE(Window());
+    EXPECT_FALSE(IsOpen(WndId::EquipmentPropToolTip));
+    EXPECT_EQ(Find<XTapMenu>({WndId::Strengthen, Wnd::kTabs})->GetHoldTap()->tag(), 1);
+    EXPECT_EQ(Window()->ListedGoods(), Worn());
+    EXPECT_EQ(Window()->SelectedGoods(), armour);
+    EXPECT_THAT(Sent(), ElementsAre(AskFor(armour)));
+    EXPECT_TRUE(WaitForTextIn(Wnd::kRate));
+    EXPECT_EQ(Shown(Wnd::kLevel), "强化+5");
+
+    // Closing leaves the city as it was.
+    Tap({WndId::Strengthen, Wnd::kClose});
+    EXPECT_FALSE(IsOpen(WndId::Strengthen));
+    EXPECT_TRUE(IsOpen(WndId::ActorAttr));
+}
+
+TEST_F(Strengthening, AChangeOfMapWhileTheWindowCountsDownIsSurvived)
+{
+    ASSERT_TRUE(OpenFromMenu());
+    const Uid weapon = Worn().at(0);
+    ASSERT_TRUE(ChooseWeapon());
+    Tap({WndId::Strengthen, Wnd::kStrengthen});
+    OrderChangeOfMap();
+    // Answers for the freed goods arrive while the map changes.
+    SEquipUpgradeLvContext_SC context{};
+    context.goodsUid = weapon;
+    context.canStrengthen = 1;
+    context.coolDownSeconds = 2;
+    Push(MainId::Compose, ComposeMsg::Context, uint8_t{ComposeKind::Equipment}, context);
+    Push(MainId::Compose, ComposeMsg::Result,
+         SStrengthenResult{ComposeKind::Equipment, StrengthenCode::Done, weapon, StrengthenOutcome::Rose});
+    Wait(3);
+    ASSERT_TRUE(ChangeMap());
+    if (Window())
+        Tap({WndId::Strengthen, Wnd::kStrengthen});
+    Wait(2);
 }
 
 } // namespace

@@ -244,10 +244,15 @@ TEST_F(Strengthening, AnItemOfTheBagsIsShownUnderTheBagTab)
               static_cast<float>(listed.size() - 1) * Wnd::kRowHeight + Wnd::kListHeight - height);
     EXPECT_TRUE(WaitForTextIn(Wnd::kRate));
 
-    // Back to the hero by its tab.
+    // Back to the hero by its tab, which also turns the gold off, in look as in state.
+    Tap({WndId::Strengthen, Wnd::kUseGold});
+    ASSERT_TRUE(Window()->UsesGold());
     Tap({WndId::Strengthen, Wnd::kTabs, 1});
     EXPECT_EQ(Window()->ListedGoods(), Worn());
     EXPECT_EQ(Shown(Wnd::kRate), "");
+    EXPECT_FALSE(Window()->UsesGold());
+    EXPECT_EQ(Find<XButton>({WndId::Strengthen, Wnd::kUseGold})->GetBitmapUp()->pictureName(),
+              "common/radio_btn_65.png");
 }
 
 TEST_F(Strengthening, StrayOrMalformedAnswersChangeNothing)

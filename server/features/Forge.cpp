@@ -80,8 +80,11 @@ void SendContext(Session& session, GoodsPlace place, bool useGold)
     Lord& lord = session.GetLord();
     SEquipUpgradeLvContext_SC context{};
     context.goodsUid = place->uid;
-    context.canStrengthen = place->strengthening < kTopLevel ? 1 : 0;
     context.coolDownSeconds = SecondsLeft(lord);
+    // An item at the top level has no next step to pay for.
+    if (place->strengthening >= kTopLevel)
+        return session.Send(MainId::Compose, ComposeMsg::Context, uint8_t{ComposeKind::Equipment}, context);
+    context.canStrengthen = 1;
     context.successRate = static_cast<uint16_t>(RateOf(place->strengthening, useGold));
     context.silverCost = CostOf(place->strengthening);
     Goods next = *place;

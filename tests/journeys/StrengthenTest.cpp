@@ -202,8 +202,11 @@ TEST_F(Strengthening, AnItemAtTheTopLevelOrBeyondThePurseIsShownSo)
 {
     ASSERT_TRUE(OpenFromMenu());
     Weapon()->strengthening = 20;
+    server::RefreshGoods(GetLord(), Weapon());
     GetLord().SetProp(en_Creature_PropID_HoldSilver, 100);
     ASSERT_TRUE(ChooseWeapon());
+    EXPECT_EQ(Shown(Wnd::kLevel), "强化+20");
+    EXPECT_EQ(RowLevel(0), "强化+20");
     EXPECT_EQ(Shown(Wnd::kNextLevel), "(满级)");
     EXPECT_EQ(Find<XLabel>({WndId::Strengthen, Wnd::kNextLevel})->GetTrueTypeLabel()->color(),
               (engine::Color{255, 0, 0}));
@@ -212,6 +215,12 @@ TEST_F(Strengthening, AnItemAtTheTopLevelOrBeyondThePurseIsShownSo)
     EXPECT_FALSE(IsOpen({WndId::Strengthen, Wnd::kLevelMarker}));
     EXPECT_FALSE(StrengthenOn());
     EXPECT_TRUE(WaitForText("该装备已强化到最高等级"));
+    EXPECT_EQ(Shown(Wnd::kCost), "0") << "nothing more to pay for";
+
+    // The armour's next step costs more than the lord has.
+    Tap(Row(1));
+    ASSERT_TRUE(WaitUntil([this] { return Shown(Wnd::kCost) == "12000"; }));
+    EXPECT_TRUE(StrengthenOn());
     const auto* cost = Find<XLabel>({WndId::Strengthen, Wnd::kCost});
     EXPECT_EQ(cost->GetTrueTypeLabel()->color(), (engine::Color{255, 0, 0}));
     EXPECT_FALSE(cost->isStroke());

@@ -1,7 +1,7 @@
 #include "world/battle/FightRecord.h"
 #include "core/text/Gbk.h"
 #include "tests/support/Hex.h"
-#include "world/battle/IFightPlayMgr.h"
+#include "world/battle/FightPlayMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -11,7 +11,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Keeps what the decoder hands over.
-struct Target : IFightPlayMgr {
+struct Target : CFightPlayMgr {
+    Target() : CFightPlayMgr(nullptr, nullptr) {}
+
     void SetLeftMatrix(engine::Ref<CFightMatrix> side) override { left.push_back(side); }
     void SetRightMatrix(engine::Ref<CFightMatrix> side) override { right.push_back(side); }
     void InsertFightPaketList(engine::Ref<CFightPaket> packet) override { packets.push_back(packet); }

@@ -18,6 +18,7 @@
 #include "world/actions/ControlAppearMgr.h"
 #include "world/actions/EventDelManager.h"
 #include "world/actions/SDKEventBuildMgr.h"
+#include "world/battle/FightActionFactory.h"
 #include "world/city/ArrestedShowMgr.h"
 #include "world/things/ThingSinks.h"
 
@@ -66,6 +67,8 @@ bool CGlobalClient::Create()
         {"the window manager", [&] { return managers.wndMgr.Create(WindowTable()); }},
         {"the activity list", [&] { return (managers.activityMgr = CActivityMgr::Create()) != nullptr; }},
         {"g_SoundUtil", [] { return g_SoundUtil.Create(); }, false},
+        {"the battle actions", [] { return CFightActionFactory::Instance().LoadXml(); }, false},
+        {"the status animations", [] { return CStatusAnimateFactory::Instance().LoadXml(); }, false},
         {"the first connection",
          [] {
              g_LoginSocketSink.Connect(g_GameParameter.ip, g_GameParameter.port);

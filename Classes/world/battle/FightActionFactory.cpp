@@ -155,9 +155,12 @@ bool CFightActionFactory::OnCreateCreatureAction(CDisplayCreature* creature)
         if (skillIds[i] != 0)
             current = skillIds[i];
     }
-    if (!anySkill && !BuildSkill(kDefaultSkill, actions.skills[0])) {
-        Log("CFightActionFactory::OnCreateCreatureAction no skill %d", kDefaultSkill);
-        return false;
+    if (!anySkill) {
+        if (!BuildSkill(kDefaultSkill, actions.skills[0])) {
+            Log("CFightActionFactory::OnCreateCreatureAction no skill %d", kDefaultSkill);
+            return false;
+        }
+        current = kDefaultSkill;
     }
 
     const int missile = creature->GetAttackKind() == 2 ? kArrowRow : creature->GetAttackKind() == 3 ? kBoltRow : 0;

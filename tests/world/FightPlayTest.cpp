@@ -1,0 +1,453 @@
+#include "world/battle/FightPlay.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "tests/support/Hex.h"
+#include "tests/support/UiStage.h"
+#include "world/battle/DisplayCreature.h"
+#include "world/battle/FightActionFactory.h"
+#include "world/battle/FightPlayMgr.h"
+#include "world/battle/IPKFightSink.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+// Shu against the Yellow Turbans, twelve attacks over three bouts: a near blow, an arrow that strikes hard, a beat
+// back that is dodged and hurts the archer back, an area skill with its portrait that burns, a pause, a healing, a
+// cross-row skill, a fire skill from afar that kills, a bolt, an attacker at an empty place, a negative attack code
+// and a victim at an empty place. Statuses come and go on the way.
+const std::string kRecord = "00000000"                                                                   // record head
+                            "01caf1baba000000000000000000000000000000000000000000000000000000000af30303" // side 1
+                            "0400b9d8d3f00000000000000000000000000000000000000000000000000000000000011b27db07e8030000e8"
+                            "03000032006700ffff" //   creature
+                            "0100bbc6d6d20000000000000000000000000000000000000000000000000000000000022527e5072003000020"
+                            "03000000006e00ffff" //   creature
+                            "0700d6eeb8f0c1c1000000000000000000000000000000000000000000000000000000031e27de07bc020000bc"
+                            "02000000006a006500"                                                         //   creature
+                            "02bbc6bded00000000000000000000000000000000000000000000000000000000091b0403" // side 2
+                            "0400bbc6bdedb1f800000000000000000000000000000000000000000000000000000001452705088403000084"
+                            "0300000000ffffffff" //   creature
+                            "0100b9adcad6000000000000000000000000000000000000000000000000000000000002462706085802000058"
+                            "02000000006800ffff" //   creature
+                            "0700d5c5bdc700000000000000000000000000000000000000000000000000000000000343270308ee020000ee"
+                            "02000064006c00ffff"                                       //   creature
+                            "0c00"                                                     // packet count
+                            "010104000000000001"                                       // packet 1
+                            "0204017800000000001400"                                   //   victim
+                            "01044600"                                                 //   anger
+                            "0100"                                                     //   statuses
+                            "020104010004"                                             //   statuses
+                            "010201000000000001"                                       // packet 2
+                            "010403c800000000005000"                                   //   victim
+                            "02011e00"                                                 //   anger
+                            "010104010001"                                             //   statuses
+                            "020104010004"                                             //   statuses
+                            "010101570400000002"                                       // packet 3
+                            "0201020000000000001e00"                                   //   victim
+                            "0101053200000000000a00"                                   //   victim
+                            "01010a00"                                                 //   anger
+                            "0100"                                                     //   statuses
+                            "0200"                                                     //   statuses
+                            "020104670001000003"                                       // packet 4
+                            "0204012c01000005002800"                                   //   victim
+                            "020100fa00000000003200"                                   //   victim
+                            "0207076400000000006400"                                   //   victim
+                            "01040000"                                                 //   anger
+                            "0100"                                                     //   statuses
+                            "0202070100020400"                                         //   statuses
+                            "020204ae0800000000"                                       // packet 5
+                            "02042800"                                                 //   anger
+                            "0100"                                                     //   statuses
+                            "0200"                                                     //   statuses
+                            "0201016e0001000002"                                       // packet 6
+                            "0104066affffff00000000"                                   //   victim
+                            "01010aceffffff00000000"                                   //   victim
+                            "01010000"                                                 //   anger
+                            "0101040200030006"                                         //   statuses
+                            "0200"                                                     //   statuses
+                            "0202076c0001000003"                                       // packet 7
+                            "0104039001000000001e00"                                   //   victim
+                            "010101c800000003001400"                                   //   victim
+                            "0107096400000000000a00"                                   //   victim
+                            "02070000"                                                 //   anger
+                            "01020701000704010006"                                     //   statuses
+                            "0200"                                                     //   statuses
+                            "0301076a0000000003"                                       // packet 8
+                            "0204005e01000000003c00"                                   //   victim
+                            "020100fa00000000003c00"                                   //   victim
+                            "0207002c01000000001e00"                                   //   victim
+                            "01071400"                                                 //   anger
+                            "0100"                                                     //   statuses
+                            "0201070200020005"                                         //   statuses
+                            "030107000000000001"                                       // packet 9
+                            "0207019001000000002800"                                   //   victim
+                            "01071e00"                                                 //   anger
+                            "0100"                                                     //   statuses
+                            "0200"                                                     //   statuses
+                            "030200000000000001"                                       // packet 10
+                            "0107013200000000002800"                                   //   victim
+                            "02000000"                                                 //   anger
+                            "0100"                                                     //   statuses
+                            "0200"                                                     //   statuses
+                            "030204fbff00000001"                                       // packet 11
+                            "0101016400000000002800"                                   //   victim
+                            "02043200"                                                 //   anger
+                            "0100"                                                     //   statuses
+                            "0200"                                                     //   statuses
+                            "030104000000000002"                                       // packet 12
+                            "020801e703000000000000"                                   //   victim
+                            "0204038200000000003c00"                                   //   victim
+                            "01041400"                                                 //   anger
+                            "0100"                                                     //   statuses
+                            "0200"                                                     //   statuses
+                            "0000000000000000000000b00400000a000203001e000f00a10fa20f" // result
+    ;
+
+/// The HP that each creature of the record has left at the end, by camp and location.
+const std::map<std::pair<int, int>, int> kFinalHp = {{{1, 4}, 550}, {{1, 1}, 500}, {{1, 7}, 550},
+                                                     {{2, 4}, 0},   {{2, 1}, 100}, {{2, 7}, 0}};
+
+constexpr int kPatience = Player::kFramesPerSecond * 120;
+
+/// A bare battle window: it lays the field out once the record is decoded and counts the battle's ends.
+class Ring final : public engine::Node, public IPKFightSink {
+public:
+    explicit Ring(bool quick = false) : quick(quick), manager(engine::make<CFightPlayMgr>(this, this))
+    {
+        manager->Create();
+    }
+    ~Ring() override { manager->Release(); }
+
+    void OnRecv(Bytes record) override
+    {
+        CFightParser parser(record);
+        if (parser.Parser(*manager))
+            manager->PerOK();
+    }
+    void SetMapID(int) override {}
+    void OnFightPerOk() override
+    {
+        laidOut = true;
+        manager->CreateFightCreature();
+        for (const auto& creature : Field()) {
+            creature->Figure()->setScale(1.3f);
+            addChild(creature->Figure(), creature->GetOrder());
+        }
+        manager->RefreshShow();
+        manager->Quicken(quick);
+    }
+    void OnFightEnd() override { ++ends; }
+
+    std::vector<CDisplayCreature*> Field() const
+    {
+        std::vector<CDisplayCreature*> field;
+        for (int i = 0; i < manager->GetLeftCampFightCreatureNum(); ++i)
+            field.push_back(manager->GetLeftCampFightCreature(i));
+        for (int i = 0; i < manager->GetRightCampFightCreatureNum(); ++i)
+            field.push_back(manager->GetRightCampFightCreature(i));
+        return field;
+    }
+
+    std::map<std::pair<int, int>, int> Hp() const
+    {
+        std::map<std::pair<int, int>, int> hp;
+        for (const CDisplayCreature* creature : Field())
+            hp[{creature->GetCamp(), creature->GetLoc()}] = creature->GetCurBlood();
+        return hp;
+    }
+
+    bool quick;
+    bool laidOut = false;
+    int ends = 0;
+    engine::Ref<CFightPlayMgr> manager;
+};
+
+class FightPlayTest : public testing::Test {
+protected:
+    engine::Ref<Ring> Stage(Bytes record, bool quick = false)
+    {
+        auto ring = engine::make<Ring>(quick);
+        engine::director().runningScene()->addChild(ring);
+        ring->OnRecv(record);
+        return ring;
+    }
+
+    /// Runs frames until the battle has ended once more; the frames that took, or -1 when it never did.
+    int PlayOut(Ring& ring)
+    {
+        const int before = ring.ends;
+        for (int frame = 0; frame < kPatience; ++frame) {
+            if (ring.ends > before)
+                return frame;
+            stage.Step();
+        }
+        return -1;
+    }
+
+    static std::vector<int> Statuses(const CDisplayCreature* creature)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < creature->GetStatusNum(); ++i)
+            ids.push_back(creature->GetStatusByIndex(i)->id);
+        return ids;
+    }
+
+    UiStage stage;
+};
+
+TEST_F(FightPlayTest, ALiteralRecordEndsWithTheSameHitPointsPlayedSpedUpSkippedAndReplayed)
+{
+    const Buffer record = Hex(kRecord);
+    const auto played = Stage(record);
+    ASSERT_TRUE(played->laidOut);
+    ASSERT_EQ(played->Field().size(), 6u);
+    played->manager->StartPlay();
+    const int frames = PlayOut(*played);
+    ASSERT_GT(frames, 0);
+    EXPECT_EQ(played->Hp(), kFinalHp);
+    EXPECT_EQ(played->ends, 1);
+    EXPECT_FALSE(played->manager->IsPlaying());
+    EXPECT_TRUE(played->manager->GetFightResult().IsWon());
+    EXPECT_EQ(played->manager->Player()->BoutLabel()->text(), "第3回合");
+
+    // Statuses come with the end of the attack that lists them and go with the next packet that leaves them out.
+    const CFightPlayMgr& manager = *played->manager;
+    EXPECT_THAT(Statuses(manager.GetDisplayCreature(2, 4)), IsEmpty());
+    EXPECT_THAT(Statuses(manager.GetDisplayCreature(2, 7)), UnorderedElementsAre(2, 5));
+    EXPECT_THAT(Statuses(manager.GetDisplayCreature(1, 4)), ElementsAre(6));
+    EXPECT_THAT(Statuses(manager.GetDisplayCreature(1, 7)), ElementsAre(7));
+    // The fallen fade away; the angry glow.
+    stage.Step(Player::kFramesPerSecond);
+    EXPECT_FALSE(manager.GetDisplayCreature(2, 4)->Figure()->isVisible());
+    EXPECT_TRUE(manager.GetDisplayCreature(2, 1)->Figure()->isVisible());
+    EXPECT_FALSE(manager.GetDisplayCreature(2, 7)->FullAnger()->isVisible());
+
+    played->manager->Repeat();
+    EXPECT_TRUE(played->manager->IsPlaying());
+    EXPECT_EQ(played->manager->GetDisplayCreature(2, 4)->GetCurBlood(), 900 - 120);
+    EXPECT_TRUE(played->manager->GetDisplayCreature(2, 4)->Figure()->isVisible());
+    EXPECT_GT(PlayOut(*played), 0);
+    EXPECT_EQ(played->Hp(), kFinalHp);
+    EXPECT_EQ(played->ends, 2);
+
+    const auto quick = Stage(record, true);
+    quick->manager->StartPlay();
+    const int quickFrames = PlayOut(*quick);
+    EXPECT_GT(quickFrames, 0);
+    EXPECT_LT(quickFrames, frames * 2 / 3);
+    EXPECT_EQ(quick->Hp(), kFinalHp);
+
+    const auto skipped = Stage(record);
+    skipped->manager->StartPlay();
+    stage.Step(5);
+    skipped->manager->End();
+    skipped->manager->End();
+    const int skipFrames = PlayOut(*skipped);
+    EXPECT_GT(skipFrames, 0);
+    EXPECT_LT(skipFrames, frames / 4);
+    EXPECT_EQ(skipped->Hp(), kFinalHp);
+    EXPECT_EQ(skipped->ends, 1);
+    EXPECT_FALSE(skipped->manager->IsStopOrdered());
+}
+
+TEST_F(FightPlayTest, SkipAndReplayAreRefusedOutOfTurn)
+{
+    const auto ring = Stage(Hex(kRecord));
+    ring->manager->End();
+    EXPECT_FALSE(ring->manager->IsStopOrdered());
+    ring->manager->StartPlay();
+    ring->manager->Repeat();
+    EXPECT_EQ(ring->manager->CurrentIndex(), 0);
+    stage.Step(Player::kFramesPerSecond * 3);
+    const int index = ring->manager->CurrentIndex();
+    ASSERT_GT(index, 0);
+    ring->manager->Repeat();
+    EXPECT_EQ(ring->manager->CurrentIndex(), index);
+    EXPECT_EQ(ring->ends, 0);
+}
+
+TEST_F(FightPlayTest, ACutOrChangedRecordIsRefusedOrPlayedToItsEnd)
+{
+    const Buffer record = Hex(kRecord);
+    int played = 0;
+    const auto tryOut = [&](const Buffer& bytes, const std::string& what) {
+        const auto ring = Stage(bytes, true);
+        if (!ring->laidOut)
+            return;
+        ++played;
+        ring->manager->StartPlay();
+        EXPECT_GE(PlayOut(*ring), 0) << what;
+        EXPECT_EQ(ring->ends, 1) << what;
+        ring->removeFromParent();
+    };
+    for (size_t length = 0; length < record.size(); length += 3)
+        tryOut(Buffer(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(length)),
+               "cut at " + std::to_string(length));
+    for (size_t at = 0; at < record.size(); ++at) {
+        Buffer changed = record;
+        changed[at] ^= at % 2 ? 0xff : 0x81;
+        tryOut(changed, "byte " + std::to_string(at));
+    }
+    EXPECT_GT(played, static_cast<int>(record.size()) / 2);
+}
+
+TEST_F(FightPlayTest, ALongRunOfPacketsWithoutAnimationEndsAtOnce)
+{
+    CFightPlayMgr source(nullptr, nullptr);
+    ASSERT_TRUE(CFightParser(Hex(kRecord)).Parser(source));
+    const auto ring = engine::make<Ring>();
+    engine::director().runningScene()->addChild(ring);
+    ring->manager->SetLeftMatrix(source.GetLeftMatrix());
+    ring->manager->SetRightMatrix(source.GetRightMatrix());
+    for (int i = 0; i < 20000; ++i) {
+        auto pause = engine::make<CFightPaket>();
+        pause->camp = 2;
+        pause->location = i % 2 ? 4 : 3; // nobody stands at 3
+        pause->attackCode = AttackCode::None;
+        ring->manager->InsertFightPaketList(pause);
+    }
+    ring->manager->PerOK();
+    ring->manager->StartPlay();
+    EXPECT_EQ(ring->ends, 1);
+    EXPECT_EQ(ring->manager->CurrentIndex(), 20000);
+}
+
+TEST_F(FightPlayTest, LeavingTheStageInMidAttackIsSafe)
+{
+    auto ring = Stage(Hex(kRecord));
+    ring->manager->StartPlay();
+    stage.Step(Player::kFramesPerSecond * 2);
+    ring->removeFromParent();
+    ring = nullptr;
+    stage.Step(Player::kFramesPerSecond * 5);
+}
+
+TEST_F(FightPlayTest, ACreatureStandsOnItsGridAndKeepsItsNumbersInBounds)
+{
+    const auto host = engine::make<engine::Node>();
+    const auto made = [&](int heroId, int camp, int location) {
+        auto creature = CDisplayCreature::Create(host, heroId);
+        creature->SetSkillIDs(-1, -5);
+        EXPECT_TRUE(CFightActionFactory::Instance().OnCreateCreatureAction(creature));
+        creature->SetCamp(camp);
+        creature->SetLoc(location);
+        CFightCreature record;
+        record.location = location;
+        creature->SetStance(record.GetLocation());
+        return creature;
+    };
+    EXPECT_EQ(CDisplayCreature::Create(nullptr, 1), nullptr);
+
+    // Hero id 0 stands for the common soldier; no skill of its own gives it the plain strike.
+    const auto left = made(0, 1, 0);
+    const float shadow = left->Actions().shadow.x;
+    EXPECT_EQ(left->Figure()->position(), (engine::Point{377 + shadow, 220}));
+    EXPECT_EQ(left->GetOrder(), 1);
+    EXPECT_TRUE(left->Figure()->isFlippedX());
+    EXPECT_EQ(left->CurrentSkill().id, CFightActionFactory::kDefaultSkill);
+    EXPECT_EQ(left->Actions().attack1->frames.size(), 3u);
+    EXPECT_EQ(left->Actions().attack2->frames.size(), 3u);
+    const auto right = made(10011, 2, 8);
+    EXPECT_EQ(right->Figure()->position(), (engine::Point{647 + 270 + 40 - shadow, 80}));
+    EXPECT_EQ(right->GetOrder(), 3);
+    EXPECT_FALSE(right->Figure()->isFlippedX());
+    EXPECT_FALSE(CFightActionFactory::Instance().OnCreateCreatureAction(CDisplayCreature::Create(host, 9999)));
+
+    const struct {
+        int maxHp, hp, anger;
+        int keptHp;
+        float hpBar, angerBar;
+    } bounds[] = {
+        {100, 150, 100, 100, 1, 1}, {100, -20, 130, 0, 0, 1}, {200, 50, 25, 50, 0.25f, 0.25f}, {0, 50, 0, 0, 0, 0}};
+    for (const auto& c : bounds) {
+        left->SetMaxBlood(c.maxHp);
+        left->SetCurBlood(c.hp);
+        left->SetCurAnger(c.anger);
+        left->RefreshShow();
+        EXPECT_EQ(left->GetCurBlood(), c.keptHp) << c.hp;
+        const auto& bars = left->Figure()->children();
+        EXPECT_FLOAT_EQ(bars[4]->scaleX(), c.hpBar) << c.hp;
+        EXPECT_FLOAT_EQ(bars[2]->scaleX(), c.angerBar) << c.anger;
+    }
+
+    left->SetName(std::string(32, 'a'));
+    EXPECT_EQ(left->GetName(), std::string(31, 'a'));
+}
+
+TEST_F(FightPlayTest, HurtsStackTheirNumbersAndStatusesShowTheOldestLeft)
+{
+    const auto host = engine::make<engine::Node>();
+    engine::director().runningScene()->addChild(host);
+    const auto creature = CDisplayCreature::Create(host, 10011);
+    ASSERT_TRUE(CFightActionFactory::Instance().OnCreateCreatureAction(creature));
+    creature->SetCamp(2);
+    host->addChild(creature->Figure());
+    const float top = creature->Figure()->position().y + creature->GetFigureHeight();
+
+    SHurtPaket hurt;
+    hurt.hpChange = -120;
+    hurt.hurtKind = 1;
+    for (int i = 0; i < 3; ++i)
+        creature->DamageValueAction(hurt);
+    std::vector<float> heights;
+    for (const auto& child : host->children())
+        if (const auto* number = dynamic_cast<engine::BitmapLabel*>(child.get()))
+            heights.push_back(number->position().y - top);
+    EXPECT_THAT(heights, ElementsAre(0, 15, 30));
+    EXPECT_EQ(dynamic_cast<engine::BitmapLabel&>(*host->children().back()).text(), "120");
+
+    const size_t shown = host->children().size();
+    creature->ResetHurtCount();
+    hurt.hurtKind = 0;
+    creature->DamageValueAction(hurt);
+    EXPECT_EQ(host->children().size(), shown) << "kind 0 without a value shows nothing";
+    hurt.hurtKind = 1;
+    hurt.hurtValue = 4;
+    creature->DamageValueAction(hurt);
+    ASSERT_EQ(host->children().size(), shown + 2) << "a marker and its number";
+    EXPECT_FALSE(host->children().back()->isVisible());
+    stage.Step(Player::kFramesPerSecond * 6 / 10);
+    EXPECT_TRUE(host->children().back()->isVisible());
+
+    for (int id : {3, 5, 2}) {
+        auto status = CStatusAnimateFactory::Instance().CreateStatusAnimate(id);
+        ASSERT_TRUE(status) << id;
+        creature->AddStatus(status);
+        creature->AddStatus(status);
+    }
+    EXPECT_EQ(creature->GetStatusNum(), 3);
+    EXPECT_EQ(creature->GetStatusByIndex(0)->id, 2);
+    creature->RemoveStatus(2);
+    EXPECT_TRUE(creature->StatusSprite()->isVisible());
+    EXPECT_TRUE(creature->StatusSprite()->actionByTag(3));
+    creature->RemoveAllStatus();
+    EXPECT_FALSE(creature->StatusSprite()->isVisible());
+    EXPECT_FALSE(CStatusAnimateFactory::Instance().CreateStatusAnimate(200));
+}
+
+TEST_F(FightPlayTest, TheSpeedUpDividesTheScaledTimes)
+{
+    const auto ring = Stage(Hex(kRecord));
+    CFightPlay& play = *ring->manager->Player();
+    CDisplayCreature& creature = *ring->manager->GetLeftCampFightCreature(0);
+    EXPECT_FLOAT_EQ(CFightPlay(nullptr, nullptr).ShortDelay(), CFightPlay::kFirstShortDelay);
+    ring->manager->Quicken(true);
+    EXPECT_FLOAT_EQ(play.EndDelay(), 0.8f / 1.7f);
+    EXPECT_FLOAT_EQ(play.ShortDelay(), 0.1f / 1.7f);
+    EXPECT_FLOAT_EQ(play.BannerDuration(), 0.8f / 1.7f);
+    EXPECT_FLOAT_EQ(creature.MoveTime(), 0.05f / 1.7f);
+    EXPECT_FLOAT_EQ(creature.Actions().rest->delay, 0.2f / 1.7f);
+    ring->manager->Quicken(false);
+    EXPECT_FLOAT_EQ(play.BannerDuration(), 0.8f);
+    EXPECT_FLOAT_EQ(creature.Actions().hurt->delay, 0.15f);
+    EXPECT_EQ(CFightPlay::GetLocation(2, 2, true), (engine::Point{800, 150}));
+    EXPECT_EQ(CFightPlay::GetLocation(2, 2, false), (engine::Point{210, 150}));
+}
+
+} // namespace

@@ -230,7 +230,11 @@ void CDisplayCreature::ReturnSitu()
         return;
     if (m_figure->parent())
         m_figure->parent()->reorderChild(m_figure, m_order);
-    m_figure->runAction(engine::sequence({engine::moveTo(m_moveTime, m_home), engine::call([this] { PlayRest(); })}));
+    m_figure->runAction(engine::sequence(
+        {engine::moveTo(m_moveTime, m_home), engine::call([self = engine::WeakRef<CDisplayCreature>(this)] {
+             if (CDisplayCreature* creature = self.get())
+                 creature->PlayRest();
+         })}));
 }
 
 engine::Point CDisplayCreature::NumberPoint(float offset) const

@@ -276,7 +276,7 @@ void CFightPlay::NearAttack(CDisplayCreature& attacker, bool hurtBack)
         Later([](CFightPlay& play) { play.PlayEffectMusic(); }),
         engine::animate(attacker.Actions().attack2),
         LaterWith(attacker, [](CFightPlay& play, CDisplayCreature& shown) { play.RefreshPropShow(shown); }),
-        Later([](CFightPlay& play) { play.m_manager->RefreshStatusFightEnd(); }),
+        Later([](CFightPlay& play) { play.UpdateStateList(); }),
     };
     if (hurtBack) {
         steps.push_back(engine::animate(attacker.Actions().hurt));
@@ -297,7 +297,7 @@ void CFightPlay::FarAttack(CDisplayCreature& attacker, bool hurtBack)
         Later([](CFightPlay& play) { play.PlayEffectMusic(); }),
         engine::animate(attacker.Actions().attack2),
         LaterWith(attacker, [](CFightPlay& play, CDisplayCreature& shown) { play.RefreshPropShow(shown); }),
-        Later([](CFightPlay& play) { play.m_manager->RefreshStatusFightEnd(); }),
+        Later([](CFightPlay& play) { play.UpdateStateList(); }),
     };
     if (hurtBack) {
         steps.push_back(engine::animate(attacker.Actions().hurt));
@@ -322,10 +322,11 @@ void CFightPlay::Launch(CDisplayCreature& attacker)
         shot->setPosition(attacker.GetMiddle());
         m_host->addChild(shot, victim->GetOrder());
         shot->runAction(engine::repeatForever(engine::animate(missile)));
-        shot->runAction(engine::sequence(
-            {engine::moveTo(attacker.ProjectileTime(), victim->GetMiddle()),
-             Later([target = engine::WeakRef<CDisplayCreature>(victim)](CFightPlay& play) { play.Hurt(target.get()); }),
-             engine::delay(linger), engine::removeSelf()}));
+        shot->runAction(engine::sequence({engine::moveTo(attacker.ProjectileTime(), victim->GetMiddle()),
+                                          Later([target = engine::WeakRef<CDisplayCreature>(victim)](CFightPlay& play) {
+                                              play.HurtRival2(target.get());
+                                          }),
+                                          engine::delay(linger), engine::removeSelf()}));
     }
 }
 
@@ -370,6 +371,16 @@ void CFightPlay::HurtRival()
     const Victims victims = m_victims;
     for (const auto& victim : victims)
         Hurt(victim);
+}
+
+void CFightPlay::HurtRival2(CDisplayCreature* victim)
+{
+    Hurt(victim);
+}
+
+void CFightPlay::UpdateStateList()
+{
+    m_manager->RefreshStatusFightEnd();
 }
 
 void CFightPlay::HurtBack()
@@ -437,7 +448,7 @@ void CFightPlay::SkillAttack(CDisplayCreature& attacker)
     const auto start = Later([](CFightPlay& play) { play.PlaySkillAttackStart(); });
     const auto statuses = Later([](CFightPlay& play) {
         play.StateEffect();
-        play.m_manager->RefreshStatusFightEnd();
+        play.UpdateStateList();
     });
     std::vector<Action> steps = {engine::delay(pre)};
     if (effect.empty()) {
@@ -531,7 +542,7 @@ std::vector<engine::Action> CFightPlay::EffectSteps(CDisplayCreature& attacker, 
     const auto hurtAll = Later([](CFightPlay& play) { play.HurtRival(); });
     const auto hurtOne = [this](CDisplayCreature* victim) {
         return Later(
-            [target = engine::WeakRef<CDisplayCreature>(victim)](CFightPlay& play) { play.Hurt(target.get()); });
+            [target = engine::WeakRef<CDisplayCreature>(victim)](CFightPlay& play) { play.HurtRival2(target.get()); });
     };
     CDisplayCreature* first = m_victims.empty() ? nullptr : m_victims.front().get();
 

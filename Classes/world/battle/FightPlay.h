@@ -62,6 +62,10 @@ private:
     void Launch(CDisplayCreature& attacker);
     void Hurt(CDisplayCreature* victim);
     void HurtRival();
+    /// One victim is hurt.
+    void HurtRival2(CDisplayCreature* victim);
+    /// The statuses of the packet appear.
+    void UpdateStateList();
     void HurtBack();
     void PlayEffectMusic();
     void PlayFightPaketEnd();

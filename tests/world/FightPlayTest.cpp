@@ -450,4 +450,68 @@ TEST_F(FightPlayTest, TheSpeedUpDividesTheScaledTimes)
     EXPECT_EQ(CFightPlay::GetLocation(2, 2, false), (engine::Point{210, 150}));
 }
 
+TEST_F(FightPlayTest, EachAttackCodePlaysItsOwnWay)
+{
+    const auto host = engine::make<engine::Node>();
+    engine::director().runningScene()->addChild(host);
+    CFightPlayMgr manager(host, nullptr);
+    const auto made = [&](int heroId, int camp, int location, int kind, int skill) {
+        auto creature = CDisplayCreature::Create(host, heroId);
+        creature->SetAttackKind(kind);
+        creature->SetSkillIDs(skill, -1);
+        EXPECT_TRUE(CFightActionFactory::Instance().OnCreateCreatureAction(creature));
+        creature->SetMaxBlood(1000);
+        creature->SetCurBlood(1000);
+        creature->SetCamp(camp);
+        creature->SetLoc(location);
+        CFightCreature record;
+        record.location = location;
+        creature->SetStance(record.GetLocation());
+        host->addChild(creature->Figure(), creature->GetOrder());
+        return creature;
+    };
+    const auto hurt = [](CDisplayCreature& victim, int kind) {
+        auto paket = engine::make<SHurtPaket>();
+        paket->hurtKind = kind;
+        paket->hpChange = -10;
+        victim.Hurts().push_back(paket);
+    };
+    const auto hasPicture = [&](std::string_view name) {
+        return std::ranges::any_of(host->children(), [&](const auto& child) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            return sprite && sprite->pictureName() == name;
+        });
+    };
+    CFightPlay& play = *manager.Player();
+    const auto attacker = made(10011, 1, 4, 1, 103);
+    const auto friendly = made(10021, 1, 1, 2, -1);
+    const auto rival = made(10053, 2, 4, 1, -1);
+
+    // A beat back shows its sign and then a near blow; with only its own side hit, the attacker heads for (0, 0).
+    hurt(*friendly, 1);
+    play.Attack(attacker, AttackCode::BeatBack, {friendly}, 0);
+    EXPECT_TRUE(hasPicture("fight/fanji.png"));
+    stage.Step(3);
+    EXPECT_EQ(attacker->Figure()->position(), (engine::Point{0, 0}));
+    stage.Step(Player::kFramesPerSecond * 3);
+    EXPECT_EQ(attacker->Figure()->position(), attacker->GetHome());
+    EXPECT_THAT(friendly->Hurts(), IsEmpty());
+
+    // A skill shakes the screen at its first hurt only when the portrait flag is exactly 1.
+    for (const int portrait : {1, 2}) {
+        hurt(*rival, 1);
+        hurt(*rival, 1);
+        rival->ResetHurtCount();
+        play.Attack(attacker, 103, {rival}, portrait);
+        bool shook = false;
+        for (int frame = 0; frame < Player::kFramesPerSecond * 3; ++frame) {
+            shook = shook || host->actionByTag(CDisplayCreature::kShakeTag);
+            stage.Step();
+        }
+        EXPECT_EQ(shook, portrait == 1) << portrait;
+        EXPECT_EQ(rival->Hurts().size(), 1u) << "one hurt a blow";
+        rival->Hurts().clear();
+    }
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
+#include "windows/hero/PackSackWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -30,6 +31,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
+        WindowClass<CPackSackWnd>(WndId::PackSack),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),

@@ -199,9 +199,10 @@ void CGoodsCard::AddButton(std::string_view caption, float x, int tag, std::func
     button->SetFontName("SimHei");
     button->SetFontColor(kWhite);
     button->SetFontSize(kButtonTextSize);
-    button->setUtf8String(ToUtf8(caption));
     const engine::Sprite* up = button->GetBitmapUp();
     button->SetWindowPos({{x, 0}, up ? up->contentSize() : engine::Size{}});
+    // The caption is centred in the size that the button has by now.
+    button->setUtf8String(ToUtf8(caption));
     button->SetWndTraits(WndTraits::Enabled, true);
     button->SetSimple(true);
     button->ClickHandler = [handler = std::move(handler)](XWindow*) { handler(); };

@@ -1,3 +1,4 @@
+#include "wndevents/Bag.h"
 #include "IContainerHolder.h"
 #include "core/text/Format.h"
 #include "protocol/Actions.h"
@@ -287,6 +288,17 @@ TEST_F(BagJourney, UsingAnItemClosesTheBag)
     Tap(Box(1));
     Tap(OnCard(Card::kUse));
     EXPECT_TRUE(WaitUntil([this] { return !IsOpen(WndId::PackSack); }));
+}
+
+TEST_F(BagJourney, AChangeOfMapTakesTheBagAwayAndTheNextOneShowsTheNewGoods)
+{
+    ASSERT_TRUE(OpenBag());
+    Tap(Box(0));
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_FALSE(IsOpen(WndId::PackSack)) << "the bag went with the old city, before its goods did";
+    ASSERT_TRUE(OpenBagFromMenu());
+    EXPECT_EQ(Text({WndId::PackSack, Bag::kFill}), "27/60");
+    EXPECT_EQ(States(), Repeat(Bag::kShowing, 20));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "ui/widgets/XTapMenu.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
-#include "windows/hero/GoodsCard.h"
+#include "windows/hero/BagCards.h"
 #include "windows/hero/PackSackWnd.h"
 #include "world/Lord.h"
 
@@ -21,7 +21,7 @@ using namespace ::testing;
 namespace {
 
 using Bag = CPackSackWnd;
-using Card = CGoodsCard;
+using Card = CBagCard;
 
 /// The veteran's bag of 40 slots and VIP bag, opened from the main menu, against the practice server.
 class BagJourney : public CityJourney {

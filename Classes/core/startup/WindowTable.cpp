@@ -20,6 +20,8 @@
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
+#include "windows/hero/AttackLookEquipmentWnd.h"
+#include "windows/hero/EquipmentPropToolTipWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -34,6 +36,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CPackSackWnd>(WndId::PackSack),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
+        WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CFAQWnd>(WndId::FAQ),
@@ -45,6 +48,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
+        WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

@@ -16,7 +16,7 @@
 #include "ui/widgets/XViewBoxs.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/EquipmentProp.h"
-#include "windows/hero/GoodsCard.h"
+#include "windows/hero/BagCards.h"
 #include "wndevents/Bag.h"
 #include "world/Lord.h"
 
@@ -265,7 +265,7 @@ void CPackSackWnd::OpenCard(const IContainerGoods& goods)
         return;
     const int32_t container = static_cast<int32_t>(Current()->GetID());
     const Uid uid = goods.GetUID();
-    engine::Ref<CGoodsCard> card;
+    engine::Ref<CBagCard> card;
     if (kind->IsEquipment()) {
         auto equipment = CEquipmentContainer::Create();
         equipment->setContentSize(kCardSize);

@@ -1,13 +1,11 @@
-#include "wndevents/Bag.h"
 #include "IContainerHolder.h"
-#include "core/text/Format.h"
+#include "core/XmlParser.h"
 #include "protocol/Actions.h"
 #include "server/lord/Goods.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
-#include "ui/widgets/XTapMenu.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/BagCards.h"
@@ -202,6 +200,31 @@ TEST_F(BagJourney, EachKindOfItemHasItsCard)
     EXPECT_TRUE(Find({WndId::PackSack, Bag::kCard}));
     Tap({WndId::PackSack, Bag::kTabs, 1});
     EXPECT_FALSE(Find({WndId::PackSack, Bag::kCard}));
+}
+
+TEST_F(BagJourney, AnItemMissingFromTheGoodsTableShowsNoDescriptionAndCannotBeSoldFromItsCard)
+{
+    OverlayAsset("scp/goods.xml", R"(<?xml version="1.0" encoding="utf-8"?><goods><item id="1"/></goods>)");
+    AllowMissingAssets(); // the welcome gift floats in without its picture
+    ForgetXmlTables();
+    ASSERT_TRUE(OpenBag());
+    const struct {
+        int page;
+        int box;
+        bool showsPrice;
+    } cases[] = {{1, 0, true}, {1, 17, false}, {2, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Tap({WndId::PackSack, Bag::kTabs, c.page});
+        Tap(Box(c.box));
+        ASSERT_TRUE(Find({WndId::PackSack, Bag::kCard}));
+        EXPECT_TRUE(Find(OnCard(Card::kThirdRow))) << "the rows come from the item itself";
+        EXPECT_EQ(Find(OnCard(Card::kPrice)) != nullptr, c.showsPrice);
+        EXPECT_FALSE(Find(OnCard(Card::kDescription)));
+        EXPECT_FALSE(Find(OnCard(Card::kSell)));
+        EXPECT_FALSE(Find(OnCard(Card::kUse)));
+    }
+    ForgetXmlTables();
 }
 
 TEST_F(BagJourney, AnItemIsSoldForItsPriceAndGreenEquipmentAllAtOnce)

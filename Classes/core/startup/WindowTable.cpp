@@ -19,9 +19,9 @@
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
-#include "windows/hero/PackSackWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
+#include "windows/hero/PackSackWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {

@@ -15,8 +15,8 @@
 #include "ui/widgets/XTapMenu.h"
 #include "ui/widgets/XViewBoxs.h"
 #include "windows/common/PromptWnd.h"
-#include "windows/hero/EquipmentProp.h"
 #include "windows/hero/BagCards.h"
+#include "windows/hero/EquipmentProp.h"
 #include "wndevents/Bag.h"
 #include "world/Lord.h"
 

@@ -19,6 +19,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Bank);
     FEATURE(Menu);
     FEATURE(Bag);
+    FEATURE(Forge);
 }
 
 } // namespace server

@@ -19,6 +19,7 @@
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
+#include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/PackSackWnd.h"
@@ -34,6 +35,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
         WindowClass<CPackSackWnd>(WndId::PackSack),
+        WindowClass<CStrengthenWnd>(WndId::Strengthen),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),

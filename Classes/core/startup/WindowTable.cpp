@@ -19,10 +19,10 @@
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
-#include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/PackSackWnd.h"
+#include "windows/hero/StrengthenWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {

@@ -18,6 +18,8 @@ void RegisterFeatures(Registry& on)
     FEATURE(Chat);
     FEATURE(Bank);
     FEATURE(Menu);
+    FEATURE(Formation);
+    FEATURE(Science);
 }
 
 } // namespace server

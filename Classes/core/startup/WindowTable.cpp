@@ -19,6 +19,8 @@
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
+#include "windows/hero/FormationWnd.h"
+#include "windows/hero/ScienceWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -30,6 +32,8 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
+        WindowClass<CScienceWnd>(WndId::Science),
+        WindowClass<CFormationWnd>(WndId::Formation),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),

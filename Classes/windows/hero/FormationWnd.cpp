@@ -230,6 +230,9 @@ void CFormationWnd::DrawGridCells()
                     lock->addChild(behind, -1);
                 }
                 box->SetBackGroundBitmap(lock);
+                lock->setAnchor({0, 0});
+                lock->setPosition({(box->contentSize().width - lock->contentSize().width) / 2,
+                                   (box->contentSize().height - lock->contentSize().height) / 2});
             }
             break;
         default:

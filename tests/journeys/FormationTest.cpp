@@ -193,4 +193,21 @@ TEST_F(Formations, AnotherFormationIsChosenToFight)
     EXPECT_TRUE(WaitUntil([] { return !FindWnd<Wnd>(WndId::Formation); }));
 }
 
+TEST_F(Formations, AChangeOfMapWhileAHeroIsChosenBreaksNothing)
+{
+    ASSERT_TRUE(EnterCity());
+    OpenFromMenu();
+    Tap({WndId::Formation, Wnd::kList, 0});
+    OrderChangeOfMap();
+    Step(3);
+    ClearSent();
+    if (IsOpen({WndId::Formation, Wnd::kGrid}))
+        Tap({WndId::Formation, Wnd::kGrid, kFreeCell});
+    ASSERT_TRUE(ChangeMap());
+    if (FindWnd<Wnd>(WndId::Formation)) {
+        Tap({WndId::Formation, Wnd::kTabs, 2});
+        Tap({WndId::Formation, Wnd::kClose});
+    }
+}
+
 } // namespace

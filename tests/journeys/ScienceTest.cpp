@@ -160,4 +160,34 @@ TEST_F(Sciences, AWindowEventPicksTheTypeAndAnotherSciencesNewsLeavesTheDetails)
     EXPECT_TRUE(WaitUntil([] { return !FindWnd<Wnd>(WndId::Science); }));
 }
 
+TEST_F(Sciences, ATabWithoutSciencesHasNoPages)
+{
+    ASSERT_TRUE(EnterCity());
+    OpenFromMenu();
+    LordPart<ISciencePart>()->RemoveScience(601);
+
+    Tap({WndId::Science, Wnd::kTabs, kSkillTab});
+    EXPECT_EQ(Window().PageCount(), 0);
+    EXPECT_FALSE(Find({WndId::Science, Wnd::kPages, 0}));
+    EXPECT_EQ(Window().SelectedScience(), 0);
+    EXPECT_FALSE(IsOpen({WndId::Science, Wnd::kDetails, Wnd::kIcon}));
+    ClearSent();
+    Tap({WndId::Science, Wnd::kUpgrade});
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(Sciences, AChangeOfMapWhileThePagesSlideBreaksNothing)
+{
+    ASSERT_TRUE(EnterCity());
+    OpenFromMenu();
+    Tap({WndId::Science, Wnd::kNext});
+    OrderChangeOfMap();
+    Step(3);
+    ClearSent();
+    if (IsOpen({WndId::Science, Wnd::kUpgrade}))
+        Tap({WndId::Science, Wnd::kUpgrade});
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_THAT(Sent(), Not(Contains(Hex("05 04 2c 10 65 00 00 00"))));
+}
+
 } // namespace

@@ -371,7 +371,6 @@ void CFormationWnd::ShowHighlights(int heroId)
             grid->addChild(highlight, kHighlightZ, kHighlightTag + cell);
         highlight->setPosition(box->position());
         highlight->setVisible(true);
-        highlight->setOpacity(0);
         highlight->runAction(engine::repeatForever(engine::sequence(
                                  {engine::fadeTo(kBlinkSeconds, 255), engine::fadeTo(kBlinkSeconds, 0)})),
                              kHighlightTag);

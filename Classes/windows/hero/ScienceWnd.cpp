@@ -274,7 +274,6 @@ void CScienceWnd::SetPageButtons()
         if (face && control == kNext)
             face->setFlipX(true);
         button->SetBitmapUp(face);
-        button->SetButtonState(ButtonState::Disabled);
         button->SetButtonState(ButtonState::Up);
         button->SetWndTraits(WndTraits::Enabled, on);
     }

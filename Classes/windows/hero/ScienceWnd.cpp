@@ -139,7 +139,10 @@ int CScienceWnd::OnEvent(unsigned event, const WndArg&)
 
 std::vector<int> CScienceWnd::CellSciences() const
 {
-    return m_cells;
+    std::vector<int> ids;
+    for (const SScienceContext& context : m_cells)
+        ids.push_back(context.scienceId);
+    return ids;
 }
 
 // The list
@@ -189,7 +192,8 @@ void CScienceWnd::BuildList()
         last = next++;
     }
     for (int index = last + 1; index < std::ssize(m_cells); ++index)
-        SetEnabled({kPages, index / kCellsPerPage, kPageGrid, index % kCellsPerPage}, false);
+        if (XViewbox* cell = m_cells[index].cell.get())
+            cell->SetWndTraits(WndTraits::Enabled, false);
     SelectFirstOfPage();
 }
 
@@ -228,7 +232,8 @@ void CScienceWnd::BuildPages()
             cell->SetFontStrokeColor(kBlack);
             cell->SetFontAnchor({0.5f, 0.5f});
             cell->SetFontPos(kCellLabel);
-            m_cells.push_back(0);
+            cell->InitLabel();
+            m_cells.push_back({0, cell->GetLabel(), cell.get()});
         }
         grid->update();
         grid->ClickHandler = [this, page, grid = grid.get()](XWindow*) {
@@ -244,7 +249,7 @@ bool CScienceWnd::FillCell(int index, const IScience& science)
 {
     const int icon = science.GetPropNum(ScienceProp::Icon);
     auto picture = icon > 0 ? g_GlobalClient.GetSprite(icon) : nullptr;
-    auto* cell = TryFind<XViewbox>({kPages, index / kCellsPerPage, kPageGrid, index % kCellsPerPage});
+    XViewbox* cell = index < std::ssize(m_cells) ? m_cells[index].cell.get() : nullptr;
     if (!picture || !cell)
         return false;
     const engine::Point spot{cell->contentSize().width / 2, kIconY};
@@ -259,7 +264,7 @@ bool CScienceWnd::FillCell(int index, const IScience& science)
     picture->setPosition(spot);
     cell->addChild(picture);
     cell->SetString(science.GetName());
-    m_cells[index] = science.GetPropNum(ScienceProp::Id);
+    m_cells[index].scienceId = science.GetPropNum(ScienceProp::Id);
     return true;
 }
 
@@ -316,7 +321,7 @@ void CScienceWnd::OnCell(int page, int cell)
     if (index < 0 || index >= std::ssize(m_cells) || page >= m_pageCount)
         return;
     ClearDetails();
-    m_selected = m_cells[index];
+    m_selected = m_cells[index].scienceId;
     if (FindScience(m_selected))
         ShowScience(m_selected);
 }

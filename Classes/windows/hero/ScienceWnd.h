@@ -3,10 +3,18 @@
 #include "core/XmlParser.h"
 #include "ui/Paging.h"
 #include "ui/XMainWnd.h"
+#include "ui/widgets/XViewbox.h"
 
 #include <vector>
 
 class IScience;
+
+/// One cell of the science list: the science it shows, 0 for an empty cell, with its caption and the cell.
+struct SScienceContext {
+    int scienceId = 0;
+    engine::WeakRef<XLabel> label;
+    engine::WeakRef<XViewbox> cell;
+};
 
 /// The lord's sciences in pages of seven, by type, with the effect of the chosen one now and at its next level, what
 /// the next level needs, and the button that asks the server for it.
@@ -70,7 +78,7 @@ private:
 
     CXmlParser m_introduce;
     CXmlParser m_scienceUp;
-    std::vector<int> m_cells;
+    std::vector<SScienceContext> m_cells;
     int m_type = 0;
     int m_pageCount = 0;
     int m_page = 0;

@@ -1,5 +1,7 @@
 #include "IHeroPart.h"
 #include "INineGirdPart.h"
+#include "core/net/Send.h"
+#include "protocol/Actions.h"
 #include "server/Lord.h"
 #include "server/lord/Heroes.h"
 #include "tests/support/CityJourney.h"
@@ -208,6 +210,28 @@ TEST_F(Formations, AChangeOfMapWhileAHeroIsChosenBreaksNothing)
         Tap({WndId::Formation, Wnd::kTabs, 2});
         Tap({WndId::Formation, Wnd::kClose});
     }
+}
+
+TEST_F(Formations, TheServerRefusesWhatTheWindowWouldNotSend)
+{
+    ASSERT_TRUE(EnterCity());
+    const int own = server::OwnHero(GetLord()).DbId();
+    const int waiting = std::next(GetLord().heroes.begin(), 4)->DbId();
+    const auto cells = [this] {
+        std::vector<int> heroes;
+        for (const SNineGirdCell& cell : GetLord().formations.at(kBattleFormation).cells)
+            heroes.push_back(cell.heroId);
+        return heroes;
+    };
+    const std::vector<int> before = cells();
+
+    SendCommand(Command::OptionFormation, int32_t{kBattleFormation}, int32_t{own}, int32_t{-1});
+    EXPECT_TRUE(WaitForText("主公不能离开阵形"));
+    SendCommand(Command::OptionFormation, int32_t{kBattleFormation}, int32_t{waiting}, int32_t{0});
+    EXPECT_TRUE(WaitForText("这个格子尚未开启"));
+    SendCommand(Command::OptionFormation, int32_t{kBattleFormation + 20}, int32_t{waiting}, int32_t{kFreePosition});
+    EXPECT_TRUE(WaitForText("没有这个阵形"));
+    EXPECT_EQ(cells(), before);
 }
 
 } // namespace

@@ -10,8 +10,6 @@
 #include "windows/hero/FormationWnd.h"
 #include "world/Lord.h"
 
-#include <filesystem>
-
 using namespace ::testing;
 
 namespace {
@@ -56,15 +54,12 @@ protected:
     {
         return Pack(Hex("05 04 25 10"), int32_t{formation}, int32_t{hero}, int32_t{position});
     }
-
-    void Snapshot(const std::string& name) { Shot((std::filesystem::temp_directory_path() / name).string()); }
 };
 
 TEST_F(Formations, TheMenuOpensTheBattleFormationWithItsHeroesAndTabs)
 {
     ASSERT_TRUE(EnterCity());
     OpenFromMenu();
-    Snapshot("formation-battle.png");
 
     EXPECT_EQ(Window().CurrentFormationId(), kBattleFormation);
     EXPECT_EQ(Text({WndId::Formation, Wnd::kName}), "鱼鳞阵Lv10 ");
@@ -100,7 +95,6 @@ TEST_F(Formations, AHeroFromTheListGoesOntoAnOpenCell)
     // The lord's own hero is never pushed out by a hero of the list, and a closed cell takes nobody.
     EXPECT_FALSE(Window().Highlight(kOwnHeroCell) && Window().Highlight(kOwnHeroCell)->isVisible());
     EXPECT_FALSE(Window().Highlight(kClosedCell) && Window().Highlight(kClosedCell)->isVisible());
-    Snapshot("formation-chosen.png");
 
     Tap({WndId::Formation, Wnd::kGrid, kFreeCell});
     EXPECT_THAT(Sent(), ElementsAre(Move(kBattleFormation, waiting, kFreePosition)));
@@ -183,7 +177,6 @@ TEST_F(Formations, AnotherFormationIsChosenToFight)
     EXPECT_EQ(Window().CurrentFormationId(), kBattleFormation + 1);
     EXPECT_EQ(Text({WndId::Formation, Wnd::kName}), "长蛇阵Lv9 ");
     ASSERT_TRUE(IsOpen({WndId::Formation, Wnd::kUse}));
-    Snapshot("formation-other.png");
 
     ClearSent();
     Tap({WndId::Formation, Wnd::kUse});
@@ -220,7 +213,7 @@ TEST_F(Formations, TheServerRefusesWhatTheWindowWouldNotSend)
     const auto cells = [this] {
         std::vector<int> heroes;
         for (const SNineGirdCell& cell : GetLord().formations.at(kBattleFormation).cells)
-            heroes.push_back(cell.heroId);
+            heroes.push_back(int{cell.heroId});
         return heroes;
     };
     const std::vector<int> before = cells();

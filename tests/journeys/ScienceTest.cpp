@@ -9,8 +9,6 @@
 #include "windows/hero/ScienceWnd.h"
 #include "world/Lord.h"
 
-#include <filesystem>
-
 using namespace ::testing;
 
 namespace {
@@ -42,15 +40,12 @@ protected:
         const auto* label = Find<XLabel>(path);
         return label && label->GetTrueTypeLabel() ? label->GetTrueTypeLabel()->color() : engine::Color{};
     }
-
-    void Snapshot(const std::string& name) { Shot((std::filesystem::temp_directory_path() / name).string()); }
 };
 
 TEST_F(Sciences, TheMenuOpensAllSciencesWithTheFirstOneShown)
 {
     ASSERT_TRUE(EnterCity());
     OpenFromMenu();
-    Snapshot("science-all.png");
 
     EXPECT_EQ(Window().SelectedType(), 0);
     EXPECT_EQ(Window().PageCount(), 2);
@@ -86,7 +81,6 @@ TEST_F(Sciences, AnUpgradeRaisesTheLevelShown)
     EXPECT_EQ(Detail(Wnd::kEffect), "210");
     EXPECT_EQ(NextLevel(Wnd::kNextMerit), "军功1150");
     EXPECT_TRUE(WaitUntil([&] { return LordProp(en_Creature_PropID_ArmyMerit) == merit - 1100; }));
-    Snapshot("science-upgraded.png");
 }
 
 TEST_F(Sciences, TheFormationTabTurnsToItsSecondPage)
@@ -112,7 +106,6 @@ TEST_F(Sciences, TheFormationTabTurnsToItsSecondPage)
     EXPECT_EQ(Detail(Wnd::kEffect), "6%");
     EXPECT_EQ(Detail(Wnd::kHeroSlot), "下个武将位将于5级开启");
     EXPECT_EQ(Detail(Wnd::kNeedBuilding), "校场8级");
-    Snapshot("science-formations.png");
 
     Drag(TagPath{WndId::Science, Wnd::kPages}, engine::Point{200, 0});
     ASSERT_TRUE(WaitUntil([] { return Window().Page() == 0 && Window().SelectedScience() == 500; }));

@@ -20,6 +20,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Menu);
     FEATURE(Formation);
     FEATURE(Science);
+    FEATURE(Forge);
 }
 
 } // namespace server

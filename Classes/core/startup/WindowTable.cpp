@@ -21,6 +21,9 @@
 #include "windows/hero/ActorAttrWnd.h"
 #include "windows/hero/FormationWnd.h"
 #include "windows/hero/ScienceWnd.h"
+#include "windows/hero/StrengthenWnd.h"
+#include "windows/hero/AttackLookEquipmentWnd.h"
+#include "windows/hero/EquipmentPropToolTipWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -34,8 +37,10 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
         WindowClass<CScienceWnd>(WndId::Science),
         WindowClass<CFormationWnd>(WndId::Formation),
+        WindowClass<CStrengthenWnd>(WndId::Strengthen),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
+        WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CFAQWnd>(WndId::FAQ),
@@ -47,6 +52,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
+        WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

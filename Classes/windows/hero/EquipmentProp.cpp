@@ -1,8 +1,11 @@
 #include "windows/hero/EquipmentProp.h"
 
+#include "IContainer.h"
 #include "core/GlobalClient.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
+#include "protocol/Properties.h"
+#include "ui/widgets/XViewbox.h"
 
 #include <array>
 
@@ -104,4 +107,22 @@ engine::Ref<engine::Sprite> CEquipmentProp::GetSpriteByQuality(int quality) cons
 std::string NeedLevelText(int level)
 {
     return Format("%d级"_gbk, level);
+}
+
+bool ShowGoodsInCell(XViewbox& cell, int quality, int imageId)
+{
+    const auto frame = g_EquipmentProp.GetSpriteByQuality(quality);
+    if (!frame)
+        return false;
+    cell.SetContextPic(frame.get());
+    const auto picture = g_GlobalClient.GetSprite(imageId);
+    if (!picture)
+        return false;
+    cell.SetCoverPic(picture.get());
+    return true;
+}
+
+bool ShowGoodsInCell(XViewbox& cell, const IContainerGoods& goods)
+{
+    return ShowGoodsInCell(cell, goods.GetPropNum(GoodsProp::Quality), goods.GetPropNum(GoodsProp::ImageID));
 }

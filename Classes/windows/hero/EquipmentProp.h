@@ -5,6 +5,9 @@
 
 #include <string>
 
+class IContainerGoods;
+class XViewbox;
+
 /// How every window writes a goods item: the names of its properties, its type line, its strengthening
 /// level, and the colour and frame picture of its quality. All texts are GBK. It keeps no state.
 class CEquipmentProp {
@@ -32,3 +35,8 @@ extern CEquipmentProp g_EquipmentProp;
 
 /// The level line of a goods card, as in "12级".
 std::string NeedLevelText(int level);
+
+/// A goods cell: the quality's frame as the content picture and the item's own picture as the cover.
+/// Answers false, leaving the cell as far as it got, when the frame or the image id has no picture.
+bool ShowGoodsInCell(XViewbox& cell, int quality, int imageId);
+bool ShowGoodsInCell(XViewbox& cell, const IContainerGoods& goods);

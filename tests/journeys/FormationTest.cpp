@@ -227,4 +227,25 @@ TEST_F(Formations, TheServerRefusesWhatTheWindowWouldNotSend)
     EXPECT_EQ(cells(), before);
 }
 
+TEST_F(Formations, TheListShowsTheFirstEightOfTheHeroesWaiting)
+{
+    ASSERT_TRUE(EnterCity());
+    for (const int type : {15, 16, 17, 18, 19, 23}) {
+        server::Hero* hero = server::GiveHero(GetLord(), type, 10);
+        ASSERT_TRUE(hero);
+        server::SetHeroProp(GetLord(), *hero, en_Creature_PropID_RecruitFlag, 1);
+    }
+    Settle();
+    OpenFromMenu();
+
+    ASSERT_EQ(Window().UnplacedHeroes().size(), 9u);
+    for (int cell = 0; cell < Wnd::kListCells; ++cell)
+        EXPECT_EQ(Text({WndId::Formation, Wnd::kFirstListName + cell}), NameOf(Window().UnplacedHeroes()[cell]));
+    // The ninth waits off the list until a cell is free.
+    Tap({WndId::Formation, Wnd::kList, 0});
+    Tap({WndId::Formation, Wnd::kGrid, kFreeCell});
+    ASSERT_TRUE(WaitUntil([] { return Window().UnplacedHeroes().size() == 8; }));
+    EXPECT_EQ(Text({WndId::Formation, Wnd::kFirstListName + 7}), NameOf(Window().UnplacedHeroes()[7]));
+}
+
 } // namespace

@@ -43,6 +43,12 @@ constexpr int kFirstFormationScience = 500;
 constexpr int kLastFormationScience = 507;
 constexpr int kFirstSharedEffect = 504;
 constexpr int kSharedEffectDivisor = 48;
+/// The levels of a formation at which it opens another cell for a hero.
+constexpr int kHeroSlotLevels[] = {2, 5, 7, 10};
+constexpr int kSecondSlotLevel = 2;
+/// The two formations that have their second cell open from the start.
+constexpr int kFishScale = 500;
+constexpr int kArrowhead = 502;
 
 const ISciencePart* Sciences()
 {
@@ -80,8 +86,8 @@ std::string HeroSlotText(int scienceId, int level)
 {
     if (scienceId < kFirstFormationScience || scienceId > kLastFormationScience)
         return {};
-    for (const int threshold : {2, 5, 7, 10}) {
-        if (threshold == 2 && (scienceId == 500 || scienceId == 502))
+    for (const int threshold : kHeroSlotLevels) {
+        if (threshold == kSecondSlotLevel && (scienceId == kFishScale || scienceId == kArrowhead))
             continue;
         if (threshold > level)
             return Format("下个武将位将于%d级开启"_gbk, threshold);

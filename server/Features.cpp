@@ -19,6 +19,8 @@ void RegisterFeatures(Registry& on)
     FEATURE(Bank);
     FEATURE(Menu);
     FEATURE(Bag);
+    FEATURE(Formation);
+    FEATURE(Science);
     FEATURE(Forge);
 }
 

@@ -19,6 +19,9 @@
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
+#include "windows/hero/FormationWnd.h"
+#include "windows/hero/ScienceWnd.h"
+#include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/PackSackWnd.h"
@@ -35,6 +38,8 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
         WindowClass<CPackSackWnd>(WndId::PackSack),
+        WindowClass<CScienceWnd>(WndId::Science),
+        WindowClass<CFormationWnd>(WndId::Formation),
         WindowClass<CStrengthenWnd>(WndId::Strengthen),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),

@@ -19,6 +19,7 @@
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
+#include "windows/hero/OtherActorAttrWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -31,6 +32,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
         WindowClass<CPromptWnd>(WndId::Prompt),
+        WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),

@@ -73,7 +73,7 @@ std::string OfficialTitleText(int titleId)
 {
     const IConfigDataCenter* tables = g_GlobalClient.GetConfigDataCenter();
     const SGover* rank = tables ? tables->GetGoverInfo(titleId) : nullptr;
-    return rank ? rank->officialTitle : "无"_gbk;
+    return rank ? ToGbk(rank->officialTitle) : std::string("无"_gbk);
 }
 
 void ShowTrainingState(XPanel& window, int control, const IThing& hero)

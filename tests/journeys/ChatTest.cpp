@@ -11,7 +11,6 @@
 #include "ui/XWindow.h"
 #include "ui/widgets/XScrollView.h"
 #include "windows/city/ChatFriendWnd.h"
-#include "windows/city/ChatParser.h"
 #include "windows/city/ChatPrivateWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "wndevents/Chat.h"
@@ -433,10 +432,6 @@ TEST_F(Chat, ANameKeepsAllItsThirtyTwoBytesAndALongerOneIsRefused)
 
 TEST_F(ForgedChat, AForgedLineShowsAsPlainTextFromItsRealSender)
 {
-    // The store outlives a journey; lines that earlier ones left would be read as the forger's.
-    for (int kind = 0; kind < ChatKind::kCount; ++kind)
-        while (!g_ChatParser.GetLines(kind).empty())
-            g_ChatParser.DeleteContent(kind);
     ASSERT_TRUE(EnterCity());
     Link& link = LetGuestIn();
     const server::Lord& forger = *GetServer().GetLords().back();

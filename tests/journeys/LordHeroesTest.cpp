@@ -97,8 +97,7 @@ TEST_F(LordHeroes, ALookFromAChatNameShowsTheOtherLordsFirstEightHeroesAndTheirE
         g_GlobalClient.GetConfigDataCenter()->GetGoverInfo(Guest().Prop(en_Creature_PropID_OfficialTitleID));
     ASSERT_TRUE(rank) << "the ready lords hold a rank";
     EXPECT_EQ(Text({WndId::OtherActorAttr, Wnd::kTitle}), rank->officialTitle);
-    EXPECT_EQ(Text({WndId::OtherActorAttr, Wnd::kProps, kCrit}),
-              Format("%d%%", own.context.shown.critValueCur / 48));
+    EXPECT_EQ(Text({WndId::OtherActorAttr, Wnd::kProps, kCrit}), Format("%d%%", own.context.shown.critValueCur / 48));
     EXPECT_FALSE(Text({WndId::OtherActorAttr, Wnd::kProps, 7}).empty()) << "the skill in use has its name";
     const std::vector<std::string> worn = Pictures({WndId::OtherActorAttr, Wnd::kEquipment});
     EXPECT_THAT(worn, Contains("staticimg/orange.png"));

@@ -35,16 +35,11 @@ struct SPlainProp {
 };
 
 constexpr SPlainProp kPlainProps[] = {
-    {12, en_Creature_PropID_Hp_Cur, false},
-    {13, en_Creature_PropID_PhysicalAttack, false},
-    {14, en_Creature_PropID_PhysicalDefence, false},
-    {15, en_Creature_PropID_MagicAttack, false},
-    {16, en_Creature_PropID_MagicDefence, false},
-    {17, en_Creature_PropID_CritValue_Cur, true},
-    {18, en_Creature_PropID_HitValue_Cur, true},
-    {19, en_Creature_PropID_BeatBackValue_Cur, true},
-    {20, en_Creature_PropID_TenacityValue_Cur, true},
-    {21, en_Creature_PropID_DodgeValue_Cur, true},
+    {12, en_Creature_PropID_Hp_Cur, false},           {13, en_Creature_PropID_PhysicalAttack, false},
+    {14, en_Creature_PropID_PhysicalDefence, false},  {15, en_Creature_PropID_MagicAttack, false},
+    {16, en_Creature_PropID_MagicDefence, false},     {17, en_Creature_PropID_CritValue_Cur, true},
+    {18, en_Creature_PropID_HitValue_Cur, true},      {19, en_Creature_PropID_BeatBackValue_Cur, true},
+    {20, en_Creature_PropID_TenacityValue_Cur, true}, {21, en_Creature_PropID_DodgeValue_Cur, true},
 };
 
 constexpr engine::Color kLordHeroColor{255, 255, 0};

@@ -56,15 +56,14 @@ bool COtherActorAttrWnd::Create(CWndSysHelper* builder, engine::Node* parent, co
         return false;
     for (const SGlow& glow : {kOrange, kPurple})
         engine::spriteFrames().addSheet(glow.sheet);
-    const bool built =
-        Build(builder, parent, definition) && CoverScreen(kShade) && m_introduce.LoadXmlFile("scp/introduce.xml")
-        && BindClick(kClose, [this] { RemoveWindow(); }) && Find<XProgressbar>(kExp)
-        && BindTabs(kHeroList, [this](int tab) { OnHeroTab(tab); })
-        && Listen(Response::LookAtActorInfo, en_Src_Type_ID_Actor,
-                  [this](const IEvent& event) { OnLookAt(event.GetContext()); })
-        && Find({kProps, HeroPropLabel::SkillName}) && Find({kProps, HeroPropLabel::SkillText})
-        && Find<XViewBoxs>({kProps, kSkills})
-        && BindCells(kEquipment, [this](int cell) { OnEquipmentCell(cell); });
+    const bool built = Build(builder, parent, definition) && CoverScreen(kShade)
+                       && m_introduce.LoadXmlFile("scp/introduce.xml") && BindClick(kClose, [this] { RemoveWindow(); })
+                       && Find<XProgressbar>(kExp) && BindTabs(kHeroList, [this](int tab) { OnHeroTab(tab); })
+                       && Listen(Response::LookAtActorInfo, en_Src_Type_ID_Actor,
+                                 [this](const IEvent& event) { OnLookAt(event.GetContext()); })
+                       && Find({kProps, HeroPropLabel::SkillName}) && Find({kProps, HeroPropLabel::SkillText})
+                       && Find<XViewBoxs>({kProps, kSkills})
+                       && BindCells(kEquipment, [this](int cell) { OnEquipmentCell(cell); });
     if (!built)
         return false;
     for (int child = HeroPropLabel::First; child <= HeroPropLabel::Last; ++child)
@@ -130,9 +129,8 @@ void COtherActorAttrWnd::OnLookAt(Bytes payload)
         auto* button = TryFind<XTapMenuItem>({kHeroList, i + 1});
         if (!button)
             continue;
-        const std::string name = PropOf(hero, en_Creature_PropID_IsActorHero) != 0
-                                     ? std::string("主角"_gbk)
-                                     : std::string(hero->GetName());
+        const std::string name =
+            PropOf(hero, en_Creature_PropID_IsActorHero) != 0 ? std::string("主角"_gbk) : std::string(hero->GetName());
         button->SetHoldWndLabel(name);
         button->SetActiveWndLabel(name);
         button->setVisible(true);
@@ -297,8 +295,8 @@ void COtherActorAttrWnd::OnEquipmentCell(int cell)
         XWindow* card = OpenWnd(WndId::EquipmentPropToolTip);
         if (!card)
             return;
-        const SEquipmentPropToolTipContext context{m_slots[static_cast<size_t>(m_selected)].heroId,
-                                                   m_shownGoods[place], CEquipmentPropToolTipWnd::kUnload};
+        const SEquipmentPropToolTipContext context{m_slots[static_cast<size_t>(m_selected)].heroId, m_shownGoods[place],
+                                                   CEquipmentPropToolTipWnd::kUnload};
         card->OnEvent(CEquipmentPropToolTipWnd::kShowReadOnly, WndArg::OfObject(context));
         return;
     }

@@ -93,6 +93,20 @@ std::string Joined(const std::vector<std::string>& texts)
     return all;
 }
 
+TEST_F(Chat, TheStripIsInViewAsSoonAsTheCityShowsAndAgainAfterAChangeOfMap)
+{
+    const auto stripInView = [this] { return Find({WndId::ChatSmall})->position().y == 0; };
+    ASSERT_TRUE(EnterCity());
+    EXPECT_TRUE(WaitUntil(stripInView)) << "the lord stands from the start";
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_TRUE(WaitUntil(stripInView)) << "the new city's strip";
+    // And it still gives way to a walk.
+    TapAt({300, 150});
+    EXPECT_TRUE(WaitUntil([this] { return Find({WndId::ChatSmall})->position().y < 0; }));
+    ASSERT_TRUE(WaitUntilLordStands());
+    EXPECT_TRUE(WaitUntil(stripInView));
+}
+
 TEST_F(Chat, TwoPlayersTalkOnTheWorldChannelAndInPrivate)
 {
     ASSERT_TRUE(EnterCity());

@@ -20,7 +20,7 @@ using Wnd = COtherActorAttrWnd;
 
 enum ChatControl { kSend = 8, kInputPanel = 10, kInput = 10 };
 enum StripControl { kStripLines = 2, kOpenChat = 4 };
-enum NamePopUp { kLook = 3 };
+enum NamePopUp { kLook = 3, kWhose = 6 };
 enum Prop { kStrength = 9, kCrit = 17 };
 
 constexpr int kOrangeWeapon = 1004;
@@ -54,6 +54,7 @@ protected:
         Tap({WndId::ChatSmall, kOpenChat});
         TapText(ToUtf8(Guest().Name()));
         ASSERT_TRUE(IsOpen(WndId::ChatPrivate));
+        EXPECT_EQ(Text({WndId::ChatPrivate, kWhose}), ToUtf8(Guest().Name())) << "the pop-up says whose name it is";
         ClearSent();
         Tap({WndId::ChatPrivate, kLook});
         EXPECT_THAT(Sent(), Contains(Pack(Hex("05 04 56 10"), FixedText<33>::Of(Guest().Name()))));

@@ -88,4 +88,14 @@ FrameTimes MeasureFrames(int count, const std::function<void()>& step)
     return times;
 }
 
+double MeasureDrawnWork(const std::function<void()>& work)
+{
+    bool drawn = false;
+    const double ms = Milliseconds([&] {
+        work();
+        drawn = Draw();
+    });
+    return drawn ? ms : -1;
+}
+
 } // namespace bench

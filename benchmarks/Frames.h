@@ -23,4 +23,7 @@ struct FrameTimes {
 /// director does. The scene is drawn once beforehand, untimed, to open the device and upload what it shows.
 FrameTimes MeasureFrames(int count, const std::function<void()>& step = {});
 
+/// Does the work, then draws the running scene; the wall-clock milliseconds of both, or -1 without a graphics device.
+double MeasureDrawnWork(const std::function<void()>& work);
+
 } // namespace bench

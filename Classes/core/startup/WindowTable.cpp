@@ -20,6 +20,13 @@
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
+#include "windows/hero/FormationWnd.h"
+#include "windows/hero/ScienceWnd.h"
+#include "windows/hero/StrengthenWnd.h"
+#include "windows/hero/AttackLookEquipmentWnd.h"
+#include "windows/hero/EquipmentPropToolTipWnd.h"
+#include "windows/hero/PackSackWnd.h"
+#include "windows/hero/StrengthenWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -31,9 +38,14 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
+        WindowClass<CPackSackWnd>(WndId::PackSack),
+        WindowClass<CScienceWnd>(WndId::Science),
+        WindowClass<CFormationWnd>(WndId::Formation),
+        WindowClass<CStrengthenWnd>(WndId::Strengthen),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
+        WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CFAQWnd>(WndId::FAQ),
@@ -45,6 +57,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
+        WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/XMainWnd.h"
+#include "windows/hero/GoodsCard.h"
 
 /// The card of a goods item known only by its id in the goods table: a gate's prize, a dropped item
 /// (window 129). A touch anywhere else closes it.
@@ -14,6 +15,8 @@ public:
 
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
     int OnEvent(unsigned event, const WndArg& arg) override;
+    /// Only the card itself takes touches.
+    bool IsTransparent(engine::Point world) const override;
 
     int GetGoodsId() const { return m_goodsId; }
 
@@ -21,4 +24,5 @@ private:
     void Fill();
 
     int m_goodsId = 0;
+    CGoodsCardLines m_lines;
 };

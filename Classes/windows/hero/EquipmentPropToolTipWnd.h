@@ -2,6 +2,7 @@
 
 #include "protocol/Wire.h"
 #include "ui/XMainWnd.h"
+#include "windows/hero/GoodsCard.h"
 
 #include <cstdint>
 
@@ -38,6 +39,8 @@ public:
 
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
     int OnEvent(unsigned event, const WndArg& arg) override;
+    /// Only the card itself takes touches.
+    bool IsTransparent(engine::Point world) const override;
 
     const SEquipmentPropToolTipContext& Context() const { return m_context; }
     int GetPath() const { return m_path; }
@@ -53,4 +56,7 @@ private:
 
     SEquipmentPropToolTipContext m_context;
     int m_path = kWithActions;
+    engine::Point m_actionPlace; ///< As the definition places it.
+    engine::Color m_typeColour;
+    CGoodsCardLines m_lines;
 };

@@ -1,4 +1,5 @@
 #include "IConfigDataCenter.h"
+#include "IContainer.h"
 #include "core/GlobalClient.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
@@ -9,6 +10,7 @@
 #include "tests/support/DriverProcess.h"
 #include "tests/support/Hex.h"
 #include "ui/widgets/XLabel.h"
+#include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
 
 using ::testing::Contains;
@@ -105,6 +107,23 @@ TEST_F(LordHeroes, ALookFromAChatNameShowsTheOtherLordsFirstEightHeroesAndTheirE
     EXPECT_THAT(worn, Contains("staticimg/purple.png"));
     EXPECT_TRUE(Window().childByTag(kWeaponPlace + Wnd::kOrangeGlowTag));
     EXPECT_TRUE(Window().childByTag(kArmourPlace + Wnd::kPurpleGlowTag));
+
+    // A worn piece opens its card, to read only; the chat window's input box, beneath the cells, takes no part.
+    Tap({WndId::OtherActorAttr, Wnd::kEquipment, kWeaponPlace});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::EquipmentPropToolTip); }));
+    const auto* card = Find<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->GetPath(), CEquipmentPropToolTipWnd::kReadOnly);
+    EXPECT_EQ(card->Context().heroId, own.DbId());
+    EXPECT_EQ(card->Context().goodsUid, own.equipment.slots[kWeaponPlace]->uid);
+    EXPECT_TRUE(Shows({WndId::EquipmentPropToolTip}, "破军戟"));
+    TapAt({60, 60});
+    ASSERT_TRUE(WaitUntil([this] { return !IsOpen(WndId::EquipmentPropToolTip); }));
+
+    // Only a change of the shown hero's equipment redraws the cells; other events are not the window's.
+    EXPECT_EQ(Window().OnEvent(ContainerEvent::SlotChanged, WndArg::Numbers(0, own.magicWeapons.id)), 1);
+    EXPECT_TRUE(Window().childByTag(kWeaponPlace + Wnd::kOrangeGlowTag));
+    EXPECT_EQ(Window().OnEvent(5, {}), 0);
 
     // Another hero: its own name in its quality's colour, and bare cells without glows.
     Tap({WndId::OtherActorAttr, Wnd::kHeroList, 2});

@@ -2,6 +2,7 @@
 
 #include "IConfigDataCenter.h"
 #include "core/GlobalClient.h"
+#include "core/XmlParser.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "protocol/Properties.h"
@@ -89,6 +90,14 @@ std::string OccupationText(int occupation)
     default:
         return "未知"_gbk;
     }
+}
+
+const TiXmlElement* FindSkillIntro(const CXmlParser& introduce, int skillId)
+{
+    for (const TiXmlElement* row : ChildElements(introduce.GetRootNode()))
+        if (std::string_view(row->Value()) == "skill" && IntAttribute(row, "skill") == skillId)
+            return row;
+    return nullptr;
 }
 
 void ShowHeroProperties(XPanel& page, const IThing& hero)

@@ -4,7 +4,9 @@
 
 #include <string>
 
+class CXmlParser;
 class IThing;
+class TiXmlElement;
 class XPanel;
 
 // How the hero windows write a hero: the colour of its name, its title, its state, its occupation and its
@@ -17,6 +19,9 @@ std::string OfficialTitleText(int titleId);
 /// "训练中" in red while the hero trains, else "休息中".
 void ShowTrainingState(XPanel& window, int control, const IThing& hero);
 std::string OccupationText(int occupation);
+
+/// The row of a skill in "scp/introduce.xml", whose other kinds of row may carry a "skill" too.
+const TiXmlElement* FindSkillIntro(const CXmlParser& introduce, int skillId);
 
 /// The properties page's labels, by child id.
 namespace HeroPropLabel {

@@ -207,7 +207,7 @@ void COtherActorAttrWnd::ShowSkill(const IHero& hero)
     const auto* skills = PartOf<ISkillPart>(&hero);
     if (!skills || skills->GetActiveSkillNum() < 1)
         return;
-    const TiXmlElement* about = m_introduce.GetNodeByProp("skill", skills->GetUsingSkillID());
+    const TiXmlElement* about = FindSkillIntro(m_introduce, skills->GetUsingSkillID());
     const int icon = IntAttribute(about, "ico");
     const std::string name = GbkAttribute(about, "skillname");
     const std::string text = GbkAttribute(about, "text");

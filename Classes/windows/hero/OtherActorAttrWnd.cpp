@@ -69,6 +69,9 @@ bool COtherActorAttrWnd::Create(CWndSysHelper* builder, engine::Node* parent, co
     for (int child = HeroPropLabel::First; child <= HeroPropLabel::Last; ++child)
         if (!Find({kProps, child}))
             return false;
+    for (int item = 1; item <= kHeroSlots; ++item)
+        if (!Find<XTapMenuItem>({kHeroList, item}))
+            return false;
     const XViewBoxs* cells = Find<XViewBoxs>(kEquipment);
     if (!cells || cells->GetViewBoxNum() < kEquipmentPlaces)
         return false;

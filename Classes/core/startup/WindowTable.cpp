@@ -19,13 +19,12 @@
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
-#include "windows/hero/OtherActorAttrWnd.h"
-#include "windows/hero/FormationWnd.h"
-#include "windows/hero/ScienceWnd.h"
-#include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
+#include "windows/hero/FormationWnd.h"
+#include "windows/hero/OtherActorAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
+#include "windows/hero/ScienceWnd.h"
 #include "windows/hero/StrengthenWnd.h"
 
 std::vector<SWindowClass> WindowTable()

@@ -22,6 +22,7 @@
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/FormationWnd.h"
+#include "windows/hero/OtherActorAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
 #include "windows/hero/ScienceWnd.h"
 #include "windows/hero/StrengthenWnd.h"
@@ -41,6 +42,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CFormationWnd>(WndId::Formation),
         WindowClass<CStrengthenWnd>(WndId::Strengthen),
         WindowClass<CPromptWnd>(WndId::Prompt),
+        WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),

@@ -130,7 +130,7 @@ TEST_F(LordHeroes, ALookFromAChatNameShowsTheOtherLordsFirstEightHeroesAndTheirE
     EXPECT_EQ(Window().GetSelectedSlot(), 1);
     EXPECT_EQ(Text({WndId::OtherActorAttr, Wnd::kName}), listed[1]);
     EXPECT_EQ(Text({WndId::OtherActorAttr, Wnd::kTitle}), "无") << "only the lord's own hero carries the rank";
-    EXPECT_EQ(name->GetFontColor(), (engine::Color{255, 255, 255})) << "orange is not one of the three coloured ranks";
+    EXPECT_EQ(name->GetFontColor(), (engine::Color{255, 108, 0})) << "an orange hero";
     EXPECT_THAT(Pictures({WndId::OtherActorAttr, Wnd::kEquipment}), Not(Contains("staticimg/orange.png")));
     EXPECT_FALSE(Window().childByTag(kWeaponPlace + Wnd::kOrangeGlowTag));
 

@@ -18,6 +18,9 @@ void RegisterFeatures(Registry& on)
     FEATURE(Chat);
     FEATURE(Bank);
     FEATURE(Menu);
+    FEATURE(Bag);
+    FEATURE(Formation);
+    FEATURE(Science);
     FEATURE(Forge);
 }
 

@@ -19,9 +19,13 @@
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
-#include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
+#include "windows/hero/FormationWnd.h"
+#include "windows/hero/OtherActorAttrWnd.h"
+#include "windows/hero/PackSackWnd.h"
+#include "windows/hero/ScienceWnd.h"
+#include "windows/hero/StrengthenWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -33,8 +37,12 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
+        WindowClass<CPackSackWnd>(WndId::PackSack),
+        WindowClass<CScienceWnd>(WndId::Science),
+        WindowClass<CFormationWnd>(WndId::Formation),
         WindowClass<CStrengthenWnd>(WndId::Strengthen),
         WindowClass<CPromptWnd>(WndId::Prompt),
+        WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),

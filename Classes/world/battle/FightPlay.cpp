@@ -176,8 +176,8 @@ void CFightPlay::RefreshPropShow(CDisplayCreature& creature)
         }
     }
     engine::Sprite* figure = creature.Figure();
-    if (figure && creature.GetCurBlood() <= 0 && figure->isVisible())
-        figure->runAction(engine::sequence({engine::fadeOut(0.5f), engine::hide()}));
+    if (figure && creature.GetCurBlood() <= 0 && figure->isVisible() && !figure->actionByTag(kFallTag))
+        figure->runAction(engine::sequence({engine::fadeOut(0.5f), engine::hide()}), kFallTag);
 }
 
 void CFightPlay::Attack(CDisplayCreature* attacker, int attackCode, Victims victims, int portrait)

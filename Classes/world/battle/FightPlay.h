@@ -20,6 +20,8 @@ public:
     static constexpr float kShortDelay = 0.1f;
     static constexpr float kFirstShortDelay = 0.3f;
     static constexpr int kTopZOrder = 20;
+    /// The fading of a creature that has no HP left.
+    static constexpr int kFallTag = 1120;
 
     using Victims = std::vector<engine::Ref<CDisplayCreature>>;
 

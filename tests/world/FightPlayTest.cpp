@@ -272,6 +272,19 @@ TEST_F(FightPlayTest, SkipAndReplayAreRefusedOutOfTurn)
     EXPECT_EQ(ring->ends, 0);
 }
 
+TEST_F(FightPlayTest, WithOneSideMissingTheOtherStillShowsAndPlays)
+{
+    Buffer record = Hex(kRecord);
+    record[sizeof(SFightRecordHead)] = 3; // the first side's camp
+    const auto ring = Stage(record);
+    ASSERT_TRUE(ring->laidOut);
+    EXPECT_EQ(ring->manager->GetLeftCampCreatureNum(), 0);
+    EXPECT_EQ(ring->manager->GetRightCampFightCreatureNum(), 3);
+    ring->manager->StartPlay();
+    EXPECT_GT(PlayOut(*ring), 0);
+    EXPECT_EQ(ring->Hp(), (std::map<std::pair<int, int>, int>{{{2, 4}, 0}, {{2, 1}, 100}, {{2, 7}, 0}}));
+}
+
 TEST_F(FightPlayTest, ACutOrChangedRecordIsRefusedOrPlayedToItsEnd)
 {
     const Buffer record = Hex(kRecord);

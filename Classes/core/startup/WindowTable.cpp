@@ -21,6 +21,7 @@
 #include "windows/hero/ActorAttrWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
+#include "windows/hero/HeroAttrWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -31,6 +32,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CRollMsgWnd>(WndId::RollMsg),
         WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
+        WindowClass<CHeroAttrWnd>(WndId::HeroAttr),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),

@@ -626,7 +626,10 @@ void CHeroAttrWnd::ShowWornCells()
         m_wornGlow[static_cast<size_t>(place)] = true;
         auto sprite = engine::make<engine::Sprite>();
         const engine::Size size = cell->contentSize();
-        sprite->setPosition(grid->position() + cell->position() + engine::Point{size.width / 2, size.height / 2});
+        // The middle of the cell, in the window's own space.
+        const engine::Point middle = cell->toWorld({size.width / 2, size.height / 2});
+        const engine::Point origin = toWorld({0, 0});
+        sprite->setPosition({middle.x - origin.x, middle.y - origin.y});
         sprite->runAction(engine::repeatForever(engine::animate(glow)));
         addChild(sprite, grid->zOrder() + 1, place + (quality == 4 ? kOrangeGlowTag : kPurpleGlowTag));
     }

@@ -5,14 +5,17 @@
 #include "protocol/Actions.h"
 #include "protocol/Training.h"
 #include "server/Lord.h"
+#include "server/lord/Goods.h"
 #include "server/lord/Heroes.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "windows/city/MenuWnd.h"
+#include "windows/common/PromptWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
+#include "wndevents/Hero.h"
 #include "world/Lord.h"
 
 #include <cstdlib>
@@ -310,6 +313,225 @@ TEST_F(HeroAttr, ADismissedHeroLeavesTheList)
     EXPECT_EQ(ItemOf(13), 0);
     EXPECT_EQ(Window().GetSelectedSlot(), 0);
     EXPECT_EQ(Text(At({Wnd::kName})), ToUtf8(GetLord().Name()));
+}
+
+SThingActionHead Head(Uid thing, uint16_t action)
+{
+    SThingActionHead head{};
+    head.uid = thing;
+    head.action = action;
+    return head;
+}
+
+/// The rules of the pages, with the lord's means and the server's messages set by hand.
+class HeroAttrRules : public HeroAttr {
+protected:
+    void SetLordProp(int id, int value)
+    {
+        GetLord().SetProp(id, value);
+        ASSERT_TRUE(WaitUntil([&] { return LordProp(id) == value; }));
+    }
+
+    void SetHeroProp(int typeId, int id, int value)
+    {
+        server::SetHeroProp(GetLord(), ServerHero(typeId), id, value);
+        ASSERT_TRUE(WaitUntil([&] { return PropOf(ClientHero(typeId), id) == value; }));
+    }
+
+    void OpenTrainingOf(int typeId)
+    {
+        ChooseHero(typeId);
+        Tap(At({Wnd::kPageTabs, Wnd::kTrainingTab}));
+    }
+
+    void PushTraining(int typeId, SHeroTrainingInfo info)
+    {
+        Push(MainId::Thing, ThingMsg::Action, Head(ServerHero(typeId).uid, ::Action::HeroTrainingInfo), info);
+    }
+
+    template <class... Records>
+    void PushFoster(Records... records)
+    {
+        Push(MainId::Thing, ThingMsg::Action, Head(GetLord().uid, ::Action::CultureResult), records...);
+    }
+
+    bool PromptAsks(std::string_view question) const
+    {
+        return IsOpen(WndId::Prompt) && Text({WndId::Prompt, CPromptWnd::kText}).find(question) != std::string::npos;
+    }
+};
+
+TEST_F(HeroAttrRules, PercentagesAreWholeFortyEighths)
+{
+    ChooseHero(11);
+    SetHeroProp(11, en_Creature_PropID_CritValue_Cur, 95);
+    EXPECT_EQ(Text(At({Wnd::kPropertyPage, 17})), "1%");
+    SetHeroProp(11, en_Creature_PropID_CritValue_Cur, 47);
+    EXPECT_EQ(Text(At({Wnd::kPropertyPage, 17})), "0%");
+}
+
+TEST_F(HeroAttrRules, TrainingChecksTheQueuesBeforeTheCostAndTheCostBeforeSending)
+{
+    OpenTrainingOf(11);
+    struct Case {
+        int mode;
+        int silver;
+        int gold;
+        const char* refusal; ///< null: the command or the prompt goes out
+    };
+    const Case cases[] = {
+        {2, 9999, 100, "银币不足"}, {2, 10000, 100, nullptr}, {3, 0, 4, "元宝不足"},
+        {3, 0, 5, nullptr},         {4, 0, 19, "元宝不足"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", silver " << c.silver << ", gold " << c.gold);
+        SetLordProp(en_Creature_PropID_HoldSilver, c.silver);
+        SetLordProp(en_Creature_PropID_HoldGold, c.gold);
+        ClearSent();
+        Tap(Mode(c.mode, Wnd::kModeButton));
+        if (c.refusal) {
+            EXPECT_TRUE(WaitForText(c.refusal));
+            EXPECT_THAT(SentCommands(Command::StartTraining), IsEmpty());
+        } else if (c.mode <= 2) {
+            EXPECT_THAT(SentCommands(Command::StartTraining),
+                        ElementsAre(Join({Hex("05 04 4110"), Bytes4(ServerHero(11).DbId()), Bytes4(c.mode)})));
+            ASSERT_TRUE(WaitUntil([&] { return Window().GetTrainingState() == Wnd::kTraining; }));
+            Tap(Mode(c.mode, Wnd::kModeButton));
+            ASSERT_TRUE(WaitUntil([&] { return Window().GetTrainingState() == Wnd::kResting; }));
+        } else {
+            EXPECT_TRUE(PromptAsks("元宝开始训练"));
+            Tap({WndId::Prompt, CPromptWnd::kClose});
+        }
+    }
+
+    // With every queue busy the refusal comes before any cost.
+    SetLordProp(en_Creature_PropID_TrainQueueNum, 1);
+    SetHeroProp(12, en_Creature_PropID_TrainingFlag, 1);
+    SetLordProp(en_Creature_PropID_HoldSilver, 0);
+    Tap(Mode(1, Wnd::kModeButton));
+    EXPECT_TRUE(WaitForText("训练位已满"));
+    EXPECT_FALSE(Shows("银币不足"));
+}
+
+TEST_F(HeroAttrRules, AQueueIsBoughtUpToSevenAndAskedOfVipAtTheMaximum)
+{
+    OpenTrainingOf(11);
+    SetLordProp(en_Creature_PropID_TrainQueueNumMax, 6);
+    SetLordProp(en_Creature_PropID_TrainQueueNum, 6);
+    Tap(At({Wnd::kTrainingPage, Wnd::kBuyQueue}));
+    EXPECT_TRUE(PromptAsks("VIP等级不够"));
+    Tap({WndId::Prompt, CPromptWnd::kClose});
+
+    SetLordProp(en_Creature_PropID_TrainQueueNumMax, 7);
+    ClearSent();
+    Tap(At({Wnd::kTrainingPage, Wnd::kBuyQueue}));
+    EXPECT_THAT(Requests(), Contains("14?1=7"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOpen(WndId::Prompt); }));
+    Tap({WndId::Prompt, CPromptWnd::kConfirm});
+    ASSERT_TRUE(WaitUntil([&] { return LordProp(en_Creature_PropID_TrainQueueNum) == 7; }));
+    EXPECT_EQ(Text(At({Wnd::kTrainingPage, Wnd::kQueues})), "0/7");
+
+    // Seven is the most, whatever the maximum says; the window that shows the page hides the button.
+    NotifyWnd(WndId::HeroAttr, HeroEvent::BuyTrainingQueue);
+    EXPECT_TRUE(WaitForText("训练位已满"));
+    EXPECT_FALSE(IsOpen(At({Wnd::kTrainingPage, Wnd::kBuyQueue})));
+}
+
+TEST_F(HeroAttrRules, TheCountdownShowsTheTimeLeftAndStopsAtTheLastSecond)
+{
+    OpenTrainingOf(11);
+    const int heroId = ServerHero(11).DbId();
+    PushTraining(11, SHeroTrainingInfo{heroId, 2, 3, 0, 50, 600, {}});
+    EXPECT_EQ(Window().GetTrainingState(), Wnd::kTraining);
+    EXPECT_EQ(Text(Mode(2, Wnd::kModeTime)), "00:00:02");
+    EXPECT_EQ(Text(Mode(2, Wnd::kModeButton)), "终止");
+    Wait(1);
+    EXPECT_EQ(Text(Mode(2, Wnd::kModeTime)), "00:00:01");
+    Wait(3);
+    EXPECT_EQ(Text(Mode(2, Wnd::kModeTime)), "00:00:01");
+
+    // Started with one second, it stops at once and leaves the label as it was.
+    PushTraining(11, SHeroTrainingInfo{heroId, 1, 1, 0, 30, 600, {}});
+    EXPECT_EQ(Text(Mode(1, Wnd::kModeTime)), "");
+
+    // A mode out of range, a short record and one for another hero change nothing.
+    const int mode = Window().GetTrainingMode();
+    PushTraining(11, SHeroTrainingInfo{heroId, 9, 100, 0, 30, 600, {}});
+    PushTraining(12, SHeroTrainingInfo{ServerHero(12).DbId(), 3, 100, 0, 30, 600, {}});
+    Push(MainId::Thing, ThingMsg::Action, Head(ServerHero(11).uid, ::Action::HeroTrainingInfo), heroId);
+    EXPECT_EQ(Window().GetTrainingMode(), mode);
+}
+
+TEST_F(HeroAttrRules, ALevelChangeOnTheTrainingPageCelebratesWithoutRedrawing)
+{
+    OpenTrainingOf(11);
+    SetHeroProp(11, en_Creature_PropID_Level, 56);
+    EXPECT_EQ(Text(At({Wnd::kLevel})), "55");
+    Tap(At({Wnd::kPageTabs, Wnd::kPropertyTab}));
+    SetHeroProp(11, en_Creature_PropID_Level, 57);
+    EXPECT_EQ(Text(At({Wnd::kLevel})), "57");
+}
+
+TEST_F(HeroAttrRules, FosterResultsForOtherHeroesOrOutOfRangeAreIgnored)
+{
+    ChooseHero(12);
+    Tap(At({Wnd::kPageTabs, Wnd::kFosterTab}));
+    const int heroId = ServerHero(12).DbId();
+
+    // A pending result of a kind that the lord may not choose still shows, on its own cell.
+    GetLord().SetVipTraits(0);
+    ASSERT_TRUE(WaitUntil([] { return !LordHasVipTraits(TrainingVip::WhiteGoldFoster); }));
+    PushFoster(SCultrueResult{heroId, FosterKind::WhiteGold, {4, -1, 2}});
+    EXPECT_EQ(Window().GetFosterKind(), FosterKind::WhiteGold);
+    EXPECT_TRUE(IsOpen(At({Wnd::kFosterPage, Wnd::kKeep})));
+    EXPECT_EQ(Text(At({Wnd::kFosterPage, Wnd::kFirstChange + 1})), "-1");
+    EXPECT_EQ(Find<XLabel>(At({Wnd::kFosterPage, Wnd::kFirstChange + 1}))->GetFontColor(), (engine::Color{255, 0, 0}));
+    EXPECT_EQ(Text(At({Wnd::kFosterPage, Wnd::kFirstChange})), "+4");
+
+    const SCultrueResult nothing{heroId, FosterKind::None, {}};
+    PushFoster(SCultrueResult{heroId + 1, FosterKind::None, {}});
+    Push(MainId::Thing, ThingMsg::Action, Head(GetLord().uid, ::Action::CultureResult));
+    PushFoster(SCultrueResult{heroId, 7, {}});
+    PushFoster(nothing, int32_t{0});
+    EXPECT_EQ(Window().GetFosterKind(), FosterKind::WhiteGold);
+    EXPECT_TRUE(IsOpen(At({Wnd::kFosterPage, Wnd::kKeep})));
+
+    // Of a list, the first record counts.
+    PushFoster(nothing, SCultrueResult{heroId, FosterKind::Supreme, {1, 1, 1}});
+    EXPECT_FALSE(IsOpen(At({Wnd::kFosterPage, Wnd::kKeep})));
+    EXPECT_EQ(Text(At({Wnd::kFosterPage, Wnd::kFirstChange})), "");
+
+    // A locked kind asks for VIP instead of being chosen.
+    Tap(At({Wnd::kFosterPage, Wnd::kKinds, 3}));
+    EXPECT_EQ(Window().GetFosterKind(), FosterKind::None);
+    EXPECT_TRUE(PromptAsks("VIP等级不够"));
+}
+
+TEST_F(HeroAttrRules, ABagCellOpensWhatItShowsAndThePageFollowsAShrinkingList)
+{
+    Tap(At({Wnd::kPageTabs, Wnd::kEquipmentTab}));
+    Tap(At({Wnd::kEquipmentPage, Wnd::kNext}));
+    ASSERT_EQ(Window().GetEquipmentPage(), 2);
+    Tap(At({Wnd::kEquipmentPage, Wnd::kBagGrid, 5}));
+    EXPECT_FALSE(IsOpen(WndId::EquipmentPropToolTip)) << "an empty cell opens nothing";
+
+    // The server takes away what the second page shows.
+    for (int cell = 1; cell >= 0; --cell) {
+        Tap(At({Wnd::kEquipmentPage, Wnd::kBagGrid, cell}));
+        ASSERT_TRUE(IsOpen(WndId::EquipmentPropToolTip));
+        const Uid shown = FindWnd<Card>(WndId::EquipmentPropToolTip)->Context().goodsUid;
+        TapAt({120, 560});
+        server::RemoveGoods(GetLord(), server::FindGoods(GetLord(), shown));
+        ASSERT_TRUE(WaitUntil([&] {
+            return !ContainerOf(Lord(), PartId::Packet)->GetGoods(shown)
+                   && !ContainerOf(Lord(), PartId::VipPacket)->GetGoods(shown);
+        }));
+    }
+    Settle();
+    EXPECT_EQ(Window().GetEquipmentPage(), 1);
+    EXPECT_EQ(Window().GetEquipmentPageCount(), 1);
+    EXPECT_FALSE(IsOpen(At({Wnd::kEquipmentPage, Wnd::kPageNumber})));
+    EXPECT_FALSE(Find<XButton>(At({Wnd::kEquipmentPage, Wnd::kNext}))->IsEnabled());
 }
 
 } // namespace

@@ -544,15 +544,11 @@ void CHeroAttrWnd::ShowSkills()
         }
     }
     const XViewbox* selected = grid->GetSelected();
-    DescribeSkill(selected ? selected->tag() : -1);
+    DescribeSkill(selected ? selected->tag() : -1, skills->GetUsingSkillID());
 }
 
-void CHeroAttrWnd::DescribeSkill(int cell)
+void CHeroAttrWnd::DescribeSkill(int cell, int id)
 {
-    const IHero* hero = SelectedHero();
-    const auto* skills = PartOf<ISkillPart>(hero);
-    // The page describes the skill in use, under the cell that is selected.
-    const int id = skills ? skills->GetUsingSkillID() : 0;
     const TiXmlElement* row = id >= 1 ? m_introduce.GetNodeByProp("skill", id) : nullptr;
     const char* name = row ? row->Attribute("skillname") : nullptr;
     const char* text = row ? row->Attribute("text") : nullptr;
@@ -571,8 +567,9 @@ void CHeroAttrWnd::DescribeSkill(int cell)
 
 void CHeroAttrWnd::OnSkillCell(int cell)
 {
-    DescribeSkill(cell);
     IHero* hero = SelectedHero();
+    if (cell >= 0 && cell < kSkillCells)
+        DescribeSkill(cell, m_skills[static_cast<size_t>(cell)]);
     const auto* skills = PartOf<ISkillPart>(hero);
     if (cell < 0 || cell >= kSkillCells || !skills)
         return;
@@ -692,6 +689,11 @@ void CHeroAttrWnd::ShowEquipmentPage()
 {
     ShowPage(kEquipmentPage);
     SortEquipmentList();
+    FillBagPage();
+}
+
+void CHeroAttrWnd::FillBagPage()
+{
     ClearBagCells();
     // The page is kept within the list when it shrinks.
     m_page = std::clamp(m_page, 1, GetEquipmentPageCount());
@@ -753,7 +755,7 @@ void CHeroAttrWnd::TurnPage(int by)
     if (page == m_page)
         return;
     m_page = page;
-    ShowEquipmentPage();
+    FillBagPage();
 }
 
 void CHeroAttrWnd::GotoEquipment(Uid uid)
@@ -761,10 +763,9 @@ void CHeroAttrWnd::GotoEquipment(Uid uid)
     m_found = false;
     m_sought = uid;
     ShowPage(kEquipmentPage);
-    // Pages on in the list's order from the page on show.
-    SortEquipmentList();
+    // Pages on in the list's order from the page on show, without sorting it.
     for (;;) {
-        ShowEquipmentPage();
+        FillBagPage();
         if (m_found || m_page >= GetEquipmentPageCount())
             break;
         ++m_page;
@@ -817,10 +818,8 @@ void CHeroAttrWnd::OnContainerChanged(uint32_t containerId)
         return;
     if (containerId == m_bagId || containerId == m_vipBagId) {
         RebuildEquipmentList();
-        if (m_pageShown == kEquipmentPage)
-            ShowEquipmentPage();
-        else
-            ShowPageBar();
+        SortEquipmentList();
+        FillBagPage();
     } else if (containerId == m_heroes[static_cast<size_t>(m_selected)].equipmentId) {
         ClearWornCells();
         ShowWornCells();
@@ -1270,9 +1269,8 @@ void CHeroAttrWnd::OnPropertyChanged(const IEvent& event)
         if (!kind || kind->GetThingClass() != en_ThingGoods || *propertyId != -1)
             return;
         if (std::ranges::find(m_equipment, goods->GetUID()) != m_equipment.end()) {
-            ClearBagCells();
-            if (m_pageShown == kEquipmentPage)
-                ShowEquipmentPage();
+            SortEquipmentList();
+            FillBagPage();
         } else {
             ClearWornCells();
             ShowWornCells();

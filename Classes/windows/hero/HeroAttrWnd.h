@@ -119,7 +119,8 @@ private:
     IHero* SelectedHero() const;
     void ShowProperties();
     void ShowSkills();
-    void DescribeSkill(int cell);
+    /// Names the skill and moves its name under the cell.
+    void DescribeSkill(int cell, int skillId);
     void OnSkillCell(int cell);
     void ShowExp();
 
@@ -130,7 +131,10 @@ private:
     void RebuildEquipmentList();
     void SortEquipmentList();
     void ClearBagCells();
+    /// Shows the equipment page with the list sorted.
     void ShowEquipmentPage();
+    /// Fills the cells of the current page, in the list's order, and the page bar.
+    void FillBagPage();
     void ShowPageBar();
     void TurnPage(int by);
     void OnBagCell(int cell);

@@ -228,8 +228,8 @@ void Foster(Session& session, SHeroChoice choice)
         return;
 
     SCultrueResult result{hero->DbId(), choice.choice, {}};
-    for (int32_t& change : result.changes)
-        change = Draw(care, terms);
+    for (size_t i = 0; i < std::size(result.changes); ++i)
+        result.changes[i] = Draw(care, terms);
     care.pending[hero->DbId()] = result;
     TellFoster(lord, hero->DbId());
 }
@@ -266,8 +266,11 @@ void SetActiveSkill(Session& session, SActiveSkillChoice choice)
     Hero* hero = FindHeroByUid(lord, choice.hero);
     if (!hero)
         return session.Refuse("没有这名武将"_gbk);
-    const auto& held = hero->skills.held;
-    if (choice.skill <= 0 || std::ranges::find(held, choice.skill) == std::end(held))
+    // The record is packed: its places are read by value.
+    bool holds = false;
+    for (int place = 0; place < SSkillContext::kPlaces; ++place)
+        holds = holds || (choice.skill > 0 && hero->skills.held[place] == choice.skill);
+    if (!holds)
         return session.Refuse("武将没有这个技能"_gbk);
     hero->skills.inUse = static_cast<uint16_t>(choice.skill);
     SendSkills(lord, *hero);

@@ -534,4 +534,18 @@ TEST_F(HeroAttrRules, ABagCellOpensWhatItShowsAndThePageFollowsAShrinkingList)
     EXPECT_FALSE(Find<XButton>(At({Wnd::kEquipmentPage, Wnd::kNext}))->IsEnabled());
 }
 
+TEST_F(HeroAttrRules, AChangeOfMapWhileTrainingCountsDownLeavesNothingBehind)
+{
+    OpenTrainingOf(11);
+    PushTraining(11, SHeroTrainingInfo{ServerHero(11).DbId(), 1, 100, 0, 30, 600, {}});
+    ASSERT_EQ(Window().GetTrainingState(), Wnd::kTraining);
+    ASSERT_TRUE(ChangeMap());
+    Wait(2);
+    Tap({WndId::Menu, CMenuWnd::kHero});
+    ASSERT_TRUE(IsOpen(WndId::HeroAttr));
+    EXPECT_EQ(Text(At({Wnd::kHeroList, 1})), "主角");
+    ChooseHero(11);
+    EXPECT_EQ(Text(At({Wnd::kName})), "关羽");
+}
+
 } // namespace

@@ -548,4 +548,17 @@ TEST_F(HeroAttrRules, AChangeOfMapWhileTrainingCountsDownLeavesNothingBehind)
     EXPECT_EQ(Text(At({Wnd::kName})), "关羽");
 }
 
+TEST_F(HeroAttrRules, OfNineHeroesInServiceTheFirstEightAreListed)
+{
+    for (const int typeId : {15, 16}) {
+        server::GiveHero(GetLord(), typeId);
+        SetHeroProp(typeId, en_Creature_PropID_RecruitFlag, 1);
+    }
+    ASSERT_TRUE(WaitUntil([] { return LordPart<IHeroPart>()->GetRecruitHeroNum(RecruitKind::All) == 9; }));
+    EXPECT_TRUE(IsOpen(At({Wnd::kHeroList, 8})));
+    EXPECT_EQ(Text(At({Wnd::kHeroList, 8})), "刘备");
+    EXPECT_EQ(ItemOf(16), 9);
+    EXPECT_THAT(Texts(At({Wnd::kHeroList})), Not(Contains("曹操")));
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "server/Server.h"
 #include "server/lord/Buildings.h"
 #include "server/lord/Heroes.h"
+#include "server/lord/Training.h"
 
 #include <algorithm>
 #include <array>
@@ -21,14 +22,6 @@ namespace server {
 namespace {
 
 using std::chrono::seconds;
-
-/// Mode 3 and 4 match the hours that the client's prompt names.
-constexpr STrainingTerms kTerms[TrainingMode::Count] = {
-    {1, 8, 4000, 0, 30, 600},
-    {2, 12, 10000, 0, 50, 600},
-    {3, 24, 0, 5, 40, 300},
-    {4, 48, 0, 20, 60, 300},
-};
 
 constexpr int kFosterLevel = 15;
 constexpr int kFosterMerit = 500;
@@ -64,11 +57,6 @@ struct HeroCare {
     std::map<int, SCultrueResult> pending;
     uint32_t draws = 0; ///< the foster results drawn so far; each result follows from it alone
 };
-
-const STrainingTerms& TermsOf(int32_t mode)
-{
-    return kTerms[mode - TrainingMode::First];
-}
 
 bool IsTraining(const Hero& hero)
 {
@@ -294,11 +282,6 @@ void Dismiss(Session& session, Uid heroUid)
 
 void RegisterHeroCare(Registry& on)
 {
-    on.LordEntered([](Session& session) {
-        STrainingSceneContext scene{};
-        std::ranges::copy(kTerms, scene.modes);
-        session.Report(ReportMsg::TrainingSceneContext, scene);
-    });
     on.Tick(RunTraining);
     on.Command(Command::SetActiveSkill, SetActiveSkill);
     on.Command(Command::UnrecruitHero, Dismiss);

@@ -449,7 +449,7 @@ void CHeroAttrWnd::ShowProperties()
                                      : quality >= 1 && quality <= std::ssize(kQualityColours)
                                          ? kQualityColours[quality - 1]
                                          : kWhite;
-    SetText(kName, ownHero ? hero->GetName() : hero->GetName(), nameColour);
+    SetText(kName, hero->GetName(), nameColour);
     if (auto* tabs = Find<XTapMenu>(kPageTabs))
         if (XWindow* dismiss = tabs->childByTag<XWindow>(kDismissTab))
             dismiss->setVisible(!ownHero);

@@ -18,8 +18,6 @@
 #include "wndevents/Hero.h"
 #include "world/Lord.h"
 
-#include <cstdlib>
-
 using namespace ::testing;
 
 namespace {
@@ -78,15 +76,6 @@ protected:
                 found.push_back(message);
         return found;
     }
-
-    /// For a look at the screen while working on it: MARROWIND_SHOTS=DIR.
-    void Look(const std::string& name)
-    {
-        if (const char* folder = std::getenv("MARROWIND_SHOTS")) {
-            Wait(4); // the greetings of the city fade first
-            Shot(std::string(folder) + "/" + name + ".png");
-        }
-    }
 };
 
 Buffer Bytes8(uint64_t value)
@@ -115,7 +104,6 @@ Buffer Join(std::initializer_list<Buffer> parts)
 
 TEST_F(HeroAttr, ListsTheHeroesInServiceAndShowsTheChosenOnesProperties)
 {
-    Look("hero-properties");
     EXPECT_EQ(Text(At({Wnd::kHeroList, 1})), "主角");
     EXPECT_EQ(Text(At({Wnd::kName})), ToUtf8(GetLord().Name()));
     EXPECT_EQ(Find<XLabel>(At({Wnd::kName}))->GetFontColor(), (engine::Color{255, 255, 0}));
@@ -126,7 +114,6 @@ TEST_F(HeroAttr, ListsTheHeroesInServiceAndShowsTheChosenOnesProperties)
     EXPECT_FALSE(IsOpen(At({Wnd::kHeroList, 8})));
 
     ChooseHero(11);
-    Look("hero-guanyu");
     EXPECT_EQ(Text(At({Wnd::kName})), "关羽");
     EXPECT_EQ(Text(At({Wnd::kLevel})), "55");
     EXPECT_EQ(Text(At({Wnd::kOccupation})), "猛士");
@@ -174,7 +161,6 @@ TEST_F(HeroAttr, TheLordsHeroChangesItsActiveSkill)
 TEST_F(HeroAttr, TheBagsEquipmentPagesAndGoesOnAndOffThroughTheCard)
 {
     Tap(At({Wnd::kPageTabs, Wnd::kEquipmentTab}));
-    Look("hero-equipment");
     EXPECT_TRUE(IsOpen(At({Wnd::kEquipmentPage})));
     EXPECT_EQ(Text(At({Wnd::kEquipmentPage, Wnd::kPageNumber})), "1/2");
     EXPECT_FALSE(Find<XButton>(At({Wnd::kEquipmentPage, Wnd::kPrevious}))->IsEnabled());
@@ -204,14 +190,12 @@ TEST_F(HeroAttr, TheBagsEquipmentPagesAndGoesOnAndOffThroughTheCard)
     EXPECT_EQ(Text({WndId::EquipmentPropToolTip, Card::kActionButton}), "卸下");
     Tap({WndId::EquipmentPropToolTip, Card::kActionButton});
     ASSERT_TRUE(WaitUntil([&] { return worn->GetGoods(item) == nullptr; }));
-    Look("hero-unloaded");
 }
 
 TEST_F(HeroAttr, AHeroTrainsCountsDownAndStops)
 {
     ChooseHero(11);
     Tap(At({Wnd::kPageTabs, Wnd::kTrainingTab}));
-    Look("hero-training");
     EXPECT_EQ(Text(At({Wnd::kTrainingPage, Wnd::kQueues})), "0/3");
     // 8 hours of 600-second steps at 30 each.
     EXPECT_EQ(Text(Mode(1, Wnd::kModeExp)), "1440");
@@ -231,7 +215,6 @@ TEST_F(HeroAttr, AHeroTrainsCountsDownAndStops)
     EXPECT_EQ(Text(At({Wnd::kTrainingPage, Wnd::kQueues})), "1/3");
     EXPECT_FALSE(Find<XButton>(Mode(2, Wnd::kModeButton))->IsEnabled());
     Wait(2);
-    Look("hero-training-running");
     EXPECT_THAT(Text(Mode(1, Wnd::kModeTime)), StartsWith("07:59:5"));
     EXPECT_EQ(Text(Mode(1, Wnd::kModeExpCaption)), "剩余经验：");
 
@@ -273,7 +256,6 @@ TEST_F(HeroAttr, AFosterResultIsKeptOrDiscarded)
     EXPECT_THAT(SentCommands(Command::Culture),
                 ElementsAre(Join({Hex("05 04 4910"), Bytes4(heroId), Hex("01000000")})));
     ASSERT_TRUE(WaitUntil([&] { return IsOpen(At({Wnd::kFosterPage, Wnd::kKeep})); }));
-    Look("hero-foster-result");
     EXPECT_FALSE(IsOpen(At({Wnd::kFosterPage, Wnd::kFoster})));
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_ArmyMerit), merit - 500);
     EXPECT_THAT(Text(At({Wnd::kFosterPage, Wnd::kFirstChange})), MatchesRegex("[-+][0-9]+"));
@@ -304,7 +286,6 @@ TEST_F(HeroAttr, ADismissedHeroLeavesTheList)
     ChooseHero(13);
     Tap(At({Wnd::kPageTabs, Wnd::kDismissTab}));
     EXPECT_TRUE(IsOpen(At({Wnd::kDismissPage})));
-    Look("hero-dismiss");
     const Uid uid = ServerHero(13).uid;
     ClearSent();
     Tap(At({Wnd::kDismissPage, 1}));

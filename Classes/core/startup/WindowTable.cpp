@@ -22,6 +22,10 @@
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
+#include "windows/hero/FormationWnd.h"
+#include "windows/hero/PackSackWnd.h"
+#include "windows/hero/ScienceWnd.h"
+#include "windows/hero/StrengthenWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -34,6 +38,10 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CHeroAttrWnd>(WndId::HeroAttr),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
+        WindowClass<CPackSackWnd>(WndId::PackSack),
+        WindowClass<CScienceWnd>(WndId::Science),
+        WindowClass<CFormationWnd>(WndId::Formation),
+        WindowClass<CStrengthenWnd>(WndId::Strengthen),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),

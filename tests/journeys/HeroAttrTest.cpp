@@ -6,11 +6,13 @@
 #include "protocol/Training.h"
 #include "server/Lord.h"
 #include "server/lord/Goods.h"
+#include "server/lord/GoodsTypes.h"
 #include "server/lord/Heroes.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
+#include "ui/widgets/XViewbox.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
@@ -31,6 +33,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(EnterCity());
+        // The steward's welcome gift, a blue weapon, comes into the packet first, so that its pages stay put.
+        const int gift = server::GoodsId::Equipment(EquipmentType::Weapon, server::Quality::Blue);
+        ASSERT_TRUE(WaitUntil([gift] { return LordPart<IPacketPart>()->GetNumByGoodsID(gift) > 0; }));
+        Settle();
         Tap({WndId::Menu, CMenuWnd::kHero});
         ASSERT_TRUE(IsOpen(WndId::HeroAttr));
     }
@@ -497,7 +503,8 @@ TEST_F(HeroAttrRules, ABagCellOpensWhatItShowsAndThePageFollowsAShrinkingList)
     EXPECT_FALSE(IsOpen(WndId::EquipmentPropToolTip)) << "an empty cell opens nothing";
 
     // The server takes away what the second page shows.
-    for (int cell = 1; cell >= 0; --cell) {
+    ASSERT_GT(Window().GetEquipmentCount(), size_t{16});
+    for (int cell = static_cast<int>(Window().GetEquipmentCount()) - 17; cell >= 0; --cell) {
         Tap(At({Wnd::kEquipmentPage, Wnd::kBagGrid, cell}));
         ASSERT_TRUE(IsOpen(WndId::EquipmentPropToolTip));
         const Uid shown = FindWnd<Card>(WndId::EquipmentPropToolTip)->Context().goodsUid;
@@ -540,6 +547,29 @@ TEST_F(HeroAttrRules, OfNineHeroesInServiceTheFirstEightAreListed)
     EXPECT_EQ(Text(At({Wnd::kHeroList, 8})), "刘备");
     EXPECT_EQ(ItemOf(16), 9);
     EXPECT_THAT(Texts(At({Wnd::kHeroList})), Not(Contains("曹操")));
+}
+
+TEST_F(HeroAttrRules, GoingToAnItemPagesOnUntilItIsShownMarked)
+{
+    Tap(At({Wnd::kPageTabs, Wnd::kEquipmentTab}));
+    Tap(At({Wnd::kEquipmentPage, Wnd::kNext}));
+    Tap(At({Wnd::kEquipmentPage, Wnd::kBagGrid, 1}));
+    ASSERT_TRUE(IsOpen(WndId::EquipmentPropToolTip));
+    const Uid last = FindWnd<Card>(WndId::EquipmentPropToolTip)->Context().goodsUid;
+    TapAt({120, 560});
+    Tap(At({Wnd::kPageTabs, Wnd::kPropertyTab}));
+    Tap(At({Wnd::kClose}));
+
+    // As the bag's card does it: from the first page on, with the window shown again.
+    Tap({WndId::Menu, CMenuWnd::kHero});
+    Tap(At({Wnd::kPageTabs, Wnd::kEquipmentTab}));
+    Tap(At({Wnd::kEquipmentPage, Wnd::kPrevious}));
+    NotifyWnd(WndId::HeroAttr, HeroEvent::GotoEquipment, WndArg::OfObject(last));
+    EXPECT_EQ(Window().GetEquipmentPage(), 2);
+    const auto* cell = Find<XViewbox>(At({Wnd::kEquipmentPage, Wnd::kBagGrid, 1}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->IsSelected());
+    EXPECT_THAT(Pictures(At({Wnd::kEquipmentPage, Wnd::kBagGrid, 1})), Contains("common/box_checked_68.png"));
 }
 
 } // namespace

@@ -38,7 +38,8 @@
 #include "world/Lord.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -110,6 +111,17 @@ constexpr std::pair<int, int> kFosterAttributes[] = {
     {en_Creature_PropID_Intellect, en_Creature_PropID_Intellect_Grow},
     {en_Creature_PropID_LeaderAbility, en_Creature_PropID_LeaderAbility_Grow},
 };
+
+/// A skill's row. The table holds other rows that name a skill too, so the kind of row counts as well.
+const TiXmlElement* SkillRow(const CXmlParser& table, int id)
+{
+    for (const TiXmlElement* row : ChildElements(table.GetRootNode())) {
+        const char* skill = row->Attribute("skill");
+        if (std::string_view(row->Value()) == "skill" && skill && std::atoi(skill) == id)
+            return row;
+    }
+    return nullptr;
+}
 
 IContainer* ContainerOf(const IThing* thing, unsigned partId)
 {
@@ -523,7 +535,7 @@ void CHeroAttrWnd::ShowSkills()
         if (i >= count)
             continue;
         const int id = skills->GetActiveSkillID(i);
-        const TiXmlElement* row = m_introduce.GetNodeByProp("skill", id);
+        const TiXmlElement* row = SkillRow(m_introduce, id);
         const char* icon = row ? row->Attribute("ico") : nullptr;
         if (!row || !icon || !row->Attribute("skillname") || !row->Attribute("text"))
             continue;
@@ -549,7 +561,7 @@ void CHeroAttrWnd::ShowSkills()
 
 void CHeroAttrWnd::DescribeSkill(int cell, int id)
 {
-    const TiXmlElement* row = id >= 1 ? m_introduce.GetNodeByProp("skill", id) : nullptr;
+    const TiXmlElement* row = id >= 1 ? SkillRow(m_introduce, id) : nullptr;
     const char* name = row ? row->Attribute("skillname") : nullptr;
     const char* text = row ? row->Attribute("text") : nullptr;
     SetText({kPropertyPage, kSkillName}, name ? ToGbk(name) : std::string());

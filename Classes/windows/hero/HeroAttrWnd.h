@@ -95,6 +95,7 @@ public:
     int GetSelectedHeroId() const;
     int GetEquipmentPage() const { return m_page; }
     int GetEquipmentPageCount() const;
+    size_t GetEquipmentCount() const { return m_equipment.size(); }
     int GetTrainingState() const { return m_trainingState; }
     int GetTrainingMode() const { return m_mode; }
     int GetFosterKind() const { return m_fosterKind; }

@@ -12,6 +12,7 @@
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
+#include "ui/widgets/XProgressbar.h"
 #include "ui/widgets/XViewbox.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
@@ -570,6 +571,19 @@ TEST_F(HeroAttrRules, GoingToAnItemPagesOnUntilItIsShownMarked)
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->IsSelected());
     EXPECT_THAT(Pictures(At({Wnd::kEquipmentPage, Wnd::kBagGrid, 1})), Contains("common/box_checked_68.png"));
+}
+
+TEST_F(HeroAttrRules, EachStepOfTrainingEarnsItsExperience)
+{
+    OpenTrainingOf(11);
+    const int exp = PropOf(ClientHero(11), en_Creature_PropID_Exp);
+    Tap(Mode(1, Wnd::kModeButton));
+    ASSERT_TRUE(WaitUntil([&] { return Window().GetTrainingState() == Wnd::kTraining; }));
+    // A step of the first mode is ten minutes.
+    Wait(601);
+    EXPECT_EQ(PropOf(ClientHero(11), en_Creature_PropID_Exp), exp + 30);
+    EXPECT_EQ(Find<XProgressbar>(At({Wnd::kExp}))->GetCurValue(), static_cast<float>(exp + 30));
+    EXPECT_EQ(Text(Mode(1, Wnd::kModeExp)), "1410");
 }
 
 } // namespace

@@ -130,8 +130,15 @@ void SellWhatWasQuoted(Registry& on)
         }
     });
     on.Request(Request::BuyBuildingQueue, [](Session& session) { Sell(session, kBuildQueueGold, "建筑队已增加"_gbk); });
-    on.Request(Request::BuyTrainingQueue,
-               [](Session& session) { Sell(session, kTrainingQueueGold, "训练队列已增加"_gbk); });
+    on.Request(Request::BuyTrainingQueue, [](Session& session) {
+        Lord& lord = session.GetLord();
+        if (lord.Prop(en_Creature_PropID_TrainQueueNum) >= lord.Prop(en_Creature_PropID_TrainQueueNumMax))
+            return session.Refuse("训练队列已满"_gbk);
+        if (lord.Pay(en_Creature_PropID_HoldGold, kTrainingQueueGold)) {
+            lord.AddProp(en_Creature_PropID_TrainQueueNum, 1);
+            session.Tell("训练队列已增加"_gbk);
+        }
+    });
     on.Request(Request::OpenPrisonCell, [](Session& session) { Sell(session, kPrisonCellGold, "牢房已开启"_gbk); });
     on.Request(Request::ResetBattleGate,
                [](Session& session, int) { Sell(session, kBattleTimesGold, "战役挑战次数已重置"_gbk); });

@@ -4,6 +4,7 @@
 #include "server/lord/Goods.h"
 #include "server/lord/Profile.h"
 #include "server/lord/Properties.h"
+#include "server/lord/Training.h"
 
 #include <algorithm>
 #include <array>
@@ -265,6 +266,7 @@ void SendHeroes(Lord& lord)
         SendSkills(lord, hero);
     }
     lord.Act(Action::Hero, HeroList(lord));
+    SendTrainingTerms(lord);
 }
 
 } // namespace server

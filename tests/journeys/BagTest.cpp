@@ -9,6 +9,7 @@
 #include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/BagCards.h"
+#include "windows/hero/HeroAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
 #include "world/Lord.h"
 
@@ -305,6 +306,9 @@ TEST_F(BagJourney, UsingAnItemClosesTheBag)
     Tap(Box(0));
     Tap(OnCard(Card::kUse));
     EXPECT_TRUE(WaitUntil([this] { return !IsOpen(WndId::PackSack); }));
+    // The hero window has come up on its equipment page, over the menu.
+    ASSERT_TRUE(IsOpen({WndId::HeroAttr, CHeroAttrWnd::kEquipmentPage}));
+    Tap({WndId::HeroAttr, CHeroAttrWnd::kClose});
 
     Tap({WndId::Menu, CMenuWnd::kBag});
     Drag(TagPath{Box(9)}, engine::Point{-200, 0});

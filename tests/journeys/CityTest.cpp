@@ -171,6 +171,8 @@ TEST_F(City, AnNpcLooksPressedAndIsMetWhenTheFingerLiftsOnIt)
 TEST_F(City, AnNpcWithoutBusinessHasAWordForTheLord)
 {
     ASSERT_TRUE(EnterCity());
+    // The steward's welcome rises in the same place, and would take the word's.
+    ASSERT_TRUE(WaitForText("初到洛阳，总管奉上薄礼一份"));
     ASSERT_TRUE(MeetNpc(server::Npc::BathKeeper));
     EXPECT_TRUE(WaitForText("澡堂掌柜：水还没烧热"));
 }

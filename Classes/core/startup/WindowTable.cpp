@@ -23,6 +23,7 @@
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/FormationWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
+#include "windows/hero/HeroAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
 #include "windows/hero/ScienceWnd.h"
 #include "windows/hero/StrengthenWnd.h"
@@ -36,6 +37,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CRollMsgWnd>(WndId::RollMsg),
         WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
+        WindowClass<CHeroAttrWnd>(WndId::HeroAttr),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
         WindowClass<CPackSackWnd>(WndId::PackSack),
         WindowClass<CScienceWnd>(WndId::Science),

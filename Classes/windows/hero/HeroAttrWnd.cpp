@@ -1,0 +1,1295 @@
+#include "windows/hero/HeroAttrWnd.h"
+
+#include "FloatMsgId.h"
+#include "IBuildingPart.h"
+#include "IConfigDataCenter.h"
+#include "IContainerHolder.h"
+#include "IHeroPart.h"
+#include "IHeroSlotChooser.h"
+#include "ISkillPart.h"
+#include "IThingClass.h"
+#include "IWndMgr.h"
+#include "core/GlobalClient.h"
+#include "core/net/Send.h"
+#include "core/text/Format.h"
+#include "core/text/Gbk.h"
+#include "engine/Actions.h"
+#include "engine/Caches.h"
+#include "engine/DrawActions.h"
+#include "engine/Sprite.h"
+#include "protocol/ActionData.h"
+#include "protocol/Actions.h"
+#include "protocol/Messages.h"
+#include "protocol/Properties.h"
+#include "protocol/Request.h"
+#include "ui/XDesktop.h"
+#include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
+#include "ui/widgets/XProgressbar.h"
+#include "ui/widgets/XTapMenu.h"
+#include "ui/widgets/XViewBoxs.h"
+#include "ui/widgets/XViewbox.h"
+#include "windows/common/PromptWnd.h"
+#include "windows/hero/EquipmentProp.h"
+#include "windows/hero/EquipmentPropToolTipWnd.h"
+#include "wndevents/Feedback.h"
+#include "wndevents/Hero.h"
+#include "wndevents/Menu.h"
+#include "world/Lord.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kIntroduce = "scp/introduce.xml";
+constexpr const char* kOrangeSheet = "windows/equip_orange.plist";
+constexpr const char* kPurpleSheet = "windows/equip_purple.plist";
+constexpr float kGlowFrameSeconds = 0.1f;
+constexpr int kGlowFrames = 8;
+constexpr int kOrangeGlowTag = 100;
+constexpr int kPurpleGlowTag = 200;
+constexpr int kEquipmentAction = 0;
+constexpr int kUnloadAction = 1;
+constexpr std::string_view kCountdown = "training countdown";
+constexpr float kCountdownSeconds = 1.0f;
+
+constexpr engine::Color kLordNameColour{255, 255, 0};
+constexpr engine::Color kWhite{255, 255, 255};
+constexpr engine::Color kRed{255, 0, 0};
+constexpr engine::Color kRestingColour{15, 107, 80};
+constexpr engine::Color kGainColour{5, 106, 46};
+constexpr engine::Point kCornerLabel{78, 77};
+constexpr float kSoughtMarkScale = 80.0f / 68.0f;
+
+constexpr int kPercentDivisor = 48;
+constexpr int kFosterCityLevel = 15;
+constexpr int kTrainingCityLevel = 5;
+constexpr int kFosterHeroLevel = 15;
+constexpr int kFosterMerit = 500;
+constexpr int kMostTrainingQueues = 7;
+constexpr int kGrowthAboveLevel = 20;
+
+/// Silver for the two first modes and gold for the two last.
+constexpr int kModeSilver[] = {4000, 10000};
+constexpr int kModeGold[] = {5, 20};
+/// Gold for the foster kinds from the second on.
+constexpr int kFosterGold[] = {2, 20, 100};
+
+/// A hero's name colour by quality, from quality 1.
+constexpr engine::Color kQualityColours[] = {{16, 173, 255}, {220, 78, 250}, {255, 108, 0}};
+
+struct PropertyLine {
+    int base;
+    int first; ///< additions; 0 for none
+    int second;
+    bool percent;
+};
+
+/// Children 9 to 21 of the property page.
+constexpr PropertyLine kPropertyLines[] = {
+    {en_Creature_PropID_Strength, en_Creature_PropID_EquipStrength_Eff, en_Creature_PropID_Strength_Grow, false},
+    {en_Creature_PropID_LeaderAbility, en_Creature_PropID_EquipLeaderAbility_Eff, en_Creature_PropID_LeaderAbility_Grow,
+     false},
+    {en_Creature_PropID_Intellect, en_Creature_PropID_EquipIntellect_Eff, en_Creature_PropID_Intellect_Grow, false},
+    {en_Creature_PropID_Hp_Cur, 0, 0, false},
+    {en_Creature_PropID_PhysicalAttack, 0, 0, false},
+    {en_Creature_PropID_PhysicalDefence, 0, 0, false},
+    {en_Creature_PropID_MagicAttack, 0, 0, false},
+    {en_Creature_PropID_MagicDefence, 0, 0, false},
+    {en_Creature_PropID_CritValue_Cur, 0, 0, true},
+    {en_Creature_PropID_HitValue_Cur, 0, 0, true},
+    {en_Creature_PropID_BeatBackValue_Cur, 0, 0, true},
+    {en_Creature_PropID_TenacityValue_Cur, 0, 0, true},
+    {en_Creature_PropID_DodgeValue_Cur, 0, 0, true},
+};
+
+/// The attributes of the foster page and their foster additions.
+constexpr std::pair<int, int> kFosterAttributes[] = {
+    {en_Creature_PropID_Strength, en_Creature_PropID_Strength_Grow},
+    {en_Creature_PropID_Intellect, en_Creature_PropID_Intellect_Grow},
+    {en_Creature_PropID_LeaderAbility, en_Creature_PropID_LeaderAbility_Grow},
+};
+
+/// A skill's row. The table holds other rows that name a skill too, so the kind of row counts as well.
+const TiXmlElement* SkillRow(const CXmlParser& table, int id)
+{
+    for (const TiXmlElement* row : ChildElements(table.GetRootNode())) {
+        const char* skill = row->Attribute("skill");
+        if (std::string_view(row->Value()) == "skill" && skill && std::atoi(skill) == id)
+            return row;
+    }
+    return nullptr;
+}
+
+IContainer* ContainerOf(const IThing* thing, unsigned partId)
+{
+    const auto* holder = PartOf<IContainerHolder>(thing, partId);
+    return holder ? holder->GetContainer() : nullptr;
+}
+
+bool IsOwnHero(const IThing* hero)
+{
+    return PropOf(hero, en_Creature_PropID_IsActorHero) == 1;
+}
+
+int MainCityLevel()
+{
+    const auto* buildings = LordPart<IBuildingPart>();
+    const IBuilding* city = buildings ? buildings->GetBuildingByID(en_BuildingID_MainCastle) : nullptr;
+    return PropOf(city, en_Building_PropID_Level);
+}
+
+XViewbox* CellOf(XViewBoxs* grid, int index)
+{
+    if (!grid || index < 0 || index >= grid->GetViewBoxNum())
+        return nullptr;
+    return grid->GetViewBoxsArray()[static_cast<size_t>(index)].get();
+}
+
+void ClearCell(XViewbox& cell)
+{
+    cell.SetSelected(false);
+    cell.SetContextPic(nullptr);
+    cell.SetCoverPic(nullptr);
+    if (cell.GetLabel())
+        cell.SetString("");
+}
+
+void PutCornerLabel(XViewbox& cell, std::string_view text)
+{
+    cell.SetFontAnchor({1, 1});
+    cell.SetFontPos(kCornerLabel);
+    cell.SetString(text);
+}
+
+ControlPath ModeChild(int mode, int child)
+{
+    return {CHeroAttrWnd::kTrainingPage, CHeroAttrWnd::kModes, mode, child};
+}
+
+/// The last mode keeps its experience lines one level deeper.
+ControlPath ModeExpChild(int mode, int child)
+{
+    if (mode == TrainingMode::Last)
+        return {CHeroAttrWnd::kTrainingPage, CHeroAttrWnd::kModes, mode, CHeroAttrWnd::kModeLastInner, child};
+    return ModeChild(mode, child);
+}
+
+} // namespace
+
+std::string PropertyWithAddition(int value, int addition)
+{
+    return addition > 0 ? Format("%d(+%d)", value, addition) : Format("%d", value);
+}
+
+int TotalTrainingExp(const STrainingTerms& terms)
+{
+    if (terms.secondsPerStep < 1)
+        return 0;
+    return terms.hours * 3600 / terms.secondsPerStep * terms.expPerStep;
+}
+
+int TrainingExpLeft(const STrainingTerms& terms, int secondsLeft)
+{
+    if (terms.secondsPerStep < 1)
+        return 0;
+    return (secondsLeft / terms.secondsPerStep + 1) * terms.expPerStep;
+}
+
+CHeroAttrWnd::CHeroAttrWnd()
+{
+    engine::FrameCache& frames = engine::spriteFrames();
+    frames.addSheet(kOrangeSheet);
+    frames.addSheet(kPurpleSheet);
+    m_orangeGlow = frames.numbered("equip_orange_", 1, kGlowFrames, kGlowFrameSeconds);
+    m_purpleGlow = frames.numbered("equip_purple_", 1, kGlowFrames, kGlowFrameSeconds);
+}
+
+CHeroAttrWnd::~CHeroAttrWnd()
+{
+    GetSubscriptions().Clear();
+    UnbindContainers();
+    m_introduce.UnLoad();
+}
+
+bool CHeroAttrWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
+{
+    if (!definition || !parent || !Build(builder, parent, definition))
+        return false;
+    setVisible(false);
+    if (!m_introduce.LoadXmlFile(kIntroduce) || !BindControls() || !Subscribe())
+        return false;
+
+    FillHeroSlots();
+    BindContainers();
+    RebuildEquipmentList();
+    InitShow();
+    CopyTrainingScene();
+    ShowTrainingScene();
+    ReopenCurrentTab();
+    return true;
+}
+
+bool CHeroAttrWnd::BindControls()
+{
+    bool bound = BindTabs(kHeroList, [this](int item) { OnHeroTab(item); })
+                 && BindTabs(kPageTabs, [this](int tab) { OnPageTab(tab); })
+                 && BindClick(kMagicWeapons, [this] { OnMagicWeapons(); }) && BindClick(kClose, [this] { OnClose(); })
+                 && BindCells({kPropertyPage, kSkills}, [this](int cell) { OnSkillCell(cell); })
+                 && BindClick({kEquipmentPage, kPrevious}, [this] { TurnPage(-1); })
+                 && BindClick({kEquipmentPage, kNext}, [this] { TurnPage(1); })
+                 && BindCells({kEquipmentPage, kBagGrid}, [this](int cell) { OnBagCell(cell); })
+                 && BindCells(kWorn, [this](int cell) { OnWornCell(cell); })
+                 && BindClick({kDismissPage, 1}, [this] { OnDismiss(); })
+                 && BindClick({kTrainingPage, kBuyQueue}, [this] { OnBuyQueue(); })
+                 && BindClick({kFosterPage, kFoster}, [this] { OnFoster(); })
+                 && BindClick({kFosterPage, kKeep},
+                              [this] { SendCommand(Command::CultureSureResult, int32_t{GetSelectedHeroId()}); })
+                 && BindClick({kFosterPage, kDiscard},
+                              [this] { SendCommand(Command::CultureGiveUpResult, int32_t{GetSelectedHeroId()}); })
+                 && Find<XViewBoxs>({kFosterPage, kKinds});
+    for (int mode = TrainingMode::First; bound && mode <= TrainingMode::Last; ++mode)
+        bound = BindClick(ModeChild(mode, kModeButton), [this, mode] { OnModeButton(mode); });
+    if (!bound)
+        return false;
+    // A touch on the kind cells is a choice even when it lifts off every cell.
+    auto* kinds = Find<XViewBoxs>({kFosterPage, kKinds});
+    kinds->ClickHandler = [this](XWindow*) { OnKindCell(); };
+
+    // Each goods cell writes its strengthening in its top right corner.
+    for (XViewBoxs* grid : {Find<XViewBoxs>(kWorn), Find<XViewBoxs>({kEquipmentPage, kBagGrid})}) {
+        if (!grid)
+            return false;
+        for (const auto& cell : grid->GetViewBoxsArray())
+            PutCornerLabel(*cell, "");
+    }
+    return Find<XProgressbar>(kExp) && Find<XTapMenu>(kHeroList) && Find<XTapMenu>(kPageTabs)
+           && Find<XViewBoxs>({kPropertyPage, kSkills}) && Find({kFigure, 1});
+}
+
+bool CHeroAttrWnd::Subscribe()
+{
+    Subscriptions& events = GetSubscriptions();
+    return events.OnAction(Action::HeroTrainingInfo, en_Src_Type_ID_Hero, {},
+                           [this](const IEvent& e) { OnTrainingInfo(e.GetContext()); })
+           && events.OnAction(Action::CultureResult, en_Src_Type_ID_Actor, {},
+                              [this](const IEvent& e) { OnFosterResult(e.GetContext()); })
+           && events.OnAction(Action::TrainingTuFei, en_Src_Type_ID_Root, {}, [this](const IEvent&) { ShowExp(); })
+           && Listen(Response::SkillInfo, en_Src_Type_ID_Hero,
+                     [this](const IEvent& e) {
+                         if (const auto* hero = e.GetSrcPointer().As<IHero>(); hero && hero == SelectedHero())
+                             ShowSkills();
+                     })
+           && Listen(Response::BrushPropData, en_Src_Type_ID_Root, [this](const IEvent& e) { OnPropertyChanged(e); })
+           && Listen(Response::Hero, en_Src_Type_ID_Actor, [this](const IEvent& e) {
+                  if (e.GetSrcPointer().As<IThing>() != Lord())
+                      return;
+                  RebuildHeroSlots();
+                  ReopenCurrentTab();
+              });
+}
+
+int CHeroAttrWnd::OnEvent(unsigned event, const WndArg& arg)
+{
+    switch (event) {
+    case HeroEvent::ShowTraining:
+        SelectTab(kTrainingTab);
+        OpenTraining();
+        break;
+    case HeroEvent::GotoEquipment:
+        if (const auto* uid = arg.Object<Uid>())
+            GotoEquipment(*uid);
+        else if (const auto payload = Decode<Uid>(arg.Payload()))
+            GotoEquipment(*payload);
+        break;
+    case HeroEvent::ShowEquipmentOf:
+        SelectHero(arg.Second());
+        SelectTab(kEquipmentTab);
+        ShowEquipmentPage();
+        break;
+    case HeroEvent::BuyTrainingQueue:
+        SelectTab(kTrainingTab);
+        OpenTraining();
+        OnBuyQueue();
+        break;
+    case HeroEvent::ShowTrainingOf:
+        SelectHero(arg.Second());
+        SelectTab(kTrainingTab);
+        OpenTraining();
+        break;
+    case HeroEvent::ShowFoster:
+        SelectTab(kFosterTab);
+        OpenFoster();
+        break;
+    case HeroEvent::TrainingChanged:
+        CopyTrainingScene();
+        ShowTrainingScene();
+        break;
+    case MenuEvent::EquipmentChanged:
+        OnContainerChanged(static_cast<uint32_t>(arg.Second()));
+        NotifyWnd(WndId::Menu, MenuEvent::EquipmentChanged);
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+// Heroes
+
+int CHeroAttrWnd::GetSelectedHeroId() const
+{
+    return m_heroes[static_cast<size_t>(m_selected)].heroId;
+}
+
+IHero* CHeroAttrWnd::SelectedHero() const
+{
+    const int id = GetSelectedHeroId();
+    return id > 0 ? FindHero(id) : nullptr;
+}
+
+void CHeroAttrWnd::FillHeroSlots()
+{
+    auto* heroes = LordPart<IHeroPart>();
+    const int count = heroes ? heroes->GetRecruitHeroNum(RecruitKind::All) : 0;
+    for (int i = 0, slot = 0; i < count && slot < kHeroSlots; ++i) {
+        const IHero* hero = heroes->GetRecruitHeroByIndex(i, RecruitKind::All);
+        if (!hero)
+            continue;
+        HeroSlot& filled = m_heroes[static_cast<size_t>(slot++)];
+        filled.heroId = hero->GetHeroDBID();
+        filled.name = IsOwnHero(hero) ? std::string("主角"_gbk) : std::string(hero->GetName());
+        const IContainer* equipment = ContainerOf(hero, PartId::Equipment);
+        filled.equipmentId = equipment ? equipment->GetID() : 0;
+    }
+}
+
+void CHeroAttrWnd::ClearHeroSlots()
+{
+    m_heroes.fill({});
+}
+
+void CHeroAttrWnd::RebuildHeroSlots()
+{
+    UnbindContainers();
+    ClearHeroSlots();
+    FillHeroSlots();
+    ClearWornCells();
+    BindContainers();
+    InitShow();
+}
+
+void CHeroAttrWnd::ShowHeroList()
+{
+    auto* list = Find<XTapMenu>(kHeroList);
+    if (!list)
+        return;
+    for (int item = 1; item <= kHeroSlots; ++item) {
+        auto* tab = list->childByTag<XTapMenuItem>(item);
+        if (!tab)
+            continue;
+        const HeroSlot& slot = m_heroes[static_cast<size_t>(item - 1)];
+        tab->setVisible(slot.heroId > 0);
+        if (slot.heroId > 0) {
+            tab->SetHoldWndLabel(slot.name);
+            tab->SetActiveWndLabel(slot.name);
+        }
+    }
+    list->SetHoldTapByTag(m_selected + 1);
+    list->SetTapIsDone(true);
+}
+
+void CHeroAttrWnd::InitShow()
+{
+    m_selected = 0;
+    ShowHeroList();
+    ShowPage(kPropertyPage);
+    ShowProperties();
+    ClearWornCells();
+    ShowWornCells();
+}
+
+void CHeroAttrWnd::OnHeroTab(int item)
+{
+    SelectHero(item);
+    ShowTrainingScene();
+    ReopenCurrentTab();
+    ShowProperties();
+}
+
+void CHeroAttrWnd::SelectHero(int item)
+{
+    const int slot = item - 1;
+    if (slot < 0 || slot >= kHeroSlots || m_heroes[static_cast<size_t>(slot)].heroId <= 0)
+        return;
+    if (auto* list = Find<XTapMenu>(kHeroList)) {
+        list->SetHoldTapByTag(item);
+        list->SetTapIsDone(true);
+    }
+    if (slot == m_selected)
+        return;
+    m_selected = slot;
+    ClearWornCells();
+    ShowWornCells();
+    ShowProperties();
+}
+
+void CHeroAttrWnd::ShowProperties()
+{
+    const IHero* hero = SelectedHero();
+    if (!hero)
+        return;
+    ShowSkills();
+
+    const int vip = LordProp(en_Creature_PropID_VipLevel);
+    const bool ownHero = IsOwnHero(hero);
+    SetVisible(kVip, ownHero && vip > 0);
+    if (ownHero && vip > 0)
+        SetText(kVip, Format("VIP%d", vip));
+
+    if (XWindow* figure = Find({kFigure, 1})) {
+        const auto body = g_GlobalClient.GetHeroFullBodySprite(PropOf(hero, en_Creature_PropID_BodyFullPicID));
+        figure->SetBackGroundBitmap(body);
+        if (body)
+            body->setPosition({0, 0});
+    }
+
+    const int quality = PropOf(hero, en_Creature_PropID_QualityID);
+    const engine::Color nameColour = ownHero ? kLordNameColour
+                                     : quality >= 1 && quality <= std::ssize(kQualityColours)
+                                         ? kQualityColours[quality - 1]
+                                         : kWhite;
+    SetText(kName, hero->GetName(), nameColour);
+    if (auto* tabs = Find<XTapMenu>(kPageTabs))
+        if (XWindow* dismiss = tabs->childByTag<XWindow>(kDismissTab))
+            dismiss->setVisible(!ownHero);
+
+    const int titleId = LordProp(en_Creature_PropID_OfficialTitleID);
+    const IConfigDataCenter* tables = g_GlobalClient.GetConfigDataCenter();
+    const SGover* title = titleId >= 1 && tables ? tables->GetGoverInfo(titleId) : nullptr;
+    SetText(kTitle, title ? ToGbk(title->officialTitle) : std::string("无"_gbk));
+
+    ShowExp();
+    SetText(kBattleValue, Format("%d", PropOf(hero, en_Creature_PropID_BattleValue)));
+    SetText(kLevel, Format("%d", PropOf(hero, en_Creature_PropID_Level)));
+    if (PropOf(hero, en_Creature_PropID_TrainingFlag) == 1)
+        SetText(kTrainingState, "训练中"_gbk, kRed);
+    else
+        SetText(kTrainingState, "休息中"_gbk, kRestingColour);
+    const int occupation = PropOf(hero, en_Creature_PropID_OccupationID);
+    SetText(kOccupation, occupation == 1 ? "猛士"_gbk : occupation == 2 ? "策士"_gbk : "未知"_gbk);
+
+    int child = kFirstValue;
+    for (const PropertyLine& line : kPropertyLines) {
+        const int value = PropOf(hero, line.base);
+        std::string text;
+        if (line.percent)
+            text = Format("%d%%", value / kPercentDivisor);
+        else if (line.first != 0)
+            text = PropertyWithAddition(value, PropOf(hero, line.first) + PropOf(hero, line.second));
+        else
+            text = Format("%d", value);
+        SetText({kPropertyPage, child++}, text);
+    }
+}
+
+void CHeroAttrWnd::ShowExp()
+{
+    const IHero* hero = SelectedHero();
+    auto* bar = Find<XProgressbar>(kExp);
+    if (!hero || !bar)
+        return;
+    bar->SetMaxValue(static_cast<float>(PropOf(hero, en_Creature_PropID_ExpMax)));
+    bar->SetCurValue(static_cast<float>(PropOf(hero, en_Creature_PropID_Exp)));
+}
+
+void CHeroAttrWnd::ShowSkills()
+{
+    auto* grid = Find<XViewBoxs>({kPropertyPage, kSkills});
+    const IHero* hero = SelectedHero();
+    if (!grid)
+        return;
+    m_skills.fill(0);
+    grid->shut();
+    for (const auto& cell : grid->GetViewBoxsArray()) {
+        ClearCell(*cell);
+        cell->SetWndTraits(WndTraits::Enabled, false);
+        cell->setVisible(false);
+        if (engine::Sprite* mark = cell->GetSelectedPic())
+            mark->setVisible(true);
+    }
+    const auto* skills = PartOf<ISkillPart>(hero);
+    if (!hero || !skills)
+        return;
+
+    const bool ownHero = IsOwnHero(hero);
+    const int using_ = skills->GetUsingSkillID();
+    const int count = std::min(skills->GetActiveSkillNum(), kSkillCells);
+    for (int i = 0; i < kSkillCells; ++i) {
+        XViewbox* cell = CellOf(grid, i);
+        if (!cell)
+            continue;
+        cell->setVisible(ownHero || i == 0);
+        if (i >= count)
+            continue;
+        const int id = skills->GetActiveSkillID(i);
+        const TiXmlElement* row = SkillRow(m_introduce, id);
+        const char* icon = row ? row->Attribute("ico") : nullptr;
+        if (!row || !icon || !row->Attribute("skillname") || !row->Attribute("text"))
+            continue;
+        auto picture = g_GlobalClient.GetSprite(std::atoi(icon));
+        if (!picture)
+            continue;
+        m_skills[static_cast<size_t>(i)] = id;
+        cell->SetContextPic(picture);
+        cell->SetWndTraits(WndTraits::Enabled, ownHero);
+        if (ownHero && id == using_)
+            grid->SetSelected(cell);
+    }
+    if (!ownHero) {
+        if (XViewbox* first = CellOf(grid, 0)) {
+            grid->SetSelected(first);
+            if (engine::Sprite* mark = first->GetSelectedPic())
+                mark->setVisible(false);
+        }
+    }
+    const XViewbox* selected = grid->GetSelected();
+    DescribeSkill(selected ? selected->tag() : -1, skills->GetUsingSkillID());
+}
+
+void CHeroAttrWnd::DescribeSkill(int cell, int id)
+{
+    const TiXmlElement* row = id >= 1 ? SkillRow(m_introduce, id) : nullptr;
+    const char* name = row ? row->Attribute("skillname") : nullptr;
+    const char* text = row ? row->Attribute("text") : nullptr;
+    SetText({kPropertyPage, kSkillName}, name ? ToGbk(name) : std::string());
+    SetText({kPropertyPage, kSkillText}, text ? ToGbk(text) : std::string());
+
+    auto* grid = Find<XViewBoxs>({kPropertyPage, kSkills});
+    XWindow* label = Find({kPropertyPage, kSkillName});
+    if (!grid || !label || cell < 0)
+        return;
+    const SGridGeometry& geometry = grid->GetGeometry();
+    const float x = grid->position().x + static_cast<float>(cell) * (geometry.cell.width + geometry.interval.width)
+                    + geometry.cell.width / 2 + 5;
+    label->setPosition({x, grid->position().y - 15});
+}
+
+void CHeroAttrWnd::OnSkillCell(int cell)
+{
+    IHero* hero = SelectedHero();
+    if (cell >= 0 && cell < kSkillCells)
+        DescribeSkill(cell, m_skills[static_cast<size_t>(cell)]);
+    const auto* skills = PartOf<ISkillPart>(hero);
+    if (cell < 0 || cell >= kSkillCells || !skills)
+        return;
+    const int id = m_skills[static_cast<size_t>(cell)];
+    if (skills->IsHoldSkill(id) && id != skills->GetUsingSkillID())
+        SendCommand(Command::SetActiveSkill, SActiveSkillChoice{hero->GetUID(), id});
+}
+
+// Equipment
+
+void CHeroAttrWnd::ClearWornCells()
+{
+    auto* grid = Find<XViewBoxs>(kWorn);
+    if (!grid)
+        return;
+    grid->shut();
+    for (const auto& cell : grid->GetViewBoxsArray()) {
+        ClearCell(*cell);
+        removeChildByTag(cell->tag() + kOrangeGlowTag);
+        removeChildByTag(cell->tag() + kPurpleGlowTag);
+    }
+    m_worn.fill(0);
+    m_wornGlow.fill(false);
+}
+
+void CHeroAttrWnd::ShowWornCells()
+{
+    auto* grid = Find<XViewBoxs>(kWorn);
+    const IContainer* worn = FindContainer(m_heroes[static_cast<size_t>(m_selected)].equipmentId);
+    if (!grid || !worn)
+        return;
+    for (int place = 0; place < kWornCells; ++place) {
+        XViewbox* cell = CellOf(grid, place);
+        if (!cell)
+            continue;
+        const IContainerGoods* goods = place < worn->GetSize() ? worn->GetGoods(place) : nullptr;
+        if (!goods || !FindThing<IEquipment>(goods->GetUID())) {
+            ClearCell(*cell);
+            m_worn[static_cast<size_t>(place)] = 0;
+            continue;
+        }
+        m_worn[static_cast<size_t>(place)] = goods->GetUID();
+        ShowGoodsInCell(*cell, *goods);
+        const bool tally = goods->GetPropNum(GoodsProp::Type) == EquipmentType::Tally;
+        cell->SetString(tally ? "" : Format("+%d", goods->GetPropNum(GoodsProp::Level)));
+
+        const int quality = goods->GetPropNum(GoodsProp::Quality);
+        engine::Animation* glow = quality == 4 ? m_orangeGlow.get() : quality == 3 ? m_purpleGlow.get() : nullptr;
+        if (!glow || m_wornGlow[static_cast<size_t>(place)])
+            continue;
+        m_wornGlow[static_cast<size_t>(place)] = true;
+        auto sprite = engine::make<engine::Sprite>();
+        const engine::Size size = cell->contentSize();
+        // The middle of the cell, in the window's own space.
+        const engine::Point middle = cell->toWorld({size.width / 2, size.height / 2});
+        const engine::Point origin = toWorld({0, 0});
+        sprite->setPosition({middle.x - origin.x, middle.y - origin.y});
+        sprite->runAction(engine::repeatForever(engine::animate(glow)));
+        addChild(sprite, grid->zOrder() + 1, place + (quality == 4 ? kOrangeGlowTag : kPurpleGlowTag));
+    }
+}
+
+void CHeroAttrWnd::OnWornCell(int cell)
+{
+    if (cell >= 0 && cell < kWornCells && m_worn[static_cast<size_t>(cell)] != 0)
+        return OpenCard(m_worn[static_cast<size_t>(cell)], kUnloadAction);
+    SelectTab(kEquipmentTab);
+    ShowEquipmentPage();
+}
+
+void CHeroAttrWnd::RebuildEquipmentList()
+{
+    m_equipment.clear();
+    for (const unsigned part : {PartId::Packet, PartId::VipPacket}) {
+        const IContainer* bag = ContainerOf(Lord(), part);
+        for (int slot = 0; bag && slot < bag->GetSize(); ++slot) {
+            const IContainerGoods* goods = bag->GetGoods(slot);
+            const IThing* thing = goods ? FindThing(goods->GetUID()) : nullptr;
+            if (thing && thing->GetThingClass() && thing->GetThingClass()->IsEquipment())
+                m_equipment.push_back(goods->GetUID());
+        }
+    }
+}
+
+void CHeroAttrWnd::SortEquipmentList()
+{
+    // Equal keys keep the containers' order.
+    const auto key = [](Uid uid) {
+        for (const unsigned part : {PartId::Packet, PartId::VipPacket})
+            if (const IContainer* bag = ContainerOf(Lord(), part))
+                if (const IContainerGoods* goods = bag->GetGoods(uid))
+                    return goods->GetPropNum(GoodsProp::SortKey);
+        return 0;
+    };
+    std::ranges::stable_sort(m_equipment, {}, key);
+}
+
+int CHeroAttrWnd::GetEquipmentPageCount() const
+{
+    return std::max(1, static_cast<int>((m_equipment.size() + kBagCells - 1) / kBagCells));
+}
+
+void CHeroAttrWnd::ClearBagCells()
+{
+    auto* grid = Find<XViewBoxs>({kEquipmentPage, kBagGrid});
+    if (!grid)
+        return;
+    grid->shut();
+    for (const auto& cell : grid->GetViewBoxsArray()) {
+        ClearCell(*cell);
+        cell->SetSelectedPic(nullptr);
+    }
+    m_bagCells.fill(0);
+}
+
+void CHeroAttrWnd::ShowEquipmentPage()
+{
+    ShowPage(kEquipmentPage);
+    SortEquipmentList();
+    FillBagPage();
+}
+
+void CHeroAttrWnd::FillBagPage()
+{
+    ClearBagCells();
+    // The page is kept within the list when it shrinks.
+    m_page = std::clamp(m_page, 1, GetEquipmentPageCount());
+    auto* grid = Find<XViewBoxs>({kEquipmentPage, kBagGrid});
+    const size_t first = static_cast<size_t>(m_page - 1) * kBagCells;
+    const size_t end = std::min(first + kBagCells, m_equipment.size());
+    int cellIndex = 0;
+    for (size_t entry = first; entry < end && grid; ++entry) {
+        XViewbox* cell = CellOf(grid, cellIndex);
+        const IContainerGoods* goods = nullptr;
+        for (const unsigned part : {PartId::Packet, PartId::VipPacket})
+            if (const IContainer* bag = ContainerOf(Lord(), part); bag && !goods)
+                goods = bag->GetGoods(m_equipment[entry]);
+        if (!cell || !goods)
+            continue;
+        if (!ShowGoodsInCell(*cell, *goods)) {
+            ClearCell(*cell);
+            continue;
+        }
+        m_bagCells[static_cast<size_t>(cellIndex)] = goods->GetUID();
+        if (goods->GetUID() == m_sought) {
+            auto mark = g_GlobalClient.GetSprite(std::string_view("common/box_checked_68.png"));
+            if (mark)
+                mark->setScale(kSoughtMarkScale);
+            cell->SetSelectedPic(mark);
+            cell->SetSelected(true);
+            m_found = true;
+        }
+        const bool strengthened = goods->GetPropNum(GoodsProp::Kind) == GoodsKind::Equipment
+                                  && goods->GetPropNum(GoodsProp::Type) != EquipmentType::Tally;
+        cell->SetString(strengthened ? Format("+%d", goods->GetPropNum(GoodsProp::Level)) : std::string());
+        ++cellIndex;
+    }
+    ShowPageBar();
+}
+
+void CHeroAttrWnd::ShowPageBar()
+{
+    const int pages = GetEquipmentPageCount();
+    const auto setButton = [this](int child, bool on, const char* caption) {
+        auto* button = Find<XButton>({kEquipmentPage, child});
+        if (!button)
+            return;
+        const char* picture = on ? "common/btn_red_116.png" : "common/btn_black_116.png";
+        button->InitButtonView(picture, picture, picture);
+        SetButtonOn({kEquipmentPage, child}, on);
+        SetText({kEquipmentPage, child}, ToGbk(caption));
+    };
+    setButton(kPrevious, m_page > 1, "上一页");
+    setButton(kNext, m_page < pages, "下一页");
+    SetVisible({kEquipmentPage, kPageNumber}, pages > 1);
+    if (pages > 1)
+        SetText({kEquipmentPage, kPageNumber}, Format("%d/", m_page) + Format("%d", pages));
+}
+
+void CHeroAttrWnd::TurnPage(int by)
+{
+    const int page = std::clamp(m_page + by, 1, GetEquipmentPageCount());
+    if (page == m_page)
+        return;
+    m_page = page;
+    FillBagPage();
+}
+
+void CHeroAttrWnd::GotoEquipment(Uid uid)
+{
+    m_found = false;
+    m_sought = uid;
+    ShowPage(kEquipmentPage);
+    // Pages on in the list's order from the page on show, without sorting it.
+    for (;;) {
+        FillBagPage();
+        if (m_found || m_page >= GetEquipmentPageCount())
+            break;
+        ++m_page;
+    }
+    m_sought = 0;
+}
+
+void CHeroAttrWnd::OnBagCell(int cell)
+{
+    // A cell opens the item that it shows, and an empty cell nothing.
+    if (cell >= 0 && cell < kBagCells && m_bagCells[static_cast<size_t>(cell)] != 0)
+        OpenCard(m_bagCells[static_cast<size_t>(cell)], kEquipmentAction);
+}
+
+void CHeroAttrWnd::OpenCard(Uid uid, int action)
+{
+    auto* card = OpenWnd<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip);
+    if (card)
+        card->OnEvent(CEquipmentPropToolTipWnd::kShowWithActions,
+                      WndArg::OfObject(SEquipmentPropToolTipContext{GetSelectedHeroId(), uid, action}));
+}
+
+void CHeroAttrWnd::BindContainers()
+{
+    IContainer* bag = ContainerOf(Lord(), PartId::Packet);
+    IContainer* vipBag = ContainerOf(Lord(), PartId::VipPacket);
+    m_bagId = bag ? bag->GetID() : 0;
+    m_vipBagId = vipBag ? vipBag->GetID() : 0;
+    for (IContainer* container : {bag, vipBag})
+        if (container)
+            container->BindWnd(WndId::HeroAttr);
+    for (const HeroSlot& slot : m_heroes)
+        if (IContainer* worn = slot.heroId > 0 ? FindContainer(slot.equipmentId) : nullptr)
+            worn->BindWnd(WndId::HeroAttr);
+}
+
+void CHeroAttrWnd::UnbindContainers()
+{
+    for (const uint32_t id : {m_bagId, m_vipBagId})
+        if (IContainer* container = id ? FindContainer(id) : nullptr)
+            container->UnBindWnd(WndId::HeroAttr);
+    for (const HeroSlot& slot : m_heroes)
+        if (IContainer* worn = slot.equipmentId ? FindContainer(slot.equipmentId) : nullptr)
+            worn->UnBindWnd(WndId::HeroAttr);
+}
+
+void CHeroAttrWnd::OnContainerChanged(uint32_t containerId)
+{
+    if (containerId == 0)
+        return;
+    if (containerId == m_bagId || containerId == m_vipBagId) {
+        RebuildEquipmentList();
+        SortEquipmentList();
+        FillBagPage();
+    } else if (containerId == m_heroes[static_cast<size_t>(m_selected)].equipmentId) {
+        ClearWornCells();
+        ShowWornCells();
+        ShowPageBar();
+    }
+}
+
+// Pages
+
+void CHeroAttrWnd::ShowPage(int page)
+{
+    for (const int each : {kPropertyPage, kTrainingPage, kEquipmentPage, kDismissPage, kFosterPage})
+        SetVisible(each, each == page);
+    SetVisible(kPropertyOrnament, page == kPropertyPage);
+    m_pageShown = page;
+}
+
+void CHeroAttrWnd::SelectTab(int tab)
+{
+    if (auto* tabs = Find<XTapMenu>(kPageTabs)) {
+        tabs->SetHoldTapByTag(tab);
+        tabs->SetTapIsDone(true);
+    }
+    m_lastTab = tab;
+}
+
+void CHeroAttrWnd::ReopenCurrentTab()
+{
+    OnPageTab(m_lastTab);
+}
+
+void CHeroAttrWnd::OnPageTab(int tab)
+{
+    switch (tab) {
+    case kPropertyTab:
+        ShowPage(kPropertyPage);
+        break;
+    case kEquipmentTab:
+        ShowEquipmentPage();
+        break;
+    case kTrainingTab:
+        OpenTraining();
+        break;
+    case kFosterTab:
+        if (MainCityLevel() <= kFosterCityLevel - 1) {
+            ShowFloatMsg("主城等级15级解锁培养"_gbk);
+            return SelectTab(m_lastTab);
+        }
+        OpenFoster();
+        break;
+    case kDismissTab:
+        if (IsOwnHero(SelectedHero())) {
+            SelectTab(kPropertyTab);
+            ShowPage(kPropertyPage);
+            return;
+        }
+        ShowPage(kDismissPage);
+        break;
+    default:
+        return;
+    }
+    m_lastTab = tab;
+}
+
+void CHeroAttrWnd::OnDismiss()
+{
+    IHero* hero = SelectedHero();
+    if (!hero)
+        return;
+    if (PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1)
+        return ShowFloatMsg(FloatMsgId::HeroInTraining);
+    SendCommand(Command::UnrecruitHero, hero->GetUID());
+}
+
+void CHeroAttrWnd::OnMagicWeapons()
+{
+    XDesktop* desktop = GetDesktop();
+    IWndMgr* windows = g_GlobalClient.GetWndMgr();
+    XWindow* weapons = desktop && windows ? windows->CreateWnd(WndId::MagicWeapon, desktop) : nullptr;
+    if (auto* chooser = dynamic_cast<IHeroSlotChooser*>(weapons))
+        chooser->OnSelectHoldTagMenu(m_selected);
+    g_GlobalClient.ReorderWnd(WndId::ActorAttr);
+}
+
+void CHeroAttrWnd::OnClose()
+{
+    setVisible(false);
+    if (FindWnd(WndId::ExpeditionMap))
+        if (XWindow* bar = FindWnd(WndId::ActorAttr))
+            bar->setVisible(false);
+}
+
+// Training
+
+void CHeroAttrWnd::CopyTrainingScene()
+{
+    g_GlobalClient.GetAllTrainingScene(&m_scene);
+}
+
+int CHeroAttrWnd::HeroesInTraining() const
+{
+    int training = 0;
+    for (const HeroSlot& slot : m_heroes)
+        if (const IHero* hero = slot.heroId > 0 ? FindHero(slot.heroId) : nullptr)
+            training += PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1 ? 1 : 0;
+    return training;
+}
+
+void CHeroAttrWnd::ShowQueues(bool hideFullBuyButton)
+{
+    const int queues = LordProp(en_Creature_PropID_TrainQueueNum);
+    SetText({kTrainingPage, kQueues}, Format("%d/%d", HeroesInTraining(), queues));
+    if (hideFullBuyButton)
+        SetVisible({kTrainingPage, kBuyQueue}, queues < kMostTrainingQueues);
+}
+
+void CHeroAttrWnd::OpenTraining()
+{
+    const IHero* hero = SelectedHero();
+    if (!hero)
+        return;
+    m_trainingState = kUnknown;
+    ShowPage(kTrainingPage);
+    ShowQueues(true);
+    stopAllActions();
+    if (PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1)
+        SendCommand(Command::WatchTraining, int32_t{hero->GetHeroDBID()});
+    else
+        SetTrainingState(kResting);
+}
+
+void CHeroAttrWnd::SetTrainingState(int state)
+{
+    if (m_mode == TrainingMode::None || state == m_trainingState)
+        return;
+    m_trainingState = state;
+    const int active = state == kTraining ? m_mode : TrainingMode::None;
+    for (int mode = TrainingMode::First; mode <= TrainingMode::Last; ++mode) {
+        const bool isActive = mode == active;
+        SetText(ModeChild(mode, kModeButton), isActive ? "终止"_gbk : "训练"_gbk);
+        SetVisible(ModeChild(mode, kModeTime), isActive);
+        if (TryFind(ModeChild(mode, kModeIdle)))
+            SetVisible(ModeChild(mode, kModeIdle), !isActive);
+        SetButtonOn(ModeChild(mode, kModeButton), state == kResting || isActive);
+    }
+    const int bonus = std::max(LordProp(en_Creature_PropID_TrainExpBonus), 0);
+    SetText(ModeExpChild(TrainingMode::Last, kModeBonus), Format("经验加成%d%%"_gbk, bonus));
+    const bool lastOpen = LordHasVipTraits(TrainingVip::LastMode);
+    SetVisible(ModeChild(TrainingMode::Last, kModeLastInner), lastOpen);
+    SetVisible(ModeChild(TrainingMode::Last, kModeLastLocked), !lastOpen);
+    if (!lastOpen)
+        SetButtonOn(ModeChild(TrainingMode::Last, kModeButton), false);
+}
+
+void CHeroAttrWnd::ShowTrainingScene()
+{
+    const bool open = MainCityLevel() >= kTrainingCityLevel;
+    for (int mode = TrainingMode::First; mode <= TrainingMode::Last; ++mode) {
+        const STrainingTerms& terms = m_scene.modes[mode - TrainingMode::First];
+        SetVisible(ModeExpChild(mode, kModeExp), open);
+        SetVisible(ModeExpChild(mode, kModeExpCaption), open);
+        SetVisible(ModeExpChild(mode, kModeClosed), !open);
+        if (!open)
+            continue;
+        if (mode != TrainingMode::Last)
+            SetText(ModeExpChild(mode, kModeExpCaption), "经验："_gbk);
+        SetText(ModeExpChild(mode, kModeExp), Format("%d", TotalTrainingExp(terms)));
+        const auto* caption = TryFind<XLabel>(ModeExpChild(mode, kModeExpCaption));
+        if (auto* value = TryFind<XLabel>(ModeExpChild(mode, kModeExp)); caption && value)
+            value->setPosition({caption->position().x + caption->GetContentSize().width, value->position().y});
+    }
+}
+
+void CHeroAttrWnd::StartCountdown()
+{
+    unschedule(kCountdown);
+    m_secondsLeft = m_trainingState == kResting ? 0 : m_trainingInfo.secondsLeft;
+    TickCountdown();
+    schedule(kCountdown, kCountdownSeconds, [this](float) { TickCountdown(); });
+}
+
+void CHeroAttrWnd::TickCountdown()
+{
+    const int before = m_secondsLeft--;
+    if (before <= 1) {
+        m_secondsLeft = 0;
+        unschedule(kCountdown);
+        return;
+    }
+    if (m_mode < TrainingMode::First || m_mode > TrainingMode::Last)
+        return;
+    SetText(ModeChild(m_mode, kModeTime),
+            g_GlobalClient.GetTimeFormatStr(m_secondsLeft, ClockFormat::HoursFromSeconds));
+    if (m_trainingState == kResting)
+        return;
+    const STrainingTerms& terms = m_scene.modes[m_mode - TrainingMode::First];
+    SetText(ModeExpChild(m_mode, kModeExpCaption), "剩余经验："_gbk);
+    SetText(ModeExpChild(m_mode, kModeExp), Format("%d", TrainingExpLeft(terms, m_secondsLeft)));
+    const auto* caption = TryFind<XLabel>(ModeExpChild(m_mode, kModeExpCaption));
+    if (auto* value = TryFind<XLabel>(ModeExpChild(m_mode, kModeExp)); caption && value)
+        value->setPosition({caption->position().x + caption->GetContentSize().width, value->position().y});
+}
+
+void CHeroAttrWnd::OnModeButton(int mode)
+{
+    const IHero* hero = SelectedHero();
+    if (m_trainingState == kTraining) {
+        if (hero && PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1)
+            SendCommand(Command::StopTraining, int32_t{hero->GetHeroDBID()});
+        return;
+    }
+    m_mode = mode;
+    if (!hero || PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1)
+        return;
+    if (HeroesInTraining() >= LordProp(en_Creature_PropID_TrainQueueNum))
+        return ShowFloatMsg(FloatMsgId::TrainingQueuesFull);
+    if (mode == TrainingMode::None)
+        return;
+    const int heroId = hero->GetHeroDBID();
+    if (mode <= 2 && LordProp(en_Creature_PropID_HoldSilver) < kModeSilver[mode - 1])
+        return ShowFloatMsg(FloatMsgId::NotEnoughSilver);
+    if (mode >= 3) {
+        if (LordProp(en_Creature_PropID_HoldGold) < kModeGold[mode - 3])
+            return ShowFloatMsg(FloatMsgId::NotEnoughGold);
+        if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
+            prompt->StartTraining(mode, heroId);
+        return;
+    }
+    SendCommand(Command::StartTraining, SHeroChoice{heroId, mode});
+}
+
+void CHeroAttrWnd::OnBuyQueue()
+{
+    const int queues = LordProp(en_Creature_PropID_TrainQueueNum);
+    if (queues >= kMostTrainingQueues)
+        return ShowFloatMsg(FloatMsgId::TrainingQueuesFull);
+    if (queues >= LordProp(en_Creature_PropID_TrainQueueNumMax)) {
+        if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
+            prompt->PromptBuyVip();
+        return;
+    }
+    SendRequest(Request::AskReport, static_cast<int>(ReportMsg::BuyTrainTuFeiQueue));
+}
+
+void CHeroAttrWnd::OnTrainingFlag()
+{
+    const IHero* hero = SelectedHero();
+    if (!hero)
+        return;
+    if (PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1) {
+        SendCommand(Command::WatchTraining, int32_t{hero->GetHeroDBID()});
+        SetText(kTrainingState, "训练中"_gbk, kRed);
+        return;
+    }
+    SetTrainingState(kResting);
+    m_trainingInfo.secondsLeft = 0;
+    StartCountdown();
+    ShowQueues(false);
+    ShowTrainingScene();
+    SetText(kTrainingState, "休息中"_gbk, kRestingColour);
+}
+
+void CHeroAttrWnd::OnTrainingInfo(Bytes payload)
+{
+    const auto info = Decode<SHeroTrainingInfo>(payload);
+    if (!info || info->heroId != GetSelectedHeroId() || info->mode < TrainingMode::First
+        || info->mode > TrainingMode::Last)
+        return;
+    m_trainingInfo = *info;
+    m_mode = info->mode;
+    SetTrainingState(kTraining);
+    StartCountdown();
+    ShowExp();
+}
+
+// Fostering
+
+void CHeroAttrWnd::OpenFoster()
+{
+    ShowPage(kFosterPage);
+    auto* kinds = Find<XViewBoxs>({kFosterPage, kKinds});
+    if (!kinds)
+        return;
+    const char* pictures[] = {
+        "equip_foster_1.png",
+        "equip_foster_2.png",
+        LordHasVipTraits(TrainingVip::WhiteGoldFoster) ? "equip_foster_3_unlock.png" : "equip_foster_3_lock.png",
+        LordHasVipTraits(TrainingVip::SupremeFoster) ? "equip_foster_4_unlock.png" : "equip_foster_4_lock.png",
+    };
+    for (int i = 0; i < FosterKind::Count; ++i)
+        if (XViewbox* cell = CellOf(kinds, i))
+            cell->SetContextPic(g_GlobalClient.GetSprite(std::string_view(pictures[i])));
+    OnKindCell();
+    if (const IHero* hero = SelectedHero())
+        SendCommand(Command::CultureResult, int32_t{hero->GetHeroDBID()});
+}
+
+void CHeroAttrWnd::OnKindCell()
+{
+    auto* kinds = Find<XViewBoxs>({kFosterPage, kKinds});
+    if (!kinds)
+        return;
+    for (const auto& cell : kinds->GetViewBoxsArray())
+        cell->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box.png")));
+    XViewbox* selected = kinds->GetSelected();
+    const int tag = selected ? selected->tag() : -1;
+    const bool locked = (tag == 2 && !LordHasVipTraits(TrainingVip::WhiteGoldFoster))
+                        || (tag == 3 && !LordHasVipTraits(TrainingVip::SupremeFoster));
+    if (!selected || locked) {
+        m_fosterKind = FosterKind::None;
+        kinds->shut();
+        if (locked)
+            if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
+                prompt->PromptBuyVip();
+    } else {
+        selected->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box_checked.png")));
+        m_fosterKind = tag + 1;
+    }
+    ShowAttributes();
+}
+
+void CHeroAttrWnd::ShowAttributes()
+{
+    const IHero* hero = SelectedHero();
+    if (!hero)
+        return;
+    const int full = PropOf(hero, en_Creature_PropID_Level) + kGrowthAboveLevel;
+    int child = kFirstAttribute;
+    for (const auto& [base, growth] : kFosterAttributes) {
+        const int grown = PropOf(hero, growth);
+        const int value = PropOf(hero, base);
+        SetText({kFosterPage, child++},
+                grown >= full ? Format("%d(+%d满)"_gbk, value, grown) : Format("%d(+%d)", value, grown));
+    }
+}
+
+void CHeroAttrWnd::OnFoster()
+{
+    const IHero* hero = SelectedHero();
+    if (!hero)
+        return;
+    if (PropOf(hero, en_Creature_PropID_Level) < kFosterHeroLevel)
+        return ShowFloatMsg(FloatMsgId::HeroTooLowToFoster);
+    if (m_fosterKind == FosterKind::None)
+        return ShowFloatMsg(FloatMsgId::SelectFosterKind);
+    if (m_fosterKind == FosterKind::Ordinary) {
+        if (LordProp(en_Creature_PropID_ArmyMerit) < kFosterMerit)
+            return ShowFloatMsg(FloatMsgId::NotEnoughMerit);
+        SendCommand(Command::Culture, SHeroChoice{hero->GetHeroDBID(), FosterKind::Ordinary});
+        return;
+    }
+    if (LordProp(en_Creature_PropID_HoldGold) < kFosterGold[m_fosterKind - FosterKind::Enhanced])
+        return ShowFloatMsg(FloatMsgId::NotEnoughGold);
+    if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
+        prompt->StartFoster(m_fosterKind, hero->GetHeroDBID());
+}
+
+void CHeroAttrWnd::OnFosterResult(Bytes payload)
+{
+    // A list of records, of which the first counts; an empty one says nothing.
+    if (payload.empty() || payload.size() % sizeof(SCultrueResult) != 0)
+        return;
+    const auto result = Decode<SCultrueResult>(payload.first(sizeof(SCultrueResult)));
+    if (!result || result->heroId != GetSelectedHeroId() || result->kind < FosterKind::None
+        || result->kind > FosterKind::Supreme)
+        return;
+    auto* kinds = Find<XViewBoxs>({kFosterPage, kKinds});
+    if (!kinds)
+        return;
+    if (result->kind != FosterKind::None) {
+        m_fosterKind = result->kind;
+        XViewbox* cell = CellOf(kinds, result->kind - 1);
+        if (cell && kinds->GetSelected() != cell) {
+            for (const auto& each : kinds->GetViewBoxsArray())
+                each->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box.png")));
+            kinds->SetSelected(cell);
+            cell->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box_checked.png")));
+        }
+        kinds->SetWndTraits(WndTraits::Enabled, false);
+        for (int i = 0; i < 3; ++i) {
+            const int change = result->changes[i];
+            if (change < 0)
+                SetText({kFosterPage, kFirstChange + i}, Format("%d", change), kRed);
+            else
+                SetText({kFosterPage, kFirstChange + i}, Format("+%d", change), kGainColour);
+        }
+        SetVisible({kFosterPage, kKeep}, true);
+        SetVisible({kFosterPage, kDiscard}, true);
+        SetVisible({kFosterPage, kFoster}, false);
+    } else {
+        kinds->SetWndTraits(WndTraits::Enabled, true);
+        for (int i = 0; i < 3; ++i)
+            SetText({kFosterPage, kFirstChange + i}, "");
+        SetVisible({kFosterPage, kKeep}, false);
+        SetVisible({kFosterPage, kDiscard}, false);
+        SetVisible({kFosterPage, kFoster}, true);
+    }
+    ShowAttributes();
+}
+
+// Changes of properties
+
+void CHeroAttrWnd::OnPropertyChanged(const IEvent& event)
+{
+    const auto propertyId = Decode<int32_t>(event.GetContext());
+    if (!propertyId)
+        return;
+    switch (event.GetSrcTypeID()) {
+    case en_Src_Type_ID_Hero: {
+        const auto* hero = event.GetSrcPointer().As<IHero>();
+        if (!hero)
+            return;
+        if (*propertyId == en_Creature_PropID_RecruitFlag) {
+            RebuildHeroSlots();
+            ReopenCurrentTab();
+            SelectHero(1);
+            return;
+        }
+        ShowQueues(false);
+        if (hero != SelectedHero())
+            return;
+        if (*propertyId == en_Creature_PropID_TrainingFlag)
+            OnTrainingFlag();
+        else if (*propertyId == en_Creature_PropID_Exp || *propertyId == en_Creature_PropID_ExpMax)
+            ShowExp();
+        else if (*propertyId == en_Creature_PropID_Level && m_pageShown == kTrainingPage) {
+            if (isVisible())
+                g_GlobalClient.RunAnimation(AnimationEvent::LevelUp);
+        } else {
+            ShowProperties();
+        }
+        if (m_pageShown == kFosterPage)
+            ShowAttributes();
+        return;
+    }
+    case en_Src_Type_ID_Actor:
+        if (event.GetSrcPointer().As<IThing>() != Lord())
+            return;
+        if (*propertyId == en_Creature_PropID_TrainQueueNum)
+            ShowQueues(false);
+        else if (*propertyId == en_Creature_PropID_TrainExpBonus && m_lastTab == kTrainingTab)
+            OpenTraining();
+        return;
+    case en_Src_Type_ID_Equipment: {
+        const auto* goods = event.GetSrcPointer().As<IThing>();
+        const IThingClass* kind = goods ? goods->GetThingClass() : nullptr;
+        if (!kind || kind->GetThingClass() != en_ThingGoods || *propertyId != -1)
+            return;
+        if (std::ranges::find(m_equipment, goods->GetUID()) != m_equipment.end()) {
+            SortEquipmentList();
+            FillBagPage();
+        } else {
+            ClearWornCells();
+            ShowWornCells();
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}

@@ -18,6 +18,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Chat);
     FEATURE(Bank);
     FEATURE(Menu);
+    FEATURE(Expedition);
 }
 
 } // namespace server

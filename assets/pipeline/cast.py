@@ -41,5 +41,6 @@ def rows(name, member):
         return
     run = animation("runanimation", "run", delayperunit=0.07)
     yield "creatureview", element("creature", stand, run, id=figure, anchor=FOOT, flipcondition=0)
-    yield "heroaction", element("hero", animation("rest", "rest"), animation("attack", "attack", disconnect=3),
-                                animation("hurt", "hurt"), id=figure, shadowpoint="0,-8")
+    # The resting figure comes last: the gate map takes the last child as the figure of a gate's guard.
+    yield "heroaction", element("hero", animation("attack", "attack", disconnect=3), animation("hurt", "hurt"),
+                                animation("rest", "rest"), id=figure, shadowpoint="0,-8")

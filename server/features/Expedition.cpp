@@ -31,10 +31,11 @@ void Enter(Session& session, int where)
 {
     if (where != kToExpedition)
         return session.Refuse("天下地图尚未开放"_gbk);
+    // The map is built as the load starts, from what the client holds by then.
     Lord& lord = session.GetLord();
-    session.StartLoad(LoadKind::EntryExpedition);
     SendExpedition(lord);
     SendGates(lord);
+    session.StartLoad(LoadKind::EntryExpedition);
     session.FinishLoad(LoadKind::EntryExpedition);
 }
 

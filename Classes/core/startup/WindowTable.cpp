@@ -20,7 +20,9 @@
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
+#include "windows/hero/CustomsWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
+#include "world/maps/ExpeditionMapWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -47,6 +49,8 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
+        WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
+        WindowClass<CCustomsWnd>(WndId::Customs),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

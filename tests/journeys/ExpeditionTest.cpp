@@ -1,0 +1,137 @@
+#include "IMessageDispatch.h"
+#include "ITollGatePart.h"
+#include "IWorldMapPart.h"
+#include "SceneTag.h"
+#include "core/GlobalClient.h"
+#include "protocol/Messages.h"
+#include "server/Lord.h"
+#include "server/lord/Gates.h"
+#include "tests/support/Journey.h"
+#include "ui/Windows.h"
+#include "ui/widgets/XButton.h"
+#include "ui/widgets/XGrade.h"
+#include "ui/widgets/XTapMenu.h"
+#include "windows/city/MenuWnd.h"
+#include "windows/hero/CustomsWnd.h"
+#include "world/Lord.h"
+#include "world/battle/FightRecord.h"
+#include "world/battle/IFightPlayMgr.h"
+#include "world/maps/ExpeditionMapWnd.h"
+#include "world/maps/MapState.h"
+
+#include <cstdlib>
+
+using namespace ::testing;
+
+namespace {
+
+using Map = CExpeditionMapWnd;
+using Customs = CCustomsWnd;
+
+/// Hears the battle records that reach the client, beside the battle sink.
+struct BattleEar final : IMessageRootDispatchSink {
+    BattleEar() { g_GlobalClient.GetMessageDispatch()->AddMessageSink(MainId::Battle, this); }
+    ~BattleEar() { g_GlobalClient.GetMessageDispatch()->DelMessageSink(MainId::Battle, this); }
+    void OnRecv(Bytes message) override
+    {
+        records.push_back(Buffer(message.begin() + sizeof(SMessageHead), message.end()));
+    }
+
+    std::vector<Buffer> records;
+};
+
+/// Keeps what a record decodes into.
+struct Decoded : IFightPlayMgr {
+    void SetLeftMatrix(engine::Ref<CFightMatrix> side) override { left = side; }
+    void SetRightMatrix(engine::Ref<CFightMatrix> side) override { right = side; }
+    void InsertFightPaketList(engine::Ref<CFightPaket> packet) override { packets.push_back(packet); }
+    void SetFightResult(SFightResult given) override { result = std::move(given); }
+
+    engine::Ref<CFightMatrix> left;
+    engine::Ref<CFightMatrix> right;
+    std::vector<engine::Ref<CFightPaket>> packets;
+    SFightResult result;
+};
+
+class Expedition : public Journey {
+protected:
+    Expedition()
+    {
+        // What an earlier journey of this process left behind.
+        g_ExpedtionData = {};
+        g_ExpeditionUnlockData = {};
+        g_BattleData = {};
+    }
+
+    static constexpr int kFrontierCity = server::ExpeditionCityId(2, 4);
+    static constexpr int kNextCity = server::ExpeditionCityId(3, 1);
+
+    [[nodiscard]] Result EnterExpedition()
+    {
+        if (auto result = EnterCity(); !result)
+            return result;
+        Tap({WndId::Menu, CMenuWnd::kExpedition});
+        if (auto result = WaitForScene(en_NodeIdentify_ExpedtionScene); !result)
+            return result;
+        return WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); });
+    }
+
+    [[nodiscard]] Result OpenCity(int city)
+    {
+        Tap({WndId::ExpeditionMap, Map::kStrip, city});
+        return WaitUntil([this] { return IsOpen(WndId::Customs); });
+    }
+
+    static Map& TheMap() { return *FindWnd<Map>(WndId::ExpeditionMap); }
+    static Customs& TheCustoms() { return *FindWnd<Customs>(WndId::Customs); }
+
+    /// Saves a screen when MARROWIND_SHOTS names a folder.
+    void Look(const std::string& name)
+    {
+        if (const char* folder = std::getenv("MARROWIND_SHOTS"))
+            Shot(std::string(folder) + "/" + name + ".png");
+    }
+};
+
+TEST_F(Expedition, TheMapShowsTheOpenCitiesByChapterAndTheirStars)
+{
+    ASSERT_TRUE(EnterExpedition());
+    Wait(1);
+    Look("map");
+    EXPECT_EQ(TheMap().GetMaxChapter(), 2);
+    EXPECT_EQ(TheMap().GetCurChapter(), 2) << "the map opens on the last chapter";
+    EXPECT_TRUE(IsOpen({WndId::ExpeditionMap, Map::kStrip, kFrontierCity}));
+    EXPECT_FALSE(Find({WndId::ExpeditionMap, Map::kStrip, kNextCity}));
+    // Each city of the second chapter but the frontier is won whole: 100 of 100 stars, less the ratings.
+    EXPECT_THAT(Text({WndId::ExpeditionMap, Map::kStarCount}), Not(IsEmpty()));
+
+    Drag(engine::Point{60, 520}, engine::Point{410, 520});
+    Wait(1);
+    EXPECT_EQ(TheMap().GetCurChapter(), 1);
+    Look("map-chapter1");
+}
+
+TEST_F(Expedition, AnAttackGoesOutAndItsBattleRecordArrivesWhole)
+{
+    ASSERT_TRUE(EnterExpedition());
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    Wait(1);
+    Look("customs");
+    const int frontier = server::GateId(kFrontierCity, 1, 10);
+    EXPECT_EQ(g_ExpedtionData.gateId, frontier) << "the first gate not yet beaten";
+    EXPECT_EQ(TheCustoms().GetPageFlag(), 0) << "its page shows";
+
+    BattleEar ear;
+    ClearSent();
+    Tap({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack});
+    EXPECT_THAT(Requests(), Contains("8?1=" + std::to_string(frontier)));
+    ASSERT_TRUE(WaitUntil([&] { return !ear.records.empty(); }));
+    Decoded battle;
+    ASSERT_TRUE(CFightParser(ear.records.front()).Parser(battle));
+    ASSERT_TRUE(battle.left && battle.right);
+    EXPECT_EQ(battle.right->Creatures().size(), 9u);
+    EXPECT_TRUE(battle.result.IsWon());
+    Look("attack");
+}
+
+} // namespace

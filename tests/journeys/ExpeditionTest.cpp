@@ -3,7 +3,11 @@
 #include "IWorldMapPart.h"
 #include "SceneTag.h"
 #include "core/GlobalClient.h"
+#include "core/net/Send.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "protocol/Messages.h"
+#include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
 #include "tests/support/Journey.h"
@@ -132,6 +136,90 @@ TEST_F(Expedition, AnAttackGoesOutAndItsBattleRecordArrivesWhole)
     EXPECT_EQ(battle.right->Creatures().size(), 9u);
     EXPECT_TRUE(battle.result.IsWon());
     Look("attack");
+}
+
+TEST_F(Expedition, AWonFrontierGateOpensTheNextModeAndTheNextCity)
+{
+    ASSERT_TRUE(EnterExpedition());
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    const int frontier = server::GateId(kFrontierCity, 1, 10);
+    EXPECT_EQ(TheCustoms().GetUnlockAnimationMode(), 0) << "a first visit never animates";
+    BattleEar ear;
+    Tap({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack});
+    ASSERT_TRUE(WaitUntil([&] { return !ear.records.empty(); }));
+    ASSERT_TRUE(WaitUntil([] { return LordPart<IWorldMapPart>()->GetWoldMapItem(kNextCity) != nullptr; }));
+    const ITollGate* won = LordPart<ITollGatePart>()->GetTollGate(frontier);
+    ASSERT_TRUE(won);
+    EXPECT_THAT(won->GetPropNum(TollGateProp::Rating), AllOf(Ge(1), Le(5)));
+    EXPECT_TRUE(LordPart<ITollGatePart>()->GetTollGate(server::GateId(kFrontierCity, 2, 1))->IsUnLock());
+
+    // There is no battle to watch yet, so the map stands in for the fight scene; then the client leaves the battle as
+    // its result window does at the end.
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_LoadSceneEx));
+    engine::director().replaceScene(engine::make<engine::Scene>());
+    ASSERT_TRUE(WaitForScene(engine::kNoTag));
+    SendRequest(Request::LeaveFight, 2);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_LoadSceneEx));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Customs); })) << "the city is still chosen";
+    EXPECT_EQ(g_ExpedtionData.gateId, frontier) << "the last gate stays chosen";
+    EXPECT_EQ(TheCustoms().GetUnlockAnimationMode(), 2);
+    EXPECT_EQ(g_ExpeditionUnlockData.newCityId, kNextCity);
+    Wait(0.6);
+    Look("unlocked-mode");
+
+    Tap({WndId::Customs, Customs::kClose});
+    EXPECT_FALSE(IsOpen(WndId::Customs));
+    EXPECT_FALSE(Find<XButton>({WndId::ExpeditionMap, Map::kStrip, kNextCity})->isVisible());
+    Wait(0.4);
+    EXPECT_TRUE(TheMap().IsBusy()) << "the way to the new city is drawn dot by dot";
+    Wait(1.5);
+    Look("new-city-path");
+    ASSERT_TRUE(WaitUntil([] { return g_ExpeditionUnlockData.newCityId == 0; }));
+    EXPECT_FALSE(TheMap().IsBusy());
+    EXPECT_TRUE(IsOpen({WndId::ExpeditionMap, Map::kStrip, kNextCity}));
+    EXPECT_EQ(TheMap().GetCurChapter(), 3);
+    Wait(1);
+    Look("new-city");
+}
+
+TEST_F(Expedition, ALostGateKeepsItsRatingAndTakesAnAttempt)
+{
+    ASSERT_TRUE(EnterExpedition());
+    const int city = server::ExpeditionCityId(2, 1);
+    ASSERT_TRUE(OpenCity(city));
+    Tap({WndId::Customs, Customs::kModes, 3});
+    Wait(1);
+    const int gateId = g_ExpedtionData.gateId;
+    EXPECT_EQ(gateId, server::GateId(city, 3, 5)) << "every gate is open, so the last one is chosen";
+    const ITollGate* gate = LordPart<ITollGatePart>()->GetTollGate(gateId);
+    ASSERT_TRUE(gate);
+    const int rating = gate->GetPropNum(TollGateProp::Rating);
+    const int hits = gate->GetPropNum(TollGateProp::HitsLeft);
+    EXPECT_EQ(Text({WndId::Customs, Customs::kDetailHolder, Customs::kDetail, Customs::kHits}),
+              std::to_string(hits) + "/3");
+    Look("customs-mode3");
+
+    BattleEar ear;
+    Tap({WndId::Customs, Customs::kFirstPage, 5, Customs::kAttack});
+    ASSERT_TRUE(WaitUntil([&] { return !ear.records.empty(); }));
+    Decoded battle;
+    ASSERT_TRUE(CFightParser(ear.records.front()).Parser(battle));
+    EXPECT_FALSE(battle.result.IsWon());
+    EXPECT_THAT(battle.result.goods, IsEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return gate->GetPropNum(TollGateProp::HitsLeft) == hits - 1; }));
+    EXPECT_EQ(gate->GetPropNum(TollGateProp::Rating), rating);
+}
+
+TEST_F(Expedition, ALockedModeTellsWhyAndKeepsTheModeThatWasChosen)
+{
+    ASSERT_TRUE(EnterExpedition());
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    Tap({WndId::Customs, Customs::kModes, 2});
+    // The floating message that says why goes to window 402, which the expedition scene builds only after the star
+    // ranking (window 320) that does not exist yet.
+    EXPECT_EQ(g_ExpedtionData.gateMode, 1);
+    EXPECT_EQ(Find<XTapMenu>({WndId::Customs, Customs::kModes})->GetHoldTap()->tag(), 1);
 }
 
 } // namespace

@@ -10,12 +10,14 @@
 #include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
+#include "server/lord/Heroes.h"
 #include "tests/support/Journey.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XGrade.h"
 #include "ui/widgets/XTapMenu.h"
 #include "windows/city/MenuWnd.h"
+#include "windows/common/PromptWnd.h"
 #include "windows/hero/CustomsWnd.h"
 #include "world/Lord.h"
 #include "world/battle/FightRecord.h"
@@ -220,6 +222,59 @@ TEST_F(Expedition, ALockedModeTellsWhyAndKeepsTheModeThatWasChosen)
     // ranking (window 320) that does not exist yet.
     EXPECT_EQ(g_ExpedtionData.gateMode, 1);
     EXPECT_EQ(Find<XTapMenu>({WndId::Customs, Customs::kModes})->GetHoldTap()->tag(), 1);
+}
+
+TEST_F(Expedition, AStrategyIsAskedForOnce)
+{
+    ASSERT_TRUE(EnterExpedition());
+    const int city = server::ExpeditionCityId(2, 1);
+    ASSERT_TRUE(OpenCity(city));
+    Wait(1);
+    const int gate = g_ExpedtionData.gateId;
+    ASSERT_EQ(gate, server::GateId(city, 1, 10));
+    ASSERT_TRUE(IsOpen({WndId::Customs, Customs::kActions, Customs::kStrategy})) << "the gate has a recorded battle";
+
+    BattleEar ear;
+    ClearSent();
+    // The battle's loading screen takes the map's place at once.
+    const engine::Ref<XButton> strategy = Find<XButton>({WndId::Customs, Customs::kActions, Customs::kStrategy});
+    Tap(strategy.get());
+    EXPECT_THAT(Requests(), ElementsAre("88?1=" + std::to_string(gate)));
+    EXPECT_TRUE(g_ExpedtionData.watchesStrategy);
+    EXPECT_FALSE(strategy->IsEnabled());
+    ASSERT_TRUE(WaitUntil([&] { return !ear.records.empty(); }));
+    Decoded battle;
+    EXPECT_TRUE(CFightParser(ear.records.front()).Parser(battle));
+}
+
+TEST_F(Expedition, TheDropOfTheChosenGateOpensItsCard)
+{
+    ASSERT_TRUE(EnterExpedition());
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    Wait(1);
+    Tap({WndId::Customs, Customs::kDetailHolder, Customs::kDetail, Customs::kDropBox});
+    EXPECT_TRUE(IsOpen(WndId::AttackLookEquipment));
+}
+
+TEST_F(Expedition, HeroesThatCaughtUpWithTheMainCityAreNamedBeforeALateCityIsAttacked)
+{
+    ASSERT_TRUE(EnterCity());
+    server::Lord& lord = GetLord();
+    server::SettleGate(lord, server::GateId(kFrontierCity, 1, 10), true, 1);
+    server::Hero& own = server::OwnHero(lord);
+    server::SetHeroProp(lord, own, en_Creature_PropID_Level, 60);
+    Tap({WndId::Menu, CMenuWnd::kExpedition});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); }));
+    ASSERT_TRUE(OpenCity(kNextCity));
+    Wait(1);
+    ClearSent();
+    Tap({WndId::Customs, Customs::kFirstPage, 1, Customs::kAttack});
+    EXPECT_THAT(Requests(), IsEmpty()) << "the warning comes first";
+    ASSERT_TRUE(IsOpen(WndId::Prompt));
+    EXPECT_THAT(Text(WndId::Prompt), HasSubstr(ToUtf8(own.context.shown.name.Str()) + "的角色等级已追上主城等级"));
+    Look("warning");
+    Tap({WndId::Prompt, CPromptWnd::kConfirm});
+    EXPECT_THAT(Requests(), ElementsAre("8?1=" + std::to_string(server::GateId(kNextCity, 1, 1))));
 }
 
 } // namespace

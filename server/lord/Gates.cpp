@@ -27,7 +27,7 @@ constexpr EnemyKind kEnemyKinds[] = {
     {"黄巾弓手", 54, 2, false, false, false}, {"黄巾力士", 53, 1, false, true, false},
     {"守关校尉", 56, 1, false, true, false},
 };
-/// Holds the last gate of every mode.
+/// Holds the last gate of the first mode.
 constexpr EnemyKind kChief = {"天公将军", 51, 3, false, false, true};
 
 /// Where a gate's enemies stand, the first (who names the gate) in the middle.
@@ -101,9 +101,10 @@ bool IsRated(int rating)
     return rating >= 1 && rating <= kWorstRating;
 }
 
+/// The gate map draws the guards of the first mode in every mode, so a place has the same guard in each.
 const EnemyKind& Kind(const Where& where, int index)
 {
-    if (index == 0 && where.number == GateCount(where.mode))
+    if (index == 0 && where.number == GateCount(1))
         return kChief;
     const int kind = index == 0 ? where.number - 1 : where.number + index;
     return kEnemyKinds[kind % std::ssize(kEnemyKinds)];

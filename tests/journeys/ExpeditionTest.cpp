@@ -277,4 +277,18 @@ TEST_F(Expedition, HeroesThatCaughtUpWithTheMainCityAreNamedBeforeALateCityIsAtt
     EXPECT_THAT(Requests(), ElementsAre("8?1=" + std::to_string(server::GateId(kNextCity, 1, 1))));
 }
 
+TEST_F(Expedition, AGateWithoutAttemptsLeftCannotBeAttackedOrPutOnHook)
+{
+    ASSERT_TRUE(EnterExpedition());
+    Drag(engine::Point{60, 520}, engine::Point{410, 520});
+    Wait(1);
+    ASSERT_TRUE(OpenCity(server::ExpeditionCityId(1, 1)));
+    Tap({WndId::Customs, Customs::kModes, 3});
+    Wait(1);
+    EXPECT_EQ(Text({WndId::Customs, Customs::kDetailHolder, Customs::kDetail, Customs::kHits}), "0/3");
+    EXPECT_FALSE(Find<XButton>({WndId::Customs, Customs::kFirstPage, 5, Customs::kAttack})->IsEnabled());
+    EXPECT_FALSE(Find<XButton>({WndId::Customs, Customs::kActions, Customs::kOnHook})->IsEnabled());
+    Look("spent");
+}
+
 } // namespace

@@ -192,7 +192,7 @@ void EditBox::draw(Renderer&, const Transform&)
 
 bool EditBox::onTouchBegan(const Touch& touch)
 {
-    if (m_enabled && isVisibleInTree() && containsWorldPoint(touch.location))
+    if (m_enabled && isVisibleInTree() && containsWorldPoint(touch.location) && (!m_claims || m_claims(touch.location)))
         return true;
     m_field->detachKeyboard();
     return false;

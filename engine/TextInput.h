@@ -81,6 +81,8 @@ public:
     void setMaxLength(int characters) { m_maxLength = characters; }
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    /// Asked, when set, whether a touch inside the box is the box's: one that lands on what covers it is not.
+    void setTouchFilter(std::function<bool(Point)> claims) { m_claims = std::move(claims); }
 
     /// Also chooses a font size that suits the height.
     void setContentSize(Size size) override;
@@ -94,6 +96,7 @@ private:
     Ref<TextField> m_field;
     int m_maxLength = -1;
     bool m_enabled = true;
+    std::function<bool(Point)> m_claims;
 };
 
 /// Brings the host's typing, in UTF-8, to the field that has the keyboard.

@@ -19,6 +19,10 @@ void RegisterFeatures(Registry& on)
     FEATURE(Bank);
     FEATURE(Menu);
     FEATURE(Expedition);
+    FEATURE(Bag);
+    FEATURE(Formation);
+    FEATURE(Science);
+    FEATURE(Forge);
 }
 
 } // namespace server

@@ -55,13 +55,15 @@ end
 -- Townsfolk --------------------------------------------------------------------------------------------------------
 
 -- Each walks its path back and forth (map pixels, seconds for each leg) and now and then says one of its lines.
--- They keep to the front of the street, so that their names stay clear of the lords'.
+-- They keep to the front of the street, clear of the chat strip below and of the lords' names above, each on a
+-- stretch of its own between the lords' rounds, so that no two names meet; and they start away from the spot where
+-- a lord enters (about x 1300), so as not to crowd a newcomer.
 local WALKERS = {
-    { name = "王老汉", figure = 10081, path = { { 880, 84, 0 }, { 1380, 72, 8 }, { 1680, 88, 5 } },
+    { name = "王老汉", figure = 10081, path = { { 1680, 84, 0 }, { 1480, 84, 5 }, { 1680, 84, 5 } },
       lines = { "今年的麦子长得好哇！", "主公仁德，百姓安居。", "城外的田该浇水了。" }, delay = 4 },
-    { name = "阿秀", figure = 10082, path = { { 1900, 68, 0 }, { 1300, 80, 10 }, { 980, 66, 5 } },
+    { name = "阿秀", figure = 10082, path = { { 4650, 84, 0 }, { 4150, 84, 9 }, { 4650, 84, 9 } },
       lines = { "听说酒馆来了位英雄。", "集市上的胭脂真好看。", "总管大人待人可和气了。" }, delay = 9 },
-    { name = "书生", figure = 10083, path = { { 2500, 78, 0 }, { 3300, 64, 12 }, { 2800, 86, 7 } },
+    { name = "书生", figure = 10083, path = { { 2760, 84, 0 }, { 3060, 84, 6 }, { 2760, 84, 6 } },
       lines = { "学而时习之，不亦说乎。", "衙门前又贴了新告示。", "擂台上今日好热闹。" }, delay = 14 },
 }
 

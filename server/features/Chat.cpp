@@ -14,6 +14,9 @@
 namespace server {
 namespace {
 
+/// The client's window of another lord's heroes.
+constexpr uint32_t kLordHeroesWindow = 116;
+
 /// The longest markup that a client can send on each kind of channel.
 constexpr size_t kMostMarkup = kChatSendBuffer - sizeof(SMessageHead) - sizeof(SChatHead);
 constexpr size_t kMostPrivateMarkup = kChatSendBuffer - sizeof(SMessageHead) - sizeof(SPrivateChatHead);
@@ -90,6 +93,8 @@ void LookAt(Session& session, FixedText<33> name)
     const Lord* other = session.GetServer().FindLord(name.View());
     if (!other)
         return session.Refuse("查无此人"_gbk);
+    // The window is open before the answer comes, so that it hears it.
+    session.GetLord().Act(Action::OpenWnd, kLordHeroesWindow);
     ShowLord(session.GetLord(), *other);
     session.GetLord().Act(Action::LookAtActorInfo, other->Id());
 }

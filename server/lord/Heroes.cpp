@@ -14,26 +14,26 @@ namespace {
 using enum Container::Kind;
 
 constexpr HeroType kHeroTypes[] = {
-    {1, "", Occupation::Warrior, Quality::Purple, 85, 60, 80, 1},
-    {2, "", Occupation::Warrior, Quality::Purple, 82, 65, 78, 2},
-    {3, "", Occupation::Strategist, Quality::Purple, 60, 85, 80, 7},
-    {4, "", Occupation::Strategist, Quality::Purple, 58, 88, 78, 8},
-    {11, "关羽", Occupation::Warrior, Quality::Orange, 97, 75, 95, 1},
-    {12, "张飞", Occupation::Warrior, Quality::Purple, 98, 35, 85, 2},
-    {13, "赵云", Occupation::Warrior, Quality::Orange, 96, 76, 91, 3},
-    {14, "诸葛亮", Occupation::Strategist, Quality::Orange, 38, 100, 92, 7},
-    {15, "刘备", Occupation::Warrior, Quality::Blue, 73, 74, 78, 4},
-    {16, "曹操", Occupation::Strategist, Quality::Orange, 72, 91, 96, 8},
-    {17, "孙权", Occupation::Warrior, Quality::Blue, 67, 80, 76, 4},
-    {18, "周瑜", Occupation::Strategist, Quality::Purple, 71, 96, 97, 9},
-    {19, "吕布", Occupation::Warrior, Quality::Orange, 100, 26, 87, 5},
-    {20, "貂蝉", Occupation::Strategist, Quality::Purple, 26, 81, 45, 10},
-    {21, "黄忠", Occupation::Warrior, Quality::Blue, 93, 60, 86, 6},
-    {22, "孙尚香", Occupation::Warrior, Quality::Green, 86, 67, 72, 6},
-    {23, "司马懿", Occupation::Strategist, Quality::Purple, 63, 96, 98, 11},
-    {24, "典韦", Occupation::Warrior, Quality::Blue, 95, 35, 56, 2},
-    {25, "马超", Occupation::Warrior, Quality::Purple, 97, 44, 88, 3},
-    {26, "小乔", Occupation::Strategist, Quality::Green, 20, 74, 40, 12},
+    {1, "", Occupation::Warrior, HeroQuality::Purple, 85, 60, 80, 1},
+    {2, "", Occupation::Warrior, HeroQuality::Purple, 82, 65, 78, 2},
+    {3, "", Occupation::Strategist, HeroQuality::Purple, 60, 85, 80, 7},
+    {4, "", Occupation::Strategist, HeroQuality::Purple, 58, 88, 78, 8},
+    {11, "关羽", Occupation::Warrior, HeroQuality::Orange, 97, 75, 95, 1},
+    {12, "张飞", Occupation::Warrior, HeroQuality::Purple, 98, 35, 85, 2},
+    {13, "赵云", Occupation::Warrior, HeroQuality::Orange, 96, 76, 91, 3},
+    {14, "诸葛亮", Occupation::Strategist, HeroQuality::Orange, 38, 100, 92, 7},
+    {15, "刘备", Occupation::Warrior, HeroQuality::Blue, 73, 74, 78, 4},
+    {16, "曹操", Occupation::Strategist, HeroQuality::Orange, 72, 91, 96, 8},
+    {17, "孙权", Occupation::Warrior, HeroQuality::Blue, 67, 80, 76, 4},
+    {18, "周瑜", Occupation::Strategist, HeroQuality::Purple, 71, 96, 97, 9},
+    {19, "吕布", Occupation::Warrior, HeroQuality::Orange, 100, 26, 87, 5},
+    {20, "貂蝉", Occupation::Strategist, HeroQuality::Purple, 26, 81, 45, 10},
+    {21, "黄忠", Occupation::Warrior, HeroQuality::Blue, 93, 60, 86, 6},
+    {22, "孙尚香", Occupation::Warrior, HeroQuality::Common, 86, 67, 72, 6},
+    {23, "司马懿", Occupation::Strategist, HeroQuality::Purple, 63, 96, 98, 11},
+    {24, "典韦", Occupation::Warrior, HeroQuality::Blue, 95, 35, 56, 2},
+    {25, "马超", Occupation::Warrior, HeroQuality::Purple, 97, 44, 88, 3},
+    {26, "小乔", Occupation::Strategist, HeroQuality::Common, 20, 74, 40, 12},
 };
 
 constexpr int kVeteranHeroes[] = {11, 12, 13, 14, 20, 21, 22};
@@ -99,7 +99,7 @@ Hero MakeHero(Lord& lord, const HeroType& type, int level)
     hero.equipment = lord.NewContainer(Equipment, kEquipmentSlots);
     hero.magicWeapons = lord.NewContainer(MagicWeapons, kMagicWeaponSlots);
     hero.skills.inUse = hero.skills.held[0] = static_cast<uint16_t>(type.skill);
-    hero.context.recruitNeedMoney = 2000 * type.quality;
+    hero.context.recruitNeedMoney = 2000 * (type.quality + 1);
 
     SHeroPublicContext& shown = hero.context.shown;
     shown.isActorHero = lord.heroes.empty();

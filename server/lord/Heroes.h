@@ -5,11 +5,16 @@
 namespace server {
 
 /// A hero as it joins a lord. Its id also picks its pictures; 1 to 4 are the lords' own heroes, by figure.
+/// Heroes have a scale of their own, below that of goods.
+namespace HeroQuality {
+enum : int { Common = 0, Blue = 1, Purple = 2, Orange = 3 };
+}
+
 struct HeroType {
     int id;
     const char* name; ///< UTF-8
     int occupation;
-    int quality;
+    int quality; ///< A `HeroQuality`.
     int strength;
     int intellect;
     int leadership;

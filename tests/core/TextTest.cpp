@@ -71,4 +71,22 @@ TEST(Text, FormatsAndParsesWithinBounds)
     EXPECT_EQ(EscapeMarkup("<a b='&'>"), "&lt;a b=&apos;&amp;&apos;&gt;");
 }
 
+TEST(Text, ATableTextTakesItsNumberWithoutBeingAFormat)
+{
+    const struct {
+        const char* text;
+        const char* filled;
+    } cases[] = {
+        {"防御提高%d点", "防御提高40点"},
+        {"暴击提高%d%%", "暴击提高40%"},
+        {"%d%d", "40%d"},
+        {"%s与%d", "%s与40"},
+        {"50%与%n", "50%与%n"},
+        {"末尾%", "末尾%"},
+        {"无数字", "无数字"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToUtf8(FillNumber(ToGbk(c.text), 40)), c.filled) << c.text;
+}
+
 } // namespace

@@ -11,7 +11,6 @@
 #include "ui/XWindow.h"
 #include "ui/widgets/XScrollView.h"
 #include "windows/city/ChatFriendWnd.h"
-#include "windows/city/ChatParser.h"
 #include "windows/city/ChatPrivateWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "wndevents/Chat.h"
@@ -92,6 +91,20 @@ std::string Joined(const std::vector<std::string>& texts)
     for (const std::string& text : texts)
         all += text;
     return all;
+}
+
+TEST_F(Chat, TheStripIsInViewAsSoonAsTheCityShowsAndAgainAfterAChangeOfMap)
+{
+    const auto stripInView = [this] { return Find({WndId::ChatSmall})->position().y == 0; };
+    ASSERT_TRUE(EnterCity());
+    EXPECT_TRUE(WaitUntil(stripInView)) << "the lord stands from the start";
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_TRUE(WaitUntil(stripInView)) << "the new city's strip";
+    // And it still gives way to a walk.
+    TapAt({300, 150});
+    EXPECT_TRUE(WaitUntil([this] { return Find({WndId::ChatSmall})->position().y < 0; }));
+    ASSERT_TRUE(WaitUntilLordStands());
+    EXPECT_TRUE(WaitUntil(stripInView));
 }
 
 TEST_F(Chat, TwoPlayersTalkOnTheWorldChannelAndInPrivate)
@@ -433,10 +446,6 @@ TEST_F(Chat, ANameKeepsAllItsThirtyTwoBytesAndALongerOneIsRefused)
 
 TEST_F(ForgedChat, AForgedLineShowsAsPlainTextFromItsRealSender)
 {
-    // The store outlives a journey; lines that earlier ones left would be read as the forger's.
-    for (int kind = 0; kind < ChatKind::kCount; ++kind)
-        while (!g_ChatParser.GetLines(kind).empty())
-            g_ChatParser.DeleteContent(kind);
     ASSERT_TRUE(EnterCity());
     Link& link = LetGuestIn();
     const server::Lord& forger = *GetServer().GetLords().back();

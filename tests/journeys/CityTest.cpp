@@ -67,6 +67,14 @@ protected:
         return names;
     }
 
+    static int ShownPrisoners()
+    {
+        const auto& children = CurrentMap()->children();
+        return static_cast<int>(std::ranges::count_if(children, [](const auto& child) {
+            return dynamic_cast<const engine::Label*>(child.get()) && child->isVisible();
+        }));
+    }
+
     std::string Bar(CActorAttrWnd::Control control) const { return Text({WndId::ActorAttr, control}); }
 
     const Uid m_steward = server::NpcUid(server::Npc::Steward);
@@ -267,9 +275,11 @@ TEST_F(City, TheCagesShowTheFirstThreeOfTheArrested)
     Push(MainId::Yamen, YamenMsg::ArrestedShow, unterminated, name("袁术"));
     ASSERT_TRUE(ChangeMap());
     EXPECT_THAT(Prisoners(), ElementsAre(std::string(33, 'x'), "袁术", ""));
+    EXPECT_EQ(ShownPrisoners(), 2) << "an empty cage shows no label";
 
     Push(MainId::Yamen, YamenMsg::ClearArrestedShow);
     EXPECT_THAT(Prisoners(), Each(""));
+    EXPECT_EQ(ShownPrisoners(), 0);
     EXPECT_EQ(g_ArrestedShowMgr.GetContextByIndex(0), nullptr);
 }
 

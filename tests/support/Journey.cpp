@@ -9,6 +9,7 @@
 #include "core/text/Format.h"
 #include "engine/Director.h"
 #include "server/Connection.h"
+#include "windows/city/ChatParser.h"
 
 #include <cmath>
 #include <thread>
@@ -42,6 +43,8 @@ Journey::Journey() : m_startTime(engine::director().time()), m_server(MakeServer
     EXPECT_TRUE(m_server.Listen(0));
     // The client keeps the hidden-lords switch across launches in one process; a journey starts as a fresh one.
     g_GlobalClient.SetIsHideActors(-1);
+    // So does the chat store, with its lines and its counts of them.
+    g_ChatParser.Clear();
     OverlayAsset("config.xml", Format("<config><ip>127.0.0.1</ip><port>%d</port></config>", m_server.GetPort()));
 }
 

@@ -151,7 +151,7 @@ TEST_F(Street, AWalkerWithOneNodeStaysThere)
 
 TEST_F(Street, AWalkerSpeaksAfterEachPause)
 {
-    CRobotMapItem& walker = AddWalker({});
+    CRobotMapItem& walker = AddWalker({500, 100});
     walker.Talk(1, 1, 150);
     walker.PushTalk("卖菜喽"_gbk);
     RunFor(1.5f);
@@ -168,6 +168,21 @@ TEST_F(Street, AWalkerSpeaksAfterEachPause)
         EXPECT_EQ(dynamic_cast<const engine::Label&>(*bubble->children().back()).text(), "卖菜喽");
         RunFor(1);
     }
+}
+
+TEST_F(Street, AWalkerAtTheScreensEdgeKeepsItsLineUntilTheWholeBubbleIsInView)
+{
+    CRobotMapItem& walker = AddWalker({10, 100});
+    walker.PushTalk("卖菜喽，新鲜的青菜萝卜"_gbk);
+    walker.Talk(1, 5, 150);
+    RunFor(2);
+    EXPECT_FALSE(BubbleOf(walker)) << "half of it would hang off the left edge";
+    walker.setPosition({1014, 100});
+    RunFor(2);
+    EXPECT_FALSE(BubbleOf(walker)) << "nor the right";
+    walker.setPosition({500, 100});
+    RunFor(1.5f);
+    EXPECT_TRUE(BubbleOf(walker));
 }
 
 } // namespace

@@ -23,6 +23,11 @@
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "world/maps/ExpeditionMapWnd.h"
+#include "windows/hero/FormationWnd.h"
+#include "windows/hero/OtherActorAttrWnd.h"
+#include "windows/hero/PackSackWnd.h"
+#include "windows/hero/ScienceWnd.h"
+#include "windows/hero/StrengthenWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -34,7 +39,12 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CLoginWnd>(WndId::Login),
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
+        WindowClass<CPackSackWnd>(WndId::PackSack),
+        WindowClass<CScienceWnd>(WndId::Science),
+        WindowClass<CFormationWnd>(WndId::Formation),
+        WindowClass<CStrengthenWnd>(WndId::Strengthen),
         WindowClass<CPromptWnd>(WndId::Prompt),
+        WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),

@@ -37,6 +37,27 @@ std::optional<int32_t> ParseWholeInt(std::string_view text)
     return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
+std::string FillNumber(std::string_view text, int64_t number)
+{
+    // A "%" is never the second byte of a GBK character.
+    std::string filled;
+    bool placed = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool pair = text[i] == '%' && i + 1 < text.size();
+        if (pair && text[i + 1] == '%') {
+            filled += '%';
+            ++i;
+        } else if (pair && text[i + 1] == 'd' && !placed) {
+            filled += std::to_string(number);
+            placed = true;
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
 std::string EscapeMarkup(std::string_view text)
 {
     // None of these five is ever the second byte of a GBK character, so the encoding does not matter.

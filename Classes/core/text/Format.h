@@ -46,6 +46,10 @@ std::string Format(FormatText format, Args... args)
     return FormatList(format, {FormatArg(args)...});
 }
 
+/// A table's text with one number in it: the number takes the place of the first "%d" and "%%" gives "%"; every
+/// other character, a lone "%" too, stands as it is. Such a text is never handed to `Format`.
+std::string FillNumber(std::string_view text, int64_t number);
+
 /// The number at the start of a text, as `atoi` reads it but held within 32 bits; 0 when there is none.
 int32_t ParseInt(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/ScaleNine.h"
+#include "ui/XDesktop.h"
 
 namespace {
 
@@ -18,7 +19,20 @@ XEditBox::XEditBox(engine::Size size, std::string_view background)
                         .ended = [this] { OnEditEnded(); },
                         .changed = [this] { OnEditChanged(); },
                         .returned = [this] { OnEditReturn(); }});
+    // The box hears touches before every window, so it asks whether another window lies over it.
+    m_box->setTouchFilter([this](engine::Point world) { return IsUncoveredAt(world); });
     addChild(m_box, 1);
+}
+
+bool XEditBox::IsUncoveredAt(engine::Point world) const
+{
+    const XDesktop* desktop = GetDesktop();
+    if (!desktop)
+        return true;
+    const engine::Node* window = this;
+    while (window->parent() && window->parent() != desktop)
+        window = window->parent();
+    return XWindow::HitChildOf(*desktop, world) == window;
 }
 
 void XEditBox::PlaceInput(engine::Point centre)

@@ -30,6 +30,8 @@ private:
     engine::TextField& Field() const override { return m_box->field(); }
     void PlaceInput(engine::Point centre) override;
     bool TakesTouches() const override { return m_boxEnabled; }
+    /// Whether the touch lands on the box's own window and not on one that covers it.
+    bool IsUncoveredAt(engine::Point world) const;
     void OnEditBegan();
     void OnEditEnded();
     void OnEditReturn() const;

@@ -179,6 +179,14 @@ void CChatParser::DeleteContent(int kind)
         list->second.pop_front();
 }
 
+void CChatParser::Clear()
+{
+    for (auto& [kind, lines] : m_lines)
+        lines.clear();
+    m_counts = {};
+    m_stripCount = 0;
+}
+
 void CChatParser::OverNumChatWndDeleteContent(CChatWnd* window, int kind)
 {
     // The views in the order of clearScrollView's index.

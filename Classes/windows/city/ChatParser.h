@@ -35,6 +35,8 @@ public:
     void SaveSendMsg(std::string line, int kind);
     /// Forgets the oldest line of that kind.
     void DeleteContent(int kind);
+    /// Forgets every line and count, as a store that has heard nothing yet.
+    void Clear();
     /// Counts one more line of the kind; past eight, the oldest is forgotten and leaves the window's view.
     void OverNumChatWndDeleteContent(CChatWnd* window, int kind);
     /// Counts one more strip line; past five, the strip's oldest goes.

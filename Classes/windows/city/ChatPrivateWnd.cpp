@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Control { kChat = 1, kAddFriend = 2, kLook = 3, kBlacklist = 4, kClose = 5 };
+enum Control { kChat = 1, kAddFriend = 2, kLook = 3, kBlacklist = 4, kClose = 5, kName = 6 };
 
 bool IsListed(const IFriendPart& friends, int kind, std::string_view name)
 {
@@ -38,8 +38,10 @@ int CChatPrivateWnd::OnEvent(unsigned event, const WndArg& arg)
     if (!name)
         return 0;
     // A name keeps all its bytes, or is not taken: a cut one would name somebody else.
-    if (name->size() <= kChatNameBytes)
+    if (name->size() <= kChatNameBytes) {
         m_info.name = *name;
+        SetText(kName, m_info.name);
+    }
     return 1;
 }
 

@@ -195,7 +195,20 @@ void CActorMapItem::ShowState(MapItemState::Id state)
     LoopAnimation(*m_body, *animation);
     SetState(state);
 
-    if (IWndMgr* windows = g_GlobalClient.GetWndMgr(); windows && ShowsOwnLord())
+    if (ShowsOwnLord())
+        TellChatStrip(stands);
+}
+
+void CActorMapItem::OnDataChanged()
+{
+    // The lord is placed, and so stands, before the figure knows whose it is: the strip hears of it now.
+    if (ShowsOwnLord() && GetState() == MapItemState::Standing)
+        TellChatStrip(true);
+}
+
+void CActorMapItem::TellChatStrip(bool stands) const
+{
+    if (IWndMgr* windows = g_GlobalClient.GetWndMgr())
         windows->OnEvent(WndId::ChatSmall, ChatStripEvent::SetVisibleState, WndArg::Numbers(stands));
 }
 

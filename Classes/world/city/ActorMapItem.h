@@ -24,7 +24,9 @@ private:
     void propCountry(Access access, MapItemValue& value) override;
     void propVip(Access access, MapItemValue& value) override;
 
+    void OnDataChanged() override;
     bool ShowsOwnLord() const;
+    void TellChatStrip(bool stands) const;
     void EndWalk();
     void ShowState(MapItemState::Id state);
     void ShowPathArrow(engine::Point target);

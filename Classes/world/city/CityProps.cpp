@@ -81,12 +81,16 @@ void CCityProps::Build(engine::Node& map)
     for (int cage = 0; cage < kCages; ++cage) {
         m_prisoners[cage] = MakePrisonerLabel();
         m_prisoners[cage]->setPosition(kCagePositions[cage]);
+        m_prisoners[cage]->setVisible(false);
         map.addChild(m_prisoners[cage]);
     }
 }
 
 void CCityProps::SetPrisoner(int cage, std::string_view name)
 {
-    if (engine::Label* label = m_prisoners.at(cage))
+    if (engine::Label* label = m_prisoners.at(cage)) {
         label->setText(ToUtf8(name));
+        // An empty cage has no label to show.
+        label->setVisible(!name.empty());
+    }
 }

@@ -56,6 +56,7 @@ int CCreatureMapItem::OnCommand(unsigned row, int number, MapItemValue& value)
 void CCreatureMapItem::SetData(IMapThing* thing)
 {
     m_thing = thing ? thing->weak_from_this() : std::weak_ptr<IThing>();
+    OnDataChanged();
 }
 
 IMapThing* CCreatureMapItem::GetData() const

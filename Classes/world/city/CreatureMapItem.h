@@ -28,6 +28,9 @@ public:
     void SetState(int state) { m_state = state; }
 
 protected:
+    /// The figure has been given its thing, or lost it.
+    virtual void OnDataChanged() {}
+
     enum class Access { Get, Set };
 
     virtual int cmdSetProperty(int property, MapItemValue& value)

@@ -3,7 +3,10 @@
 #include "core/GlobalClient.h"
 #include "core/text/Gbk.h"
 #include "engine/Actions.h"
+#include "engine/Director.h"
 #include "world/city/Figure.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +20,25 @@ constexpr float kRestFrameSeconds = 0.3f;
 constexpr float kRunFrameSeconds = 0.1f;
 
 enum ActionTag { kWalk = 1, kTalk };
+
+/// How soon a walker whose bubble would be cut tries its line again.
+constexpr float kRetrySeconds = 1;
+
+/// Whether the bubble, standing at `at` on the walker, lies wholly on the screen.
+bool FitsOnScreen(const engine::Node& walker, const engine::Node& bubble, engine::Point at)
+{
+    float left = 0, right = 0, top = 0;
+    for (const auto& piece : bubble.children()) {
+        const engine::Rect box = piece->boundingBox();
+        left = std::min(left, box.minX());
+        right = std::max(right, box.maxX());
+        top = std::max(top, box.maxY());
+    }
+    const engine::Point lowLeft = walker.toWorld(at + engine::Point{left, 0});
+    const engine::Point highRight = walker.toWorld(at + engine::Point{right, top});
+    const engine::Size screen = engine::director().visibleSize();
+    return lowLeft.x >= 0 && highRight.x <= screen.width && highRight.y <= screen.height;
+}
 
 } // namespace
 
@@ -134,7 +156,11 @@ void CRobotMapItem::SayLineAfter(float seconds)
 void CRobotMapItem::SayLine()
 {
     const int line = CGlobalClient::GenerateRandomNum(0, static_cast<int>(m_lines.size()) - 1);
-    if (const auto bubble = MakeTalkBubble(m_lines[line])) {
+    const auto bubble = MakeTalkBubble(m_lines[line]);
+    // A line that the screen's edge would cut is kept until the walker is in view.
+    if (bubble && !FitsOnScreen(*this, *bubble, {0, m_bubbleHeight}))
+        return SayLineAfter(kRetrySeconds);
+    if (bubble) {
         bubble->setPosition({0, m_bubbleHeight});
         addChild(bubble, kOverBody);
         bubble->runAction(engine::sequence({engine::delay(m_bubbleSeconds), engine::removeSelf()}));

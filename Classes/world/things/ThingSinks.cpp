@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "protocol/Actions.h"
 #include "protocol/Messages.h"
+#include "world/city/CreatureViewHelper.h"
 #include "world/things/Thing.h"
 
 CRootThingMsgDispatchSink g_RootThingDispatchSink;
@@ -32,8 +33,13 @@ void CreateThing(SThingContextHead head, uint8_t subId, Bytes context)
     if (!thing)
         return Log("No thing of class %d was made from a context of %d bytes", head.thingClass, context.size());
 
-    if (subId == ThingMsg::PrivateContext && !g_GlobalClient.GetOwnActor())
-        g_GlobalClient.SetOwnActor(dynamic_cast<IActor*>(thing));
+    if (subId == ThingMsg::PrivateContext && !g_GlobalClient.GetOwnActor()) {
+        auto* lord = dynamic_cast<IActor*>(thing);
+        g_GlobalClient.SetOwnActor(lord);
+        // Its figure, made before the client knew the lord for its own, learns it now.
+        if (lord)
+            CCreatureViewHelper(lord->GetMapItem()).SetData(lord);
+    }
     if (auto* creature = dynamic_cast<ICreature*>(thing); creature && subId == ThingMsg::LookedAtContext)
         creature->UnRoust();
     thing->OnResponse(Response::Create);

@@ -115,6 +115,9 @@ TEST_F(Expedition, TheMapShowsTheOpenCitiesByChapterAndTheirStars)
     Wait(1);
     EXPECT_EQ(TheMap().GetCurChapter(), 1);
     Look("map-chapter1");
+
+    Tap({WndId::ExpeditionMap, Map::kFormation});
+    EXPECT_TRUE(IsOpen(WndId::Formation));
 }
 
 TEST_F(Expedition, AnAttackGoesOutAndItsBattleRecordArrivesWhole)

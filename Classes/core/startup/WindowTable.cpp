@@ -22,12 +22,12 @@
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
-#include "world/maps/ExpeditionMapWnd.h"
 #include "windows/hero/FormationWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
 #include "windows/hero/ScienceWnd.h"
 #include "windows/hero/StrengthenWnd.h"
+#include "world/maps/ExpeditionMapWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {

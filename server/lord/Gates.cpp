@@ -235,8 +235,12 @@ Fighter HeroFighter(const Hero& hero, int location)
     fighter.attackKind = shown.occupationId == Occupation::Strategist ? 3 : 1;
     fighter.figure = kFigures + shown.selfId;
     fighter.portrait = kBustPictures + shown.selfId;
-    fighter.hpMax = fighter.hp = std::max(1, shown.hpMax);
-    fighter.attack = std::max({1, shown.physicalAttack, shown.magicAttack});
+    // Copies: the context is packed, and std::max takes references.
+    const int hpMax = shown.hpMax;
+    const int physical = shown.physicalAttack;
+    const int magic = shown.magicAttack;
+    fighter.hpMax = fighter.hp = std::max(1, hpMax);
+    fighter.attack = std::max({1, physical, magic});
     fighter.anger = kOpeningAnger;
     if (hero.skills.inUse > 0)
         fighter.skill = FightSkill::First + (hero.skills.inUse - 1) % (FightSkill::Last - FightSkill::First + 1);

@@ -19,6 +19,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Bank);
     FEATURE(Menu);
     FEATURE(HeroCare);
+    FEATURE(Expedition);
     FEATURE(Bag);
     FEATURE(Formation);
     FEATURE(Science);

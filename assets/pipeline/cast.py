@@ -41,5 +41,7 @@ def rows(name, member):
         return
     run = animation("runanimation", "run", delayperunit=0.07)
     yield "creatureview", element("creature", stand, run, id=figure, anchor=FOOT, flipcondition=0)
+    # The resting figure comes first, where the battle field takes the figure's picture from, and again last, where
+    # the gate map takes the figure of a gate's guard from.
     yield "heroaction", element("hero", animation("rest", "rest"), animation("attack", "attack", disconnect=3),
-                                animation("hurt", "hurt"), id=figure, shadowpoint="0,-8")
+                                animation("hurt", "hurt"), animation("rest", "rest"), id=figure, shadowpoint="0,-8")

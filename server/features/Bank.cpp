@@ -10,6 +10,7 @@
 #include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/Server.h"
+#include "server/lord/Gates.h"
 #include "server/lord/Goods.h"
 
 #include <chrono>
@@ -140,8 +141,12 @@ void SellWhatWasQuoted(Registry& on)
         }
     });
     on.Request(Request::OpenPrisonCell, [](Session& session) { Sell(session, kPrisonCellGold, "牢房已开启"_gbk); });
-    on.Request(Request::ResetBattleGate,
-               [](Session& session, int) { Sell(session, kBattleTimesGold, "战役挑战次数已重置"_gbk); });
+    on.Request(Request::ResetBattleGate, [](Session& session, int gate) {
+        if (session.GetLord().Pay(en_Creature_PropID_HoldGold, kBattleTimesGold)) {
+            ResetGate(session.GetLord(), gate);
+            session.Tell("战役挑战次数已重置"_gbk);
+        }
+    });
     on.Request(Request::FinishOnHook, [](Session& session, int) { Sell(session, kOnHookGold, "挂机已完成"_gbk); });
     on.Command(Command::BuyPacketGird, [](Session& session, uint32_t bag, int32_t cells) {
         Lord& lord = session.GetLord();

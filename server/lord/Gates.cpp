@@ -1,49 +1,315 @@
 #include "server/lord/Gates.h"
 
 #include "core/text/Gbk.h"
+#include "server/lord/Formations.h"
 #include "server/lord/GoodsTypes.h"
+#include "server/lord/Heroes.h"
 #include "server/lord/Profile.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace server {
 namespace {
 
-struct Enemy {
+struct EnemyKind {
     const char* name;
     int figure;
+    int attackKind;
+    bool thorny;
+    bool beatsBack;
+    bool steadfast;
 };
 
-/// Who holds the gates of a city, in order.
-constexpr Enemy kEnemies[] = {
-    {"黄巾游兵", 53}, {"拦路山贼", 55}, {"黄巾弓手", 54}, {"黄巾力士", 53}, {"守关校尉", 56}, {"天公将军", 51},
+constexpr EnemyKind kEnemyKinds[] = {
+    {"黄巾游兵", 53, 1, false, false, false}, {"拦路山贼", 55, 1, true, false, false},
+    {"黄巾弓手", 54, 2, false, false, false}, {"黄巾力士", 53, 1, false, true, false},
+    {"守关校尉", 56, 1, false, true, false},
+};
+/// Holds the last gate of the first mode.
+constexpr EnemyKind kChief = {"天公将军", 51, 3, false, false, true};
+
+/// Where a gate's enemies stand, the first (who names the gate) in the middle.
+constexpr int kEnemyPlaces[kFightGridCells] = {4, 1, 7, 0, 3, 6, 2, 5, 8};
+
+constexpr const char* kCityNames[kExpeditionChapters][kCitiesPerChapter] = {
+    {"涿郡", "广宗", "巨鹿", "宛城"},
+    {"虎牢", "陈留", "濮阳", "徐州"},
+    {"白马", "延津", "乌巢", "官渡"},
+};
+constexpr int kCityIcons = 4;
+constexpr int kChapterWidth = 1024;
+constexpr std::array<std::array<int, 2>, kCitiesPerChapter> kCityPlaces = {
+    {{190, 210}, {410, 380}, {630, 220}, {850, 390}}};
+constexpr std::array<std::array<int, 2>, kBattlesPerChapter> kBattlePlaces = {{{300, 110}, {520, 470}, {745, 110}}};
+
+constexpr int kGateCounts[kGateModes] = {10, 5, 5};
+/// A mode-1 gate may be attacked without end; the others a few times a day.
+constexpr int kUnlimitedHits = 9999;
+constexpr int kHitsPerDay[kGateModes] = {kUnlimitedHits, 5, 3};
+constexpr int kStarsPerGate = 5;
+/// In tenths, by mode.
+constexpr int kToughness[kGateModes] = {10, 13, 22};
+constexpr int kWorstRating = 5;
+
+/// The veteran has taken the first seven cities whole, and the eighth up to the last gate of its first mode.
+constexpr int kVeteranCitiesTaken = 7;
+constexpr int kVeteranFrontierBeaten = 9;
+
+constexpr int kBustPictures = 2000;
+constexpr int kOpeningAnger = 50;
+/// Strong enough to break through the ranks alone.
+constexpr int kBeatBackStrength = 95;
+
+struct Where {
+    int city;
+    int ordinal; ///< of the city, from 0 over the whole expedition
+    int mode;
+    int number;
 };
 
-constexpr int kCities = 3;
-constexpr int kModes = 3;
-constexpr int kHitsPerDay = 5;
-constexpr int kEquipmentTypes = 6;
-
-/// How many gates of each city and mode the veteran has beaten; -1 where even the first is locked.
-constexpr int kVeteranBeaten[kCities][kModes] = {{6, 6, 2}, {6, 1, -1}, {2, -1, -1}};
-
-STollGateWithDetail MakeGate(int city, int mode, int index, int beaten)
+int CityOrdinal(int city)
 {
+    for (int chapter = 1; chapter <= kExpeditionChapters; ++chapter)
+        for (int index = 1; index <= kCitiesPerChapter; ++index)
+            if (ExpeditionCityId(chapter, index) == city)
+                return (chapter - 1) * kCitiesPerChapter + index - 1;
+    return -1;
+}
+
+int CityOf(int ordinal)
+{
+    return ExpeditionCityId(ordinal / kCitiesPerChapter + 1, ordinal % kCitiesPerChapter + 1);
+}
+
+constexpr int kCities = kExpeditionChapters * kCitiesPerChapter;
+
+std::optional<Where> Locate(int gateId)
+{
+    const int city = 1000 + (gateId - 1000) / 100;
+    const int rest = (gateId - 1000) % 100;
+    const Where where{city, CityOrdinal(city), rest / 30 + 1, rest % 30};
+    if (gateId <= 1000 || where.ordinal < 0 || where.mode > kGateModes || where.number < 1
+        || where.number > GateCount(where.mode))
+        return std::nullopt;
+    return where;
+}
+
+bool IsRated(int rating)
+{
+    return rating >= 1 && rating <= kWorstRating;
+}
+
+/// The gate map draws the guards of the first mode in every mode, so a place has the same guard in each.
+const EnemyKind& Kind(const Where& where, int index)
+{
+    if (index == 0 && where.number == GateCount(1))
+        return kChief;
+    const int kind = index == 0 ? where.number - 1 : where.number + index;
+    return kEnemyKinds[kind % std::ssize(kEnemyKinds)];
+}
+
+int EnemyCount(const Where& where)
+{
+    return std::clamp(where.number + where.mode - 1, 1, kFightGridCells);
+}
+
+int Level(const Where& where)
+{
+    return 3 + 4 * where.ordinal + 6 * (where.mode - 1) + where.number / 2;
+}
+
+STollGateWithDetail MakeGate(const Where& where, int beaten)
+{
+    const int id = GateId(where.city, where.mode, where.number);
+    const int level = Level(where);
+    const int index = where.number - 1;
     STollGateWithDetail made{};
-    made.gate.id = static_cast<uint16_t>(GateId(city, mode, index + 1));
-    made.gate.city = static_cast<uint16_t>(city);
-    made.gate.name = ToGbk(kEnemies[index].name);
-    made.gate.mode = static_cast<uint8_t>(mode);
-    made.gate.monsterPicture = static_cast<uint16_t>(kFigures + kEnemies[index].figure);
-    made.gate.level = static_cast<uint16_t>(15 * (city - 1) + 5 * (mode - 1) + index + 1);
+    made.gate.id = static_cast<uint16_t>(id);
+    made.gate.city = static_cast<uint16_t>(where.city);
+    made.gate.name = ToGbk(Kind(where, 0).name);
+    made.gate.mode = static_cast<uint8_t>(where.mode);
+    made.gate.monsterPicture = static_cast<uint16_t>(kFigures + Kind(where, 0).figure);
+    made.gate.level = static_cast<uint16_t>(level);
     made.gate.unlocked = made.gate.canHit = index <= beaten;
-    made.gate.rating = static_cast<uint8_t>(index < beaten ? 1 + index % 3 : 0);
-    made.detail.hitLimit = made.detail.hitsLeft = kHitsPerDay;
-    made.detail.shownNumber = static_cast<uint16_t>(20 * made.gate.level);
-    made.detail.awardGoods[0] = static_cast<uint16_t>(GoodsId::Equipment(index % kEquipmentTypes, mode));
-    made.detail.fightReports = index < beaten;
+    made.gate.rating = static_cast<uint8_t>(index < beaten ? 1 + (where.number + where.mode) % 3 : 0);
+    made.detail.hitLimit = made.detail.hitsLeft = static_cast<uint16_t>(kHitsPerDay[where.mode - 1]);
+    made.detail.shownNumber = static_cast<uint16_t>(20 * level);
+    made.detail.awardGoods[0] = static_cast<uint16_t>(GoodsId::Equipment(index % 6, where.mode + 1));
+    made.detail.fightReports = made.gate.rating > 0;
     return made;
 }
 
+/// How many gates of each mode the lord starts with beaten; -1 where even the first is shut.
+std::array<int, kGateModes> StartingProgress(const Lord& lord, int ordinal)
+{
+    if (!lord.identity.veteran)
+        return ordinal == 0 ? std::array{0, -1, -1} : std::array{-1, -1, -1};
+    if (ordinal < kVeteranCitiesTaken)
+        return {kGateCounts[0], kGateCounts[1], kGateCounts[2]};
+    if (ordinal == kVeteranCitiesTaken)
+        return {kVeteranFrontierBeaten, -1, -1};
+    return {-1, -1, -1};
+}
+
+STollGateWithDetail* Gate(Lord& lord, int city, int mode, int number)
+{
+    return Find(lord.gates, GateId(city, mode, number));
+}
+
+bool IsCityOpen(Lord& lord, int city)
+{
+    const STollGateWithDetail* first = Gate(lord, city, 1, 1);
+    return first && first->gate.unlocked;
+}
+
+int Stars(Lord& lord, int city)
+{
+    int stars = 0;
+    for (int mode = 1; mode <= kGateModes; ++mode)
+        for (int number = 1; number <= GateCount(mode); ++number)
+            if (const STollGateWithDetail* gate = Gate(lord, city, mode, number); gate && IsRated(gate->gate.rating))
+                stars += kStarsPerGate + 1 - gate->gate.rating;
+    return stars;
+}
+
+int ChapterStars(Lord& lord, int chapter)
+{
+    int stars = 0;
+    for (int index = 1; index <= kCitiesPerChapter; ++index)
+        stars += Stars(lord, ExpeditionCityId(chapter, index));
+    return stars;
+}
+
+SWorldMapRecord CityPlace(Lord& lord, int ordinal)
+{
+    const int chapter = ordinal / kCitiesPerChapter + 1;
+    const int index = ordinal % kCitiesPerChapter;
+    const int city = CityOf(ordinal);
+    SWorldMapRecord place{};
+    place.id = place.order = static_cast<uint16_t>(city);
+    place.name = ToGbk(kCityNames[chapter - 1][index]);
+    place.itemClass = 2;
+    place.country = static_cast<uint16_t>(chapter);
+    place.prop4 = static_cast<uint16_t>(ordinal % kCityIcons + 1);
+    place.x = static_cast<uint16_t>(kChapterWidth * (chapter - 1) + kCityPlaces[index][0]);
+    place.y = static_cast<uint16_t>(kCityPlaces[index][1]);
+    place.level = static_cast<uint16_t>(Level({city, ordinal, 1, 1}));
+    place.prop13 = static_cast<uint16_t>(Stars(lord, city));
+    int gates = 0;
+    for (int mode = 1; mode <= kGateModes; ++mode)
+        gates += GateCount(mode);
+    place.prop14 = static_cast<uint16_t>(kStarsPerGate * gates);
+    return place;
+}
+
+SWorldMapRecord BattlePlace(Lord& lord, int chapter, int index)
+{
+    const int number = 101 + (chapter - 1) * kBattlesPerChapter + index;
+    SWorldMapRecord place{};
+    place.id = place.order = static_cast<uint16_t>(CampaignBattleId(number));
+    place.itemClass = 3;
+    place.country = static_cast<uint16_t>(number);
+    place.x = static_cast<uint16_t>(kChapterWidth * (chapter - 1) + kBattlePlaces[index][0]);
+    place.y = static_cast<uint16_t>(kBattlePlaces[index][1]);
+    // Here the flag means open.
+    place.locked = ChapterStars(lord, chapter) >= BattleStars(index + 1);
+    return place;
+}
+
+void Open(Lord& lord, STollGateWithDetail* gate)
+{
+    if (!gate || gate->gate.unlocked)
+        return;
+    gate->gate.unlocked = gate->gate.canHit = 1;
+    SendGate(lord, *gate);
+}
+
+Fighter HeroFighter(const Hero& hero, int location)
+{
+    const SHeroPublicContext& shown = hero.context.shown;
+    Fighter fighter;
+    fighter.location = location;
+    fighter.name = shown.name.Str();
+    fighter.attackKind = shown.occupationId == Occupation::Strategist ? 3 : 1;
+    fighter.figure = kFigures + shown.selfId;
+    fighter.portrait = kBustPictures + shown.selfId;
+    // Copies: the context is packed, and std::max takes references.
+    const int hpMax = shown.hpMax;
+    const int physical = shown.physicalAttack;
+    const int magic = shown.magicAttack;
+    fighter.hpMax = fighter.hp = std::max(1, hpMax);
+    fighter.attack = std::max({1, physical, magic});
+    fighter.anger = kOpeningAnger;
+    if (hero.skills.inUse > 0)
+        fighter.skill = FightSkill::First + (hero.skills.inUse - 1) % (FightSkill::Last - FightSkill::First + 1);
+    fighter.beatsBack = shown.strength >= kBeatBackStrength;
+    fighter.thorny = shown.qualityId == Quality::Orange && shown.occupationId == Occupation::Warrior;
+    fighter.steadfast = shown.isActorHero != 0;
+    return fighter;
+}
+
 } // namespace
+
+FightSide LordSide(Lord& lord)
+{
+    FightSide side;
+    side.name = lord.Name();
+    side.level = lord.Prop(en_Creature_PropID_Level);
+    side.head = OwnHero(lord).context.shown.headId;
+    for (const SNineGirdCell& cell : BattleFormation(lord).cells) {
+        if (cell.heroId <= 0 || cell.gridId < 0 || cell.gridId >= kFightGridCells)
+            continue;
+        if (const Hero* hero = FindHero(lord, cell.heroId))
+            side.fighters.push_back(HeroFighter(*hero, cell.gridId));
+    }
+    return side;
+}
+
+int GateCount(int mode)
+{
+    return mode >= 1 && mode <= kGateModes ? kGateCounts[mode - 1] : 0;
+}
+
+int GateLevel(int gateId)
+{
+    const auto where = Locate(gateId);
+    return where ? Level(*where) : 0;
+}
+
+FightSide GateSide(int gateId)
+{
+    FightSide side;
+    const auto where = Locate(gateId);
+    if (!where)
+        return side;
+    const int level = Level(*where);
+    const int count = EnemyCount(*where);
+    side.name = ToGbk(Kind(*where, 0).name);
+    side.level = level;
+    side.head = kHeadPictures + Kind(*where, 0).figure;
+    for (int i = 0; i < count; ++i) {
+        const EnemyKind& kind = Kind(*where, i);
+        Fighter enemy;
+        enemy.location = kEnemyPlaces[i];
+        enemy.name = ToGbk(kind.name);
+        enemy.attackKind = kind.attackKind;
+        enemy.figure = kFigures + kind.figure;
+        // The strength of a gate is shared out among its enemies; the harder modes hit harder.
+        const int toughness = kToughness[where->mode - 1];
+        const int chief = &kind == &kChief ? 3 : 2;
+        enemy.hpMax = enemy.hp = std::max(1, (200 * level + 1000) * toughness * chief / (count * 20));
+        enemy.attack = std::max(1, (35 * level + 150) * toughness * chief / (count * 20));
+        enemy.anger = 40 + 20 * (i % 3);
+        enemy.skill = FightSkill::First + (3 * where->ordinal + where->number + i + where->mode) % 10;
+        enemy.thorny = kind.thorny;
+        enemy.beatsBack = kind.beatsBack;
+        enemy.steadfast = kind.steadfast;
+        side.fighters.push_back(enemy);
+    }
+    return side;
+}
 
 void SendGate(Lord& lord, const STollGateWithDetail& gate)
 {
@@ -52,19 +318,86 @@ void SendGate(Lord& lord, const STollGateWithDetail& gate)
 
 void StartGates(Lord& lord)
 {
-    for (int city = 1; city <= kCities; ++city) {
-        for (int mode = 1; mode <= kModes; ++mode) {
-            const int newcomerBeaten = city == 1 && mode == 1 ? 0 : -1;
-            const int beaten = lord.identity.veteran ? kVeteranBeaten[city - 1][mode - 1] : newcomerBeaten;
-            for (int index = 0; index < std::ssize(kEnemies); ++index)
-                lord.gates[GateId(city, mode, index + 1)] = MakeGate(city, mode, index, beaten);
-        }
+    lord.gates.clear();
+    for (int ordinal = 0; ordinal < kCities; ++ordinal) {
+        const auto progress = StartingProgress(lord, ordinal);
+        for (int mode = 1; mode <= kGateModes; ++mode)
+            for (int number = 1; number <= GateCount(mode); ++number) {
+                const Where where{CityOf(ordinal), ordinal, mode, number};
+                lord.gates[GateId(where.city, mode, number)] = MakeGate(where, progress[mode - 1]);
+            }
+    }
+    if (lord.identity.veteran) {
+        // One gate that has been attacked as often as the day allows.
+        STollGateWithDetail& spent = lord.gates[GateId(CityOf(0), kGateModes, GateCount(kGateModes))];
+        spent.detail.hitsLeft = 0;
     }
 }
 
 void SendGates(Lord& lord)
 {
     lord.Act(Action::CityTollGateWithDetail, Records(lord.gates));
+}
+
+void SendExpedition(Lord& lord)
+{
+    std::vector<SWorldMapRecord> places;
+    for (int ordinal = 0; ordinal < kCities; ++ordinal)
+        if (IsCityOpen(lord, CityOf(ordinal)))
+            places.push_back(CityPlace(lord, ordinal));
+    for (int chapter = 1; chapter <= kExpeditionChapters; ++chapter)
+        for (int index = 0; index < kBattlesPerChapter; ++index)
+            places.push_back(BattlePlace(lord, chapter, index));
+    lord.Act(Action::WorldMapInfo, places);
+}
+
+GateWon SettleGate(Lord& lord, int gateId, bool won, int rating)
+{
+    GateWon change;
+    const auto where = Locate(gateId);
+    STollGateWithDetail* gate = Find(lord.gates, gateId);
+    if (!where || !gate)
+        return change;
+    if (gate->detail.hitLimit != kUnlimitedHits && gate->detail.hitsLeft > 0)
+        --gate->detail.hitsLeft;
+    if (won) {
+        rating = std::clamp(rating, 1, kWorstRating);
+        change.firstTime = !IsRated(gate->gate.rating);
+        if (change.firstTime || rating < gate->gate.rating)
+            gate->gate.rating = static_cast<uint8_t>(rating);
+        gate->detail.fightReports = 1;
+    }
+    SendGate(lord, *gate);
+    if (!change.firstTime) {
+        if (won)
+            SendExpedition(lord);
+        return change;
+    }
+
+    if (where->number < GateCount(where->mode)) {
+        Open(lord, Gate(lord, where->city, where->mode, where->number + 1));
+    } else {
+        if (where->mode < kGateModes) {
+            Open(lord, Gate(lord, where->city, where->mode + 1, 1));
+            change.newMode = where->mode + 1;
+        }
+        if (where->mode == 1 && where->ordinal + 1 < kCities && !IsCityOpen(lord, CityOf(where->ordinal + 1))) {
+            change.newCity = CityOf(where->ordinal + 1);
+            Open(lord, Gate(lord, change.newCity, 1, 1));
+        }
+    }
+    SendExpedition(lord);
+    return change;
+}
+
+void ResetGate(Lord& lord, int gateId)
+{
+    STollGateWithDetail* gate = Find(lord.gates, gateId);
+    if (!gate)
+        return;
+    gate->detail.hitsLeft = gate->detail.hitLimit;
+    ++gate->detail.resetsUsed;
+    SendGate(lord, *gate);
 }
 
 } // namespace server

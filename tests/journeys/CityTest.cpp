@@ -383,7 +383,7 @@ TEST_F(City, TheReadyLordOwnsSomeOfEveryThingPartAndRecord)
     EXPECT_TRUE(AnyOf(0, 0xFFFF, [](int id) { return LordPart<IColdTimePart>()->GetColdInfo(id) ? 1 : 0; }));
     EXPECT_TRUE(AnyOf(WorldMapClass::First, WorldMapClass::Last,
                       [](int kind) { return LordPart<IWorldMapPart>()->GetWorldMapItemCount(kind); }));
-    EXPECT_TRUE(AnyOf(0, 50, [](int city) {
+    EXPECT_TRUE(AnyOf(1000, 1100, [](int city) {
         return AnyOf(0, 3, [city](int mode) { return LordPart<ITollGatePart>()->GetTollGateCount(city, mode); });
     }));
     for (const int kind : kFriendKinds)

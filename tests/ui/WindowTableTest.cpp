@@ -1,5 +1,6 @@
 #include "core/startup/WindowTable.h"
 #include "IWndMgr.h"
+#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "engine/Caches.h"
 #include "tests/support/UiStage.h"
@@ -9,6 +10,9 @@
 #include <set>
 
 namespace {
+
+/// Windows that are not made without the player's lord and what it holds.
+const std::set<unsigned> kNeedTheLord = {WndId::Customs};
 
 class WindowTableTest : public testing::TestWithParam<std::pair<int, int>> {};
 
@@ -25,6 +29,11 @@ TEST_P(WindowTableTest, EveryWindowBuildsWithAllItsControlsAndPictures)
         EXPECT_TRUE(ids.insert(row.id).second) << "the id has two rows";
 
         const XWindow* window = windows.CreateWnd(row.id, &stage.Desktop());
+        if (kNeedTheLord.contains(row.id)) {
+            // The journeys show these.
+            EXPECT_FALSE(window) << "it was built without the lord";
+            continue;
+        }
         EXPECT_TRUE(window && window->tag() == static_cast<int>(row.id)) << "it was not built";
         stage.Step(2);
         for (const std::string& picture : engine::textures().missing())

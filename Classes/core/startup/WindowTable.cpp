@@ -20,6 +20,7 @@
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
+#include "windows/hero/CustomsWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/FormationWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
@@ -27,6 +28,7 @@
 #include "windows/hero/PackSackWnd.h"
 #include "windows/hero/ScienceWnd.h"
 #include "windows/hero/StrengthenWnd.h"
+#include "world/maps/ExpeditionMapWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -59,6 +61,8 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
+        WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
+        WindowClass<CCustomsWnd>(WndId::Customs),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

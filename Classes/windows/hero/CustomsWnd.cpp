@@ -1,0 +1,810 @@
+#include "windows/hero/CustomsWnd.h"
+
+#include "FloatMsgId.h"
+#include "IBuildingPart.h"
+#include "INineGirdPart.h"
+#include "ITollGatePart.h"
+#include "core/GlobalClient.h"
+#include "core/net/Send.h"
+#include "core/text/Format.h"
+#include "core/text/Gbk.h"
+#include "engine/Actions.h"
+#include "engine/Caches.h"
+#include "engine/DrawActions.h"
+#include "protocol/Properties.h"
+#include "protocol/Request.h"
+#include "ui/DesignArea.h"
+#include "ui/widgets/XButton.h"
+#include "ui/widgets/XContainer.h"
+#include "ui/widgets/XGrade.h"
+#include "ui/widgets/XTapMenu.h"
+#include "windows/common/PromptWnd.h"
+#include "windows/hero/AttackLookEquipmentWnd.h"
+#include "windows/hero/EquipmentProp.h"
+#include "wndevents/Campaign.h"
+#include "world/Lord.h"
+#include "world/maps/MapState.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+
+namespace {
+
+namespace CustomsWndEvent {
+enum : unsigned { SelectGate = 100 };
+}
+
+constexpr int kMainCity = 1;
+/// From this city on, the warning about heroes that have caught up with the main city is given.
+constexpr int kWarnedCity = 1050;
+constexpr int kLockTag = 100;
+constexpr int kUnlimitedHits = 1000;
+constexpr uint32_t kOnHookVipTrait = 8;
+constexpr int kBestRating = 1;
+
+constexpr float kSlotStep = 180;
+constexpr engine::Size kSlotSize{126, 250};
+constexpr engine::Rect kPictureRect{{0, 80}, {126, 157}};
+constexpr engine::Rect kAttackRect{{4, 0}, {116, 52}};
+constexpr engine::Rect kStarsRect{{-9, 60}, {120, 25}};
+constexpr engine::Size kStar{24, 25};
+constexpr const char* kGateBack = "custom_gate_bg.png";
+constexpr const char* kSelectedBack = "custom_select_bg.png";
+
+constexpr float kShownPageX = 100;
+constexpr float kHiddenPageX = -924;
+constexpr float kPageWidth = 1024;
+constexpr float kSlideSeconds = 0.5f;
+constexpr engine::Rect kSwipeArea{{100, 12}, {845, 250}};
+constexpr float kSwipeDistance = 100;
+
+constexpr engine::Color kWhite{255, 255, 255};
+constexpr engine::Color kDimmed{50, 50, 50};
+constexpr engine::Color kOnHookText{20, 77, 4};
+
+bool IsRated(int rating)
+{
+    return rating >= 1 && rating <= 5;
+}
+
+int Prop(const ITollGate& gate, int id)
+{
+    return gate.GetPropNum(id);
+}
+
+} // namespace
+
+CCustomsWnd::CCustomsWnd() = default;
+
+CCustomsWnd::~CCustomsWnd()
+{
+    m_heroActions.UnLoad();
+}
+
+int CCustomsWnd::StarsOf(int rating)
+{
+    return IsRated(rating) ? 6 - rating : 0;
+}
+
+std::pair<int, int> CCustomsWnd::SlotOf(int gateId)
+{
+    const int digit = gateId % 10;
+    if (digit >= 1 && digit <= kSlots)
+        return {0, digit};
+    return {1, digit == 0 ? kSlots : digit - kSlots};
+}
+
+ITollGatePart* CCustomsWnd::Gates()
+{
+    return LordPart<ITollGatePart>();
+}
+
+bool CCustomsWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
+{
+    if (!Build(builder, parent, definition))
+        return false;
+    m_heroActions.LoadXmlFile("scp/heroaction.xml");
+    if (!BuildSlots())
+        return false;
+    ShowCityPicture();
+    const bool bound = BindClick(kClose, [this] { OnClose(); })
+                       && BindClick(kShowFirst, [this] { ClearDetails(), SlidePages(true); })
+                       && BindClick(kShowSecond, [this] { ClearDetails(), SlidePages(false); })
+                       && BindTabs(kModes, [this](int tab) { OnTab(tab); })
+                       && BindClick({kDetailHolder, kDetail, kDropBox}, [this] { OnDropBox(); })
+                       && BindClick({kActions, kStrategy}, [this] { OnStrategy(); })
+                       && BindClick({kActions, kOnHook}, [this] { OnOnHook(); });
+    if (!bound || !Find(kDetailBack))
+        return false;
+    if (engine::Sprite* back = Find(kDetailBack)->GetBackGroundBitmap())
+        back->setOpacity(0);
+    if (!Gates())
+        return false;
+    RefreshArrows();
+
+    m_actions[0] =
+        engine::sequence({engine::moveTo(0.1f, {0, 0}), engine::moveBy(0.1f, {0, -5}), engine::moveBy(0.1f, {0, 5})});
+    m_actions[1] = engine::moveTo(0.1f, {0, 350});
+    m_actions[2] = engine::sequence(
+        {engine::moveTo(0.1f, {25, 325}), engine::moveBy(0.1f, {10, 0}), engine::moveBy(0.1f, {-10, 0})});
+    m_actions[3] = engine::moveTo(0.1f, {-139, 325});
+
+    FillGates();
+    if (g_ExpedtionData.gateId <= 0 || !RestoreGate(g_ExpedtionData.gateId)) {
+        if (const int gate = DefaultGate(g_ExpedtionData.gateMode); gate > 0)
+            SelectGateById(gate);
+    }
+    if (auto* modes = Find<XTapMenu>(kModes)) {
+        modes->SetHoldTapByTag(g_ExpedtionData.gateMode);
+        modes->DoTap();
+    }
+    if (!m_placed) {
+        m_placed = true;
+        PlacePages();
+    }
+    RefreshModeLocks();
+    PlayUnlockAnimation();
+    return true;
+}
+
+bool CCustomsWnd::BuildSlots()
+{
+    for (int page = 0; page < kPages; ++page) {
+        XWindow* holder = Find(page == 0 ? kFirstPage : kSecondPage);
+        if (!holder)
+            return false;
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            auto box = XContainer::Create();
+            box->SetWindowPos({{kSlotStep * static_cast<float>(slot - 1), 0}, kSlotSize});
+            box->SetWndTraits(WndTraits::Enabled, true);
+
+            auto picture = XWindow::Create();
+            picture->SetWindowPos(kPictureRect);
+            picture->SetBackGroundBitmap(engine::Sprite::fromPicture(kGateBack));
+            picture->SetWndTraits(WndTraits::Enabled, true);
+            box->addChild(picture, 0, kGatePicture);
+
+            auto attack = XButton::Create();
+            attack->SetWindowPos(kAttackRect);
+            attack->InitButtonView("common/btn_black_116.png", "common/btn_red_116.png", "common/btn_red_116.png");
+            attack->SetSimple(true);
+            attack->SetFontName("SimHei");
+            attack->SetFontSize(22);
+            attack->SetFontColor(kWhite);
+            attack->SetStrokeSize(1);
+            attack->setString("攻击"_gbk);
+            attack->SetWndTraits(WndTraits::Enabled, true);
+            attack->SetButtonState(ButtonState::Up);
+            attack->setVisible(false);
+            attack->ClickHandler = [this](XWindow* button) {
+                m_pressedAttack.reset();
+                for (int p = 0; p < kPages; ++p)
+                    for (int s = 1; s <= kSlots; ++s)
+                        if (AttackButton({p, s}) == button)
+                            m_pressedAttack = SSlot{p, s};
+                OnAttack();
+            };
+            box->addChild(attack, 1, kAttack);
+
+            auto stars = XGrade::Create();
+            stars->SetWindowPos(kStarsRect);
+            stars->SetMaxGrade(5);
+            stars->SetStarSize(kStar);
+            stars->SetGap(0);
+            stars->SetEmptyStar(engine::Sprite::fromPicture("common/attack_lvnull_bg.png").get());
+            stars->SetFullStar(engine::Sprite::fromPicture("common/attack_lvfull_bg.png").get());
+            stars->SetGrade(0);
+            box->addChild(stars, 1, kStars);
+            holder->addChild(box, 0, slot);
+        }
+    }
+    return true;
+}
+
+void CCustomsWnd::ShowCityPicture()
+{
+    if (g_ExpedtionData.cityId < 1)
+        return;
+    const TiXmlElement* city = XmlTable("scp/tollgatemap.xml").GetNodeByProp("id", g_ExpedtionData.cityId);
+    const TiXmlElement* image =
+        city ? XmlTable("scp/imgidfile.xml").GetNodeByProp("id", IntAttribute(city, "imgid")) : nullptr;
+    if (!image)
+        return;
+    if (XWindow* background = Find(kBackground)) {
+        if (auto picture = engine::Sprite::fromFile(TextAttribute(image, "src"))) {
+            const engine::Size size = picture->contentSize();
+            if (size.width > 0 && size.height > 0)
+                picture->setScale(kDesignWidth / size.width, kDesignHeight / size.height);
+            background->SetBackGroundBitmap(picture);
+        }
+    }
+}
+
+XWindow* CCustomsWnd::Slot(SSlot slot) const
+{
+    const XWindow* page = TryFind<XWindow>(slot.page == 0 ? kFirstPage : kSecondPage);
+    return page ? page->childByTag<XWindow>(slot.slot) : nullptr;
+}
+
+XWindow* CCustomsWnd::GatePicture(SSlot slot) const
+{
+    XWindow* box = Slot(slot);
+    return box ? box->childByTag<XWindow>(kGatePicture) : nullptr;
+}
+
+XButton* CCustomsWnd::AttackButton(SSlot slot) const
+{
+    XWindow* box = Slot(slot);
+    return box ? box->childByTag<XButton>(kAttack) : nullptr;
+}
+
+ITollGate* CCustomsWnd::GateOf(SSlot slot) const
+{
+    const int id = m_gateIds[slot.page][slot.slot - 1];
+    ITollGatePart* gates = Gates();
+    return gates && id > 0 ? gates->GetTollGate(id) : nullptr;
+}
+
+int CCustomsWnd::GetSelectedGate() const
+{
+    return m_selected ? m_gateIds[m_selected->page][m_selected->slot - 1] : 0;
+}
+
+// The gates of a mode
+
+engine::Ref<engine::Sprite> CCustomsWnd::MonsterPicture(int pictureId) const
+{
+    const TiXmlElement* row = m_heroActions.GetNodeByProp("id", pictureId);
+    const TiXmlNode* last = row ? row->LastChild() : nullptr;
+    while (last && !last->ToElement())
+        last = last->PreviousSibling();
+    const TiXmlElement* rest = last ? last->ToElement() : nullptr;
+    if (!rest || std::string_view(rest->Value()) != "rest")
+        return nullptr;
+    const TiXmlElement* frame = rest->FirstChildElement();
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    const std::string rect(TextAttribute(frame, "rect"));
+    if (std::sscanf(rect.c_str(), "%d,%d,%d,%d", &x, &y, &width, &height) != 4)
+        return nullptr;
+    auto sprite =
+        engine::Sprite::fromFile(TextAttribute(rest, "src"), {{static_cast<float>(x), static_cast<float>(y)},
+                                                              {static_cast<float>(width), static_cast<float>(height)}});
+    if (!sprite)
+        return nullptr;
+    int shadowX = 0;
+    int shadowY = 0;
+    const std::string shadow(TextAttribute(row, "shadowpoint"));
+    if (std::sscanf(shadow.c_str(), "%d,%d", &shadowX, &shadowY) == 2)
+        sprite->setPosition({static_cast<float>(-shadowX), 0});
+    return sprite;
+}
+
+void CCustomsWnd::ShowGate(SSlot slot, const ITollGate& gate)
+{
+    XWindow* picture = GatePicture(slot);
+    const bool open = gate.IsUnLock();
+    if (engine::Node* monster = picture->childByTag(kGatePicture))
+        monster->setColor(open ? kWhite : kDimmed);
+    picture->SetWndTraits(WndTraits::Enabled, open);
+    if (auto* stars = Slot(slot)->childByTag<XGrade>(kStars))
+        stars->SetGrade(static_cast<float>(StarsOf(Prop(gate, TollGateProp::Rating))));
+    m_gateIds[slot.page][slot.slot - 1] = gate.GetID();
+    picture->ClickHandler = [this, slot](XWindow*) { SelectSlot(slot); };
+}
+
+bool CCustomsWnd::FillGates()
+{
+    ITollGatePart* gates = Gates();
+    const int city = g_ExpedtionData.cityId;
+    const int mode = g_ExpedtionData.gateMode;
+    const int count = gates->GetTollGateCount(city, mode);
+    for (int i = 0; i < count && i <= 9; ++i) {
+        const ITollGate* gate = gates->GetTollGateByIndex(city, mode, i);
+        if (!gate)
+            continue;
+        const SSlot slot = i < kSlots ? SSlot{0, i + 1} : SSlot{1, i - kSlots + 1};
+        auto monster = MonsterPicture(Prop(*gate, TollGateProp::MonsterPicture));
+        if (!monster)
+            return false;
+        XWindow* picture = GatePicture(slot);
+        const engine::Size size = picture->contentSize();
+        monster->setPosition(monster->position() + engine::Point{size.width / 2, size.height / 2});
+        picture->addChild(monster, 1, kGatePicture);
+        ShowGate(slot, *gate);
+    }
+    return true;
+}
+
+void CCustomsWnd::RefreshGates(int mode)
+{
+    ITollGatePart* gates = Gates();
+    if (!gates)
+        return;
+    const int city = g_ExpedtionData.cityId;
+    const int count = gates->GetTollGateCount(city, mode);
+    for (int i = 0; i < count && i <= 9; ++i) {
+        const ITollGate* gate = gates->GetTollGateByIndex(city, mode, i);
+        if (!gate)
+            continue;
+        const SSlot slot = i < kSlots ? SSlot{0, i + 1} : SSlot{1, i - kSlots + 1};
+        if (!GatePicture(slot)->childByTag(kGatePicture))
+            return;
+        ShowGate(slot, *gate);
+    }
+}
+
+int CCustomsWnd::DefaultGate(int mode) const
+{
+    ITollGatePart* gates = Gates();
+    if (!gates)
+        return -1;
+    const int city = g_ExpedtionData.cityId;
+    const int count = gates->GetTollGateCount(city, mode);
+    int last = -1;
+    for (int i = 0; i < count; ++i) {
+        const ITollGate* gate = gates->GetTollGateByIndex(city, mode, i);
+        if (!gate || !gate->IsUnLock())
+            break;
+        last = gate->GetID();
+    }
+    return last;
+}
+
+bool CCustomsWnd::RestoreGate(int remembered)
+{
+    ITollGatePart* gates = Gates();
+    const int city = g_ExpedtionData.cityId;
+    const int mode = g_ExpedtionData.gateMode;
+    const int count = gates ? gates->GetTollGateCount(city, mode) : 0;
+    const ITollGate* gate = count > 0 ? gates->GetTollGate(remembered) : nullptr;
+    if (!gate || !gate->IsUnLock())
+        return false;
+    const ITollGate* lastGate = gates->GetTollGateByIndex(city, mode, count - 1);
+    const ITollGate* next = gates->GetTollGate(remembered + 1);
+    int chosen = remembered;
+    if (gate != lastGate && next && next->IsUnLock()) {
+        const ITollGate* afterNext = gates->GetTollGate(remembered + 2);
+        if (next == lastGate || !afterNext) {
+            if (!IsRated(Prop(*next, TollGateProp::Rating)))
+                chosen = remembered + 1;
+        } else if (!afterNext->IsUnLock()) {
+            chosen = remembered + 1;
+        }
+    }
+    g_ExpedtionData.gateId = chosen;
+    SelectGateById(chosen);
+    return true;
+}
+
+// Selection and details
+
+void CCustomsWnd::SelectGateById(int gateId)
+{
+    const auto [page, slot] = SlotOf(gateId);
+    SelectSlot({page, slot});
+}
+
+void CCustomsWnd::SelectSlot(SSlot slot)
+{
+    if (m_pressedAttack) {
+        if (XButton* pressed = AttackButton(*m_pressedAttack)) {
+            pressed->SetButtonState(ButtonState::Up);
+            pressed->SetWndTraits(WndTraits::Enabled, true);
+        }
+        m_pressedAttack.reset();
+    }
+    const ITollGate* gate = GateOf(slot);
+    if (!gate || !gate->IsUnLock())
+        return;
+
+    if (m_selected) {
+        if (XWindow* previous = GatePicture(*m_selected)) {
+            previous->SetBackGroundBitmap(engine::Sprite::fromPicture(kGateBack));
+            previous->SetWndTraits(WndTraits::Enabled, true);
+        }
+        if (XButton* attack = AttackButton(*m_selected))
+            attack->setVisible(false);
+    }
+    XWindow* detail = Find({kDetailHolder, kDetail});
+    XWindow* actions = Find(kActions);
+    RunNumbered(detail, 2);
+    RunNumbered(actions, 4);
+    m_selected = slot;
+    g_ExpedtionData.gateId = gate->GetID();
+    GatePicture(slot)->SetBackGroundBitmap(engine::Sprite::fromPicture(kSelectedBack));
+    XButton* attack = AttackButton(slot);
+    attack->setVisible(true);
+
+    ClearDetails();
+
+    const bool canHit = Prop(*gate, en_TollGate_CanHitNum) != 0;
+    auto* onHook = Find<XButton>({kActions, kOnHook});
+    for (XButton* button : {attack, onHook}) {
+        if (!button)
+            continue;
+        button->SetButtonState(canHit ? ButtonState::Up : ButtonState::Disabled);
+        button->SetWndTraits(WndTraits::Enabled, canHit);
+    }
+    if (onHook)
+        onHook->SetFontColor(canHit ? kOnHookText : kWhite);
+    // A strategy asked for earlier may be asked for again.
+    SetButtonOn({kActions, kStrategy}, true);
+
+    if (detail)
+        detail->runAction(engine::sequence({engine::delay(0.2f), engine::call([this] {
+                                                FillDetails();
+                                                RunNumbered(Find({kDetailHolder, kDetail}), 1);
+                                                RunNumbered(Find(kActions), 3);
+                                            })}));
+}
+
+void CCustomsWnd::RunNumbered(engine::Node* node, int action)
+{
+    if (!node)
+        return;
+    node->stopAllActions();
+    node->runAction(m_actions[action - 1]);
+}
+
+void CCustomsWnd::ClearDetails()
+{
+    if (XWindow* box = TryFind<XWindow>({kDetailHolder, kDetail, kDropBox}))
+        box->removeAllChildren();
+    SetText({kDetailHolder, kDetail, kDropName}, "");
+    SetText({kDetailHolder, kDetail, kNoDrop}, "");
+    SetText(kGateName, "");
+    SetVisible({kDetailHolder, kDetail, kDropMark}, false);
+    XWindow* back = TryFind<XWindow>(kDetailBack);
+    engine::Sprite* picture = back ? back->GetBackGroundBitmap() : nullptr;
+    if (picture && picture->opacity() != 0) {
+        picture->stopAllActions();
+        picture->runAction(engine::fadeOut(0.1f));
+    }
+}
+
+void CCustomsWnd::FillDetails()
+{
+    const ITollGate* gate = m_selected ? GateOf(*m_selected) : nullptr;
+    if (!gate)
+        return;
+    SetVisible({kActions, kStrategy}, Prop(*gate, TollGateProp::FightReports) > 0);
+    SetText(kGateName, gate->GetName());
+    const int hits = Prop(*gate, TollGateProp::HitsLeft);
+    SetText({kDetailHolder, kDetail, kHits}, static_cast<unsigned>(hits) > kUnlimitedHits
+                                                 ? std::string("无限"_gbk)
+                                                 : Format("%d/%d", hits, Prop(*gate, TollGateProp::HitLimit)));
+    SetText({kDetailHolder, kDetail, kShownNumber}, Format("%d", Prop(*gate, TollGateProp::ShownNumber)));
+
+    m_dropGoodsId = -1;
+    if (gate->GetAwardGoodsInfoNum() > 0) {
+        m_dropGoodsId = gate->GetAwardGoodsInfoByIndex(0);
+        const TiXmlElement* goods = XmlTable("scp/goods.xml").GetNodeByProp("id", m_dropGoodsId);
+        XWindow* box = Find({kDetailHolder, kDetail, kDropBox});
+        if (goods && box) {
+            const engine::Size size = box->contentSize();
+            const engine::Point centre{size.width / 2, size.height / 2};
+            if (auto cell = engine::Sprite::fromFile("common/box_68.png")) {
+                cell->setPosition(centre);
+                box->addChild(cell);
+            }
+            const int quality = IntAttribute(goods, "QualityID", -1);
+            for (auto picture : {g_EquipmentProp.GetSpriteByQuality(quality),
+                                 g_GlobalClient.GetSprite(IntAttribute(goods, "PacketID"))}) {
+                if (!picture)
+                    continue;
+                const engine::Size own = picture->contentSize();
+                if (own.width > 0 && own.height > 0)
+                    picture->setScale((size.width - 8) / own.width, (size.height - 8) / own.height);
+                picture->setPosition(centre);
+                box->addChild(picture);
+            }
+            SetText({kDetailHolder, kDetail, kDropName}, GbkAttribute(goods, "szName"),
+                    g_EquipmentProp.GetColorByQuality(quality));
+            SetVisible({kDetailHolder, kDetail, kDropMark}, true);
+        } else {
+            SetText({kDetailHolder, kDetail, kNoDrop}, "无"_gbk);
+        }
+    } else {
+        SetText({kDetailHolder, kDetail, kNoDrop}, "无"_gbk);
+    }
+    if (XWindow* back = TryFind<XWindow>(kDetailBack); back && back->GetBackGroundBitmap()) {
+        back->GetBackGroundBitmap()->stopAllActions();
+        back->GetBackGroundBitmap()->runAction(engine::fadeIn(0.3f));
+    }
+}
+
+// Pages
+
+void CCustomsWnd::PlacePages()
+{
+    const int gate = g_ExpedtionData.gateId;
+    if (gate < 1001)
+        return;
+    XWindow* first = Find(kFirstPage);
+    XWindow* second = Find(kSecondPage);
+    const int digit = gate % 10;
+    m_firstPageShown = digit >= 1 && digit <= kSlots;
+    const float x = m_firstPageShown ? kShownPageX : kHiddenPageX;
+    first->setPositionX(x);
+    second->setPositionX(x + kPageWidth);
+    RefreshArrows();
+}
+
+void CCustomsWnd::RefreshArrows()
+{
+    SetButtonOn(kShowSecond, m_firstPageShown == 1);
+    SetButtonOn(kShowFirst, m_firstPageShown == 0);
+}
+
+void CCustomsWnd::SlidePages(bool toFirst)
+{
+    if (static_cast<int>(toFirst) == m_firstPageShown || m_moving)
+        return;
+    m_moving = true;
+    m_selected.reset();
+    g_ExpedtionData.gateId = 0;
+    m_firstPageShown = toFirst;
+    const int controls[] = {kFirstPage, kSecondPage, kDetailHolder, kActions};
+    for (const int id : controls)
+        SetEnabled(id, false);
+    const engine::Point by{toFirst ? kPageWidth : -kPageWidth, 0};
+    for (const int page : {kFirstPage, kSecondPage}) {
+        Find(page)->runAction(engine::sequence({engine::moveBy(kSlideSeconds, by), engine::call([this, page, controls] {
+                                                    for (const int id : controls)
+                                                        SetEnabled(id, true);
+                                                    if (page == kSecondPage)
+                                                        m_moving = false;
+                                                })}));
+    }
+    RefreshArrows();
+}
+
+bool CCustomsWnd::OnTouchBegan(const engine::Touch& touch)
+{
+    if (IsEnabled())
+        m_touchBeganX = DesignPoint(touch).x;
+    return XMainWnd::OnTouchBegan(touch);
+}
+
+void CCustomsWnd::OnTouchEnded(const engine::Touch& touch)
+{
+    if (!m_moving) {
+        const engine::Point end = DesignPoint(touch);
+        const float moved = end.x - m_touchBeganX;
+        if (kSwipeArea.contains(end)) {
+            if (moved < -kSwipeDistance)
+                SlidePages(false);
+            else if (moved > kSwipeDistance)
+                SlidePages(true);
+        }
+    }
+    XMainWnd::OnTouchEnded(touch);
+}
+
+// Modes
+
+void CCustomsWnd::OnTab(int mode)
+{
+    ITollGatePart* gates = Gates();
+    const ITollGate* opening = gates ? gates->GetTollGateByIndex(g_ExpedtionData.cityId, mode, 0) : nullptr;
+    if (!opening || !opening->IsUnLock()) {
+        if (mode == 2)
+            ShowFloatMsg(FloatMsgId::SecondModeLocked);
+        else if (mode == 3)
+            ShowFloatMsg(FloatMsgId::ThirdModeLocked);
+        if (auto* modes = Find<XTapMenu>(kModes)) {
+            modes->SetHoldTapByTag(g_ExpedtionData.gateMode);
+            modes->DoTap();
+        }
+        return;
+    }
+    g_ExpedtionData.gateMode = mode;
+    RefreshGates(mode);
+    const int gate = DefaultGate(mode);
+    if (gate <= 0)
+        return;
+    g_ExpedtionData.gateId = gate;
+    if (gate <= 1000)
+        return;
+    RunNumbered(Find({kDetailHolder, kDetail}), 2);
+    RunNumbered(Find(kActions), 4);
+    const int digit = gate % 10;
+    m_firstPageShown = digit >= 1 && digit <= kSlots;
+    RefreshArrows();
+    const float x = m_firstPageShown ? kShownPageX : kHiddenPageX;
+    XWindow* first = Find(kFirstPage);
+    XWindow* second = Find(kSecondPage);
+    const auto arrived = [this, gate] {
+        SetEnabled(kFirstPage, true);
+        SetEnabled(kSecondPage, true);
+        SelectGateById(gate);
+    };
+    if (first->position().x == x) {
+        arrived();
+        return;
+    }
+    SetEnabled(kFirstPage, false);
+    SetEnabled(kSecondPage, false);
+    second->runAction(engine::moveTo(kSlideSeconds, {x + kPageWidth, second->position().y}));
+    first->runAction(
+        engine::sequence({engine::moveTo(kSlideSeconds, {x, first->position().y}), engine::call(arrived)}));
+}
+
+void CCustomsWnd::RefreshModeLocks()
+{
+    ITollGatePart* gates = Gates();
+    if (!gates)
+        return;
+    const int city = g_ExpedtionData.cityId;
+    bool newVisit = false;
+    if (city != g_ExpeditionUnlockData.lastCityId) {
+        g_ExpeditionUnlockData.lastCityId = city;
+        newVisit = true;
+    }
+    auto* modes = Find<XTapMenu>(kModes);
+    bool* seenOpen[] = {&g_ExpeditionUnlockData.secondModeOpen, &g_ExpeditionUnlockData.thirdModeOpen};
+    for (const int mode : {2, 3}) {
+        const ITollGate* first = gates->GetTollGateByIndex(city, mode, 0);
+        if (!first) {
+            DoExit();
+            return;
+        }
+        const bool open = first->IsUnLock();
+        XWindow* tab = modes ? modes->childByTag<XWindow>(mode) : nullptr;
+        if (tab && !tab->childByTag(kLockTag)) {
+            if (auto lock = engine::Sprite::fromPicture("custom_lock.png")) {
+                lock->setPosition({40, 16});
+                tab->addChild(lock, 5, kLockTag);
+            }
+        }
+        if (engine::Node* lock = tab ? tab->childByTag(kLockTag) : nullptr)
+            lock->setVisible(!open);
+        bool& seen = *seenOpen[mode - 2];
+        if (!newVisit && open && !seen)
+            m_unlockMode = mode;
+        seen = open;
+    }
+}
+
+void CCustomsWnd::PlayUnlockAnimation()
+{
+    if (m_unlockMode == 0)
+        return;
+    auto* modes = Find<XTapMenu>(kModes);
+    XWindow* tab = modes ? modes->childByTag<XWindow>(m_unlockMode) : nullptr;
+    engine::Node* lock = tab ? tab->childByTag(kLockTag) : nullptr;
+    if (!lock)
+        return;
+    lock->setVisible(true);
+    SetWndTraits(WndTraits::Enabled, true);
+    engine::spriteFrames().addSheet("windows/levelupaction1.plist");
+    const auto burst = engine::spriteFrames().numbered("levelup_", 1, 9, 0.05f);
+    auto flash = engine::make<engine::Sprite>();
+    flash->setScale(0.4f);
+    flash->setOpacity(230);
+    flash->setPosition(lock->position());
+    flash->setVisible(false);
+    tab->addChild(flash, 6);
+    const engine::Ref<engine::Sprite> flashing = flash;
+    lock->runAction(engine::sequence({
+        engine::rotateTo(0.02f, -30),
+        engine::repeat(engine::sequence({engine::rotateTo(0.04f, 30), engine::rotateTo(0.04f, -30)}), 6),
+        engine::rotateTo(0.02f, 0),
+        engine::scaleTo(0.2f, 3),
+        engine::delay(0.1f),
+        engine::call([flashing, burst] {
+            flashing->setVisible(true);
+            flashing->runAction(
+                engine::sequence({engine::animate(burst), engine::fadeOut(0.1f), engine::removeSelf()}));
+        }),
+        engine::fadeOut(0.5f),
+        engine::call([this] { SetWndTraits(WndTraits::Enabled, true); }),
+    }));
+}
+
+// Actions
+
+void CCustomsWnd::OnAttack()
+{
+    const int gateId = g_ExpedtionData.gateId;
+    if (gateId < 1)
+        return ShowFloatMsg(FloatMsgId::SelectGateFirst);
+    ITollGatePart* gates = Gates();
+    const ITollGate* gate = gates ? gates->GetTollGate(gateId) : nullptr;
+    if (!gate)
+        return;
+
+    const auto* buildings = LordPart<IBuildingPart>();
+    const IThing* mainCity = buildings ? buildings->GetBuildingByID(kMainCity) : nullptr;
+    const int cityLevel = mainCity ? PropOf(mainCity, en_Building_PropID_Level) : 0;
+    std::vector<const IHero*> fielded;
+    const auto* formations = LordPart<INineGirdPart>();
+    if (const INineGird* battle = formations ? formations->GetBattleNineGird() : nullptr) {
+        for (int position = 0; position < 9; ++position)
+            if (const int heroId = battle->GetHeroByPos(position); heroId > 0)
+                if (const IHero* hero = g_GlobalClient.GetHero(heroId))
+                    fielded.push_back(hero);
+    }
+
+    g_ExpedtionData.watchesStrategy = false;
+    g_ExpedtionData.gateRating = Prop(*gate, TollGateProp::Rating);
+    std::string names;
+    for (const IHero* hero : fielded) {
+        if (PropOf(hero, en_Creature_PropID_Level) < cityLevel)
+            continue;
+        if (!names.empty())
+            names += "、"_gbk;
+        names += hero->GetName();
+    }
+    if (g_ExpedtionData.cityId >= kWarnedCity && g_GlobalClient.WarnsOfHeroLevel() && !names.empty()) {
+        if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
+            prompt->OnPromptTollGateMastleCheck(Format(
+                "您上阵的武将中%s的角色等级已追上主城等级，正常闯关即将不能获得经验，请及时提升主城等级！"_gbk, names));
+        return;
+    }
+    SendAttack();
+}
+
+void CCustomsWnd::SendAttack()
+{
+    SendRequest(Request::AttackGate, g_ExpedtionData.gateId);
+    if (m_pressedAttack)
+        if (XButton* pressed = AttackButton(*m_pressedAttack)) {
+            pressed->SetButtonState(ButtonState::Disabled);
+            pressed->SetWndTraits(WndTraits::Enabled, false);
+        }
+}
+
+void CCustomsWnd::OnStrategy()
+{
+    // The button comes back with the next selection.
+    if (g_ExpedtionData.gateId == 0)
+        return ShowFloatMsg(FloatMsgId::SelectGateFirst);
+    SetButtonOn({kActions, kStrategy}, false);
+    SendRequest(Request::WatchStrategy, g_ExpedtionData.gateId);
+    g_ExpedtionData.watchesStrategy = true;
+}
+
+void CCustomsWnd::OnOnHook()
+{
+    const int gateId = g_ExpedtionData.gateId;
+    if (gateId < 1)
+        return ShowFloatMsg(FloatMsgId::SelectGateFirst);
+    ITollGatePart* gates = Gates();
+    const ITollGate* gate = gates ? gates->GetTollGate(gateId) : nullptr;
+    if (gate && Prop(*gate, TollGateProp::Rating) != kBestRating && !LordHasVipTraits(kOnHookVipTrait))
+        return ShowFloatMsg(FloatMsgId::OnHookNeedsRatingOrVip);
+    SendRequest(Request::AskOnHook, gateId);
+}
+
+void CCustomsWnd::OnDropBox()
+{
+    if (m_dropGoodsId < 0)
+        return;
+    if (auto* card = OpenWnd<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment))
+        card->OnEvent(CAttackLookEquipmentWnd::kFromTollGate, WndArg::Numbers(m_dropGoodsId));
+}
+
+void CCustomsWnd::OnClose()
+{
+    g_ExpedtionData.gateId = 0;
+    g_ExpedtionData.cityId = 0;
+    g_ExpeditionUnlockData.lastCityId = 0;
+    NotifyWnd(WndId::ExpeditionMap, ExpeditionMapEvent::ShowNewCity);
+    RemoveWindow();
+}
+
+int CCustomsWnd::OnEvent(unsigned event, const WndArg& arg)
+{
+    if (event == CustomsWndEvent::SelectGate) {
+        if (arg.First() > 0)
+            SelectGateById(arg.First());
+    } else if (event == CustomsEvent::Attack) {
+        SendAttack();
+    }
+    return 1;
+}

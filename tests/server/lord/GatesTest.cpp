@@ -1,0 +1,73 @@
+#include "server/lord/Gates.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace server;
+
+int Open(const Lord& lord)
+{
+    return static_cast<int>(
+        std::ranges::count_if(lord.gates, [](const auto& gate) { return gate.second.gate.unlocked; }));
+}
+
+TEST(Gates, ANewcomerWinsItsWayFromGateToGateModeAndCity)
+{
+    Lord lord({.id = 1, .name = "newcomer"});
+    const int first = ExpeditionCityId(1, 1);
+    EXPECT_EQ(Open(lord), 1);
+    ASSERT_TRUE(lord.gates.at(GateId(first, 1, 1)).gate.unlocked);
+    for (const auto& [id, gate] : lord.gates)
+        EXPECT_GT(id, 1000);
+    EXPECT_EQ(GateId(first, 1, 10) % 10, 0) << "the tenth gate takes the last place of the second page";
+
+    GateWon change = SettleGate(lord, GateId(first, 1, 1), false, 1);
+    EXPECT_FALSE(change.firstTime);
+    EXPECT_EQ(Open(lord), 1) << "a lost battle opens nothing";
+
+    change = SettleGate(lord, GateId(first, 1, 1), true, 3);
+    EXPECT_TRUE(change.firstTime);
+    EXPECT_EQ(lord.gates.at(GateId(first, 1, 1)).gate.rating, 3);
+    EXPECT_TRUE(lord.gates.at(GateId(first, 1, 2)).gate.unlocked);
+    SettleGate(lord, GateId(first, 1, 1), true, 5);
+    EXPECT_EQ(lord.gates.at(GateId(first, 1, 1)).gate.rating, 3) << "the better rating stays";
+    SettleGate(lord, GateId(first, 1, 1), true, 1);
+    EXPECT_EQ(lord.gates.at(GateId(first, 1, 1)).gate.rating, 1);
+
+    for (int number = 2; number < GateCount(1); ++number)
+        SettleGate(lord, GateId(first, 1, number), true, 2);
+    change = SettleGate(lord, GateId(first, 1, GateCount(1)), true, 2);
+    EXPECT_EQ(change.newMode, 2);
+    EXPECT_EQ(change.newCity, ExpeditionCityId(1, 2));
+    EXPECT_TRUE(lord.gates.at(GateId(first, 2, 1)).gate.unlocked);
+    EXPECT_TRUE(lord.gates.at(GateId(ExpeditionCityId(1, 2), 1, 1)).gate.unlocked);
+    EXPECT_FALSE(lord.gates.at(GateId(first, 3, 1)).gate.unlocked);
+
+    for (int number = 1; number < GateCount(2); ++number)
+        SettleGate(lord, GateId(first, 2, number), true, 2);
+    change = SettleGate(lord, GateId(first, 2, GateCount(2)), true, 2);
+    EXPECT_EQ(change.newMode, 3);
+    EXPECT_EQ(change.newCity, 0) << "only the first mode opens the next city";
+}
+
+TEST(Gates, OnlyTheHarderModesCountAttemptsAndAResetGivesThemBack)
+{
+    Lord lord({.id = 1, .name = "veteran", .veteran = true});
+    const int easy = GateId(ExpeditionCityId(1, 1), 1, 1);
+    const int hard = GateId(ExpeditionCityId(1, 1), 2, 1);
+    const int before = lord.gates.at(easy).detail.hitsLeft;
+    SettleGate(lord, easy, false, 0);
+    EXPECT_EQ(lord.gates.at(easy).detail.hitsLeft, before);
+    EXPECT_GT(lord.gates.at(easy).detail.hitsLeft, 1000) << "shown as unlimited";
+
+    const int limit = lord.gates.at(hard).detail.hitLimit;
+    SettleGate(lord, hard, false, 0);
+    SettleGate(lord, hard, true, 1);
+    EXPECT_EQ(lord.gates.at(hard).detail.hitsLeft, limit - 2);
+    ResetGate(lord, hard);
+    EXPECT_EQ(lord.gates.at(hard).detail.hitsLeft, limit);
+    EXPECT_EQ(lord.gates.at(hard).detail.resetsUsed, 1);
+}
+
+} // namespace

@@ -21,7 +21,7 @@
 #include "windows/hero/CustomsWnd.h"
 #include "world/Lord.h"
 #include "world/battle/FightRecord.h"
-#include "world/battle/IFightPlayMgr.h"
+#include "world/battle/FightPlayMgr.h"
 #include "world/maps/ExpeditionMapWnd.h"
 #include "world/maps/MapState.h"
 
@@ -47,7 +47,9 @@ struct BattleEar final : IMessageRootDispatchSink {
 };
 
 /// Keeps what a record decodes into.
-struct Decoded : IFightPlayMgr {
+struct Decoded : CFightPlayMgr {
+    Decoded() : CFightPlayMgr(nullptr, nullptr) {}
+
     void SetLeftMatrix(engine::Ref<CFightMatrix> side) override { left = side; }
     void SetRightMatrix(engine::Ref<CFightMatrix> side) override { right = side; }
     void InsertFightPaketList(engine::Ref<CFightPaket> packet) override { packets.push_back(packet); }

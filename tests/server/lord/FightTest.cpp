@@ -2,8 +2,8 @@
 
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
+#include "world/battle/FightPlayMgr.h"
 #include "world/battle/FightRecord.h"
-#include "world/battle/IFightPlayMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -17,12 +17,8 @@ using testing::IsSupersetOf;
 
 /// Plays the decoded record with nothing but its numbers: each victim's life changes by its loss, within 0 and its
 /// maximum.
-struct Tally : IFightPlayMgr {
-    void SetLeftMatrix(engine::Ref<CFightMatrix> side) override { sides[0] = side; }
-    void SetRightMatrix(engine::Ref<CFightMatrix> side) override { sides[1] = side; }
-    void InsertFightPaketList(engine::Ref<CFightPaket> packet) override { packets.push_back(packet); }
-    void SetFightResult(SFightResult given) override { result = std::move(given); }
-
+/// What a record holds, as the decoder hands it over.
+struct Tally {
     /// The life of each creature by camp and location, after the last packet.
     std::map<std::pair<int, int>, int> Play() const
     {
@@ -71,12 +67,25 @@ FightSide Army(const std::vector<int>& skills)
     return side;
 }
 
+/// Keeps what the decoder hands over in a tally.
+struct Recorder : CFightPlayMgr {
+    explicit Recorder(Tally& tally) : CFightPlayMgr(nullptr, nullptr), tally(tally) {}
+
+    void SetLeftMatrix(engine::Ref<CFightMatrix> side) override { tally.sides[0] = side; }
+    void SetRightMatrix(engine::Ref<CFightMatrix> side) override { tally.sides[1] = side; }
+    void InsertFightPaketList(engine::Ref<CFightPaket> packet) override { tally.packets.push_back(packet); }
+    void SetFightResult(SFightResult given) override { tally.result = std::move(given); }
+
+    Tally& tally;
+};
+
 /// Decodes the record, checks that its numbers add up to the outcome, and gives what was decoded.
 Tally Check(const Buffer& record, const FightOutcome& outcome, const FightSide& left, const FightSide& right)
 {
     Tally tally;
     EXPECT_LE(record.size(), kMaxFightRecordBytes);
-    EXPECT_TRUE(CFightParser(record).Parser(tally));
+    Recorder recorder(tally);
+    EXPECT_TRUE(CFightParser(record).Parser(recorder));
     if (!tally.sides[0] || !tally.sides[1])
         return tally;
     EXPECT_EQ(tally.result.grade, outcome.grade);

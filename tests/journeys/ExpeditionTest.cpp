@@ -20,8 +20,8 @@
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/CustomsWnd.h"
 #include "world/Lord.h"
-#include "world/battle/FightRecord.h"
 #include "world/battle/FightPlayMgr.h"
+#include "world/battle/FightRecord.h"
 #include "world/maps/ExpeditionMapWnd.h"
 #include "world/maps/MapState.h"
 

@@ -91,7 +91,7 @@ IWndMgr* Windows()
     return g_GlobalClient.GetWndMgr();
 }
 
-void CloseBag()
+void ClosePackSackWnd()
 {
     if (IWndMgr* windows = Windows())
         windows->OnEvent(WndId::PackSack, BagEvent::Used);
@@ -253,18 +253,22 @@ void CEquipmentContainer::RefreshEquipInfo(SEuqipParam param)
 
 void CEquipmentContainer::OnUseEquipment(XWindow*)
 {
+    OnPopHeroWnd();
+    ClosePackSackWnd();
+}
+
+void CEquipmentContainer::OnPopHeroWnd() const
+{
     IWndMgr* windows = Windows();
-    if (!windows)
+    XDesktop* desktop = windows ? RunningDesktop() : nullptr;
+    if (!desktop)
         return;
-    if (XDesktop* desktop = RunningDesktop()) {
-        windows->CreateWnd(WndId::HeroAttr, desktop);
-        windows->ShowWnd(WndId::HeroAttr, desktop, true);
-        // A copy: the bag and this card go before the hero window is done with it.
-        const Uid uid = m_goodsUid;
-        windows->OnEvent(WndId::HeroAttr, HeroEvent::GotoEquipment, WndArg::OfObject(uid));
-        windows->OnEvent(WndId::HeroAttr, HeroEvent::TrainingChanged);
-    }
-    CloseBag();
+    windows->CreateWnd(WndId::HeroAttr, desktop);
+    windows->ShowWnd(WndId::HeroAttr, desktop, true);
+    // A copy: the bag and this card go before the hero window is done with it.
+    const Uid uid = m_goodsUid;
+    windows->OnEvent(WndId::HeroAttr, HeroEvent::GotoEquipment, WndArg::OfObject(uid));
+    windows->OnEvent(WndId::HeroAttr, HeroEvent::TrainingChanged);
 }
 
 // Fragments
@@ -338,12 +342,16 @@ void CMagicWeaponContainer::RefreshContainer(SArmsParam param)
 
 void CMagicWeaponContainer::OnUseEquipment(XWindow*)
 {
+    OnPopArmsWnd();
+    ClosePackSackWnd();
+}
+
+void CMagicWeaponContainer::OnPopArmsWnd() const
+{
     IWndMgr* windows = Windows();
-    if (!windows)
+    XWindow* weapons = windows ? windows->CreateWnd(WndId::MagicWeapon, GetDesktop()) : nullptr;
+    if (!weapons)
         return;
-    if (XWindow* weapons = windows->CreateWnd(WndId::MagicWeapon, GetDesktop())) {
-        const Uid uid = m_goodsUid;
-        weapons->OnEvent(MagicWeaponEvent::ShowWeapon, WndArg::OfObject(uid));
-    }
-    CloseBag();
+    const Uid uid = m_goodsUid;
+    weapons->OnEvent(MagicWeaponEvent::ShowWeapon, WndArg::OfObject(uid));
 }

@@ -76,6 +76,8 @@ public:
     void OnUseEquipment(XWindow*);
 
 private:
+    void OnPopHeroWnd() const;
+
     SEuqipParam m_param;
 };
 
@@ -104,5 +106,7 @@ public:
     void OnUseEquipment(XWindow*);
 
 private:
+    void OnPopArmsWnd() const;
+
     SArmsParam m_param;
 };

@@ -84,3 +84,15 @@ static_assert(sizeof(STollGateDetail) == 19);
 static_assert(sizeof(STollGateWithDetail) == 65);
 static_assert(sizeof(STollGateDetailInfo) == 21);
 static_assert(sizeof(STollGateContext) == 68);
+
+#pragma pack(push, 1)
+/// One row of the star ranking; `SortMsg::GateStars` carries them back to back.
+struct STollGateStarSortItem {
+    int32_t rank; ///< 1 to 7
+    int32_t spare;
+    FixedText<33> name;
+    int32_t second; ///< shown after the first
+    int32_t first;
+};
+#pragma pack(pop)
+static_assert(sizeof(STollGateStarSortItem) == 49);

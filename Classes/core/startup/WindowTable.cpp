@@ -16,18 +16,23 @@
 #include "windows/city/FAQWnd.h"
 #include "windows/city/InputNameWnd.h"
 #include "windows/city/MenuWnd.h"
+#include "windows/city/OnHookWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
+#include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
+#include "windows/hero/FightResultWnd.h"
 #include "windows/hero/FormationWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
+#include "windows/hero/PowerPromoteWnd.h"
 #include "windows/hero/ScienceWnd.h"
 #include "windows/hero/StrengthenWnd.h"
+#include "windows/hero/TollGateStarSortWnd.h"
 #include "world/maps/ExpeditionMapWnd.h"
 
 std::vector<SWindowClass> WindowTable()
@@ -62,7 +67,12 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
         WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
+        WindowClass<CFightResultWnd>(WndId::FightResult),
         WindowClass<CCustomsWnd>(WndId::Customs),
+        WindowClass<CBattleNews>(WndId::BattleNews),
+        WindowClass<CPowerPromoteWnd>(WndId::PowerPromote),
+        WindowClass<COnHookWnd>(WndId::OnHook),
+        WindowClass<CTollGateStarSortWnd>(WndId::TollGateStarSort),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

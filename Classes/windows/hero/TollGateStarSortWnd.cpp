@@ -1,0 +1,68 @@
+#include "windows/hero/TollGateStarSortWnd.h"
+
+#include "core/XmlParser.h"
+#include "core/text/Format.h"
+#include "ui/builder/WndSysHelper.h"
+#include "wndevents/Campaign.h"
+
+#include <tinyxml.h>
+
+bool CTollGateStarSortWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
+{
+    if (!Build(builder, parent, definition))
+        return false;
+    // Rows 3 to 9 are made from the definition of row 2.
+    for (const TiXmlElement* child = definition->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (IntAttribute(child, "id", -1) != kTemplateRow)
+            continue;
+        for (int tag = kFirstRow; tag <= kLastRow; ++tag) {
+            XWindow* row = builder->CreateXWindow(this, child);
+            if (!row)
+                return false;
+            row->setTag(tag);
+        }
+    }
+    if (!BindClick(kClose, [] { NotifyWnd(WndId::ExpeditionMap, ExpeditionMapEvent::ToggleStarRanking); }))
+        return false;
+    if (const XWindow* model = TryFind<XWindow>(kTemplateRow)) {
+        for (int tag = kFirstRow; tag <= kLastRow; ++tag)
+            if (XWindow* row = TryFind<XWindow>(tag))
+                row->setPosition(
+                    {model->position().x, model->position().y - kRowStep * static_cast<float>(tag - kTemplateRow)});
+    }
+    ClearList();
+    return true;
+}
+
+void CTollGateStarSortWnd::ClearList()
+{
+    m_rows.clear();
+    for (int tag = kFirstRow; tag <= kLastRow; ++tag)
+        SetVisible(tag, false);
+}
+
+int CTollGateStarSortWnd::OnEvent(unsigned event, const WndArg& arg)
+{
+    if (event == StarRankingEvent::Ranking)
+        OnRanking(arg.Payload());
+    return 1;
+}
+
+void CTollGateStarSortWnd::OnRanking(Bytes payload)
+{
+    ClearList();
+    if (payload.empty() || payload.size() % sizeof(STollGateStarSortItem) != 0)
+        return;
+    for (size_t at = 0; at < payload.size(); at += sizeof(STollGateStarSortItem))
+        if (const auto row = Decode<STollGateStarSortItem>(payload.subspan(at, sizeof(STollGateStarSortItem))))
+            m_rows.push_back(*row);
+    for (const STollGateStarSortItem& row : m_rows) {
+        if (row.rank < 1 || row.rank > kLastRow - kFirstRow + 1)
+            continue;
+        const int tag = row.rank + kTemplateRow;
+        SetText({tag, kName}, row.name.View());
+        SetText({tag, kFirstNumber}, Format("%d", row.first));
+        SetText({tag, kSecondNumber}, Format("%d", row.second));
+        SetVisible(tag, true);
+    }
+}

@@ -311,6 +311,110 @@ FightSide GateSide(int gateId)
     return side;
 }
 
+namespace {
+
+constexpr int kBattles = kExpeditionChapters * kBattlesPerChapter;
+constexpr int kCampaignHitsPerDay = 2;
+/// The generals who hold the campaign battles, one a gate, and their full-body pictures.
+struct Warlord {
+    const char* name;
+    int cast; ///< its number in the cast
+    int attackKind;
+};
+constexpr Warlord kWarlords[kGatesPerBattle] = {
+    {"张角", 51, 3}, {"董卓", 52, 1}, {"吕布", 19, 1}, {"曹操", 16, 3}};
+constexpr int kFullBodies = 3000;
+
+/// The battle's number from 101, and the gate's place in it; nothing for a gate of a city.
+std::optional<std::pair<int, int>> LocateCampaignGate(int gateId)
+{
+    const int rest = gateId - CampaignGateId(CampaignBattleId(101), 0);
+    const int battle = 101 + rest / 10;
+    const int index = rest % 10;
+    if (rest < 0 || battle > 100 + kBattles || index >= kGatesPerBattle)
+        return std::nullopt;
+    return std::pair{battle, index};
+}
+
+int CampaignLevel(int battle, int index)
+{
+    return 8 + 12 * (battle - 101) + 3 * index;
+}
+
+STollGateWithDetail MakeCampaignGate(int battle, int index)
+{
+    const Warlord& warlord = kWarlords[index];
+    STollGateWithDetail made{};
+    made.gate.id = static_cast<uint16_t>(CampaignGateId(CampaignBattleId(battle), index));
+    made.gate.city = static_cast<uint16_t>(CampaignBattleId(battle));
+    made.gate.name = ToGbk(warlord.name);
+    made.gate.mode = static_cast<uint8_t>(index % kGateModes + 1);
+    made.gate.monsterPicture = static_cast<uint16_t>(kFullBodies + warlord.cast);
+    made.gate.level = static_cast<uint16_t>(CampaignLevel(battle, index));
+    made.gate.unlocked = made.gate.canHit = 1;
+    made.detail.hitLimit = made.detail.hitsLeft = kCampaignHitsPerDay;
+    made.detail.shownNumber = static_cast<uint16_t>(30 * made.gate.level);
+    for (int award = 0; award <= index % 3; ++award)
+        made.detail.awardGoods[award] = static_cast<uint16_t>(GoodsId::Equipment((index + award) % 6, 3 + award % 2));
+    return made;
+}
+
+} // namespace
+
+int BattleOfGate(int gateId)
+{
+    const auto where = LocateCampaignGate(gateId);
+    return where ? CampaignBattleId(where->first) : 0;
+}
+
+FightSide CampaignGateSide(int gateId)
+{
+    FightSide side;
+    const auto where = LocateCampaignGate(gateId);
+    if (!where)
+        return side;
+    const auto [battle, index] = *where;
+    const Warlord& warlord = kWarlords[index];
+    const int level = CampaignLevel(battle, index);
+    side.name = ToGbk(warlord.name);
+    side.level = level;
+    side.head = kHeadPictures + warlord.cast;
+    // The general in the middle, and the guards of a gate around him.
+    const FightSide guards = GateSide(GateId(ExpeditionCityId(1, 1), 1, 3 + index));
+    Fighter general;
+    general.location = kEnemyPlaces[0];
+    general.name = side.name;
+    general.attackKind = warlord.attackKind;
+    general.figure = kFigures + warlord.cast;
+    general.hpMax = general.hp = 400 * level + 2000;
+    general.attack = 40 * level + 200;
+    general.anger = 60;
+    general.skill = FightSkill::First + (battle + index) % (FightSkill::Last - FightSkill::First + 1);
+    general.steadfast = true;
+    side.fighters.push_back(general);
+    for (size_t i = 1; i < guards.fighters.size(); ++i) {
+        Fighter guard = guards.fighters[i];
+        guard.hpMax = guard.hp = 60 * level + 300;
+        guard.attack = 18 * level + 60;
+        side.fighters.push_back(guard);
+    }
+    return side;
+}
+
+void SettleCampaignGate(Lord& lord, int gateId, bool won)
+{
+    STollGateWithDetail* gate = Find(lord.gates, gateId);
+    if (!gate || !BattleOfGate(gateId))
+        return;
+    if (gate->detail.hitsLeft > 0)
+        --gate->detail.hitsLeft;
+    if (won) {
+        gate->gate.canHit = 0;
+        gate->gate.rating = 1;
+    }
+    SendGate(lord, *gate);
+}
+
 void SendGate(Lord& lord, const STollGateWithDetail& gate)
 {
     lord.Act(Action::OneTollGate, gate);
@@ -327,7 +431,15 @@ void StartGates(Lord& lord)
                 lord.gates[GateId(where.city, mode, number)] = MakeGate(where, progress[mode - 1]);
             }
     }
+    for (int battle = 101; battle <= 100 + kBattles; ++battle)
+        for (int index = 0; index < kGatesPerBattle; ++index)
+            lord.gates[CampaignGateId(CampaignBattleId(battle), index)] = MakeCampaignGate(battle, index);
     if (lord.identity.veteran) {
+        // A campaign gate beaten already, and one whose attempts are spent.
+        STollGateWithDetail& beaten = lord.gates[CampaignGateId(CampaignBattleId(101), 0)];
+        beaten.gate.canHit = 0;
+        beaten.gate.rating = 1;
+        lord.gates[CampaignGateId(CampaignBattleId(101), 3)].detail.hitsLeft = 0;
         // One gate that has been attacked as often as the day allows.
         STollGateWithDetail& spent = lord.gates[GateId(CityOf(0), kGateModes, GateCount(kGateModes))];
         spent.detail.hitsLeft = 0;

@@ -42,6 +42,19 @@ constexpr int BattleStars(int n)
     return 30 * n;
 }
 
+/// A campaign battle has gates of its own, which the client finds by the battle's id in place of a city's.
+constexpr int kGatesPerBattle = 4;
+constexpr int CampaignGateId(int battleId, int index)
+{
+    return 30000 + 10 * (battleId - CampaignBattleId(100)) + index;
+}
+/// The battle of a campaign gate, or 0 for any other gate.
+int BattleOfGate(int gateId);
+/// The side that holds a campaign gate; no fighters for another gate.
+FightSide CampaignGateSide(int gateId);
+/// Takes one attempt from a campaign gate, and once it is won it can be attacked no more; tells the client.
+void SettleCampaignGate(Lord& lord, int gateId, bool won);
+
 /// Tells the client after a gate was changed by hand.
 void SendGate(Lord& lord, const STollGateWithDetail& gate);
 

@@ -167,6 +167,11 @@ void CBattleNews::PlayEntry()
         for (engine::Node* node : {static_cast<engine::Node*>(entry), entry->childByTag(kPictureHolder)}) {
             if (!node)
                 continue;
+            // Grows from its centre, where it stands now.
+            const engine::Size size = node->contentSize();
+            const engine::Point anchor = node->anchor();
+            node->setPosition(node->position()
+                              + engine::Point{size.width * (0.5f - anchor.x), size.height * (0.5f - anchor.y)});
             node->setAnchor({0.5f, 0.5f});
         }
         entry->setScale(4);

@@ -1,0 +1,319 @@
+#include "IMessageDispatch.h"
+#include "ITollGatePart.h"
+#include "SceneTag.h"
+#include "core/GlobalClient.h"
+#include "engine/Director.h"
+#include "engine/ProgressTimer.h"
+#include "protocol/Messages.h"
+#include "server/lord/Gates.h"
+#include "tests/support/Journey.h"
+#include "ui/Windows.h"
+#include "ui/XDesktop.h"
+#include "ui/XMainWnd.h"
+#include "ui/scene/SceneLayer.h"
+#include "ui/widgets/XButton.h"
+#include "windows/city/MenuWnd.h"
+#include "windows/common/PromptWnd.h"
+#include "windows/hero/BattleNews.h"
+#include "windows/hero/CustomsWnd.h"
+#include "windows/hero/FightResultWnd.h"
+#include "windows/hero/PowerPromoteWnd.h"
+#include "windows/hero/TollGateStarSortWnd.h"
+#include "world/battle/FightRecord.h"
+#include "world/battle/FightPlayMgr.h"
+#include "world/battle/IFightReplay.h"
+#include "world/maps/ExpeditionMapWnd.h"
+#include "world/maps/MapState.h"
+
+#include <cstdlib>
+
+using namespace ::testing;
+
+namespace {
+
+using Map = CExpeditionMapWnd;
+using Customs = CCustomsWnd;
+using Won = CFightResultWnd;
+using Lost = CPowerPromoteWnd;
+using News = CBattleNews;
+
+/// Hears the battle records that reach the client, beside the battle sink.
+struct BattleEar final : IMessageRootDispatchSink {
+    BattleEar() { g_GlobalClient.GetMessageDispatch()->AddMessageSink(MainId::Battle, this); }
+    ~BattleEar() { g_GlobalClient.GetMessageDispatch()->DelMessageSink(MainId::Battle, this); }
+    void OnRecv(Bytes message) override
+    {
+        records.push_back(Buffer(message.begin() + sizeof(SMessageHead), message.end()));
+    }
+
+    std::vector<Buffer> records;
+};
+
+/// Keeps the result that a record decodes into.
+struct ResultOnly : CFightPlayMgr {
+    ResultOnly() : CFightPlayMgr(nullptr, nullptr) {}
+    void SetFightResult(SFightResult given) override { result = std::move(given); }
+
+    SFightResult result;
+};
+
+/// The battle window's part at the end of a battle: the replay that the result windows ask for.
+struct StandInRing final : XMainWnd, IFightReplay {
+    void Repeat() override { ++replays; }
+    int replays = 0;
+};
+
+class FightResult : public Journey {
+protected:
+    FightResult()
+    {
+        g_ExpedtionData = {};
+        g_ExpeditionUnlockData = {};
+        g_BattleData = {};
+    }
+
+    static constexpr int kFrontierCity = server::ExpeditionCityId(2, 4);
+    static constexpr int kBattle = server::CampaignBattleId(101);
+
+    [[nodiscard]] Result EnterExpedition()
+    {
+        if (auto result = EnterCity(); !result)
+            return result;
+        Tap({WndId::Menu, CMenuWnd::kExpedition});
+        if (auto result = WaitForScene(en_NodeIdentify_ExpedtionScene); !result)
+            return result;
+        return WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); });
+    }
+
+    [[nodiscard]] Result OpenCity(int city)
+    {
+        Tap({WndId::ExpeditionMap, Map::kStrip, city});
+        return WaitUntil([this] { return IsOpen(WndId::Customs); });
+    }
+
+    /// Waits for the battle's record and its loading screen, and puts a scene of the fight's kind in its place,
+    /// holding a battle window that has played the battle to its end. Answers the battle's result.
+    SFightResult FightOnStage(BattleEar& ear, int sceneTag)
+    {
+        EXPECT_TRUE(WaitUntil([&] { return !ear.records.empty(); }));
+        ResultOnly decoded;
+        EXPECT_TRUE(!ear.records.empty() && CFightParser(ear.records.back()).Parser(decoded));
+        EXPECT_TRUE(WaitForScene(en_NodeIdentify_LoadSceneEx));
+        engine::director().replaceScene(engine::make<CSceneLayer>()->BuildScene(sceneTag, {}));
+        EXPECT_TRUE(WaitForScene(sceneTag));
+        m_ring = engine::make<StandInRing>();
+        RunningDesktop()->addChild(m_ring, 0, WndId::Ring);
+        return decoded.result;
+    }
+
+    /// What window 300 does once its battle is over.
+    void ShowResult(const SFightResult& result)
+    {
+        auto* window = dynamic_cast<IFightResultWnd*>(OpenWnd(result.IsWon() ? WndId::FightResult : WndId::PowerPromote));
+        ASSERT_TRUE(window);
+        dynamic_cast<XWindow*>(window)->setVisible(true);
+        window->SetResult(result);
+        window->ShowResult();
+    }
+
+    int StarsShown() const
+    {
+        int stars = 0;
+        for (const engine::Node* child : FindWnd(WndId::FightResult)->children())
+            if (dynamic_cast<const engine::ProgressTimer*>(child))
+                ++stars;
+        return stars;
+    }
+
+    void Look(const std::string& name)
+    {
+        if (const char* folder = std::getenv("MARROWIND_SHOTS"))
+            Shot(std::string(folder) + "/" + name + ".png");
+    }
+
+    engine::Ref<StandInRing> m_ring;
+};
+
+TEST_F(FightResult, AWonGateShowsItsStarsPrizesAndFireworksAndLeadsBackToTheGateMap)
+{
+    ASSERT_TRUE(EnterExpedition());
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    Wait(1);
+    BattleEar ear;
+    Tap({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack});
+    const SFightResult result = FightOnStage(ear, en_NodeIdentify_ExpedtionFightScene);
+    ASSERT_TRUE(result.IsWon());
+    ASSERT_GT(result.silver, 0);
+    ShowResult(result);
+    Wait(2.2);
+    Look("fight-won");
+    EXPECT_EQ(StarsShown(), Won::StarsOf(result.grade));
+    EXPECT_TRUE(Shows(WndId::FightResult, "+" + std::to_string(result.silver)));
+    EXPECT_TRUE(IsOpen({WndId::FightResult, Won::kPrizeMark}));
+    EXPECT_EQ(FindWnd<Won>(WndId::FightResult)->GetResult().goods, result.goods);
+
+    Tap({WndId::FightResult, Won::kReplay});
+    EXPECT_EQ(m_ring->replays, 1);
+    EXPECT_FALSE(IsOpen(WndId::FightResult)) << "the replay plays under no result window";
+    ShowResult(result);
+
+    ClearSent();
+    Tap({WndId::FightResult, Won::kConfirm});
+    EXPECT_THAT(Requests(), ElementsAre("64?1=2"));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Customs); })) << "back at the gates of the same city";
+}
+
+TEST_F(FightResult, ALostGateShowsTheLossWindowWhoseHintOpensTheHeroes)
+{
+    ASSERT_TRUE(EnterExpedition());
+    const int city = server::ExpeditionCityId(2, 1);
+    ASSERT_TRUE(OpenCity(city));
+    Tap({WndId::Customs, Customs::kModes, 3});
+    Wait(1);
+    BattleEar ear;
+    Tap({WndId::Customs, Customs::kFirstPage, 5, Customs::kAttack});
+    const SFightResult result = FightOnStage(ear, en_NodeIdentify_ExpedtionFightScene);
+    ASSERT_FALSE(result.IsWon());
+    ShowResult(result);
+    Wait(3);
+    Look("fight-lost");
+    EXPECT_TRUE(IsOpen(WndId::PowerPromote));
+    EXPECT_TRUE(Find<XButton>({WndId::PowerPromote, Lost::kAttackAgain})->IsEnabled()) << "from the gate map";
+
+    Tap({WndId::PowerPromote, Lost::kGrowStronger});
+    Settle();
+    EXPECT_FALSE(IsOpen(WndId::PowerPromote));
+    EXPECT_TRUE(FindWnd(WndId::HeroAttr)) << "the scripts' advice";
+}
+
+TEST_F(FightResult, AttackingAgainFromTheWinSendsTheSameGate)
+{
+    ASSERT_TRUE(EnterExpedition());
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    Wait(1);
+    const int gate = g_ExpedtionData.gateId;
+    BattleEar ear;
+    Tap({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack});
+    SFightResult result = FightOnStage(ear, en_NodeIdentify_ExpedtionFightScene);
+    // Two heroes fell: four stars.
+    result.grade = 2;
+    ShowResult(result);
+    Wait(2);
+    EXPECT_EQ(StarsShown(), 4);
+    Look("fight-won-4stars");
+    ASSERT_EQ(Won::CanAttackAgain(), Find<XButton>({WndId::FightResult, Won::kAttackAgain})->IsEnabled());
+    if (!Won::CanAttackAgain())
+        GTEST_SKIP() << "the lord has no army order or no room in the bag";
+    ClearSent();
+    Tap({WndId::FightResult, Won::kAttackAgain});
+    EXPECT_THAT(Requests(), ElementsAre("8?1=" + std::to_string(gate)));
+    EXPECT_FALSE(IsOpen(WndId::FightResult));
+}
+
+TEST_F(FightResult, TheBattleNewsResetsASpentGateAndFightsAnother)
+{
+    ASSERT_TRUE(EnterExpedition());
+    Drag(engine::Point{60, 520}, engine::Point{410, 520});
+    Wait(1);
+    Tap({WndId::ExpeditionMap, Map::kStrip, kBattle});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::BattleNews); }));
+    EXPECT_EQ(g_iFightMode, FightMode::Campaign);
+    Wait(2.5);
+    Look("battle-news");
+    const News& news = *FindWnd<News>(WndId::BattleNews);
+    for (int i = 0; i < News::kEntries; ++i) {
+        EXPECT_EQ(news.GetGateIn(i), server::CampaignGateId(kBattle, i));
+        EXPECT_TRUE(IsOpen({WndId::BattleNews, News::kFirstEntry + i})) << "the entry animation showed " << i;
+    }
+    EXPECT_EQ(Text({WndId::BattleNews, News::kFirstEntry, News::kName}), "张角");
+    EXPECT_EQ(Text({WndId::BattleNews, News::kLastEntry, News::kHitsLeft}), "0次");
+    EXPECT_EQ(Text({WndId::BattleNews, News::kLastEntry, News::kAction}), "重置");
+
+    // The drop of the first entry opens its card.
+    Tap({WndId::BattleNews, News::kFirstEntry, News::kDrops, 0});
+    EXPECT_TRUE(IsOpen(WndId::AttackLookEquipment));
+    CloseWnd(WndId::AttackLookEquipment);
+
+    const int spent = server::CampaignGateId(kBattle, 3);
+    ClearSent();
+    Tap({WndId::BattleNews, News::kLastEntry, News::kAction});
+    EXPECT_THAT(Requests(), ElementsAre("14?1=25&2=" + std::to_string(spent)));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Prompt); }));
+    Look("battle-news-reset");
+    Tap({WndId::Prompt, CPromptWnd::kConfirm});
+    EXPECT_THAT(Requests(), Contains("89?1=" + std::to_string(spent)));
+    ASSERT_TRUE(WaitUntil([this] { return Text({WndId::BattleNews, News::kLastEntry, News::kHitsLeft}) == "2次"; }));
+    EXPECT_EQ(Text({WndId::BattleNews, News::kLastEntry, News::kAction}), "挑战");
+    EXPECT_TRUE(Find<XWindow>({WndId::BattleNews, News::kFirstEntry})->IsEnabled()) << "enabled again";
+
+    BattleEar ear;
+    ClearSent();
+    Tap({WndId::BattleNews, News::kFirstEntry + 1, News::kAction});
+    EXPECT_THAT(Requests(), ElementsAre("9?1=" + std::to_string(server::CampaignGateId(kBattle, 1))));
+    const SFightResult result = FightOnStage(ear, en_NodeIdentify_BattleFightScene);
+    ShowResult(result);
+    Wait(1);
+    ClearSent();
+    if (result.IsWon())
+        Tap({WndId::FightResult, Won::kConfirm});
+    else
+        Tap({WndId::PowerPromote, Lost::kConfirm});
+    EXPECT_THAT(Requests(), Contains("64?1=2")) << "a campaign battle goes back as a gate's does";
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::BattleNews); })) << "the same battle's news again";
+}
+
+TEST_F(FightResult, TheStarRankingListsTheLordAmongItsRivals)
+{
+    ASSERT_TRUE(EnterExpedition());
+    for (const unsigned id : {WndId::ActorAttr, WndId::ActionFloatMsg, WndId::Animation})
+        EXPECT_TRUE(FindWnd(id)) << "the expedition scene builds window " << id << " after the ranking";
+    EXPECT_FALSE(IsOpen(WndId::TollGateStarSort));
+    Tap({WndId::ExpeditionMap, Map::kStarRanking});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow}); }));
+    Wait(0.5);
+    Look("star-ranking");
+    const auto& rows = FindWnd<CTollGateStarSortWnd>(WndId::TollGateStarSort)->GetRows();
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_TRUE(std::ranges::any_of(rows, [this](const STollGateStarSortItem& row) {
+        return row.name.View() == GetLord().Name();
+    }));
+    EXPECT_EQ(Text({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow, 1}), "卧龙先生");
+    EXPECT_EQ(Text({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow, 2}), "812");
+
+    Tap({WndId::TollGateStarSort, CTollGateStarSortWnd::kClose});
+    ASSERT_TRUE(WaitUntil([this] { return !IsOpen(WndId::TollGateStarSort); }));
+}
+
+TEST_F(FightResult, TheStarRankingTakesWholeRowsAndTheLaterOfTwoOfARank)
+{
+    ASSERT_TRUE(EnterExpedition());
+    Tap({WndId::ExpeditionMap, Map::kStarRanking});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow}); }));
+    const auto row = [](int rank, std::string_view name, int first) {
+        STollGateStarSortItem item{};
+        item.rank = rank;
+        item.name = std::string(name);
+        item.first = first;
+        item.second = 1;
+        return item;
+    };
+    const std::vector<STollGateStarSortItem> rows = {row(1, "a", 10), row(8, "far", 3), row(1, "b", 20), row(7, "g", 5)};
+    Push(MainId::Sort, SortMsg::GateStars, rows);
+    Settle();
+    using Sort = CTollGateStarSortWnd;
+    EXPECT_EQ(Text({WndId::TollGateStarSort, Sort::kFirstRow, Sort::kName}), "b");
+    EXPECT_EQ(Text({WndId::TollGateStarSort, Sort::kFirstRow, Sort::kFirstNumber}), "20");
+    EXPECT_EQ(Text({WndId::TollGateStarSort, Sort::kLastRow, Sort::kName}), "g");
+    EXPECT_FALSE(Find<XWindow>({WndId::TollGateStarSort, Sort::kFirstRow + 1})->isVisible());
+
+    Buffer cut = Pack(rows);
+    cut.pop_back();
+    Push(MainId::Sort, SortMsg::GateStars, cut);
+    Settle();
+    EXPECT_THAT(FindWnd<Sort>(WndId::TollGateStarSort)->GetRows(), IsEmpty());
+    EXPECT_FALSE(Find<XWindow>({WndId::TollGateStarSort, Sort::kFirstRow})->isVisible());
+}
+
+} // namespace

@@ -321,8 +321,7 @@ struct Warlord {
     int cast; ///< its number in the cast
     int attackKind;
 };
-constexpr Warlord kWarlords[kGatesPerBattle] = {
-    {"张角", 51, 3}, {"董卓", 52, 1}, {"吕布", 19, 1}, {"曹操", 16, 3}};
+constexpr Warlord kWarlords[kGatesPerBattle] = {{"张角", 51, 3}, {"董卓", 52, 1}, {"吕布", 19, 1}, {"曹操", 16, 3}};
 constexpr int kFullBodies = 3000;
 
 /// The battle's number from 101, and the gate's place in it; nothing for a gate of a city.

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
 #include "protocol/Messages.h"
+#include "server/Lord.h"
 #include "server/lord/Gates.h"
 #include "tests/support/Journey.h"
 #include "ui/Windows.h"
@@ -19,8 +20,8 @@
 #include "windows/hero/FightResultWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
 #include "windows/hero/TollGateStarSortWnd.h"
-#include "world/battle/FightRecord.h"
 #include "world/battle/FightPlayMgr.h"
+#include "world/battle/FightRecord.h"
 #include "world/battle/IFightReplay.h"
 #include "world/maps/ExpeditionMapWnd.h"
 #include "world/maps/MapState.h"
@@ -109,7 +110,8 @@ protected:
     /// What window 300 does once its battle is over.
     void ShowResult(const SFightResult& result)
     {
-        auto* window = dynamic_cast<IFightResultWnd*>(OpenWnd(result.IsWon() ? WndId::FightResult : WndId::PowerPromote));
+        auto* window =
+            dynamic_cast<IFightResultWnd*>(OpenWnd(result.IsWon() ? WndId::FightResult : WndId::PowerPromote));
         ASSERT_TRUE(window);
         dynamic_cast<XWindow*>(window)->setVisible(true);
         window->SetResult(result);
@@ -247,6 +249,17 @@ TEST_F(FightResult, TheBattleNewsResetsASpentGateAndFightsAnother)
     EXPECT_EQ(Text({WndId::BattleNews, News::kLastEntry, News::kAction}), "挑战");
     EXPECT_TRUE(Find<XWindow>({WndId::BattleNews, News::kFirstEntry})->IsEnabled()) << "enabled again";
 
+    // A later update of another gate is drawn where that gate stands, not into the entry that asked for the reset.
+    STollGateWithDetail* other = server::Find(GetLord().gates, server::CampaignGateId(kBattle, 1));
+    ASSERT_TRUE(other);
+    other->detail.hitsLeft = 1;
+    server::SendGate(GetLord(), *other);
+    ASSERT_TRUE(WaitUntil([this] {
+        return Text({WndId::BattleNews, News::kFirstEntry + 1, News::kHitsLeft}) == "1次";
+    }));
+    EXPECT_EQ(Text({WndId::BattleNews, News::kLastEntry, News::kHitsLeft}), "2次");
+    EXPECT_EQ(Text({WndId::BattleNews, News::kLastEntry, News::kName}), "曹操");
+
     BattleEar ear;
     ClearSent();
     Tap({WndId::BattleNews, News::kFirstEntry + 1, News::kAction});
@@ -276,9 +289,8 @@ TEST_F(FightResult, TheStarRankingListsTheLordAmongItsRivals)
     Look("star-ranking");
     const auto& rows = FindWnd<CTollGateStarSortWnd>(WndId::TollGateStarSort)->GetRows();
     ASSERT_EQ(rows.size(), 7u);
-    EXPECT_TRUE(std::ranges::any_of(rows, [this](const STollGateStarSortItem& row) {
-        return row.name.View() == GetLord().Name();
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        rows, [this](const STollGateStarSortItem& row) { return row.name.View() == GetLord().Name(); }));
     EXPECT_EQ(Text({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow, 1}), "卧龙先生");
     EXPECT_EQ(Text({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow, 2}), "812");
 
@@ -299,7 +311,8 @@ TEST_F(FightResult, TheStarRankingTakesWholeRowsAndTheLaterOfTwoOfARank)
         item.second = 1;
         return item;
     };
-    const std::vector<STollGateStarSortItem> rows = {row(1, "a", 10), row(8, "far", 3), row(1, "b", 20), row(7, "g", 5)};
+    const std::vector<STollGateStarSortItem> rows = {row(1, "a", 10), row(8, "far", 3), row(1, "b", 20),
+                                                     row(7, "g", 5)};
     Push(MainId::Sort, SortMsg::GateStars, rows);
     Settle();
     using Sort = CTollGateStarSortWnd;

@@ -30,6 +30,8 @@ bool CTollGateStarSortWnd::Create(CWndSysHelper* builder, engine::Node* parent, 
                 row->setPosition(
                     {model->position().x, model->position().y - kRowStep * static_cast<float>(tag - kTemplateRow)});
     }
+    // The map places the panel by its top right corner, below its button, and grows it from there.
+    setAnchor({1, 1});
     ClearList();
     return true;
 }

@@ -1,0 +1,112 @@
+#include "SceneTag.h"
+#include "server/lord/Gates.h"
+#include "tests/support/Journey.h"
+#include "ui/Windows.h"
+#include "windows/city/MenuWnd.h"
+#include "windows/city/OnHookWnd.h"
+#include "windows/hero/CustomsWnd.h"
+#include "world/maps/ExpeditionMapWnd.h"
+#include "world/maps/MapState.h"
+
+#include <cstdlib>
+
+using namespace ::testing;
+
+namespace {
+
+using Customs = CCustomsWnd;
+using OnHook = COnHookWnd;
+
+/// The chat window's on-hook panel.
+constexpr int kChatOnHook = 24;
+enum ChatOnHook { kTimeLeft = 1, kFightsLeft = 2, kStatus = 3 };
+
+class OnHookRun : public Journey {
+protected:
+    OnHookRun()
+    {
+        g_ExpedtionData = {};
+        g_ExpeditionUnlockData = {};
+        g_BattleData = {};
+    }
+
+    static constexpr int kCity = server::ExpeditionCityId(2, 1);
+    /// Beaten with the best rating, so that it may be put on hook.
+    static constexpr int kGate = server::GateId(kCity, 1, 8);
+
+    /// Opens the on-hook setup of that gate from the gate map.
+    [[nodiscard]] Result OpenSetup()
+    {
+        if (auto result = EnterCity(); !result)
+            return result;
+        Tap({WndId::Menu, CMenuWnd::kExpedition});
+        if (auto result = WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); }); !result)
+            return result;
+        Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, kCity});
+        if (auto result = WaitUntil([this] { return IsOpen(WndId::Customs); }); !result)
+            return result;
+        Wait(1);
+        Tap({WndId::Customs, Customs::kSecondPage, 3, Customs::kGatePicture});
+        Wait(1);
+        ClearSent();
+        Tap({WndId::Customs, Customs::kActions, Customs::kOnHook});
+        EXPECT_THAT(Requests(), ElementsAre("95?1=" + std::to_string(kGate)));
+        return WaitUntil([this] { return IsOpen(WndId::OnHook); });
+    }
+
+    void Look(const std::string& name)
+    {
+        if (const char* folder = std::getenv("MARROWIND_SHOTS"))
+            Shot(std::string(folder) + "/" + name + ".png");
+    }
+};
+
+TEST_F(OnHookRun, AChosenNumberOfFightsRunsInTheChatWindowUntilTheServerEndsIt)
+{
+    ASSERT_TRUE(OpenSetup());
+    const OnHook& setup = *FindWnd<OnHook>(WndId::OnHook);
+    EXPECT_EQ(setup.GetGateId(), kGate);
+    EXPECT_EQ(setup.GetMaxFights(), 10);
+    EXPECT_EQ(Text({WndId::OnHook, OnHook::kSetup, OnHook::kEcho}), "") << "the maximum waits for its button";
+
+    ClearSent();
+    Tap({WndId::OnHook, OnHook::kSetup, OnHook::kStart});
+    EXPECT_THAT(Requests(), IsEmpty()) << "no fight chosen, no run";
+
+    Tap({WndId::OnHook, OnHook::kSetup, OnHook::kMaximum});
+    EXPECT_THAT(Requests(), ElementsAre("95?1=" + std::to_string(kGate)));
+    EXPECT_EQ(Text({WndId::OnHook, OnHook::kSetup, OnHook::kFights}), "10");
+    EXPECT_TRUE(IsOpen({WndId::OnHook, OnHook::kSetup, OnHook::kChosenMark}));
+    Look("onhook-setup");
+
+    // Two fights: the field is emptied and typed anew.
+    Find<XWindow>({WndId::OnHook, OnHook::kSetup, OnHook::kFights})->SetWindowText("");
+    Type({WndId::OnHook, OnHook::kSetup, OnHook::kFights}, "2");
+    Wait(0.2);
+    EXPECT_EQ(Text({WndId::OnHook, OnHook::kSetup, OnHook::kEcho}), "2");
+    ClearSent();
+    Tap({WndId::OnHook, OnHook::kSetup, OnHook::kStart});
+    EXPECT_THAT(Requests(), ElementsAre("96?1=" + std::to_string(kGate) + "&2=2"));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Chat) && !FindWnd(WndId::OnHook); }));
+    EXPECT_EQ(g_ExpedtionData.gateId, kGate);
+    EXPECT_TRUE(IsOpen({WndId::Chat, kChatOnHook}));
+    EXPECT_EQ(Text({WndId::Chat, kChatOnHook, kFightsLeft}), "2");
+    Wait(0.5);
+    Look("onhook-running");
+
+    const int64_t silver = GetLord().Prop(en_Creature_PropID_HoldSilver);
+    ASSERT_TRUE(WaitUntil([this] { return Text({WndId::Chat, kChatOnHook, kStatus}) == "挂机结束"; }));
+    EXPECT_GT(GetLord().Prop(en_Creature_PropID_HoldSilver), silver);
+    Look("onhook-ended");
+}
+
+TEST_F(OnHookRun, ClosingTheSetupTellsTheServerToStop)
+{
+    ASSERT_TRUE(OpenSetup());
+    ClearSent();
+    Tap({WndId::OnHook, OnHook::kClose});
+    EXPECT_THAT(Requests(), ElementsAre("97?1=" + std::to_string(kGate)));
+    EXPECT_FALSE(FindWnd(WndId::OnHook));
+}
+
+} // namespace

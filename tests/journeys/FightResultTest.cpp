@@ -7,6 +7,7 @@
 #include "protocol/Messages.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
+#include "tests/support/Hex.h"
 #include "tests/support/Journey.h"
 #include "ui/Windows.h"
 #include "ui/XDesktop.h"
@@ -320,6 +321,16 @@ TEST_F(FightResult, TheStarRankingTakesWholeRowsAndTheLaterOfTwoOfARank)
     EXPECT_EQ(Text({WndId::TollGateStarSort, Sort::kFirstRow, Sort::kFirstNumber}), "20");
     EXPECT_EQ(Text({WndId::TollGateStarSort, Sort::kLastRow, Sort::kName}), "g");
     EXPECT_FALSE(Find<XWindow>({WndId::TollGateStarSort, Sort::kFirstRow + 1})->isVisible());
+
+    // One row as it travels: rank, four bytes not read, the name in 33, the second number, the first.
+    std::string digits = "11 21 01 00 00 00 ff ff ff ff 63";
+    for (int i = 0; i < 32; ++i)
+        digits += " 00";
+    digits += " 09 00 00 00 2a 00 00 00";
+    Push(Hex(digits));
+    EXPECT_EQ(Text({WndId::TollGateStarSort, Sort::kFirstRow, Sort::kName}), "c");
+    EXPECT_EQ(Text({WndId::TollGateStarSort, Sort::kFirstRow, Sort::kFirstNumber}), "42");
+    EXPECT_EQ(Text({WndId::TollGateStarSort, Sort::kFirstRow, Sort::kSecondNumber}), "9");
 
     Buffer cut = Pack(rows);
     cut.pop_back();

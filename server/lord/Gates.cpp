@@ -280,6 +280,8 @@ int GateLevel(int gateId)
 
 FightSide GateSide(int gateId)
 {
+    if (BattleOfGate(gateId))
+        return CampaignGateSide(gateId);
     FightSide side;
     const auto where = Locate(gateId);
     if (!where)
@@ -350,12 +352,30 @@ STollGateWithDetail MakeCampaignGate(int battle, int index)
     made.gate.mode = static_cast<uint8_t>(index % kGateModes + 1);
     made.gate.monsterPicture = static_cast<uint16_t>(kFullBodies + warlord.cast);
     made.gate.level = static_cast<uint16_t>(CampaignLevel(battle, index));
-    made.gate.unlocked = made.gate.canHit = 1;
     made.detail.hitLimit = made.detail.hitsLeft = kCampaignHitsPerDay;
     made.detail.shownNumber = static_cast<uint16_t>(30 * made.gate.level);
     for (int award = 0; award <= index % 3; ++award)
         made.detail.awardGoods[award] = static_cast<uint16_t>(GoodsId::Equipment((index + award) % 6, 3 + award % 2));
     return made;
+}
+
+/// A battle's gates open with the battle, once its chapter has the stars.
+void OpenCampaignGates(Lord& lord, bool tell)
+{
+    for (int chapter = 1; chapter <= kExpeditionChapters; ++chapter)
+        for (int index = 0; index < kBattlesPerChapter; ++index) {
+            if (ChapterStars(lord, chapter) < BattleStars(index + 1))
+                continue;
+            const int battle = CampaignBattleId(101 + (chapter - 1) * kBattlesPerChapter + index);
+            for (int gate = 0; gate < kGatesPerBattle; ++gate) {
+                STollGateWithDetail* opened = Find(lord.gates, CampaignGateId(battle, gate));
+                if (!opened || opened->gate.unlocked)
+                    continue;
+                opened->gate.unlocked = opened->gate.canHit = 1;
+                if (tell)
+                    SendGate(lord, *opened);
+            }
+        }
 }
 
 } // namespace
@@ -433,6 +453,7 @@ void StartGates(Lord& lord)
     for (int battle = 101; battle <= 100 + kBattles; ++battle)
         for (int index = 0; index < kGatesPerBattle; ++index)
             lord.gates[CampaignGateId(CampaignBattleId(battle), index)] = MakeCampaignGate(battle, index);
+    OpenCampaignGates(lord, false);
     if (lord.identity.veteran) {
         // A campaign gate beaten already, and one whose attempts are spent.
         STollGateWithDetail& beaten = lord.gates[CampaignGateId(CampaignBattleId(101), 0)];
@@ -484,6 +505,7 @@ GateWon SettleGate(Lord& lord, int gateId, bool won, int rating)
             SendExpedition(lord);
         return change;
     }
+    OpenCampaignGates(lord, true);
 
     if (where->number < GateCount(where->mode)) {
         Open(lord, Gate(lord, where->city, where->mode, where->number + 1));

@@ -375,7 +375,7 @@ bool CPromptWnd::OnBattleTimesPrice(Bytes payload)
         return false;
     OnHideBg();
     AskPriced(Format("是否确定花费%d元宝购买战役挑战次数？"_gbk, quote->gold), quote->gold, [this, quote] {
-        OpenWnd(WndId::BattleNews);
+        // The battle news waits for the gate's update; the counting house sells the same without it.
         Tell(WndId::BattleNews, BattleNewsEvent::DisableEntries);
         SendRequest(Request::ResetBattleGate, quote->subject);
     });

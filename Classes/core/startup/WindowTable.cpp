@@ -28,6 +28,7 @@
 #include "windows/hero/PackSackWnd.h"
 #include "windows/hero/ScienceWnd.h"
 #include "windows/hero/StrengthenWnd.h"
+#include "world/battle/RingWnd.h"
 #include "world/maps/ExpeditionMapWnd.h"
 
 std::vector<SWindowClass> WindowTable()
@@ -61,6 +62,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
+        WindowClass<CRingWnd>(WndId::Ring),
         WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
         WindowClass<CCustomsWnd>(WndId::Customs),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),

@@ -59,7 +59,6 @@ constexpr int kSkippableRatings[] = {1, 2, 3};
 
 constexpr const char* kBubbles[] = {"fight/0002.png", "fight/0003.png", "fight/0001.png"};
 constexpr float kBubbleSeconds = 5;
-constexpr int kBubbleTag = 1130;
 
 constexpr const char* kStartTimer = "start";
 
@@ -372,10 +371,10 @@ void CRingWnd::ShowSpeechBubble()
     const auto bubble = g_GlobalClient.GetSprite(picture);
     if (!bubble)
         return;
-    removeChildByTag(kBubbleTag);
+    removeChildByTag(kSpeechBubbleTag);
     bubble->setAnchor({0.5f, 0});
     bubble->setPosition(chosen.Figure()->position() + engine::Point{0, chosen.GetFigureHeight()});
-    addChild(bubble, CFightPlay::kTopZOrder, kBubbleTag);
+    addChild(bubble, CFightPlay::kTopZOrder, kSpeechBubbleTag);
     bubble->runAction(engine::sequence({engine::delay(kBubbleSeconds), engine::removeSelf()}));
 }
 

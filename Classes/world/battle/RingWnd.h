@@ -33,6 +33,7 @@ public:
     static constexpr int kButtonPictureTag = 100;
     /// Window 301 shows a grade below this, window 310 the others.
     static constexpr int kFirstLostGrade = 6;
+    static constexpr int kSpeechBubbleTag = 1130;
 
     CRingWnd();
     ~CRingWnd() override;

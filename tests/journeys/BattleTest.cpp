@@ -260,3 +260,20 @@ TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Battle, ALateCityWarnsOfWeakHeroesAboveTheField)
+{
+    ASSERT_TRUE(EnterCity());
+    server::SettleGate(GetLord(), server::GateId(kFrontierCity, 1, 10), true, 1);
+    const int city = server::ExpeditionCityId(3, 1);
+    ASSERT_TRUE(OpenCity(city));
+    g_GlobalClient.SetWarnsOfHeroLevel(false);
+    ASSERT_TRUE(Attack({WndId::Customs, Customs::kFirstPage, 1, Customs::kAttack}));
+    Wait(1.1);
+    Look("warning");
+    EXPECT_THAT(Text({WndId::Ring, CRingWnd::kWarning}), StartsWith("注意："));
+}
+
+} // namespace

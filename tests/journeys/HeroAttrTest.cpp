@@ -18,6 +18,7 @@
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
+#include "windows/hero/HeroLook.h"
 #include "wndevents/Hero.h"
 #include "world/Lord.h"
 
@@ -190,6 +191,10 @@ TEST_F(HeroAttr, TheBagsEquipmentPagesAndGoesOnAndOffThroughTheCard)
     const int place = worn->GetGoods(item)->GetLocation();
     EXPECT_GE(worn->GetGoodsNumber(), wornBefore);
     EXPECT_THAT(Pictures(At({Wnd::kWorn, place})), Contains(StartsWith("goods/")));
+    // An orange item glows round its cell.
+    ASSERT_EQ(worn->GetGoods(item)->GetPropNum(GoodsProp::Quality), 4);
+    const int glowTag = Find(At({Wnd::kWorn, place}))->tag() + EquipGlow::OrangeTag;
+    EXPECT_TRUE(Window().childByTag(glowTag));
 
     // The worn cell opens the card that takes it off again.
     Tap(At({Wnd::kWorn, place}));
@@ -197,6 +202,7 @@ TEST_F(HeroAttr, TheBagsEquipmentPagesAndGoesOnAndOffThroughTheCard)
     EXPECT_EQ(Text({WndId::EquipmentPropToolTip, Card::kActionButton}), "卸下");
     Tap({WndId::EquipmentPropToolTip, Card::kActionButton});
     ASSERT_TRUE(WaitUntil([&] { return worn->GetGoods(item) == nullptr; }));
+    EXPECT_FALSE(Window().childByTag(glowTag));
 }
 
 TEST_F(HeroAttr, AHeroTrainsCountsDownAndStops)

@@ -287,28 +287,52 @@ std::vector<SPropInfo> CFragContainer::SaveFragAttribute(int goodsId)
     return bonuses;
 }
 
+SFragInfo CFragContainer::GatherFragInfo(Uid uid)
+{
+    SFragInfo info;
+    const IGoods* goods = FindGoods(uid);
+    if (!goods)
+        return info;
+    info.name = goods->GetName();
+    info.imageId = goods->GetPropNum(GoodsProp::ImageID);
+    info.level = goods->GetPropNum(GoodsProp::Level);
+    info.goodsId = goods->GetGoodsID();
+    // Without its row in the goods table, all that comes after the goods id stays zero.
+    const TiXmlElement* row = GoodsRow(info.goodsId);
+    if (!row)
+        return info;
+    info.needLevel = IntAttribute(row, "NeedLevel");
+    info.quality = goods->GetPropNum(GoodsProp::Quality);
+    const auto bonuses = SaveFragAttribute(info.goodsId);
+    std::copy_n(bonuses.begin(), std::min(bonuses.size(), info.props.size()), info.props.begin());
+    info.price = goods->GetPropNum(GoodsProp::SellPrice);
+    return info;
+}
+
 void CFragContainer::RefreshContainer(SFragParam param)
 {
     m_param = param;
     m_goodsUid = param.goodsUid;
-    const IGoods* goods = FindGoods(m_goodsUid);
-    const int goodsId = goods ? goods->GetGoodsID() : 0;
-    // Without its row in the goods table, all that the card would take from it or after it stays zero.
-    const TiXmlElement* row = GoodsRow(goodsId);
-    const auto prop = [goods, row](int id) { return goods && row ? goods->GetPropNum(id) : 0; };
-    const int quality = prop(GoodsProp::Quality);
+    const SFragInfo info = GatherFragInfo(m_goodsUid);
 
-    if (!AddPicture(quality, goods ? goods->GetPropNum(GoodsProp::ImageID) : 0, Background::Optional))
+    if (!AddPicture(info.quality, info.imageId, Background::Optional))
         return;
-    AddName(goods ? goods->GetName() : std::string_view(), quality);
-    AddRow(kFirstRowY, "需求个数:"_gbk, std::to_string(PropOf(goods, GoodsProp::CompleteNumber)), kFirstRow);
-    AddRow(kFirstRowY - kRowStep, "穿戴需求:"_gbk, NeedLevelText(IntAttribute(row, "NeedLevel")), kSecondRow);
+    AddName(info.name, info.quality);
+    AddRow(kFirstRowY, "需求个数:"_gbk, std::to_string(PropOf(FindGoods(m_goodsUid), GoodsProp::CompleteNumber)),
+           kFirstRow);
+    AddRow(kFirstRowY - kRowStep, "穿戴需求:"_gbk, NeedLevelText(info.needLevel), kSecondRow);
     AddRow(kFirstRowY - 2 * kRowStep, "装备类型:"_gbk, "碎片"_gbk, kThirdRow);
-    AddBonuses(row ? SaveFragAttribute(goodsId) : std::vector<SPropInfo>{}, kBaseBonusX, false);
+    std::vector<SPropInfo> bonuses;
+    for (const SPropInfo& bonus : info.props) {
+        if (bonus.type <= 0)
+            break;
+        bonuses.push_back(bonus);
+    }
+    AddBonuses(bonuses, kBaseBonusX, false);
 
-    if (!AddDescription(goodsId))
+    if (!AddDescription(info.goodsId))
         return;
-    AddPrice(prop(GoodsProp::SellPrice), PriceSize::Other);
+    AddPrice(info.price, PriceSize::Other);
     AddButton("出售"_gbk, kLoneSellX, kSell, [this] { OnSellEquipment(this); });
 }
 

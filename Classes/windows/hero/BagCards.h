@@ -3,7 +3,9 @@
 #include "protocol/Things.h"
 #include "ui/widgets/XContainer.h"
 
+#include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,19 @@ struct SFragParam {
     int32_t location = -1;
 };
 using SArmsParam = SFragParam;
+
+/// What the fragment card shows, gathered from the item and the goods table.
+struct SFragInfo {
+    std::string name; ///< GBK
+    int imageId = 0;
+    int level = 0;
+    int needLevel = 0;
+    int goodsId = 0;
+    int quality = 0;
+    std::array<SPropInfo, 20> props{}; ///< Only the first three are ever filled.
+    int32_t spare = 0;
+    int price = 0;
+};
 
 /// The detail card of an item of the bag, built in code beside its grid: picture, name, three rows, bonuses,
 /// description and price, and the buttons to sell it and, for what can be worn, to use it. Each card is
@@ -89,6 +104,7 @@ public:
     const SFragParam& GetParam() const { return m_param; }
 
 private:
+    static SFragInfo GatherFragInfo(Uid uid);
     /// The bonuses of what the fragments make, from the fragment table.
     static std::vector<SPropInfo> SaveFragAttribute(int goodsId);
 

@@ -1,4 +1,5 @@
 #include "windows/hero/HeroAttrWnd.h"
+#include "windows/hero/HeroLook.h"
 
 #include "FloatMsgId.h"
 #include "IBuildingPart.h"
@@ -44,26 +45,17 @@
 namespace {
 
 constexpr const char* kIntroduce = "scp/introduce.xml";
-constexpr const char* kOrangeSheet = "windows/equip_orange.plist";
-constexpr const char* kPurpleSheet = "windows/equip_purple.plist";
-constexpr float kGlowFrameSeconds = 0.1f;
-constexpr int kGlowFrames = 8;
-constexpr int kOrangeGlowTag = 100;
-constexpr int kPurpleGlowTag = 200;
 constexpr int kEquipmentAction = 0;
 constexpr int kUnloadAction = 1;
 constexpr std::string_view kCountdown = "training countdown";
 constexpr float kCountdownSeconds = 1.0f;
 
-constexpr engine::Color kLordNameColour{255, 255, 0};
-constexpr engine::Color kWhite{255, 255, 255};
 constexpr engine::Color kRed{255, 0, 0};
 constexpr engine::Color kRestingColour{15, 107, 80};
 constexpr engine::Color kGainColour{5, 106, 46};
 constexpr engine::Point kCornerLabel{78, 77};
 constexpr float kSoughtMarkScale = 80.0f / 68.0f;
 
-constexpr int kPercentDivisor = 48;
 constexpr int kFosterCityLevel = 15;
 constexpr int kTrainingCityLevel = 5;
 constexpr int kFosterHeroLevel = 15;
@@ -77,51 +69,12 @@ constexpr int kModeGold[] = {5, 20};
 /// Gold for the foster kinds from the second on.
 constexpr int kFosterGold[] = {2, 20, 100};
 
-/// A hero's name colour by quality, from quality 1.
-constexpr engine::Color kQualityColours[] = {{16, 173, 255}, {220, 78, 250}, {255, 108, 0}};
-
-struct PropertyLine {
-    int base;
-    int first; ///< additions; 0 for none
-    int second;
-    bool percent;
-};
-
-/// Children 9 to 21 of the property page.
-constexpr PropertyLine kPropertyLines[] = {
-    {en_Creature_PropID_Strength, en_Creature_PropID_EquipStrength_Eff, en_Creature_PropID_Strength_Grow, false},
-    {en_Creature_PropID_LeaderAbility, en_Creature_PropID_EquipLeaderAbility_Eff, en_Creature_PropID_LeaderAbility_Grow,
-     false},
-    {en_Creature_PropID_Intellect, en_Creature_PropID_EquipIntellect_Eff, en_Creature_PropID_Intellect_Grow, false},
-    {en_Creature_PropID_Hp_Cur, 0, 0, false},
-    {en_Creature_PropID_PhysicalAttack, 0, 0, false},
-    {en_Creature_PropID_PhysicalDefence, 0, 0, false},
-    {en_Creature_PropID_MagicAttack, 0, 0, false},
-    {en_Creature_PropID_MagicDefence, 0, 0, false},
-    {en_Creature_PropID_CritValue_Cur, 0, 0, true},
-    {en_Creature_PropID_HitValue_Cur, 0, 0, true},
-    {en_Creature_PropID_BeatBackValue_Cur, 0, 0, true},
-    {en_Creature_PropID_TenacityValue_Cur, 0, 0, true},
-    {en_Creature_PropID_DodgeValue_Cur, 0, 0, true},
-};
-
 /// The attributes of the foster page and their foster additions.
 constexpr std::pair<int, int> kFosterAttributes[] = {
     {en_Creature_PropID_Strength, en_Creature_PropID_Strength_Grow},
     {en_Creature_PropID_Intellect, en_Creature_PropID_Intellect_Grow},
     {en_Creature_PropID_LeaderAbility, en_Creature_PropID_LeaderAbility_Grow},
 };
-
-/// A skill's row. The table holds other rows that name a skill too, so the kind of row counts as well.
-const TiXmlElement* SkillRow(const CXmlParser& table, int id)
-{
-    for (const TiXmlElement* row : ChildElements(table.GetRootNode())) {
-        const char* skill = row->Attribute("skill");
-        if (std::string_view(row->Value()) == "skill" && skill && std::atoi(skill) == id)
-            return row;
-    }
-    return nullptr;
-}
 
 IContainer* ContainerOf(const IThing* thing, unsigned partId)
 {
@@ -179,11 +132,6 @@ ControlPath ModeExpChild(int mode, int child)
 
 } // namespace
 
-std::string PropertyWithAddition(int value, int addition)
-{
-    return addition > 0 ? Format("%d(+%d)", value, addition) : Format("%d", value);
-}
-
 int TotalTrainingExp(const STrainingTerms& terms)
 {
     if (terms.secondsPerStep < 1)
@@ -200,11 +148,7 @@ int TrainingExpLeft(const STrainingTerms& terms, int secondsLeft)
 
 CHeroAttrWnd::CHeroAttrWnd()
 {
-    engine::FrameCache& frames = engine::spriteFrames();
-    frames.addSheet(kOrangeSheet);
-    frames.addSheet(kPurpleSheet);
-    m_orangeGlow = frames.numbered("equip_orange_", 1, kGlowFrames, kGlowFrameSeconds);
-    m_purpleGlow = frames.numbered("equip_purple_", 1, kGlowFrames, kGlowFrameSeconds);
+    LoadEquipGlowFrames();
 }
 
 CHeroAttrWnd::~CHeroAttrWnd()
@@ -456,43 +400,21 @@ void CHeroAttrWnd::ShowProperties()
             body->setPosition({0, 0});
     }
 
-    const int quality = PropOf(hero, en_Creature_PropID_QualityID);
-    const engine::Color nameColour = ownHero ? kLordNameColour
-                                     : quality >= 1 && quality <= std::ssize(kQualityColours)
-                                         ? kQualityColours[quality - 1]
-                                         : kWhite;
-    SetText(kName, hero->GetName(), nameColour);
+    SetText(kName, hero->GetName(), HeroNameColor(*hero));
     if (auto* tabs = Find<XTapMenu>(kPageTabs))
         if (XWindow* dismiss = tabs->childByTag<XWindow>(kDismissTab))
             dismiss->setVisible(!ownHero);
 
     const int titleId = LordProp(en_Creature_PropID_OfficialTitleID);
-    const IConfigDataCenter* tables = g_GlobalClient.GetConfigDataCenter();
-    const SGover* title = titleId >= 1 && tables ? tables->GetGoverInfo(titleId) : nullptr;
-    SetText(kTitle, title ? ToGbk(title->officialTitle) : std::string("无"_gbk));
+    SetText(kTitle, titleId >= 1 ? OfficialTitleText(titleId) : std::string("无"_gbk));
 
     ShowExp();
     SetText(kBattleValue, Format("%d", PropOf(hero, en_Creature_PropID_BattleValue)));
     SetText(kLevel, Format("%d", PropOf(hero, en_Creature_PropID_Level)));
-    if (PropOf(hero, en_Creature_PropID_TrainingFlag) == 1)
-        SetText(kTrainingState, "训练中"_gbk, kRed);
-    else
-        SetText(kTrainingState, "休息中"_gbk, kRestingColour);
-    const int occupation = PropOf(hero, en_Creature_PropID_OccupationID);
-    SetText(kOccupation, occupation == 1 ? "猛士"_gbk : occupation == 2 ? "策士"_gbk : "未知"_gbk);
-
-    int child = kFirstValue;
-    for (const PropertyLine& line : kPropertyLines) {
-        const int value = PropOf(hero, line.base);
-        std::string text;
-        if (line.percent)
-            text = Format("%d%%", value / kPercentDivisor);
-        else if (line.first != 0)
-            text = PropertyWithAddition(value, PropOf(hero, line.first) + PropOf(hero, line.second));
-        else
-            text = Format("%d", value);
-        SetText({kPropertyPage, child++}, text);
-    }
+    ShowTrainingState(*this, kTrainingState, *hero);
+    SetText(kOccupation, OccupationText(PropOf(hero, en_Creature_PropID_OccupationID)));
+    if (auto* page = Find<XPanel>(kPropertyPage))
+        ShowHeroProperties(*page, *hero);
 }
 
 void CHeroAttrWnd::ShowExp()
@@ -535,7 +457,7 @@ void CHeroAttrWnd::ShowSkills()
         if (i >= count)
             continue;
         const int id = skills->GetActiveSkillID(i);
-        const TiXmlElement* row = SkillRow(m_introduce, id);
+        const TiXmlElement* row = FindSkillIntro(m_introduce, id);
         const char* icon = row ? row->Attribute("ico") : nullptr;
         if (!row || !icon || !row->Attribute("skillname") || !row->Attribute("text"))
             continue;
@@ -561,7 +483,7 @@ void CHeroAttrWnd::ShowSkills()
 
 void CHeroAttrWnd::DescribeSkill(int cell, int id)
 {
-    const TiXmlElement* row = id >= 1 ? SkillRow(m_introduce, id) : nullptr;
+    const TiXmlElement* row = id >= 1 ? FindSkillIntro(m_introduce, id) : nullptr;
     const char* name = row ? row->Attribute("skillname") : nullptr;
     const char* text = row ? row->Attribute("text") : nullptr;
     SetText({kPropertyPage, kSkillName}, name ? ToGbk(name) : std::string());
@@ -600,8 +522,7 @@ void CHeroAttrWnd::ClearWornCells()
     grid->shut();
     for (const auto& cell : grid->GetViewBoxsArray()) {
         ClearCell(*cell);
-        removeChildByTag(cell->tag() + kOrangeGlowTag);
-        removeChildByTag(cell->tag() + kPurpleGlowTag);
+        RemoveEquipGlows(*this, *cell);
     }
     m_worn.fill(0);
     m_wornGlow.fill(false);
@@ -628,19 +549,9 @@ void CHeroAttrWnd::ShowWornCells()
         const bool tally = goods->GetPropNum(GoodsProp::Type) == EquipmentType::Tally;
         cell->SetString(tally ? "" : Format("+%d", goods->GetPropNum(GoodsProp::Level)));
 
-        const int quality = goods->GetPropNum(GoodsProp::Quality);
-        engine::Animation* glow = quality == 4 ? m_orangeGlow.get() : quality == 3 ? m_purpleGlow.get() : nullptr;
-        if (!glow || m_wornGlow[static_cast<size_t>(place)])
-            continue;
-        m_wornGlow[static_cast<size_t>(place)] = true;
-        auto sprite = engine::make<engine::Sprite>();
-        const engine::Size size = cell->contentSize();
-        // The middle of the cell, in the window's own space.
-        const engine::Point middle = cell->toWorld({size.width / 2, size.height / 2});
-        const engine::Point origin = toWorld({0, 0});
-        sprite->setPosition({middle.x - origin.x, middle.y - origin.y});
-        sprite->runAction(engine::repeatForever(engine::animate(glow)));
-        addChild(sprite, grid->zOrder() + 1, place + (quality == 4 ? kOrangeGlowTag : kPurpleGlowTag));
+        if (!m_wornGlow[static_cast<size_t>(place)]
+            && AddEquipGlow(*this, *grid, *cell, goods->GetPropNum(GoodsProp::Quality)))
+            m_wornGlow[static_cast<size_t>(place)] = true;
     }
 }
 

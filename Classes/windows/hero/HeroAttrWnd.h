@@ -191,8 +191,6 @@ private:
     int m_lastTab = kPropertyTab;
     uint32_t m_bagId = 0;
     uint32_t m_vipBagId = 0;
-    engine::Ref<engine::Animation> m_orangeGlow;
-    engine::Ref<engine::Animation> m_purpleGlow;
 
     SHeroTrainingInfo m_trainingInfo{};
     int m_mode = TrainingMode::None;
@@ -202,8 +200,6 @@ private:
     int m_fosterKind = FosterKind::None;
 };
 
-/// The text of a property line: "%d(+%d)" when there is an addition above 0, else "%d".
-std::string PropertyWithAddition(int value, int addition);
 /// The experience that a mode earns in all, or that is left of it: 0 for a step shorter than a second.
 int TotalTrainingExp(const STrainingTerms& terms);
 int TrainingExpLeft(const STrainingTerms& terms, int secondsLeft);

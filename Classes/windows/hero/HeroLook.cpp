@@ -5,8 +5,14 @@
 #include "core/XmlParser.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
+#include "engine/Actions.h"
+#include "engine/Caches.h"
+#include "engine/DrawActions.h"
+#include "engine/Sprite.h"
 #include "protocol/Properties.h"
 #include "ui/XPanel.h"
+#include "ui/widgets/XViewBoxs.h"
+#include "ui/widgets/XViewbox.h"
 #include "world/Lord.h"
 
 namespace {
@@ -46,6 +52,16 @@ constexpr SPlainProp kPlainProps[] = {
 constexpr engine::Color kLordHeroColor{255, 255, 0};
 constexpr engine::Color kTrainingColor{255, 0, 0};
 constexpr engine::Color kRestingColor{15, 107, 80};
+
+struct SGlow {
+    const char* sheet;
+    const char* prefix;
+    int tagOffset;
+};
+constexpr SGlow kOrangeGlow{"windows/equip_orange.plist", "equip_orange_", EquipGlow::OrangeTag};
+constexpr SGlow kPurpleGlow{"windows/equip_purple.plist", "equip_purple_", EquipGlow::PurpleTag};
+constexpr int kGlowFrames = 8;
+constexpr float kGlowFrameSeconds = 0.1f;
 
 } // namespace
 
@@ -111,4 +127,33 @@ void ShowHeroProperties(XPanel& page, const IThing& hero)
         const int value = PropOf(&hero, prop.id);
         page.SetText(prop.child, prop.rate ? Format("%d%%", value / kRateDivisor) : Format("%d", value));
     }
+}
+
+void LoadEquipGlowFrames()
+{
+    for (const SGlow& glow : {kOrangeGlow, kPurpleGlow})
+        engine::spriteFrames().addSheet(glow.sheet);
+}
+
+bool AddEquipGlow(engine::Node& window, const XViewBoxs& grid, const XViewbox& cell, int quality)
+{
+    if (quality != 4 && quality != 3)
+        return false;
+    const SGlow& glow = quality == 4 ? kOrangeGlow : kPurpleGlow;
+    const auto animation = engine::spriteFrames().numbered(glow.prefix, 1, kGlowFrames, kGlowFrameSeconds);
+    if (!animation)
+        return false;
+    auto sprite = engine::make<engine::Sprite>();
+    const engine::Size size = grid.GetGeometry().cell;
+    sprite->setPosition(grid.position() + cell.position() + engine::Point{size.width / 2, size.height / 2});
+    window.addChild(sprite.get(), grid.zOrder() + 1, cell.tag() + glow.tagOffset);
+    sprite->runAction(engine::repeatForever(engine::animate(animation)));
+    return true;
+}
+
+void RemoveEquipGlows(engine::Node& window, const XViewbox& cell)
+{
+    for (const int offset : {EquipGlow::OrangeTag, EquipGlow::PurpleTag})
+        while (window.childByTag(cell.tag() + offset))
+            window.removeChildByTag(cell.tag() + offset);
 }

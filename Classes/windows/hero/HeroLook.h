@@ -8,6 +8,12 @@ class CXmlParser;
 class IThing;
 class TiXmlElement;
 class XPanel;
+class XViewBoxs;
+class XViewbox;
+
+namespace engine {
+class Node;
+}
 
 // How the hero windows write a hero: the colour of its name, its title, its state, its occupation and its
 // fighting properties. Texts are GBK.
@@ -29,3 +35,14 @@ enum : int { SkillName = 7, SkillText = 8, First = 9, Last = 21 };
 }
 /// Fills the thirteen property labels of a properties page.
 void ShowHeroProperties(XPanel& page, const IThing& hero);
+
+/// The glow that runs round a worn item of quality 4 (orange) or 3 (purple). It is added to the window over the
+/// cell and tagged with the cell's tag plus one of these.
+namespace EquipGlow {
+enum : int { OrangeTag = 100, PurpleTag = 200 };
+}
+/// Puts the glows' frames where the windows find them.
+void LoadEquipGlowFrames();
+/// False, adding nothing, for another quality or without the frames. The grid is a child of the window.
+bool AddEquipGlow(engine::Node& window, const XViewBoxs& grid, const XViewbox& cell, int quality);
+void RemoveEquipGlows(engine::Node& window, const XViewbox& cell);

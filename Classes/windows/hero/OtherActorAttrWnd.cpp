@@ -25,16 +25,6 @@ constexpr int kBodyHolder = 1;
 constexpr int kSkillCell = 0;
 constexpr int kStrengthenedPicture = 5; ///< The equipment type whose cells never carry a level.
 
-struct SGlow {
-    const char* sheet;
-    const char* prefix;
-    int tagOffset;
-};
-constexpr SGlow kOrange{"windows/equip_orange.plist", "equip_orange_", COtherActorAttrWnd::kOrangeGlowTag};
-constexpr SGlow kPurple{"windows/equip_purple.plist", "equip_purple_", COtherActorAttrWnd::kPurpleGlowTag};
-constexpr int kGlowFrames = 8;
-constexpr float kGlowFrameSeconds = 0.1f;
-
 /// The hero's equipment container, or 0.
 uint32_t EquipmentOf(const IHero& hero)
 {
@@ -54,8 +44,7 @@ bool COtherActorAttrWnd::Create(CWndSysHelper* builder, engine::Node* parent, co
 {
     if (!definition || !parent)
         return false;
-    for (const SGlow& glow : {kOrange, kPurple})
-        engine::spriteFrames().addSheet(glow.sheet);
+    LoadEquipGlowFrames();
     const bool built = Build(builder, parent, definition) && CoverScreen(kShade)
                        && m_introduce.LoadXmlFile("scp/introduce.xml") && BindClick(kClose, [this] { RemoveWindow(); })
                        && Find<XProgressbar>(kExp) && BindTabs(kHeroList, [this](int tab) { OnHeroTab(tab); })
@@ -252,19 +241,9 @@ void COtherActorAttrWnd::ShowEquipment()
         if (!ShowGoodsInCell(*cell, *goods))
             return;
         m_shownGoods[static_cast<size_t>(place)] = goods->GetUID();
-        const int quality = goods->GetPropNum(GoodsProp::Quality);
-        if ((quality != 4 && quality != 3) || m_glowing[static_cast<size_t>(place)])
-            continue;
-        const SGlow& glow = quality == 4 ? kOrange : kPurple;
-        const auto animation = engine::spriteFrames().numbered(glow.prefix, 1, kGlowFrames, kGlowFrameSeconds);
-        if (!animation)
-            continue;
-        auto sprite = engine::make<engine::Sprite>();
-        const engine::Size size = cells->GetGeometry().cell;
-        sprite->setPosition(cells->position() + cell->position() + engine::Point{size.width / 2, size.height / 2});
-        addChild(sprite.get(), cell->zOrder() + 1, cell->tag() + glow.tagOffset);
-        sprite->runAction(engine::repeatForever(engine::animate(animation)));
-        m_glowing[static_cast<size_t>(place)] = true;
+        if (!m_glowing[static_cast<size_t>(place)]
+            && AddEquipGlow(*this, *cells, *cell, goods->GetPropNum(GoodsProp::Quality)))
+            m_glowing[static_cast<size_t>(place)] = true;
     }
 }
 
@@ -278,9 +257,7 @@ void COtherActorAttrWnd::ClearEquipment()
         cell->SetSelectedPic(nullptr);
         cell->SetContextPic(nullptr);
         cell->SetCoverPic(nullptr);
-        for (const int offset : {kOrangeGlowTag, kPurpleGlowTag})
-            while (childByTag(cell->tag() + offset))
-                removeChildByTag(cell->tag() + offset);
+        RemoveEquipGlows(*this, *cell);
     }
     m_shownGoods = {};
     m_glowing = {};

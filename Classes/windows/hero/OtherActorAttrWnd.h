@@ -3,6 +3,7 @@
 #include "core/XmlParser.h"
 #include "protocol/Wire.h"
 #include "ui/XMainWnd.h"
+#include "windows/hero/HeroLook.h"
 
 #include <array>
 
@@ -34,8 +35,8 @@ public:
     static constexpr int kHeroSlots = 8;
     static constexpr int kEquipmentPlaces = 6;
     /// Added to a cell's tag for the tag of its glow on the window.
-    static constexpr int kOrangeGlowTag = 100;
-    static constexpr int kPurpleGlowTag = 200;
+    static constexpr int kOrangeGlowTag = EquipGlow::OrangeTag;
+    static constexpr int kPurpleGlowTag = EquipGlow::PurpleTag;
 
     ~COtherActorAttrWnd() override;
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);

@@ -259,10 +259,6 @@ TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
     Look("skipped");
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(Battle, ALateCityWarnsOfWeakHeroesAboveTheField)
 {
     ASSERT_TRUE(EnterCity());

@@ -286,4 +286,22 @@ TEST_F(RingWndTest, TheDialogueDrawsRowsAndPutsSentencesInBubbles)
     world.RunFor(0.2f);
 }
 
+TEST_F(RingWndTest, ClosedOrLeftInMidAttackTheWindowLeavesNothingToCall)
+{
+    CRingWnd& ring = Open();
+    ring.OnRecv(Hex(kShuBattle));
+    world.RunFor(2.5f);
+    ASSERT_TRUE(ring.GetPlayMgr()->IsPlaying());
+    g_GlobalClient.GetWndMgr()->CloseWnd(WndId::Ring, RunningDesktop());
+    world.RunFor(10);
+    EXPECT_THAT(ends_, IsEmpty());
+
+    CRingWnd& next = Open();
+    next.OnRecv(Hex(kShuBattle));
+    world.RunFor(0.5f);
+    world.LeaveCity();
+    world.RunFor(10);
+    EXPECT_THAT(ends_, IsEmpty());
+}
+
 } // namespace

@@ -155,6 +155,30 @@ TEST_F(RingWndTest, TheBattleIsLaidOutPlayedAndItsResultHandedToTheWinWindow)
     EXPECT_THAT(engine::audio().lastEffect(), EndsWith("won.wav"));
 }
 
+TEST_F(RingWndTest, TheLiteralBattleEndsWithTheSameHitPointsSpedUpSkippedAndReplayed)
+{
+    lord->SetPropNum(en_Creature_PropID_VipLevel, 1, false);
+    CRingWnd& ring = Open();
+    ring.OnRecv(Hex(kShuBattle));
+    Tap(ring, CRingWnd::kQuicken);
+    EXPECT_EQ(g_bQuicken, 1);
+    ASSERT_TRUE(PlayOut(1));
+    EXPECT_EQ(Hp(ring), kShuBattleFinalHp);
+
+    Tap(ring, CRingWnd::kQuicken);
+    ring.Repeat();
+    EXPECT_NE(Hp(ring), kShuBattleFinalHp);
+    world.RunFor(2);
+    Tap(ring, CRingWnd::kJump);
+    EXPECT_TRUE(ring.GetPlayMgr()->IsStopOrdered());
+    ASSERT_TRUE(PlayOut(2));
+    EXPECT_EQ(Hp(ring), kShuBattleFinalHp);
+
+    ring.Repeat();
+    ASSERT_TRUE(PlayOut(3));
+    EXPECT_EQ(Hp(ring), kShuBattleFinalHp);
+}
+
 TEST_F(RingWndTest, TheGradeChoosesTheResultWindowAndSound)
 {
     for (const auto& [grade, window, sound] :

@@ -179,8 +179,13 @@ TEST(Fight, TheGatesUseEveryAttackCodeHurtKindAndStatus)
         (outcome.IsWon() ? won : lost)++;
         for (const auto& packet : tally.packets) {
             codes.insert(packet->attackCode);
-            for (const SVictimContext& victim : packet->victims)
+            for (const SVictimContext& victim : packet->victims) {
                 hurtKinds.insert(victim.hurtKind);
+                // The client's block marker goes with a block or a warded status, never with a dodge.
+                if (victim.hurtKind == HurtKind::Dodge || victim.hurtKind == HurtKind::Blocked) {
+                    EXPECT_EQ(victim.hurtValue != 0, victim.hurtKind == HurtKind::Blocked);
+                }
+            }
             for (const SCampStates& camp : packet->campStates)
                 for (const SCreatureState& creature : camp.creatures)
                     for (const SStatusInfo& status : creature.statuses)

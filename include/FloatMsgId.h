@@ -78,6 +78,7 @@ enum Type : int {
     ChatEmpty = 95,
     ArmyOrdersBought = 96,
     TooManyArmyOrders = 97,
+    SkipBattleNeedsVip = 100,
     ServerUnderMaintenance = 98,
     SelectSoulKind = 99,
     LuckHammerNeedsVip = 101,

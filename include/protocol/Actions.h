@@ -279,6 +279,7 @@ enum : uint16_t {
     AssessUpon = ResponseId(MAINACTION_MSGID_ASSESSUPON),
     ForceAssessUpon = ResponseId(MAINACTION_MSGID_FORCEASSESSUPON),
     VipTraits = ResponseId(MAINACTION_MSGID_VIP_TRAITS),
+    FightEnd = ResponseId(MAINACTION_MSGID_FIGHTEND), ///< payload: the 32-bit result grade
     WndEnter = ResponseId(MAINACTION_MSGID_WND_ENTER),
     WndExit = ResponseId(MAINACTION_MSGID_WND_EXIT),
     SceneEnter = ResponseId(MAINACTION_MSGID_SCENE_ENTER),

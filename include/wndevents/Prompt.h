@@ -12,6 +12,7 @@ enum Id : unsigned {
     TrainingQueuePrice = 72,
     MasterId = 79, ///< data: the id of the master
     ArenaFightPrice = 80,
+    BuyVip = 100, ///< asks the player to buy a VIP level
     FinishOnHookPrice = 94,
     BagCellsPrice = 96,
     ArmyOrdersPrice = 201,

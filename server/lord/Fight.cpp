@@ -216,13 +216,15 @@ private:
         Packet packet = Begin(attacker, code);
         const int roll = code == AttackCode::Normal ? m_dice.Below(100) : 100;
         bool landed = true;
+        // A hurt value shows the client's block marker: over the halved number of a block, and alone where a
+        // status is warded off; a dodge has a picture of its own.
         if (roll < 10) {
-            Strike(packet, victim, HurtKind::Dodge, 0, 1);
+            Strike(packet, victim, HurtKind::Dodge, 0);
             landed = false;
         } else if (roll < 25) {
             Strike(packet, victim, HurtKind::Critical, Damage(attacker, victim, 200));
         } else if (roll < 35) {
-            Strike(packet, victim, HurtKind::Blocked, Damage(attacker, victim, 50));
+            Strike(packet, victim, HurtKind::Blocked, Damage(attacker, victim, 50), 1);
         } else {
             Strike(packet, victim, HurtKind::Hit, Damage(attacker, victim, 100));
         }

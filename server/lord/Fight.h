@@ -10,10 +10,11 @@
 
 namespace server {
 
-/// The skills that fighters hold. The client's skill table shows skill `First + n` in its show type n.
+/// The skills that fighters hold, as the client's skill table knows them: it shows skill `First + n` in its show
+/// type n.
 namespace FightSkill {
 enum : int {
-    First = 3100,
+    First = 101,
     MultipleImpact = First,
     Appear,
     BraveArea,
@@ -28,9 +29,10 @@ enum : int {
 };
 }
 
-/// The statuses that a fight puts on; the client's status table shows them in display types 0 to 3.
+/// The statuses that a fight puts on, as the client's status table knows them: over the head, on the body, rising
+/// and sinking (its display types 0 to 3).
 namespace FightStatus {
-enum : int { Burn = 1, Stun = 2, Rally = 3, Broken = 4 };
+enum : int { Stun = 1, Burn = 2, Rally = 3, Broken = 4 };
 }
 
 /// How a victim takes what reaches it.

@@ -160,11 +160,8 @@ TEST_F(Expedition, AWonFrontierGateOpensTheNextModeAndTheNextCity)
     EXPECT_THAT(won->GetPropNum(TollGateProp::Rating), AllOf(Ge(1), Le(5)));
     EXPECT_TRUE(LordPart<ITollGatePart>()->GetTollGate(server::GateId(kFrontierCity, 2, 1))->IsUnLock());
 
-    // There is no battle to watch yet, so the map stands in for the fight scene; then the client leaves the battle as
-    // its result window does at the end.
-    ASSERT_TRUE(WaitForScene(en_NodeIdentify_LoadSceneEx));
-    engine::director().replaceScene(engine::make<engine::Scene>());
-    ASSERT_TRUE(WaitForScene(engine::kNoTag));
+    // The battle is left unwatched, as its result window leaves it at the end.
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionFightScene));
     SendRequest(Request::LeaveFight, 2);
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_LoadSceneEx));
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionScene));

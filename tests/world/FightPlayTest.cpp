@@ -1,6 +1,7 @@
 #include "world/battle/FightPlay.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "tests/support/BattleRecord.h"
 #include "tests/support/Hex.h"
 #include "tests/support/UiStage.h"
 #include "world/battle/DisplayCreature.h"
@@ -17,101 +18,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
-
-// Shu against the Yellow Turbans, twelve attacks over three bouts: a near blow, an arrow that strikes hard, a beat
-// back that is dodged and hurts the archer back, an area skill with its portrait that burns, a pause, a healing, a
-// cross-row skill, a fire skill from afar that kills, a bolt, an attacker at an empty place, a negative attack code
-// and a victim at an empty place. Statuses come and go on the way.
-const std::string kRecord = "00000000"                                                                   // record head
-                            "01caf1baba000000000000000000000000000000000000000000000000000000000af30303" // side 1
-                            "0400b9d8d3f00000000000000000000000000000000000000000000000000000000000011b27db07e8030000e8"
-                            "03000032006700ffff" //   creature
-                            "0100bbc6d6d20000000000000000000000000000000000000000000000000000000000022527e5072003000020"
-                            "03000000006e00ffff" //   creature
-                            "0700d6eeb8f0c1c1000000000000000000000000000000000000000000000000000000031e27de07bc020000bc"
-                            "02000000006a006500"                                                         //   creature
-                            "02bbc6bded00000000000000000000000000000000000000000000000000000000091b0403" // side 2
-                            "0400bbc6bdedb1f800000000000000000000000000000000000000000000000000000001452705088403000084"
-                            "0300000000ffffffff" //   creature
-                            "0100b9adcad6000000000000000000000000000000000000000000000000000000000002462706085802000058"
-                            "02000000006800ffff" //   creature
-                            "0700d5c5bdc700000000000000000000000000000000000000000000000000000000000343270308ee020000ee"
-                            "02000064006c00ffff"                                       //   creature
-                            "0c00"                                                     // packet count
-                            "010104000000000001"                                       // packet 1
-                            "0204017800000000001400"                                   //   victim
-                            "01044600"                                                 //   anger
-                            "0100"                                                     //   statuses
-                            "020104010004"                                             //   statuses
-                            "010201000000000001"                                       // packet 2
-                            "010403c800000000005000"                                   //   victim
-                            "02011e00"                                                 //   anger
-                            "010104010001"                                             //   statuses
-                            "020104010004"                                             //   statuses
-                            "010101570400000002"                                       // packet 3
-                            "0201020000000000001e00"                                   //   victim
-                            "0101053200000000000a00"                                   //   victim
-                            "01010a00"                                                 //   anger
-                            "0100"                                                     //   statuses
-                            "0200"                                                     //   statuses
-                            "020104670001000003"                                       // packet 4
-                            "0204012c01000005002800"                                   //   victim
-                            "020100fa00000000003200"                                   //   victim
-                            "0207076400000000006400"                                   //   victim
-                            "01040000"                                                 //   anger
-                            "0100"                                                     //   statuses
-                            "0202070100020400"                                         //   statuses
-                            "020204ae0800000000"                                       // packet 5
-                            "02042800"                                                 //   anger
-                            "0100"                                                     //   statuses
-                            "0200"                                                     //   statuses
-                            "0201016e0001000002"                                       // packet 6
-                            "0104066affffff00000000"                                   //   victim
-                            "01010aceffffff00000000"                                   //   victim
-                            "01010000"                                                 //   anger
-                            "0101040200030006"                                         //   statuses
-                            "0200"                                                     //   statuses
-                            "0202076c0001000003"                                       // packet 7
-                            "0104039001000000001e00"                                   //   victim
-                            "010101c800000003001400"                                   //   victim
-                            "0107096400000000000a00"                                   //   victim
-                            "02070000"                                                 //   anger
-                            "01020701000704010006"                                     //   statuses
-                            "0200"                                                     //   statuses
-                            "0301076a0000000003"                                       // packet 8
-                            "0204005e01000000003c00"                                   //   victim
-                            "020100fa00000000003c00"                                   //   victim
-                            "0207002c01000000001e00"                                   //   victim
-                            "01071400"                                                 //   anger
-                            "0100"                                                     //   statuses
-                            "0201070200020005"                                         //   statuses
-                            "030107000000000001"                                       // packet 9
-                            "0207019001000000002800"                                   //   victim
-                            "01071e00"                                                 //   anger
-                            "0100"                                                     //   statuses
-                            "0200"                                                     //   statuses
-                            "030200000000000001"                                       // packet 10
-                            "0107013200000000002800"                                   //   victim
-                            "02000000"                                                 //   anger
-                            "0100"                                                     //   statuses
-                            "0200"                                                     //   statuses
-                            "030204fbff00000001"                                       // packet 11
-                            "0101016400000000002800"                                   //   victim
-                            "02043200"                                                 //   anger
-                            "0100"                                                     //   statuses
-                            "0200"                                                     //   statuses
-                            "030104000000000002"                                       // packet 12
-                            "020801e703000000000000"                                   //   victim
-                            "0204038200000000003c00"                                   //   victim
-                            "01041400"                                                 //   anger
-                            "0100"                                                     //   statuses
-                            "0200"                                                     //   statuses
-                            "0000000000000000000000b00400000a000203001e000f00a10fa20f" // result
-    ;
-
-/// The HP that each creature of the record has left at the end, by camp and location.
-const std::map<std::pair<int, int>, int> kFinalHp = {{{1, 4}, 550}, {{1, 1}, 500}, {{1, 7}, 550},
-                                                     {{2, 4}, 0},   {{2, 1}, 100}, {{2, 7}, 0}};
 
 constexpr int kPatience = Player::kFramesPerSecond * 120;
 
@@ -203,14 +109,14 @@ protected:
 
 TEST_F(FightPlayTest, ALiteralRecordEndsWithTheSameHitPointsPlayedSpedUpSkippedAndReplayed)
 {
-    const Buffer record = Hex(kRecord);
+    const Buffer record = Hex(kShuBattle);
     const auto played = Stage(record);
     ASSERT_TRUE(played->laidOut);
     ASSERT_EQ(played->Field().size(), 6u);
     played->manager->StartPlay();
     const int frames = PlayOut(*played);
     ASSERT_GT(frames, 0);
-    EXPECT_EQ(played->Hp(), kFinalHp);
+    EXPECT_EQ(played->Hp(), kShuBattleFinalHp);
     EXPECT_EQ(played->ends, 1);
     EXPECT_FALSE(played->manager->IsPlaying());
     EXPECT_TRUE(played->manager->GetFightResult().IsWon());
@@ -233,7 +139,7 @@ TEST_F(FightPlayTest, ALiteralRecordEndsWithTheSameHitPointsPlayedSpedUpSkippedA
     EXPECT_EQ(played->manager->GetDisplayCreature(2, 4)->GetCurBlood(), 900 - 120);
     EXPECT_TRUE(played->manager->GetDisplayCreature(2, 4)->Figure()->isVisible());
     EXPECT_GT(PlayOut(*played), 0);
-    EXPECT_EQ(played->Hp(), kFinalHp);
+    EXPECT_EQ(played->Hp(), kShuBattleFinalHp);
     EXPECT_EQ(played->ends, 2);
 
     const auto quick = Stage(record, true);
@@ -241,7 +147,7 @@ TEST_F(FightPlayTest, ALiteralRecordEndsWithTheSameHitPointsPlayedSpedUpSkippedA
     const int quickFrames = PlayOut(*quick);
     EXPECT_GT(quickFrames, 0);
     EXPECT_LT(quickFrames, frames * 2 / 3);
-    EXPECT_EQ(quick->Hp(), kFinalHp);
+    EXPECT_EQ(quick->Hp(), kShuBattleFinalHp);
 
     const auto skipped = Stage(record);
     skipped->manager->StartPlay();
@@ -251,14 +157,14 @@ TEST_F(FightPlayTest, ALiteralRecordEndsWithTheSameHitPointsPlayedSpedUpSkippedA
     const int skipFrames = PlayOut(*skipped);
     EXPECT_GT(skipFrames, 0);
     EXPECT_LT(skipFrames, frames / 4);
-    EXPECT_EQ(skipped->Hp(), kFinalHp);
+    EXPECT_EQ(skipped->Hp(), kShuBattleFinalHp);
     EXPECT_EQ(skipped->ends, 1);
     EXPECT_FALSE(skipped->manager->IsStopOrdered());
 }
 
 TEST_F(FightPlayTest, SkipAndReplayAreRefusedOutOfTurn)
 {
-    const auto ring = Stage(Hex(kRecord));
+    const auto ring = Stage(Hex(kShuBattle));
     ring->manager->End();
     EXPECT_FALSE(ring->manager->IsStopOrdered());
     ring->manager->StartPlay();
@@ -274,7 +180,7 @@ TEST_F(FightPlayTest, SkipAndReplayAreRefusedOutOfTurn)
 
 TEST_F(FightPlayTest, WithOneSideMissingTheOtherStillShowsAndPlays)
 {
-    Buffer record = Hex(kRecord);
+    Buffer record = Hex(kShuBattle);
     record[sizeof(SFightRecordHead)] = 3; // the first side's camp
     const auto ring = Stage(record);
     ASSERT_TRUE(ring->laidOut);
@@ -287,7 +193,7 @@ TEST_F(FightPlayTest, WithOneSideMissingTheOtherStillShowsAndPlays)
 
 TEST_F(FightPlayTest, ACutOrChangedRecordIsRefusedOrPlayedToItsEnd)
 {
-    const Buffer record = Hex(kRecord);
+    const Buffer record = Hex(kShuBattle);
     int played = 0;
     const auto tryOut = [&](const Buffer& bytes, const std::string& what) {
         const auto ring = Stage(bytes, true);
@@ -313,7 +219,7 @@ TEST_F(FightPlayTest, ACutOrChangedRecordIsRefusedOrPlayedToItsEnd)
 TEST_F(FightPlayTest, ALongRunOfPacketsWithoutAnimationEndsAtOnce)
 {
     CFightPlayMgr source(nullptr, nullptr);
-    ASSERT_TRUE(CFightParser(Hex(kRecord)).Parser(source));
+    ASSERT_TRUE(CFightParser(Hex(kShuBattle)).Parser(source));
     const auto ring = engine::make<Ring>();
     engine::director().runningScene()->addChild(ring);
     ring->manager->SetLeftMatrix(source.GetLeftMatrix());
@@ -333,7 +239,7 @@ TEST_F(FightPlayTest, ALongRunOfPacketsWithoutAnimationEndsAtOnce)
 
 TEST_F(FightPlayTest, LeavingTheStageInMidAttackIsSafe)
 {
-    auto ring = Stage(Hex(kRecord));
+    auto ring = Stage(Hex(kShuBattle));
     ring->manager->StartPlay();
     stage.Step(Player::kFramesPerSecond * 2);
     ring->removeFromParent();
@@ -446,7 +352,7 @@ TEST_F(FightPlayTest, HurtsStackTheirNumbersAndStatusesShowTheOldestLeft)
 
 TEST_F(FightPlayTest, TheSpeedUpDividesTheScaledTimes)
 {
-    const auto ring = Stage(Hex(kRecord));
+    const auto ring = Stage(Hex(kShuBattle));
     CFightPlay& play = *ring->manager->Player();
     CDisplayCreature& creature = *ring->manager->GetLeftCampFightCreature(0);
     EXPECT_FLOAT_EQ(CFightPlay(nullptr, nullptr).ShortDelay(), CFightPlay::kFirstShortDelay);

@@ -3,6 +3,7 @@
 #include "core/scenes/AreaScene.h"
 #include "core/scenes/ArenaScene.h"
 #include "core/scenes/ExpeditionScene.h"
+#include "core/scenes/FightScene.h"
 #include "world/city/GameScene.h"
 
 engine::Ref<engine::Scene> BuildSceneOf(const SSceneOrder& order)
@@ -16,6 +17,14 @@ engine::Ref<engine::Scene> BuildSceneOf(const SSceneOrder& order)
         return CExpeditionScene::Scene();
     case en_SceneClass_Arena:
         return CArenaScene::Scene();
+    case en_SceneClass_AreaFight:
+        return CAreaFightScene::Scene();
+    case en_SceneClass_ExpeditionFight:
+        return CExpeditionFightScene::Scene();
+    case en_SceneClass_BattleFight:
+        return CBattleFightScene::Scene();
+    case en_SceneClass_ArenaFight:
+        return CArenaFightScene::Scene();
     default:
         return nullptr;
     }

@@ -33,6 +33,7 @@
 #include "windows/hero/ScienceWnd.h"
 #include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/TollGateStarSortWnd.h"
+#include "world/battle/RingWnd.h"
 #include "world/maps/ExpeditionMapWnd.h"
 
 std::vector<SWindowClass> WindowTable()
@@ -66,6 +67,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
+        WindowClass<CRingWnd>(WndId::Ring),
         WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
         WindowClass<CFightResultWnd>(WndId::FightResult),
         WindowClass<CCustomsWnd>(WndId::Customs),

@@ -335,6 +335,9 @@ bool CPromptWnd::OnQuote(unsigned event, const WndArg& arg)
     case PromptEvent::MasterId:
         m_masterId = arg.First();
         return true;
+    case PromptEvent::BuyVip:
+        PromptBuyVip();
+        return true;
     default:
         return true;
     }

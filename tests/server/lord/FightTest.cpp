@@ -103,8 +103,8 @@ Tally Check(const Buffer& record, const FightOutcome& outcome, const FightSide& 
 
 TEST(Fight, NineAgainstNineWithAreaSkillsDecodesAndItsNumbersAddUp)
 {
-    const FightSide left = Army({3102, 3105, 3108, 3100, 3101, 3103, 3104, 3106, 3109});
-    const FightSide right = Army({3107, 3102, 3105, 3108, 3100, 3101, 3103, 3104, 3106});
+    const FightSide left = Army({103, 106, 109, 101, 102, 104, 105, 107, 110});
+    const FightSide right = Army({108, 103, 106, 109, 101, 102, 104, 105, 107});
     FightOutcome outcome;
     const Buffer record = ComposeFight(left, right, 7, {.silver = 500, .goods = {1013}}, outcome);
     const Tally tally = Check(record, outcome, left, right);
@@ -126,7 +126,7 @@ TEST(Fight, NineAgainstNineWithAreaSkillsDecodesAndItsNumbersAddUp)
 
 TEST(Fight, TheSameSeedGivesTheSameBattleAndPrizesOnlyAWin)
 {
-    const FightSide strong = Army({3102, 3102, 3102});
+    const FightSide strong = Army({103, 103, 103});
     FightSide weak = Army({-1});
     weak.fighters[0].hpMax = weak.fighters[0].hp = 50;
     const FightPrize prize{.silver = 300, .gold = 2, .repute = 9, .goods = {1013, 1024}};
@@ -179,8 +179,13 @@ TEST(Fight, TheGatesUseEveryAttackCodeHurtKindAndStatus)
         (outcome.IsWon() ? won : lost)++;
         for (const auto& packet : tally.packets) {
             codes.insert(packet->attackCode);
-            for (const SVictimContext& victim : packet->victims)
+            for (const SVictimContext& victim : packet->victims) {
                 hurtKinds.insert(victim.hurtKind);
+                // The client's block marker goes with a block or a warded status, never with a dodge.
+                if (victim.hurtKind == HurtKind::Dodge || victim.hurtKind == HurtKind::Blocked) {
+                    EXPECT_EQ(victim.hurtValue != 0, victim.hurtKind == HurtKind::Blocked);
+                }
+            }
             for (const SCampStates& camp : packet->campStates)
                 for (const SCreatureState& creature : camp.creatures)
                     for (const SStatusInfo& status : creature.statuses)

@@ -1,0 +1,275 @@
+#include "IMessageDispatch.h"
+#include "SceneTag.h"
+#include "SoundId.h"
+#include "core/GlobalClient.h"
+#include "core/events/Subscriptions.h"
+#include "core/net/Send.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "protocol/Actions.h"
+#include "protocol/Messages.h"
+#include "protocol/Request.h"
+#include "server/Lord.h"
+#include "server/lord/Gates.h"
+#include "tests/support/Journey.h"
+#include "ui/Windows.h"
+#include "ui/widgets/XButton.h"
+#include "ui/widgets/XViewbox.h"
+#include "windows/city/MenuWnd.h"
+#include "windows/hero/CustomsWnd.h"
+#include "world/battle/DisplayCreature.h"
+#include "world/battle/FightRecord.h"
+#include "world/battle/RingWnd.h"
+#include "world/maps/ExpeditionMapWnd.h"
+#include "world/maps/MapState.h"
+
+#include <cstdlib>
+#include <map>
+
+using namespace ::testing;
+
+namespace {
+
+using Customs = CCustomsWnd;
+using Hp = std::map<std::pair<int, int>, int>;
+
+/// A battle's record can take a few minutes of game time to play.
+constexpr double kBattlePatience = 600;
+
+/// Hears the battle records that reach the client, beside the battle sink.
+struct BattleEar final : IMessageRootDispatchSink {
+    BattleEar() { g_GlobalClient.GetMessageDispatch()->AddMessageSink(MainId::Battle, this); }
+    ~BattleEar() { g_GlobalClient.GetMessageDispatch()->DelMessageSink(MainId::Battle, this); }
+    void OnRecv(Bytes message) override
+    {
+        records.push_back(Buffer(message.begin() + sizeof(SMessageHead), message.end()));
+    }
+
+    std::vector<Buffer> records;
+};
+
+/// The life that each creature of the record has left after its last packet, by camp and location.
+Hp FinalHp(const Buffer& record)
+{
+    struct Tally : CFightPlayMgr {
+        Tally() : CFightPlayMgr(nullptr, nullptr) {}
+        void SetLeftMatrix(engine::Ref<CFightMatrix> side) override { sides.push_back(side); }
+        void SetRightMatrix(engine::Ref<CFightMatrix> side) override { sides.push_back(side); }
+        void InsertFightPaketList(engine::Ref<CFightPaket> packet) override { packets.push_back(packet); }
+        std::vector<engine::Ref<CFightMatrix>> sides;
+        std::vector<engine::Ref<CFightPaket>> packets;
+    } tally;
+    Hp hp;
+    Hp hpMax;
+    if (!CFightParser(record).Parser(tally))
+        return hp;
+    for (const auto& side : tally.sides)
+        for (const auto& creature : side->Creatures()) {
+            hp[{side->GetCamp(), creature->location}] = creature->hp;
+            hpMax[{side->GetCamp(), creature->location}] = creature->hpMax;
+        }
+    for (const auto& packet : tally.packets)
+        for (const SVictimContext& victim : packet->victims)
+            if (hp.contains({victim.camp, victim.location}))
+                hp[{victim.camp, victim.location}] = std::clamp(hp[{victim.camp, victim.location}] - victim.hpLost, 0,
+                                                                hpMax[{victim.camp, victim.location}]);
+    return hp;
+}
+
+class Battle : public Journey {
+protected:
+    Battle()
+    {
+        g_ExpedtionData = {};
+        g_ExpeditionUnlockData = {};
+        g_BattleData = {};
+        g_bQuicken = 0;
+    }
+
+    static constexpr int kFrontierCity = server::ExpeditionCityId(2, 4);
+
+    /// Opens the gate map of that city, with that mode chosen.
+    [[nodiscard]] Result OpenCity(int city, int mode = 1)
+    {
+        if (auto result = EnterCity(); !result)
+            return result;
+        m_ear.emplace();
+        m_hearing.emplace();
+        m_hearing->OnResponse(Response::FightEnd, en_Src_Type_ID_PkFight, {}, [this](const IEvent& event) {
+            if (const auto grade = Decode<int32_t>(event.GetContext()))
+                m_grades.push_back(*grade);
+        });
+        Tap({WndId::Menu, CMenuWnd::kExpedition});
+        if (auto result = WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); }); !result)
+            return result;
+        Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, city});
+        if (auto result = WaitUntil([this] { return IsOpen(WndId::Customs); }); !result)
+            return result;
+        if (mode != 1)
+            Tap({WndId::Customs, Customs::kModes, mode});
+        Wait(1);
+        return AssertionSuccess();
+    }
+
+    /// Attacks the gate in that slot and waits until its battle is laid out on the fight scene.
+    [[nodiscard]] Result Attack(const TagPath& slotAttack)
+    {
+        Tap(slotAttack);
+        if (auto result = WaitUntil([this] { return !m_ear->records.empty(); }); !result)
+            return result;
+        if (auto result = WaitForScene(en_NodeIdentify_ExpedtionFightScene); !result)
+            return result;
+        return WaitUntil([this] { return IsOpen(WndId::Ring); });
+    }
+
+    [[nodiscard]] Result WatchToTheEnd(size_t ends = 1)
+    {
+        return WaitUntil([&] { return m_grades.size() >= ends; }, kBattlePatience);
+    }
+
+    static CRingWnd& Ring() { return *FindWnd<CRingWnd>(WndId::Ring); }
+
+    /// The life of each field creature as the screen shows it.
+    static Hp FieldHp()
+    {
+        Hp hp;
+        const CFightPlayMgr& manager = *Ring().GetPlayMgr();
+        for (int i = 0; i < manager.GetLeftCampFightCreatureNum(); ++i)
+            if (const CDisplayCreature* creature = manager.GetLeftCampFightCreature(i))
+                hp[{creature->GetCamp(), creature->GetLoc()}] = creature->GetCurBlood();
+        for (int i = 0; i < manager.GetRightCampFightCreatureNum(); ++i)
+            if (const CDisplayCreature* creature = manager.GetRightCampFightCreature(i))
+                hp[{creature->GetCamp(), creature->GetLoc()}] = creature->GetCurBlood();
+        return hp;
+    }
+
+    /// Leaves the battle as the result window's button does, and waits for the gate map.
+    [[nodiscard]] Result GoBack()
+    {
+        SendRequest(Request::LeaveFight, 2);
+        if (auto result = WaitForScene(en_NodeIdentify_ExpedtionScene); !result)
+            return result;
+        return WaitUntil([this] { return IsOpen(WndId::Customs); });
+    }
+
+    void Look(const std::string& name)
+    {
+        if (const char* folder = std::getenv("MARROWIND_SHOTS"))
+            Shot(std::string(folder) + "/battle-" + name + ".png");
+    }
+
+    std::optional<BattleEar> m_ear;
+    std::optional<Subscriptions> m_hearing;
+    std::vector<int> m_grades;
+};
+
+TEST_F(Battle, AWonGateIsPlayedOnTheFightSceneToItsResultAndTheGateMapComesBack)
+{
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    const std::string lordName = ToUtf8(GetLord().Name());
+    ASSERT_TRUE(Attack({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack}));
+    const Hp expected = FinalHp(m_ear->records.front());
+    ASSERT_FALSE(expected.empty());
+
+    // Both sides stand on their grids under their names and heads, before the first blow.
+    EXPECT_EQ(Ring().SideName(FightCamp::Left)->text(), lordName);
+    EXPECT_THAT(Ring().SideLevel(FightCamp::Left)->text(), StartsWith("LV."));
+    EXPECT_THAT(Ring().SideName(FightCamp::Right)->text(), Not(IsEmpty()));
+    EXPECT_TRUE(Ring().SideHead(FightCamp::Left)->GetContextPic());
+    EXPECT_TRUE(Ring().SideHead(FightCamp::Right)->GetContextPic());
+    EXPECT_EQ(FieldHp().size(), expected.size());
+    EXPECT_EQ(Ring().GetMapID(), 7324) << "the picture of the city";
+    EXPECT_THAT(Pictures({WndId::Ring, CRingWnd::kQuicken}), Contains(EndsWith("fight/x1.png")));
+    Wait(0.5);
+    EXPECT_FALSE(Ring().GetPlayMgr()->IsPlaying()) << "the battle waits a second";
+    Look("start");
+    Wait(3);
+    EXPECT_TRUE(Ring().GetPlayMgr()->IsPlaying());
+    Look("under-way");
+    GetPlayer().Press(engine::Key::Back);
+    Settle();
+    ASSERT_FALSE(GetPlayer().Dialogs().empty());
+    EXPECT_EQ(GetPlayer().Dialogs().back().title, "退出窗口") << "the back key asks whether to leave the game";
+
+    ASSERT_TRUE(WatchToTheEnd());
+    EXPECT_THAT(m_grades.front(), AllOf(Ge(0), Le(kLastWonGrade)));
+    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_THAT(engine::audio().lastEffect(), EndsWith("won.wav")) << "the sound of a win";
+    Wait(1);
+    Look("won");
+
+    ASSERT_TRUE(GoBack());
+    EXPECT_EQ(g_ExpedtionData.cityId, kFrontierCity);
+}
+
+TEST_F(Battle, ALostGateIsPlayedToItsEndAndTheGateMapComesBack)
+{
+    const int city = server::ExpeditionCityId(2, 1);
+    ASSERT_TRUE(OpenCity(city, 3));
+    ASSERT_TRUE(Attack({WndId::Customs, Customs::kFirstPage, 5, Customs::kAttack}));
+    const Hp expected = FinalHp(m_ear->records.front());
+    EXPECT_EQ(Ring().GetMapID(), 7321);
+    Wait(4);
+    Look("hard-gate");
+
+    ASSERT_TRUE(WatchToTheEnd());
+    EXPECT_GE(m_grades.front(), CRingWnd::kFirstLostGrade);
+    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_THAT(engine::audio().lastEffect(), EndsWith("lost.wav")) << "the sound of a loss";
+    Look("lost");
+    ASSERT_TRUE(GoBack());
+}
+
+TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
+{
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    ASSERT_TRUE(Attack({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack}));
+    const Hp expected = FinalHp(m_ear->records.front());
+    const auto played = [this](auto&& watch) {
+        const double start = engine::director().time();
+        watch();
+        return engine::director().time() - start;
+    };
+
+    // Sped up from the start.
+    Tap({WndId::Ring, CRingWnd::kQuicken});
+    EXPECT_EQ(g_bQuicken, 1);
+    EXPECT_THAT(Pictures({WndId::Ring, CRingWnd::kQuicken}), Contains(EndsWith("fight/x2.png")));
+    const double quick = played([&] { ASSERT_TRUE(WatchToTheEnd(1)); });
+    EXPECT_EQ(FieldHp(), expected);
+
+    // Replayed at speed 1, as the result window's replay button does.
+    Tap({WndId::Ring, CRingWnd::kQuicken});
+    EXPECT_EQ(g_bQuicken, 0);
+    Ring().Repeat();
+    EXPECT_NE(FieldHp(), expected) << "the field starts over";
+    const double slow = played([&] { ASSERT_TRUE(WatchToTheEnd(2)); });
+    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_LT(quick, slow * 0.8);
+
+    // Replayed and skipped in mid-battle: the VIP lord may.
+    Ring().Repeat();
+    Wait(2);
+    Tap({WndId::Ring, CRingWnd::kJump});
+    const double skipped = played([&] { ASSERT_TRUE(WatchToTheEnd(3)); });
+    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_LT(skipped, slow / 4);
+    EXPECT_THAT(m_grades, ElementsAre(m_grades.front(), m_grades.front(), m_grades.front()));
+    Look("skipped");
+}
+
+TEST_F(Battle, ALateCityWarnsOfWeakHeroesAboveTheField)
+{
+    ASSERT_TRUE(EnterCity());
+    server::SettleGate(GetLord(), server::GateId(kFrontierCity, 1, 10), true, 1);
+    const int city = server::ExpeditionCityId(3, 1);
+    ASSERT_TRUE(OpenCity(city));
+    g_GlobalClient.SetWarnsOfHeroLevel(false);
+    ASSERT_TRUE(Attack({WndId::Customs, Customs::kFirstPage, 1, Customs::kAttack}));
+    Wait(1.1);
+    Look("warning");
+    EXPECT_THAT(Text({WndId::Ring, CRingWnd::kWarning}), StartsWith("注意："));
+}
+
+} // namespace

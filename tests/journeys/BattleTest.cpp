@@ -18,6 +18,7 @@
 #include "ui/widgets/XViewbox.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/hero/CustomsWnd.h"
+#include "windows/hero/FightResultWnd.h"
 #include "world/battle/DisplayCreature.h"
 #include "world/battle/FightRecord.h"
 #include "world/battle/RingWnd.h"
@@ -239,17 +240,18 @@ TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
     const double quick = played([&] { ASSERT_TRUE(WatchToTheEnd(1)); });
     EXPECT_EQ(FieldHp(), expected);
 
-    // Replayed at speed 1, as the result window's replay button does.
+    // Replayed at speed 1 by the result window's replay button, which leaves the battle window in sight.
+    Tap({WndId::FightResult, CFightResultWnd::kReplay});
+    EXPECT_FALSE(IsOpen(WndId::FightResult));
+    EXPECT_NE(FieldHp(), expected) << "the field starts over";
     Tap({WndId::Ring, CRingWnd::kQuicken});
     EXPECT_EQ(g_bQuicken, 0);
-    Ring().Repeat();
-    EXPECT_NE(FieldHp(), expected) << "the field starts over";
     const double slow = played([&] { ASSERT_TRUE(WatchToTheEnd(2)); });
     EXPECT_EQ(FieldHp(), expected);
     EXPECT_LT(quick, slow * 0.8);
 
     // Replayed and skipped in mid-battle: the VIP lord may.
-    Ring().Repeat();
+    Tap({WndId::FightResult, CFightResultWnd::kReplay});
     Wait(2);
     Tap({WndId::Ring, CRingWnd::kJump});
     const double skipped = played([&] { ASSERT_TRUE(WatchToTheEnd(3)); });

@@ -167,6 +167,28 @@ TEST_F(FightResult, AWonGateShowsItsStarsPrizesAndFireworksAndLeadsBackToTheGate
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Customs); })) << "back at the gates of the same city";
 }
 
+TEST_F(FightResult, ABattleWindowPlaysTheAttackToItsResultWhoseReplayEndsThereAgain)
+{
+    ASSERT_TRUE(EnterExpedition());
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    Wait(1);
+    Tap({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack});
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionFightScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::FightResult); }, 200));
+    Wait(2.5);
+    Look("fight-won-after-battle");
+    EXPECT_TRUE(IsOpen({WndId::FightResult, Won::kPrizeMark}));
+
+    Tap({WndId::FightResult, Won::kReplay});
+    EXPECT_FALSE(IsOpen(WndId::FightResult));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::FightResult); }, 200)) << "the replay ends in it again";
+    ClearSent();
+    Tap({WndId::FightResult, Won::kConfirm});
+    EXPECT_THAT(Requests(), ElementsAre("64?1=2"));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Customs); }));
+}
+
 TEST_F(FightResult, ALostGateShowsTheLossWindowWhoseHintOpensTheHeroes)
 {
     ASSERT_TRUE(EnterExpedition());

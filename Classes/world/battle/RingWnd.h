@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "ui/XMainWnd.h"
 #include "world/battle/FightPlayMgr.h"
+#include "world/battle/IFightReplay.h"
 #include "world/battle/IPKFightSink.h"
 
 #include <vector>
@@ -26,7 +27,7 @@ enum Id : unsigned {
 };
 }
 
-class CRingWnd : public XMainWnd, public IPKFightSink {
+class CRingWnd : public XMainWnd, public IPKFightSink, public IFightReplay {
 public:
     enum Control { kQuicken = 1, kJump = 2, kWarning = 7 };
     /// The picture on each of the two buttons.
@@ -48,7 +49,7 @@ public:
     void OnFightEnd() override;
 
     /// Plays the battle again; the replay buttons of the result windows call this.
-    void Repeat();
+    void Repeat() override;
     /// Lets go of the play manager.
     void Release();
 

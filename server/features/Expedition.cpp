@@ -91,7 +91,7 @@ void Attack(Session& session, int gateId)
                                        static_cast<uint32_t>(gateId) * 7919u + ++campaign.attacks, prize, outcome);
     session.StartLoad(LoadKind::EntryExpeditionFight);
     SendBattle(session, record);
-    const GateWon change = SettleGate(lord, gateId, outcome.IsWon(), outcome.grade + 1);
+    const GateWon change = SettleGate(lord, gateId, outcome.IsWon(), outcome.grade);
     if (change.newCity != 0)
         campaign.newCity = change.newCity;
     if (outcome.IsWon()) {

@@ -378,7 +378,8 @@ Buffer ComposeFight(const FightSide& left, const FightSide& right, uint32_t seed
     battle.Fight();
 
     outcome = {};
-    outcome.grade = battle.RightBeaten() ? std::min(battle.Fallen(0), kLastWonGrade) : kLostGrade;
+    // 1, the best, for a win without a fallen hero: the result window shows it as five stars, and the gate keeps it.
+    outcome.grade = battle.RightBeaten() ? std::min(battle.Fallen(0) + 1, kLastWonGrade) : kLostGrade;
     outcome.bouts = battle.Bouts();
     outcome.packets = battle.PacketCount();
     for (const Warrior& warrior : battle.SideOf(0))

@@ -177,6 +177,8 @@ TEST_F(FightResult, ABattleWindowPlaysTheAttackToItsResultWhoseReplayEndsThereAg
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::FightResult); }, 200));
     Wait(2.5);
     Look("fight-won-after-battle");
+    EXPECT_EQ(StarsShown(), Won::StarsOf(FindWnd<Won>(WndId::FightResult)->GetResult().grade));
+    EXPECT_GE(StarsShown(), 1) << "every win has its stars";
     EXPECT_TRUE(IsOpen({WndId::FightResult, Won::kPrizeMark}));
 
     Tap({WndId::FightResult, Won::kReplay});

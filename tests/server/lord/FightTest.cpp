@@ -135,7 +135,7 @@ TEST(Fight, TheSameSeedGivesTheSameBattleAndPrizesOnlyAWin)
     FightOutcome second;
     EXPECT_EQ(ComposeFight(strong, weak, 11, prize, first), ComposeFight(strong, weak, 11, prize, second));
     ASSERT_TRUE(first.IsWon());
-    EXPECT_EQ(first.grade, 0);
+    EXPECT_EQ(first.grade, 1) << "the best grade";
     const Tally won = Check(ComposeFight(strong, weak, 11, prize, first), first, strong, weak);
     EXPECT_EQ(std::tie(won.result.silver, won.result.gold, won.result.repute), std::make_tuple(300, 2, 9));
     EXPECT_THAT(won.result.goods, testing::ElementsAre(1013, 1024));

@@ -223,11 +223,18 @@ TEST_F(FightResult, AttackingAgainFromTheWinSendsTheSameGate)
     BattleEar ear;
     Tap({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack});
     SFightResult result = FightOnStage(ear, en_NodeIdentify_ExpedtionFightScene);
-    // Two heroes fell: four stars.
+    // Two heroes fell: four stars; and the prizes that the practice server never gives.
     result.grade = 2;
+    result.bonus = 30;
+    result.flags = 5;
+    result.armyOrders = 2;
     ShowResult(result);
     Wait(2);
     EXPECT_EQ(StarsShown(), 4);
+    EXPECT_EQ(Text({WndId::FightResult, Won::kBonus}), "+30");
+    EXPECT_TRUE(IsOpen({WndId::FightResult, Won::kBonusMark}));
+    EXPECT_TRUE(Shows(WndId::FightResult, "+5"));
+    EXPECT_TRUE(Shows(WndId::FightResult, "+2"));
     Look("fight-won-4stars");
     ASSERT_EQ(Won::CanAttackAgain(), Find<XButton>({WndId::FightResult, Won::kAttackAgain})->IsEnabled());
     if (!Won::CanAttackAgain())

@@ -1,37 +1,19 @@
 #include "SceneTag.h"
 #include "benchmarks/Frames.h"
-#include "server/lord/Gates.h"
-#include "tests/support/Journey.h"
-#include "windows/city/MenuWnd.h"
+#include "tests/support/CampaignJourney.h"
 #include "windows/hero/CustomsWnd.h"
-#include "world/maps/ExpeditionMapWnd.h"
-#include "world/maps/MapState.h"
 
 namespace {
 
 constexpr int kFrames = 300;
 
 /// The whole client on its way from the gate map into a battle and on to the battle's result.
-class Campaign : public Journey {
+class Campaign : public CampaignJourney {
 public:
-    Campaign()
-    {
-        g_ExpedtionData = {};
-        g_ExpeditionUnlockData = {};
-        g_BattleData = {};
-    }
-
     /// Attacks the frontier city's strongest gate in the first mode and waits for the battle window.
     bool Attack()
     {
-        if (!EnterCity())
-            return false;
-        Tap({WndId::Menu, CMenuWnd::kExpedition});
-        if (!WaitForScene(en_NodeIdentify_ExpedtionScene)
-            || !WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); }))
-            return false;
-        Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, server::ExpeditionCityId(2, 4)});
-        if (!WaitUntil([this] { return IsOpen(WndId::Customs); }))
+        if (!EnterExpedition() || !OpenCity(kFrontierCity))
             return false;
         Wait(1);
         Tap({WndId::Customs, CCustomsWnd::kSecondPage, 5, CCustomsWnd::kAttack});

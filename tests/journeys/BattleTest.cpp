@@ -1,4 +1,3 @@
-#include "IMessageDispatch.h"
 #include "SceneTag.h"
 #include "SoundId.h"
 #include "core/GlobalClient.h"
@@ -8,24 +7,21 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "protocol/Actions.h"
-#include "protocol/Messages.h"
 #include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
-#include "tests/support/Journey.h"
+#include "tests/support/CampaignJourney.h"
+#include "tests/support/DecodedFight.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XViewbox.h"
-#include "windows/city/MenuWnd.h"
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/FightResultWnd.h"
 #include "world/battle/DisplayCreature.h"
 #include "world/battle/FightRecord.h"
 #include "world/battle/RingWnd.h"
-#include "world/maps/ExpeditionMapWnd.h"
 #include "world/maps/MapState.h"
 
-#include <cstdlib>
 #include <map>
 
 using namespace ::testing;
@@ -33,67 +29,19 @@ using namespace ::testing;
 namespace {
 
 using Customs = CCustomsWnd;
-using Hp = std::map<std::pair<int, int>, int>;
+using Hp = FightHp;
 
 /// A battle's record can take a few minutes of game time to play.
 constexpr double kBattlePatience = 600;
 
-/// Hears the battle records that reach the client, beside the battle sink.
-struct BattleEar final : IMessageRootDispatchSink {
-    BattleEar() { g_GlobalClient.GetMessageDispatch()->AddMessageSink(MainId::Battle, this); }
-    ~BattleEar() { g_GlobalClient.GetMessageDispatch()->DelMessageSink(MainId::Battle, this); }
-    void OnRecv(Bytes message) override
-    {
-        records.push_back(Buffer(message.begin() + sizeof(SMessageHead), message.end()));
-    }
-
-    std::vector<Buffer> records;
-};
-
-/// The life that each creature of the record has left after its last packet, by camp and location.
-Hp FinalHp(const Buffer& record)
-{
-    struct Tally : CFightPlayMgr {
-        Tally() : CFightPlayMgr(nullptr, nullptr) {}
-        void SetLeftMatrix(engine::Ref<CFightMatrix> side) override { sides.push_back(side); }
-        void SetRightMatrix(engine::Ref<CFightMatrix> side) override { sides.push_back(side); }
-        void InsertFightPaketList(engine::Ref<CFightPaket> packet) override { packets.push_back(packet); }
-        std::vector<engine::Ref<CFightMatrix>> sides;
-        std::vector<engine::Ref<CFightPaket>> packets;
-    } tally;
-    Hp hp;
-    Hp hpMax;
-    if (!CFightParser(record).Parser(tally))
-        return hp;
-    for (const auto& side : tally.sides)
-        for (const auto& creature : side->Creatures()) {
-            hp[{side->GetCamp(), creature->location}] = creature->hp;
-            hpMax[{side->GetCamp(), creature->location}] = creature->hpMax;
-        }
-    for (const auto& packet : tally.packets)
-        for (const SVictimContext& victim : packet->victims)
-            if (hp.contains({victim.camp, victim.location}))
-                hp[{victim.camp, victim.location}] = std::clamp(hp[{victim.camp, victim.location}] - victim.hpLost, 0,
-                                                                hpMax[{victim.camp, victim.location}]);
-    return hp;
-}
-
-class Battle : public Journey {
+class Battle : public CampaignJourney {
 protected:
-    Battle()
-    {
-        g_ExpedtionData = {};
-        g_ExpeditionUnlockData = {};
-        g_BattleData = {};
-        g_bQuicken = 0;
-    }
-
-    static constexpr int kFrontierCity = server::ExpeditionCityId(2, 4);
+    Battle() { g_bQuicken = 0; }
 
     /// Opens the gate map of that city, with that mode chosen.
-    [[nodiscard]] Result OpenCity(int city, int mode = 1)
+    [[nodiscard]] Result OpenGates(int city, int mode = 1)
     {
-        if (auto result = EnterCity(); !result)
+        if (auto result = EnterExpedition(); !result)
             return result;
         m_ear.emplace();
         m_hearing.emplace();
@@ -101,11 +49,7 @@ protected:
             if (const auto grade = Decode<int32_t>(event.GetContext()))
                 m_grades.push_back(*grade);
         });
-        Tap({WndId::Menu, CMenuWnd::kExpedition});
-        if (auto result = WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); }); !result)
-            return result;
-        Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, city});
-        if (auto result = WaitUntil([this] { return IsOpen(WndId::Customs); }); !result)
+        if (auto result = OpenCity(city); !result)
             return result;
         if (mode != 1)
             Tap({WndId::Customs, Customs::kModes, mode});
@@ -154,12 +98,6 @@ protected:
         return WaitUntil([this] { return IsOpen(WndId::Customs); });
     }
 
-    void Look(const std::string& name)
-    {
-        if (const char* folder = std::getenv("MARROWIND_SHOTS"))
-            Shot(std::string(folder) + "/battle-" + name + ".png");
-    }
-
     std::optional<BattleEar> m_ear;
     std::optional<Subscriptions> m_hearing;
     std::vector<int> m_grades;
@@ -167,10 +105,10 @@ protected:
 
 TEST_F(Battle, AWonGateIsPlayedOnTheFightSceneToItsResultAndTheGateMapComesBack)
 {
-    ASSERT_TRUE(OpenCity(kFrontierCity));
+    ASSERT_TRUE(OpenGates(kFrontierCity));
     const std::string lordName = ToUtf8(GetLord().Name());
     ASSERT_TRUE(Attack({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack}));
-    const Hp expected = FinalHp(m_ear->records.front());
+    const Hp expected = DecodeFight(m_ear->records.front()).FinalHp();
     ASSERT_FALSE(expected.empty());
 
     // Both sides stand on their grids under their names and heads, before the first blow.
@@ -184,10 +122,10 @@ TEST_F(Battle, AWonGateIsPlayedOnTheFightSceneToItsResultAndTheGateMapComesBack)
     EXPECT_THAT(Pictures({WndId::Ring, CRingWnd::kQuicken}), Contains(EndsWith("fight/x1.png")));
     Wait(0.5);
     EXPECT_FALSE(Ring().GetPlayMgr()->IsPlaying()) << "the battle waits a second";
-    Look("start");
+    Look("battle-start");
     Wait(3);
     EXPECT_TRUE(Ring().GetPlayMgr()->IsPlaying());
-    Look("under-way");
+    Look("battle-under-way");
     GetPlayer().Press(engine::Key::Back);
     Settle();
     ASSERT_FALSE(GetPlayer().Dialogs().empty());
@@ -198,7 +136,7 @@ TEST_F(Battle, AWonGateIsPlayedOnTheFightSceneToItsResultAndTheGateMapComesBack)
     EXPECT_EQ(FieldHp(), expected);
     EXPECT_THAT(engine::audio().lastEffect(), EndsWith("won.wav")) << "the sound of a win";
     Wait(1);
-    Look("won");
+    Look("battle-won");
 
     ASSERT_TRUE(GoBack());
     EXPECT_EQ(g_ExpedtionData.cityId, kFrontierCity);
@@ -207,26 +145,26 @@ TEST_F(Battle, AWonGateIsPlayedOnTheFightSceneToItsResultAndTheGateMapComesBack)
 TEST_F(Battle, ALostGateIsPlayedToItsEndAndTheGateMapComesBack)
 {
     const int city = server::ExpeditionCityId(2, 1);
-    ASSERT_TRUE(OpenCity(city, 3));
+    ASSERT_TRUE(OpenGates(city, 3));
     ASSERT_TRUE(Attack({WndId::Customs, Customs::kFirstPage, 5, Customs::kAttack}));
-    const Hp expected = FinalHp(m_ear->records.front());
+    const Hp expected = DecodeFight(m_ear->records.front()).FinalHp();
     EXPECT_EQ(Ring().GetMapID(), 7321);
     Wait(4);
-    Look("hard-gate");
+    Look("battle-hard-gate");
 
     ASSERT_TRUE(WatchToTheEnd());
     EXPECT_GE(m_grades.front(), CRingWnd::kFirstLostGrade);
     EXPECT_EQ(FieldHp(), expected);
     EXPECT_THAT(engine::audio().lastEffect(), EndsWith("lost.wav")) << "the sound of a loss";
-    Look("lost");
+    Look("battle-lost");
     ASSERT_TRUE(GoBack());
 }
 
 TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
 {
-    ASSERT_TRUE(OpenCity(kFrontierCity));
+    ASSERT_TRUE(OpenGates(kFrontierCity));
     ASSERT_TRUE(Attack({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack}));
-    const Hp expected = FinalHp(m_ear->records.front());
+    const Hp expected = DecodeFight(m_ear->records.front()).FinalHp();
     const auto played = [this](auto&& watch) {
         const double start = engine::director().time();
         watch();
@@ -258,7 +196,7 @@ TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
     EXPECT_EQ(FieldHp(), expected);
     EXPECT_LT(skipped, slow / 4);
     EXPECT_THAT(m_grades, ElementsAre(m_grades.front(), m_grades.front(), m_grades.front()));
-    Look("skipped");
+    Look("battle-skipped");
 }
 
 TEST_F(Battle, ALateCityWarnsOfWeakHeroesAboveTheField)
@@ -266,11 +204,11 @@ TEST_F(Battle, ALateCityWarnsOfWeakHeroesAboveTheField)
     ASSERT_TRUE(EnterCity());
     server::SettleGate(GetLord(), server::GateId(kFrontierCity, 1, 10), true, 1);
     const int city = server::ExpeditionCityId(3, 1);
-    ASSERT_TRUE(OpenCity(city));
+    ASSERT_TRUE(OpenGates(city));
     g_GlobalClient.SetWarnsOfHeroLevel(false);
     ASSERT_TRUE(Attack({WndId::Customs, Customs::kFirstPage, 1, Customs::kAttack}));
     Wait(1.1);
-    Look("warning");
+    Look("battle-warning");
     EXPECT_THAT(Text({WndId::Ring, CRingWnd::kWarning}), StartsWith("注意："));
 }
 

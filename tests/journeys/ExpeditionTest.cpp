@@ -1,17 +1,15 @@
-#include "IMessageDispatch.h"
 #include "ITollGatePart.h"
 #include "IWorldMapPart.h"
 #include "SceneTag.h"
-#include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "protocol/Messages.h"
 #include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
 #include "server/lord/Heroes.h"
-#include "tests/support/Journey.h"
+#include "tests/support/CampaignJourney.h"
+#include "tests/support/DecodedFight.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XGrade.h"
@@ -20,12 +18,8 @@
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/CustomsWnd.h"
 #include "world/Lord.h"
-#include "world/battle/FightPlayMgr.h"
-#include "world/battle/FightRecord.h"
 #include "world/maps/ExpeditionMapWnd.h"
 #include "world/maps/MapState.h"
-
-#include <cstdlib>
 
 using namespace ::testing;
 
@@ -34,71 +28,12 @@ namespace {
 using Map = CExpeditionMapWnd;
 using Customs = CCustomsWnd;
 
-/// Hears the battle records that reach the client, beside the battle sink.
-struct BattleEar final : IMessageRootDispatchSink {
-    BattleEar() { g_GlobalClient.GetMessageDispatch()->AddMessageSink(MainId::Battle, this); }
-    ~BattleEar() { g_GlobalClient.GetMessageDispatch()->DelMessageSink(MainId::Battle, this); }
-    void OnRecv(Bytes message) override
-    {
-        records.push_back(Buffer(message.begin() + sizeof(SMessageHead), message.end()));
-    }
-
-    std::vector<Buffer> records;
-};
-
-/// Keeps what a record decodes into.
-struct Decoded : CFightPlayMgr {
-    Decoded() : CFightPlayMgr(nullptr, nullptr) {}
-
-    void SetLeftMatrix(engine::Ref<CFightMatrix> side) override { left = side; }
-    void SetRightMatrix(engine::Ref<CFightMatrix> side) override { right = side; }
-    void InsertFightPaketList(engine::Ref<CFightPaket> packet) override { packets.push_back(packet); }
-    void SetFightResult(SFightResult given) override { result = std::move(given); }
-
-    engine::Ref<CFightMatrix> left;
-    engine::Ref<CFightMatrix> right;
-    std::vector<engine::Ref<CFightPaket>> packets;
-    SFightResult result;
-};
-
-class Expedition : public Journey {
+class Expedition : public CampaignJourney {
 protected:
-    Expedition()
-    {
-        // What an earlier journey of this process left behind.
-        g_ExpedtionData = {};
-        g_ExpeditionUnlockData = {};
-        g_BattleData = {};
-    }
-
-    static constexpr int kFrontierCity = server::ExpeditionCityId(2, 4);
     static constexpr int kNextCity = server::ExpeditionCityId(3, 1);
-
-    [[nodiscard]] Result EnterExpedition()
-    {
-        if (auto result = EnterCity(); !result)
-            return result;
-        Tap({WndId::Menu, CMenuWnd::kExpedition});
-        if (auto result = WaitForScene(en_NodeIdentify_ExpedtionScene); !result)
-            return result;
-        return WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); });
-    }
-
-    [[nodiscard]] Result OpenCity(int city)
-    {
-        Tap({WndId::ExpeditionMap, Map::kStrip, city});
-        return WaitUntil([this] { return IsOpen(WndId::Customs); });
-    }
 
     static Map& TheMap() { return *FindWnd<Map>(WndId::ExpeditionMap); }
     static Customs& TheCustoms() { return *FindWnd<Customs>(WndId::Customs); }
-
-    /// Saves a screen when MARROWIND_SHOTS names a folder.
-    void Look(const std::string& name)
-    {
-        if (const char* folder = std::getenv("MARROWIND_SHOTS"))
-            Shot(std::string(folder) + "/" + name + ".png");
-    }
 };
 
 TEST_F(Expedition, TheMapShowsTheOpenCitiesByChapterAndTheirStars)
@@ -137,11 +72,11 @@ TEST_F(Expedition, AnAttackGoesOutAndItsBattleRecordArrivesWhole)
     Tap({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack});
     EXPECT_THAT(Requests(), Contains("8?1=" + std::to_string(frontier)));
     ASSERT_TRUE(WaitUntil([&] { return !ear.records.empty(); }));
-    Decoded battle;
-    ASSERT_TRUE(CFightParser(ear.records.front()).Parser(battle));
-    ASSERT_TRUE(battle.left && battle.right);
-    EXPECT_EQ(battle.right->Creatures().size(), 9u);
-    EXPECT_TRUE(battle.result.IsWon());
+    const SDecodedFight battle = DecodeFight(ear.records.front());
+    ASSERT_TRUE(battle.accepted);
+    ASSERT_TRUE(battle.Left() && battle.Right());
+    EXPECT_EQ(battle.Right()->Creatures().size(), 9u);
+    EXPECT_TRUE(battle.Result().IsWon());
     Look("attack");
 }
 
@@ -207,10 +142,10 @@ TEST_F(Expedition, ALostGateKeepsItsRatingAndTakesAnAttempt)
     BattleEar ear;
     Tap({WndId::Customs, Customs::kFirstPage, 5, Customs::kAttack});
     ASSERT_TRUE(WaitUntil([&] { return !ear.records.empty(); }));
-    Decoded battle;
-    ASSERT_TRUE(CFightParser(ear.records.front()).Parser(battle));
-    EXPECT_FALSE(battle.result.IsWon());
-    EXPECT_THAT(battle.result.goods, IsEmpty());
+    const SDecodedFight battle = DecodeFight(ear.records.front());
+    ASSERT_TRUE(battle.accepted);
+    EXPECT_FALSE(battle.Result().IsWon());
+    EXPECT_THAT(battle.Result().goods, IsEmpty());
     ASSERT_TRUE(WaitUntil([&] { return gate->GetPropNum(TollGateProp::HitsLeft) == hits - 1; }));
     EXPECT_EQ(gate->GetPropNum(TollGateProp::Rating), rating);
 }
@@ -245,8 +180,7 @@ TEST_F(Expedition, AStrategyIsAskedForOnce)
     EXPECT_TRUE(g_ExpedtionData.watchesStrategy);
     EXPECT_FALSE(strategy->IsEnabled());
     ASSERT_TRUE(WaitUntil([&] { return !ear.records.empty(); }));
-    Decoded battle;
-    EXPECT_TRUE(CFightParser(ear.records.front()).Parser(battle));
+    EXPECT_TRUE(DecodeFight(ear.records.front()).accepted);
 }
 
 TEST_F(Expedition, TheDropOfTheChosenGateOpensItsCard)

@@ -1,33 +1,28 @@
-#include "IMessageDispatch.h"
 #include "ITollGatePart.h"
 #include "SceneTag.h"
-#include "core/GlobalClient.h"
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
 #include "protocol/Messages.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
+#include "tests/support/CampaignJourney.h"
+#include "tests/support/DecodedFight.h"
 #include "tests/support/Hex.h"
-#include "tests/support/Journey.h"
 #include "ui/Windows.h"
 #include "ui/XDesktop.h"
 #include "ui/XMainWnd.h"
 #include "ui/scene/SceneLayer.h"
 #include "ui/widgets/XButton.h"
-#include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/FightResultWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
 #include "windows/hero/TollGateStarSortWnd.h"
-#include "world/battle/FightPlayMgr.h"
 #include "world/battle/FightRecord.h"
 #include "world/battle/IFightReplay.h"
 #include "world/maps/ExpeditionMapWnd.h"
 #include "world/maps/MapState.h"
-
-#include <cstdlib>
 
 using namespace ::testing;
 
@@ -39,73 +34,29 @@ using Won = CFightResultWnd;
 using Lost = CPowerPromoteWnd;
 using News = CBattleNews;
 
-/// Hears the battle records that reach the client, beside the battle sink.
-struct BattleEar final : IMessageRootDispatchSink {
-    BattleEar() { g_GlobalClient.GetMessageDispatch()->AddMessageSink(MainId::Battle, this); }
-    ~BattleEar() { g_GlobalClient.GetMessageDispatch()->DelMessageSink(MainId::Battle, this); }
-    void OnRecv(Bytes message) override
-    {
-        records.push_back(Buffer(message.begin() + sizeof(SMessageHead), message.end()));
-    }
-
-    std::vector<Buffer> records;
-};
-
-/// Keeps the result that a record decodes into.
-struct ResultOnly : CFightPlayMgr {
-    ResultOnly() : CFightPlayMgr(nullptr, nullptr) {}
-    void SetFightResult(SFightResult given) override { result = std::move(given); }
-
-    SFightResult result;
-};
-
 /// The battle window's part at the end of a battle: the replay that the result windows ask for.
 struct StandInRing final : XMainWnd, IFightReplay {
     void Repeat() override { ++replays; }
     int replays = 0;
 };
 
-class FightResult : public Journey {
+class FightResult : public CampaignJourney {
 protected:
-    FightResult()
-    {
-        g_ExpedtionData = {};
-        g_ExpeditionUnlockData = {};
-        g_BattleData = {};
-    }
-
-    static constexpr int kFrontierCity = server::ExpeditionCityId(2, 4);
     static constexpr int kBattle = server::CampaignBattleId(101);
-
-    [[nodiscard]] Result EnterExpedition()
-    {
-        if (auto result = EnterCity(); !result)
-            return result;
-        Tap({WndId::Menu, CMenuWnd::kExpedition});
-        if (auto result = WaitForScene(en_NodeIdentify_ExpedtionScene); !result)
-            return result;
-        return WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); });
-    }
-
-    [[nodiscard]] Result OpenCity(int city)
-    {
-        Tap({WndId::ExpeditionMap, Map::kStrip, city});
-        return WaitUntil([this] { return IsOpen(WndId::Customs); });
-    }
 
     /// Waits for the battle's record and its loading screen, and puts a scene of the fight's kind in its place,
     /// holding a battle window that has played the battle to its end. Answers the battle's result.
     SFightResult FightOnStage(BattleEar& ear, int sceneTag)
     {
         EXPECT_TRUE(WaitUntil([&] { return !ear.records.empty(); }));
-        ResultOnly decoded;
-        EXPECT_TRUE(!ear.records.empty() && CFightParser(ear.records.back()).Parser(decoded));
+        const SDecodedFight decoded = ear.records.empty() ? SDecodedFight{} : DecodeFight(ear.records.back());
+        EXPECT_TRUE(decoded.accepted);
         EXPECT_TRUE(WaitForScene(en_NodeIdentify_LoadSceneEx));
         engine::director().replaceScene(engine::make<CSceneLayer>()->BuildScene(sceneTag, {}));
         EXPECT_TRUE(WaitForScene(sceneTag));
         m_ring = engine::make<StandInRing>();
         RunningDesktop()->addChild(m_ring, 0, WndId::Ring);
-        return decoded.result;
+        return decoded.Result();
     }
 
     /// What window 300 does once its battle is over.
@@ -126,12 +77,6 @@ protected:
             if (dynamic_cast<const engine::ProgressTimer*>(child))
                 ++stars;
         return stars;
-    }
-
-    void Look(const std::string& name)
-    {
-        if (const char* folder = std::getenv("MARROWIND_SHOTS"))
-            Shot(std::string(folder) + "/" + name + ".png");
     }
 
     engine::Ref<StandInRing> m_ring;

@@ -1,14 +1,10 @@
 #include "SceneTag.h"
 #include "server/lord/Gates.h"
-#include "tests/support/Journey.h"
+#include "tests/support/CampaignJourney.h"
 #include "ui/Windows.h"
-#include "windows/city/MenuWnd.h"
 #include "windows/city/OnHookWnd.h"
 #include "windows/hero/CustomsWnd.h"
-#include "world/maps/ExpeditionMapWnd.h"
 #include "world/maps/MapState.h"
-
-#include <cstdlib>
 
 using namespace ::testing;
 
@@ -21,15 +17,8 @@ using OnHook = COnHookWnd;
 constexpr int kChatOnHook = 24;
 enum ChatOnHook { kTimeLeft = 1, kFightsLeft = 2, kStatus = 3 };
 
-class OnHookRun : public Journey {
+class OnHookRun : public CampaignJourney {
 protected:
-    OnHookRun()
-    {
-        g_ExpedtionData = {};
-        g_ExpeditionUnlockData = {};
-        g_BattleData = {};
-    }
-
     static constexpr int kCity = server::ExpeditionCityId(2, 1);
     /// Beaten with the best rating, so that it may be put on hook.
     static constexpr int kGate = server::GateId(kCity, 1, 8);
@@ -37,13 +26,9 @@ protected:
     /// Opens the on-hook setup of that gate from the gate map.
     [[nodiscard]] Result OpenSetup()
     {
-        if (auto result = EnterCity(); !result)
+        if (auto result = EnterExpedition(); !result)
             return result;
-        Tap({WndId::Menu, CMenuWnd::kExpedition});
-        if (auto result = WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); }); !result)
-            return result;
-        Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, kCity});
-        if (auto result = WaitUntil([this] { return IsOpen(WndId::Customs); }); !result)
+        if (auto result = OpenCity(kCity); !result)
             return result;
         Wait(1);
         Tap({WndId::Customs, Customs::kSecondPage, 3, Customs::kGatePicture});
@@ -52,12 +37,6 @@ protected:
         Tap({WndId::Customs, Customs::kActions, Customs::kOnHook});
         EXPECT_THAT(Requests(), ElementsAre("95?1=" + std::to_string(kGate)));
         return WaitUntil([this] { return IsOpen(WndId::OnHook); });
-    }
-
-    void Look(const std::string& name)
-    {
-        if (const char* folder = std::getenv("MARROWIND_SHOTS"))
-            Shot(std::string(folder) + "/" + name + ".png");
     }
 };
 

@@ -1,5 +1,7 @@
 #include "tests/support/Journey.h"
 
+#include <cstdlib>
+
 #include "core/GlobalClient.h"
 #include "core/net/ClientSocketMgr.h"
 #include "core/net/LoginSocketSink.h"
@@ -183,6 +185,12 @@ void Journey::Type(const TagPath& path, std::string_view text, Where where)
 void Journey::Shot(const std::string& pngFile)
 {
     EXPECT_TRUE(m_player->SaveScreenshot(pngFile)) << pngFile;
+}
+
+void Journey::Look(const std::string& name)
+{
+    if (const char* folder = std::getenv("MARROWIND_SHOTS"))
+        Shot(std::string(folder) + "/" + name + ".png");
 }
 
 std::vector<std::string> Journey::Requests() const

@@ -103,6 +103,8 @@ protected:
     std::vector<std::string> Pictures(const TagPath& path) const;
     std::string Picture(const TagPath& path) const;
     void Shot(const std::string& pngFile);
+    /// Saves the screen as NAME.png in the folder that MARROWIND_SHOTS names, if it names one.
+    void Look(const std::string& name);
 
     // The wire
 

@@ -1,7 +1,7 @@
 #include "world/battle/FightRecord.h"
 #include "core/text/Gbk.h"
+#include "tests/support/DecodedFight.h"
 #include "tests/support/Hex.h"
-#include "world/battle/FightPlayMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -9,23 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Keeps what the decoder hands over.
-struct Target : CFightPlayMgr {
-    Target() : CFightPlayMgr(nullptr, nullptr) {}
-
-    void SetLeftMatrix(engine::Ref<CFightMatrix> side) override { left.push_back(side); }
-    void SetRightMatrix(engine::Ref<CFightMatrix> side) override { right.push_back(side); }
-    void InsertFightPaketList(engine::Ref<CFightPaket> packet) override { packets.push_back(packet); }
-    void SetFightResult(SFightResult given) override { results.push_back(std::move(given)); }
-
-    bool Empty() const { return left.empty() && right.empty() && packets.empty() && results.empty(); }
-
-    std::vector<engine::Ref<CFightMatrix>> left;
-    std::vector<engine::Ref<CFightMatrix>> right;
-    std::vector<engine::Ref<CFightPaket>> packets;
-    std::vector<SFightResult> results;
-};
 
 Buffer Name(std::string_view text)
 {
@@ -67,9 +50,10 @@ TEST(FightRecord, ALiteralRecordDecodesFieldByField)
 {
     Buffer bytes = WholeRecord();
     bytes.push_back(0xee); // a lone byte after the last goods id
-    Target target;
+    SDecodedFight target;
+    CFightRecorder recorder(target);
     CFightParser parser(bytes);
-    ASSERT_TRUE(parser.Parser(target));
+    ASSERT_TRUE(parser.Parser(recorder));
     EXPECT_EQ(parser.GetHeadA(), 5);
     EXPECT_EQ(parser.GetHeadB(), 6);
 
@@ -129,12 +113,12 @@ TEST(FightRecord, ACutRecordIsRefusedAtEveryLengthAndHandsOverNothing)
     // Less the goods id, the result's fixed part is the last thing a record needs.
     const size_t needed = whole.size() - 2;
     for (size_t length = 0; length < needed; ++length) {
-        Target target;
-        EXPECT_FALSE(CFightParser(Bytes(whole).first(length)).Parser(target)) << length;
+        SDecodedFight target = DecodeFight(Bytes(whole).first(length));
+        EXPECT_FALSE(target.accepted) << length;
         EXPECT_TRUE(target.Empty()) << length;
     }
-    Target target;
-    ASSERT_TRUE(CFightParser(Bytes(whole).first(needed)).Parser(target));
+    SDecodedFight target = DecodeFight(Bytes(whole).first(needed));
+    ASSERT_TRUE(target.accepted);
     EXPECT_THAT(target.results.at(0).goods, IsEmpty());
 }
 
@@ -149,29 +133,29 @@ TEST(FightRecord, RefusesNoCreaturesFewerThanOnePacketAndAnOverlongRecord)
         {"negative count", Record(Side(1, "Wei", kZhao), Side(2, "Shu", kMa), "ffff", kPacket)},
     };
     for (const auto& c : refused) {
-        Target target;
-        EXPECT_FALSE(CFightParser(c.record).Parser(target)) << c.what;
+        SDecodedFight target = DecodeFight(c.record);
+        EXPECT_FALSE(target.accepted) << c.what;
         EXPECT_TRUE(target.Empty()) << c.what;
     }
 
     Buffer overlong = WholeRecord();
     overlong.resize(kMaxFightRecordBytes + 1, 0);
-    Target target;
-    EXPECT_FALSE(CFightParser(overlong).Parser(target));
+    SDecodedFight target = DecodeFight(overlong);
+    EXPECT_FALSE(target.accepted);
     overlong.resize(kMaxFightRecordBytes);
-    EXPECT_TRUE(CFightParser(overlong).Parser(target));
+    EXPECT_TRUE(DecodeFight(overlong).accepted);
 }
 
 TEST(FightRecord, SidesGoByTheirCampAndASecondOfOneCampReplacesTheFirst)
 {
-    Target twice;
-    ASSERT_TRUE(CFightParser(Record(Side(2, "Wei", kZhao), Side(2, "Shu", kMa), "0100", kPacket)).Parser(twice));
+    SDecodedFight twice = DecodeFight(Record(Side(2, "Wei", kZhao), Side(2, "Shu", kMa), "0100", kPacket));
+    ASSERT_TRUE(twice.accepted);
     EXPECT_THAT(twice.left, IsEmpty());
     ASSERT_EQ(twice.right.size(), 1u);
     EXPECT_EQ(twice.right[0]->GetName(), "Shu");
 
-    Target stranger;
-    ASSERT_TRUE(CFightParser(Record(Side(3, "Wei", kZhao), Side(1, "Shu", kMa), "0100", kPacket)).Parser(stranger));
+    SDecodedFight stranger = DecodeFight(Record(Side(3, "Wei", kZhao), Side(1, "Shu", kMa), "0100", kPacket));
+    ASSERT_TRUE(stranger.accepted);
     EXPECT_THAT(stranger.right, IsEmpty());
     ASSERT_EQ(stranger.left.size(), 1u);
     EXPECT_EQ(stranger.left[0]->GetName(), "Shu");
@@ -179,9 +163,9 @@ TEST(FightRecord, SidesGoByTheirCampAndASecondOfOneCampReplacesTheFirst)
 
 TEST(FightRecord, ASideKeepsSixteenBytesOfItsNameAndAGridCellFollowsItsLocation)
 {
-    Target target;
     const std::string name = "一二三四五六七八九十"_gbk;
-    ASSERT_TRUE(CFightParser(Record(Side(1, name, kZhao), Side(2, "Shu", kMa), "0100", kPacket)).Parser(target));
+    SDecodedFight target = DecodeFight(Record(Side(1, name, kZhao), Side(2, "Shu", kMa), "0100", kPacket));
+    ASSERT_TRUE(target.accepted);
     EXPECT_EQ(ToUtf8(target.left.at(0)->GetName()), "一二三四五六七八");
 
     CFightMatrix side;

@@ -2,8 +2,7 @@
 
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
-#include "world/battle/FightPlayMgr.h"
-#include "world/battle/FightRecord.h"
+#include "tests/support/DecodedFight.h"
 
 #include <gmock/gmock.h>
 
@@ -14,33 +13,6 @@ namespace {
 
 using namespace server;
 using testing::IsSupersetOf;
-
-/// Plays the decoded record with nothing but its numbers: each victim's life changes by its loss, within 0 and its
-/// maximum.
-/// What a record holds, as the decoder hands it over.
-struct Tally {
-    /// The life of each creature by camp and location, after the last packet.
-    std::map<std::pair<int, int>, int> Play() const
-    {
-        std::map<std::pair<int, int>, int> hp;
-        std::map<std::pair<int, int>, int> hpMax;
-        for (const auto& side : sides)
-            for (const auto& creature : side->Creatures()) {
-                hp[{side->GetCamp(), creature->location}] = creature->hp;
-                hpMax[{side->GetCamp(), creature->location}] = creature->hpMax;
-            }
-        for (const auto& packet : packets)
-            for (const SVictimContext& victim : packet->victims) {
-                const std::pair key{victim.camp, victim.location};
-                hp.at(key) = std::clamp(hp.at(key) - victim.hpLost, 0, hpMax.at(key));
-            }
-        return hp;
-    }
-
-    std::array<engine::Ref<CFightMatrix>, 2> sides;
-    std::vector<engine::Ref<CFightPaket>> packets;
-    SFightResult result;
-};
 
 Fighter Soldier(int location, int skill, int hp = 900, int attack = 120)
 {
@@ -67,30 +39,17 @@ FightSide Army(const std::vector<int>& skills)
     return side;
 }
 
-/// Keeps what the decoder hands over in a tally.
-struct Recorder : CFightPlayMgr {
-    explicit Recorder(Tally& tally) : CFightPlayMgr(nullptr, nullptr), tally(tally) {}
-
-    void SetLeftMatrix(engine::Ref<CFightMatrix> side) override { tally.sides[0] = side; }
-    void SetRightMatrix(engine::Ref<CFightMatrix> side) override { tally.sides[1] = side; }
-    void InsertFightPaketList(engine::Ref<CFightPaket> packet) override { tally.packets.push_back(packet); }
-    void SetFightResult(SFightResult given) override { tally.result = std::move(given); }
-
-    Tally& tally;
-};
-
 /// Decodes the record, checks that its numbers add up to the outcome, and gives what was decoded.
-Tally Check(const Buffer& record, const FightOutcome& outcome, const FightSide& left, const FightSide& right)
+SDecodedFight Check(const Buffer& record, const FightOutcome& outcome, const FightSide& left, const FightSide& right)
 {
-    Tally tally;
     EXPECT_LE(record.size(), kMaxFightRecordBytes);
-    Recorder recorder(tally);
-    EXPECT_TRUE(CFightParser(record).Parser(recorder));
-    if (!tally.sides[0] || !tally.sides[1])
+    SDecodedFight tally = DecodeFight(record);
+    EXPECT_TRUE(tally.accepted);
+    if (!tally.Left() || !tally.Right())
         return tally;
-    EXPECT_EQ(tally.result.grade, outcome.grade);
+    EXPECT_EQ(tally.Result().grade, outcome.grade);
     EXPECT_EQ(std::ssize(tally.packets), outcome.packets);
-    const auto hp = tally.Play();
+    const FightHp hp = tally.FinalHp();
     for (size_t i = 0; i < left.fighters.size(); ++i)
         EXPECT_EQ(hp.at({FightCamp::Left, left.fighters[i].location}), outcome.leftHp.at(i)) << "left " << i;
     for (size_t i = 0; i < right.fighters.size(); ++i)
@@ -107,10 +66,10 @@ TEST(Fight, NineAgainstNineWithAreaSkillsDecodesAndItsNumbersAddUp)
     const FightSide right = Army({108, 103, 106, 109, 101, 102, 104, 105, 107});
     FightOutcome outcome;
     const Buffer record = ComposeFight(left, right, 7, {.silver = 500, .goods = {1013}}, outcome);
-    const Tally tally = Check(record, outcome, left, right);
-    ASSERT_TRUE(tally.sides[0]);
-    EXPECT_EQ(tally.sides[0]->Creatures().size(), 9u);
-    EXPECT_EQ(tally.sides[1]->GetName(), "army");
+    const SDecodedFight tally = Check(record, outcome, left, right);
+    ASSERT_TRUE(tally.Left());
+    EXPECT_EQ(tally.Left()->Creatures().size(), 9u);
+    EXPECT_EQ(tally.Right()->GetName(), "army");
     EXPECT_GE(outcome.bouts, 1);
     EXPECT_LE(outcome.bouts, kMaxFightBouts);
     // Bouts never go back, and each packet's attacker stands in the record.
@@ -121,7 +80,7 @@ TEST(Fight, NineAgainstNineWithAreaSkillsDecodesAndItsNumbersAddUp)
         EXPECT_TRUE(packet->camp == FightCamp::Left || packet->camp == FightCamp::Right);
         EXPECT_LT(packet->location, kFightGridCells);
     }
-    EXPECT_EQ(tally.result.silver, outcome.IsWon() ? 500 : 0);
+    EXPECT_EQ(tally.Result().silver, outcome.IsWon() ? 500 : 0);
 }
 
 TEST(Fight, TheSameSeedGivesTheSameBattleAndPrizesOnlyAWin)
@@ -136,15 +95,15 @@ TEST(Fight, TheSameSeedGivesTheSameBattleAndPrizesOnlyAWin)
     EXPECT_EQ(ComposeFight(strong, weak, 11, prize, first), ComposeFight(strong, weak, 11, prize, second));
     ASSERT_TRUE(first.IsWon());
     EXPECT_EQ(first.grade, 1) << "the best grade";
-    const Tally won = Check(ComposeFight(strong, weak, 11, prize, first), first, strong, weak);
-    EXPECT_EQ(std::tie(won.result.silver, won.result.gold, won.result.repute), std::make_tuple(300, 2, 9));
-    EXPECT_THAT(won.result.goods, testing::ElementsAre(1013, 1024));
+    const SDecodedFight won = Check(ComposeFight(strong, weak, 11, prize, first), first, strong, weak);
+    EXPECT_EQ(std::tie(won.Result().silver, won.Result().gold, won.Result().repute), std::make_tuple(300, 2, 9));
+    EXPECT_THAT(won.Result().goods, testing::ElementsAre(1013, 1024));
 
     FightOutcome lost;
-    const Tally beaten = Check(ComposeFight(weak, strong, 11, prize, lost), lost, weak, strong);
+    const SDecodedFight beaten = Check(ComposeFight(weak, strong, 11, prize, lost), lost, weak, strong);
     EXPECT_EQ(lost.grade, kLostGrade);
-    EXPECT_EQ(beaten.result.silver, 0);
-    EXPECT_THAT(beaten.result.goods, testing::IsEmpty());
+    EXPECT_EQ(beaten.Result().silver, 0);
+    EXPECT_THAT(beaten.Result().goods, testing::IsEmpty());
 }
 
 TEST(Fight, AStalemateEndsAfterTheLastBoutAsALoss)
@@ -153,7 +112,7 @@ TEST(Fight, AStalemateEndsAfterTheLastBoutAsALoss)
     FightSide right = Army({-1});
     left.fighters[0].hpMax = left.fighters[0].hp = right.fighters[0].hpMax = right.fighters[0].hp = 1'000'000;
     FightOutcome outcome;
-    const Tally tally = Check(ComposeFight(left, right, 3, {}, outcome), outcome, left, right);
+    const SDecodedFight tally = Check(ComposeFight(left, right, 3, {}, outcome), outcome, left, right);
     EXPECT_EQ(outcome.grade, kLostGrade);
     EXPECT_EQ(outcome.bouts, kMaxFightBouts);
     EXPECT_EQ(tally.packets.back()->bout, kMaxFightBouts);
@@ -175,7 +134,7 @@ TEST(Fight, TheGatesUseEveryAttackCodeHurtKindAndStatus)
         const FightSide theirs = GateSide(id);
         ASSERT_FALSE(theirs.fighters.empty()) << id;
         FightOutcome outcome;
-        const Tally tally = Check(ComposeFight(ours, theirs, id, {}, outcome), outcome, ours, theirs);
+        const SDecodedFight tally = Check(ComposeFight(ours, theirs, id, {}, outcome), outcome, ours, theirs);
         (outcome.IsWon() ? won : lost)++;
         for (const auto& packet : tally.packets) {
             codes.insert(packet->attackCode);

@@ -1,8 +1,11 @@
 #include "windows/hero/FightResultWays.h"
 
 #include "core/net/Send.h"
+#include "core/text/Format.h"
+#include "engine/Sprite.h"
 #include "protocol/Request.h"
 #include "ui/XWindow.h"
+#include "ui/widgets/XLabel.h"
 #include "world/battle/IFightReplay.h"
 #include "world/maps/MapState.h"
 
@@ -12,6 +15,9 @@ namespace {
 /// The values of "64?1=…".
 constexpr int kBackToArea = 1;
 constexpr int kBackToExpedition = 2;
+
+constexpr engine::Color kPrizeColor{255, 255, 0};
+constexpr int kPrizeFontSize = 24;
 
 } // namespace
 
@@ -45,6 +51,32 @@ bool Replay(XWindow* battleWindow)
         return false;
     battle->Repeat();
     return true;
+}
+
+bool AddPrizes(XWindow& window, const SFightResult& result, const SPrizeRow& row)
+{
+    engine::Point at = row.first;
+    bool shown = false;
+    for (const SPrize& prize : row.order) {
+        const int value = result.*prize.field;
+        if (value <= 0)
+            continue;
+        if (auto icon = engine::Sprite::fromPicture(prize.picture)) {
+            icon->setPosition(at);
+            window.addChild(icon, 1);
+        }
+        auto label = XLabel::Create();
+        label->SetFontName("SimHei");
+        label->SetFontSize(kPrizeFontSize);
+        label->SetFontColor(kPrizeColor);
+        label->setString(row.plusSign ? Format("+%d", value) : Format("%d", value));
+        label->setAnchor(row.textAnchor);
+        label->setPosition(at + row.textOffset);
+        window.addChild(label, 1);
+        at.x += row.step;
+        shown = true;
+    }
+    return shown;
 }
 
 } // namespace FightResultWays

@@ -27,7 +27,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Color kPrizeColor{255, 255, 0};
 constexpr Point kFirstPrize{400, 255};
 constexpr float kPrizeStep = 170;
 constexpr Point kPrizeTextOffset{25, -15};
@@ -44,12 +43,8 @@ constexpr int kStarTag = 500;
 constexpr float kFireworkEvery = 2;
 constexpr float kFireworkLasts = 7;
 
-/// A prize as window 301 lists it, in that order.
-struct SPrize {
-    int SFightResult::*field;
-    const char* picture;
-};
-constexpr SPrize kPrizes[] = {
+/// The prizes as window 301 lists them, in that order.
+constexpr FightResultWays::SPrize kPrizes[] = {
     {&SFightResult::flags, "common/flag_icon.png"},    {&SFightResult::armyOrders, "common/armyorder_icon.png"},
     {&SFightResult::gold, "common/gold_icon.png"},     {&SFightResult::silver, "common/silvercoin_icon.png"},
     {&SFightResult::repute, "common/repute_icon.png"},
@@ -138,23 +133,13 @@ void CFightResultWnd::RefreshAttackAgain()
 
 void CFightResultWnd::ShowPrizes()
 {
-    Point at = kFirstPrize;
-    bool shown = false;
-    for (const SPrize& prize : kPrizes) {
-        const int value = m_result.*prize.field;
-        if (value <= 0)
-            continue;
-        if (auto icon = Sprite::fromPicture(prize.picture)) {
-            icon->setPosition(at);
-            addChild(icon, 1);
-        }
-        auto label = PrizeLabel(Format("+%d", value), 24, kPrizeColor);
-        label->setAnchor({0, 0});
-        label->setPosition(at + kPrizeTextOffset);
-        addChild(label, 1);
-        at.x += kPrizeStep;
-        shown = true;
-    }
+    const bool shown = FightResultWays::AddPrizes(*this, m_result,
+                                                  {.order = kPrizes,
+                                                   .first = kFirstPrize,
+                                                   .step = kPrizeStep,
+                                                   .textOffset = kPrizeTextOffset,
+                                                   .textAnchor = {0, 0},
+                                                   .plusSign = true});
     SetText(kBonus, m_result.bonus > 0 ? Format("+%d", m_result.bonus) : std::string());
     SetVisible(kBonusMark, m_result.bonus > 0);
     SetVisible(kPrizeMark, shown);

@@ -14,19 +14,14 @@ namespace {
 
 using namespace engine;
 
-constexpr Color kPrizeColor{255, 255, 0};
 constexpr Point kFirstPrize{400, 135};
 constexpr float kPrizeStep = 150;
 constexpr Point kPrizeTextOffset{30, -5};
 
 constexpr float kLightningY = 300;
 
-/// A prize as window 310 lists it, in that order.
-struct SPrize {
-    int SFightResult::*field;
-    const char* picture;
-};
-constexpr SPrize kPrizes[] = {
+/// The prizes as window 310 lists them, in that order.
+constexpr FightResultWays::SPrize kPrizes[] = {
     {&SFightResult::silver, "common/silvercoin_icon.png"},    {&SFightResult::flags, "common/flag_icon.png"},
     {&SFightResult::armyOrders, "common/armyorder_icon.png"}, {&SFightResult::gold, "common/gold_icon.png"},
     {&SFightResult::repute, "common/repute_icon.png"},
@@ -55,27 +50,12 @@ void CPowerPromoteWnd::ShowPrizeInfo()
 {
     if (m_result.grade <= kLastWonGrade)
         return;
-    Point at = kFirstPrize;
-    bool shown = false;
-    for (const SPrize& prize : kPrizes) {
-        const int value = m_result.*prize.field;
-        if (value <= 0)
-            continue;
-        if (auto icon = Sprite::fromPicture(prize.picture)) {
-            icon->setPosition(at);
-            addChild(icon, 1);
-        }
-        auto label = XLabel::Create();
-        label->SetFontName("SimHei");
-        label->SetFontSize(24);
-        label->SetFontColor(kPrizeColor);
-        label->setString(Format("%d", value));
-        label->setAnchor({0, 0.5f});
-        label->setPosition(at + kPrizeTextOffset);
-        addChild(label, 1);
-        at.x += kPrizeStep;
-        shown = true;
-    }
+    const bool shown = FightResultWays::AddPrizes(*this, m_result,
+                                                  {.order = kPrizes,
+                                                   .first = kFirstPrize,
+                                                   .step = kPrizeStep,
+                                                   .textOffset = kPrizeTextOffset,
+                                                   .textAnchor = {0, 0.5f}});
     if (shown)
         SetVisible(kPrizeMark, true);
 }

@@ -48,9 +48,33 @@ constexpr Rival kRivals[] = {
 };
 constexpr int kRankingRows = 7;
 
+/// Primes that spread the seeds of different gates and attacks apart.
+constexpr uint32_t kGateSeedStep = 7919;
+constexpr uint32_t kCampaignGateSeedStep = 104729;
+
 void SendBattle(Session& session, const Buffer& record)
 {
     session.Send(MainId::Battle, BattleMsg::Record, record);
+}
+
+/// The goods that a gate gives, as its detail lists them.
+void AddAwardGoods(FightPrize& prize, const STollGateWithDetail& gate)
+{
+    for (const uint16_t goods : gate.detail.awardGoods)
+        if (goods != 0)
+            prize.goods.push_back(goods);
+}
+
+void PayPrize(Lord& lord, const FightPrize& prize)
+{
+    // Only what changes is told to the client.
+    for (const auto& [id, amount] :
+         {std::pair{en_Creature_PropID_HoldSilver, prize.silver}, std::pair{en_Creature_PropID_HoldGold, prize.gold},
+          std::pair{en_Creature_PropID_ReputeValue, prize.repute}})
+        if (amount != 0)
+            lord.AddProp(id, amount);
+    for (const int goods : prize.goods)
+        lord.Give({en_ResType_Goods, goods, 1});
 }
 
 void Enter(Session& session, int where)
@@ -81,25 +105,19 @@ void Attack(Session& session, int gateId)
     const int level = GateLevel(gateId);
     FightPrize prize{.silver = 50 * level, .repute = level};
     if (firstWin)
-        for (const uint16_t goods : gate->detail.awardGoods)
-            if (goods != 0)
-                prize.goods.push_back(goods);
+        AddAwardGoods(prize, *gate);
 
     Campaign& campaign = lord.State<Campaign>();
     FightOutcome outcome;
-    const Buffer record = ComposeFight(ours, GateSide(gateId),
-                                       static_cast<uint32_t>(gateId) * 7919u + ++campaign.attacks, prize, outcome);
+    const Buffer record = ComposeFight(
+        ours, GateSide(gateId), static_cast<uint32_t>(gateId) * kGateSeedStep + ++campaign.attacks, prize, outcome);
     session.StartLoad(LoadKind::EntryExpeditionFight);
     SendBattle(session, record);
     const GateWon change = SettleGate(lord, gateId, outcome.IsWon(), outcome.grade);
     if (change.newCity != 0)
         campaign.newCity = change.newCity;
-    if (outcome.IsWon()) {
-        lord.AddProp(en_Creature_PropID_HoldSilver, prize.silver);
-        lord.AddProp(en_Creature_PropID_ReputeValue, prize.repute);
-        for (const int goods : prize.goods)
-            lord.Give({en_ResType_Goods, goods, 1});
-    }
+    if (outcome.IsWon())
+        PayPrize(lord, prize);
     session.FinishLoad(LoadKind::EntryExpeditionFight);
 }
 
@@ -137,23 +155,17 @@ void AttackCampaignGate(Session& session, int gateId)
 
     const int level = gate->gate.level;
     FightPrize prize{.silver = 80 * level, .gold = 5, .repute = 2 * level};
-    for (const uint16_t goods : gate->detail.awardGoods)
-        if (goods != 0)
-            prize.goods.push_back(goods);
+    AddAwardGoods(prize, *gate);
     Campaign& campaign = lord.State<Campaign>();
     FightOutcome outcome;
-    const Buffer record = ComposeFight(ours, CampaignGateSide(gateId),
-                                       static_cast<uint32_t>(gateId) * 104729u + ++campaign.attacks, prize, outcome);
+    const Buffer record =
+        ComposeFight(ours, CampaignGateSide(gateId),
+                     static_cast<uint32_t>(gateId) * kCampaignGateSeedStep + ++campaign.attacks, prize, outcome);
     session.StartLoad(LoadKind::EntryBattleFight);
     SendBattle(session, record);
     SettleCampaignGate(lord, gateId, outcome.IsWon());
-    if (outcome.IsWon()) {
-        lord.AddProp(en_Creature_PropID_HoldSilver, prize.silver);
-        lord.AddProp(en_Creature_PropID_HoldGold, prize.gold);
-        lord.AddProp(en_Creature_PropID_ReputeValue, prize.repute);
-        for (const int goods : prize.goods)
-            lord.Give({en_ResType_Goods, goods, 1});
-    }
+    if (outcome.IsWon())
+        PayPrize(lord, prize);
     session.FinishLoad(LoadKind::EntryBattleFight);
 }
 

@@ -299,14 +299,16 @@ void CCustomsWnd::ShowGate(SSlot slot, const ITollGate& gate)
 bool CCustomsWnd::FillGates()
 {
     ITollGatePart* gates = Gates();
+    if (!gates)
+        return false;
     const int city = g_ExpedtionData.cityId;
     const int mode = g_ExpedtionData.gateMode;
     const int count = gates->GetTollGateCount(city, mode);
-    for (int i = 0; i < count && i <= 9; ++i) {
+    for (int i = 0; i < count && i < kMostGates; ++i) {
         const ITollGate* gate = gates->GetTollGateByIndex(city, mode, i);
         if (!gate)
             continue;
-        const SSlot slot = i < kSlots ? SSlot{0, i + 1} : SSlot{1, i - kSlots + 1};
+        const SSlot slot = SlotOfIndex(i);
         auto monster = MonsterPicture(Prop(*gate, TollGateProp::MonsterPicture));
         if (!monster)
             return false;
@@ -326,11 +328,11 @@ void CCustomsWnd::RefreshGates(int mode)
         return;
     const int city = g_ExpedtionData.cityId;
     const int count = gates->GetTollGateCount(city, mode);
-    for (int i = 0; i < count && i <= 9; ++i) {
+    for (int i = 0; i < count && i < kMostGates; ++i) {
         const ITollGate* gate = gates->GetTollGateByIndex(city, mode, i);
         if (!gate)
             continue;
-        const SSlot slot = i < kSlots ? SSlot{0, i + 1} : SSlot{1, i - kSlots + 1};
+        const SSlot slot = SlotOfIndex(i);
         if (!GatePicture(slot)->childByTag(kGatePicture))
             return;
         ShowGate(slot, *gate);

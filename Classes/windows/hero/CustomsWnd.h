@@ -81,6 +81,10 @@ private:
     static ITollGatePart* Gates();
     ITollGate* GateOf(SSlot slot) const;
 
+    /// Two pages of slots hold the gates of a mode in their order.
+    static constexpr int kMostGates = 2 * kSlots;
+    static SSlot SlotOfIndex(int index) { return index < kSlots ? SSlot{0, index + 1} : SSlot{1, index - kSlots + 1}; }
+
     bool FillGates();
     void RefreshGates(int mode);
     void ShowGate(SSlot slot, const ITollGate& gate);

@@ -25,6 +25,17 @@ int Clamped(int64_t value)
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
+/// The creature's life, anger and place as the record gives them at the battle's start.
+void StandAsRecorded(CDisplayCreature& creature, const CFightCreature& record, int camp)
+{
+    creature.SetMaxBlood(record.hpMax);
+    creature.SetCurBlood(record.hp);
+    creature.SetCurAnger(record.anger);
+    creature.SetCamp(camp);
+    creature.SetLoc(record.location);
+    creature.SetStance(record.GetLocation());
+}
+
 } // namespace
 
 CFightPlayMgr::CFightPlayMgr(engine::Node* host, IPKFightSink* sink)
@@ -324,12 +335,7 @@ void CFightPlayMgr::Build(const CFightMatrix& side, int camp)
             continue;
         if (const SImgIDMapFileName* half = tables ? tables->GetImgIDMapFileName(record->imageId) : nullptr)
             creature->SetHalf(half->fileName);
-        creature->SetMaxBlood(record->hpMax);
-        creature->SetCurBlood(record->hp);
-        creature->SetCurAnger(record->anger);
-        creature->SetCamp(camp);
-        creature->SetLoc(record->location);
-        creature->SetStance(record->GetLocation());
+        StandAsRecorded(*creature, *record, camp);
         creature->PlayRest();
         (camp == FightCamp::Left ? m_leftField : m_rightField).push_back(creature);
     }
@@ -386,12 +392,7 @@ void CFightPlayMgr::Repeat()
             for (const auto& creature : *FieldOf(camp)) {
                 if (!creature->IsOneself(camp, record->location))
                     continue;
-                creature->SetMaxBlood(record->hpMax);
-                creature->SetCurBlood(record->hp);
-                creature->SetCurAnger(record->anger);
-                creature->SetCamp(camp);
-                creature->SetLoc(record->location);
-                creature->SetStance(record->GetLocation());
+                StandAsRecorded(*creature, *record, camp);
                 creature->RefreshShow();
                 engine::Sprite* figure = creature->Figure();
                 figure->stopAllActions();

@@ -20,6 +20,11 @@ enum : int {
 };
 }
 
+/// How a creature fights: from next to its victim, or from afar with arrows or bolts.
+namespace AttackKind {
+enum : int { Near = 1, Arrow = 2, Bolt = 3 };
+}
+
 /// A side's creatures stand on a 3 by 3 grid.
 constexpr int kFightGridCells = 9;
 /// No record is longer.
@@ -47,7 +52,7 @@ struct SFightCreatureRecord {
     uint8_t spare1;
     FixedText<32> name;
     uint8_t spare34;
-    uint8_t attackKind; ///< 1 near, 2 and 3 far
+    uint8_t attackKind; ///< An `AttackKind`.
     int16_t heroId;
     int16_t imageId; ///< of the half-body portrait
     int32_t hpMax;

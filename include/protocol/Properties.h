@@ -237,6 +237,11 @@ enum ResourceType {
 };
 
 /// Keys of `IThing::GetPropNum` for goods.
+/// A goods item's quality (`GoodsProp::Quality`); any other value is no colour of its own.
+namespace GoodsQuality {
+enum : int { Green = 1, Blue = 2, Purple = 3, Orange = 4 };
+}
+
 namespace GoodsProp {
 enum Id {
     ImageID = 3,

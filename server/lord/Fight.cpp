@@ -228,7 +228,7 @@ private:
         } else {
             Strike(packet, victim, HurtKind::Hit, Damage(attacker, victim, 100));
         }
-        const bool nearBlow = attacker.fighter.attackKind == 1 && landed;
+        const bool nearBlow = attacker.fighter.attackKind == AttackKind::Near && landed;
         if (nearBlow && victim.fighter.thorny)
             Strike(packet, attacker, HurtKind::HurtBack, std::max(1, packet.victims.front().hpLost / 4));
         if (code == AttackCode::Normal)
@@ -236,7 +236,7 @@ private:
         Finish(packet, attacker);
 
         if (code == AttackCode::Normal && nearBlow && victim.Alive() && attacker.Alive() && victim.fighter.beatsBack
-            && victim.fighter.attackKind == 1 && !victim.Has(FightStatus::Stun) && !IsOver()) {
+            && victim.fighter.attackKind == AttackKind::Near && !victim.Has(FightStatus::Stun) && !IsOver()) {
             Packet back = Begin(victim, AttackCode::BeatBack);
             Strike(back, attacker, HurtKind::Hit, Damage(victim, attacker, 60));
             Finish(back, victim);

@@ -232,7 +232,7 @@ Fighter HeroFighter(const Hero& hero, int location)
     Fighter fighter;
     fighter.location = location;
     fighter.name = shown.name.Str();
-    fighter.attackKind = shown.occupationId == Occupation::Strategist ? 3 : 1;
+    fighter.attackKind = shown.occupationId == Occupation::Strategist ? AttackKind::Bolt : AttackKind::Near;
     fighter.figure = kFigures + shown.selfId;
     fighter.portrait = kBustPictures + shown.selfId;
     // Copies: the context is packed, and std::max takes references.

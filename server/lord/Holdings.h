@@ -2,6 +2,7 @@
 
 #include "protocol/ActionData.h"
 #include "protocol/Mail.h"
+#include "protocol/Properties.h"
 #include "protocol/Things.h"
 
 #include <optional>
@@ -16,9 +17,7 @@ namespace Occupation {
 enum : int { Any = 0, Warrior = 1, Strategist = 2 };
 }
 
-namespace Quality {
-enum : int { Green = 1, Blue = 2, Purple = 3, Orange = 4 };
-}
+namespace Quality = ::GoodsQuality;
 
 /// One item or one stack. What it is stands in its `GoodsType`.
 struct Goods {

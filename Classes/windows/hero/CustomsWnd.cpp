@@ -40,6 +40,8 @@ constexpr int kMainCity = 1;
 constexpr int kWarnedCity = 1050;
 constexpr int kLockTag = 100;
 constexpr int kUnlimitedHits = 1000;
+/// Every gate id is above this; a smaller one names no gate of a city.
+constexpr int kLowestGateId = 1000;
 constexpr uint32_t kOnHookVipTrait = 8;
 constexpr int kBestRating = 1;
 
@@ -610,7 +612,7 @@ void CCustomsWnd::OnTab(int mode)
     if (gate <= 0)
         return;
     g_ExpedtionData.gateId = gate;
-    if (gate <= 1000)
+    if (gate <= kLowestGateId)
         return;
     RunNumbered(Find({kDetailHolder, kDetail}), 2);
     RunNumbered(Find(kActions), 4);

@@ -137,9 +137,9 @@ void LoadEquipGlowFrames()
 
 bool AddEquipGlow(engine::Node& window, const XViewBoxs& grid, const XViewbox& cell, int quality)
 {
-    if (quality != 4 && quality != 3)
+    if (quality != GoodsQuality::Orange && quality != GoodsQuality::Purple)
         return false;
-    const SGlow& glow = quality == 4 ? kOrangeGlow : kPurpleGlow;
+    const SGlow& glow = quality == GoodsQuality::Orange ? kOrangeGlow : kPurpleGlow;
     const auto animation = engine::spriteFrames().numbered(glow.prefix, 1, kGlowFrames, kGlowFrameSeconds);
     if (!animation)
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/Caches.h"
+#include "protocol/Battle.h"
 #include "world/battle/DisplayCreature.h"
 
 #include <cstdio>
@@ -163,7 +164,8 @@ bool CFightActionFactory::OnCreateCreatureAction(CDisplayCreature* creature)
         current = kDefaultSkill;
     }
 
-    const int missile = creature->GetAttackKind() == 2 ? kArrowRow : creature->GetAttackKind() == 3 ? kBoltRow : 0;
+    const int kind = creature->GetAttackKind();
+    const int missile = kind == AttackKind::Arrow ? kArrowRow : kind == AttackKind::Bolt ? kBoltRow : 0;
     if (missile) {
         const TiXmlElement* skill = m_skills.GetNodeByProp("id", missile);
         engine::Texture* source = PictureOf(skill);

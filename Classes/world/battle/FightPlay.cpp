@@ -206,7 +206,7 @@ void CFightPlay::Attack(CDisplayCreature* attacker, int attackCode, Victims vict
 
     attacker->Figure()->stopAllActions();
     const int kind = attacker->GetAttackKind();
-    const bool knownKind = kind >= 1 && kind <= 3;
+    const bool knownKind = kind >= AttackKind::Near && kind <= AttackKind::Bolt;
     if (attackCode == AttackCode::None || attackCode < 0
         || ((attackCode == AttackCode::Normal || attackCode == AttackCode::BeatBack) && !knownKind)) {
         // Nothing to show: only the packet's numbers count.
@@ -233,13 +233,13 @@ bool CFightPlay::HoldsHurtBack(CDisplayCreature& attacker) const
 void CFightPlay::NormalAttack(CDisplayCreature& attacker)
 {
     const int kind = attacker.GetAttackKind();
-    m_soundId = kind == 1 ? Sound::Blade : kind == 2 ? Sound::Arrow : Sound::Bolt;
+    m_soundId = kind == AttackKind::Near ? Sound::Blade : kind == AttackKind::Arrow ? Sound::Arrow : Sound::Bolt;
     const bool hurtBack = HoldsHurtBack(attacker);
     if (hurtBack)
         Log("bHurtBack == TRUE %d", kind);
     else
         Log("bHurtBack == FALSE %d", kind);
-    if (kind == 1)
+    if (kind == AttackKind::Near)
         NearAttack(attacker, hurtBack);
     else
         FarAttack(attacker, hurtBack);
@@ -255,7 +255,7 @@ CDisplayCreature* CFightPlay::FirstRival(const CDisplayCreature& attacker) const
 
 engine::Point CFightPlay::NearPoint(const CDisplayCreature& attacker) const
 {
-    if (attacker.GetAttackKind() != 1)
+    if (attacker.GetAttackKind() != AttackKind::Near)
         return attacker.Figure()->position();
     const CDisplayCreature* rival = FirstRival(attacker);
     if (!rival)

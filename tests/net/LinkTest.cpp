@@ -9,14 +9,12 @@
 #include "protocol/Prices.h"
 #include "tests/support/Journey.h"
 #include "tests/support/RecordingSink.h"
+#include "tests/support/RefusingPort.h"
 
 #include <chrono>
 #include <list>
+#include <optional>
 #include <thread>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -67,20 +65,6 @@ struct MainIdRecorder final : IMessageRootDispatchSink {
     std::vector<int> heard;
 };
 
-/// A port on which nobody listens.
-uint16_t ClosedPort()
-{
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    bind(listener, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-    close(listener);
-    return ntohs(address.sin_port);
-}
-
 class LinkTest : public Journey {
 protected:
     /// A link to the practice server that the test speaks on by hand, byte for byte.
@@ -122,10 +106,12 @@ protected:
     /// Points the client at a port on which nobody listens.
     void AimAtNobody()
     {
-        m_closedPort = ClosedPort();
+        m_refusing.emplace();
+        m_closedPort = m_refusing->Port();
         OverlayAsset("config.xml", Format("<config><ip>127.0.0.1</ip><port>%d</port></config>", m_closedPort));
     }
 
+    std::optional<RefusingPort> m_refusing;
     int m_closedPort = 0;
 
 private:
@@ -386,7 +372,8 @@ TEST_F(LinkTest, TheSceneLinkRetriesAndEachNewOrderRetriesAgain)
     SGameServerRecord away{};
     away.id = 9;
     away.address = "127.0.0.1";
-    away.port = ClosedPort();
+    const RefusingPort nobody;
+    away.port = nobody.Port();
     Push(Pack(Hex("010a"), away));
     const SConnectOrder order{g_GlobalClient.GetLoginUserID(), away.id, {1, 2, 3}};
 

@@ -3,6 +3,7 @@
 #include "core/net/MessageStream.h"
 #include "tests/support/Hex.h"
 #include "tests/support/RecordingSink.h"
+#include "tests/support/RefusingPort.h"
 
 #include <gmock/gmock.h>
 
@@ -170,13 +171,6 @@ public:
     }
 
     uint16_t Port() const { return m_port; }
-
-    /// A port on which nobody listens.
-    static uint16_t ClosedPort()
-    {
-        Peer gone;
-        return gone.Port();
-    }
 
     void Accept()
     {
@@ -422,7 +416,8 @@ TEST_F(SocketTest, SurvivesGarbageFromThePeer)
 
 TEST_F(SocketTest, ReportsAFailedConnect)
 {
-    IClientSocket* socket = Open(Peer::ClosedPort());
+    const RefusingPort nobody;
+    IClientSocket* socket = Open(nobody.Port());
     ASSERT_TRUE(PumpUntil([&] { return !m_sink.history.empty(); }));
     EXPECT_EQ(m_sink.history, "F");
     EXPECT_TRUE(socket->IsConnecting()) << "a failed connect leaves the state as it was";

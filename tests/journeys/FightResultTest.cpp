@@ -13,6 +13,8 @@
 #include "ui/XMainWnd.h"
 #include "ui/scene/SceneLayer.h"
 #include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
+#include "ui/widgets/XViewbox.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
@@ -70,6 +72,31 @@ protected:
         window->ShowResult();
     }
 
+    /// Whether each prize goods cell has a name centred under it, clear of the cell.
+    static bool GoodsNamesStandUnderTheirCells()
+    {
+        const auto& children = FindWnd(WndId::FightResult)->children();
+        int cells = 0;
+        for (const engine::Node* child : children) {
+            const auto* cell = dynamic_cast<const XViewbox*>(child);
+            if (!cell || !cell->GetBackGroundBitmap())
+                continue;
+            ++cells;
+            const engine::Rect box = cell->GetBackGroundBitmap()->worldBoundingBox();
+            const bool named = std::ranges::any_of(children, [&](const engine::Node* other) {
+                const auto* label = dynamic_cast<const XLabel*>(other);
+                if (!label)
+                    return false;
+                const engine::Rect name = label->worldTransform().apply(label->GetHitRect());
+                return std::abs(name.center().x - box.center().x) < 1 && name.maxY() <= box.minY()
+                       && name.maxY() > box.minY() - 20;
+            });
+            if (!named)
+                return false;
+        }
+        return cells > 0;
+    }
+
     int StarsShown() const
     {
         int stars = 0;
@@ -99,6 +126,7 @@ TEST_F(FightResult, AWonGateShowsItsStarsPrizesAndFireworksAndLeadsBackToTheGate
     EXPECT_TRUE(Shows(WndId::FightResult, "+" + std::to_string(result.silver)));
     EXPECT_TRUE(IsOpen({WndId::FightResult, Won::kPrizeMark}));
     EXPECT_EQ(FindWnd<Won>(WndId::FightResult)->GetResult().goods, result.goods);
+    EXPECT_TRUE(GoodsNamesStandUnderTheirCells());
 
     Tap({WndId::FightResult, Won::kReplay});
     EXPECT_EQ(m_ring->replays, 1);
@@ -267,7 +295,7 @@ TEST_F(FightResult, TheStarRankingListsTheLordAmongItsRivals)
     const auto& rows = FindWnd<CTollGateStarSortWnd>(WndId::TollGateStarSort)->GetRows();
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_TRUE(std::ranges::any_of(
-        rows, [this](const STollGateStarSortItem& row) { return row.name.View() == GetLord().Name(); }));
+        rows, [this](const STollGateStartSortItem& row) { return row.name.View() == GetLord().Name(); }));
     EXPECT_EQ(Text({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow, 1}), "卧龙先生");
     EXPECT_EQ(Text({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow, 2}), "812");
 
@@ -281,15 +309,15 @@ TEST_F(FightResult, TheStarRankingTakesWholeRowsAndTheLaterOfTwoOfARank)
     Tap({WndId::ExpeditionMap, Map::kStarRanking});
     ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow}); }));
     const auto row = [](int rank, std::string_view name, int first) {
-        STollGateStarSortItem item{};
+        STollGateStartSortItem item{};
         item.rank = rank;
         item.name = std::string(name);
         item.first = first;
         item.second = 1;
         return item;
     };
-    const std::vector<STollGateStarSortItem> rows = {row(1, "a", 10), row(8, "far", 3), row(1, "b", 20),
-                                                     row(7, "g", 5)};
+    const std::vector<STollGateStartSortItem> rows = {row(1, "a", 10), row(8, "far", 3), row(1, "b", 20),
+                                                      row(7, "g", 5)};
     Push(MainId::Sort, SortMsg::GateStars, rows);
     Settle();
     using Sort = CTollGateStarSortWnd;

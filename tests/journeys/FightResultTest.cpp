@@ -173,12 +173,19 @@ TEST_F(FightResult, ALostGateShowsTheLossWindowWhoseHintOpensTheHeroes)
     Wait(1);
     BattleEar ear;
     Tap({WndId::Customs, Customs::kFirstPage, 5, Customs::kAttack});
-    const SFightResult result = FightOnStage(ear, en_NodeIdentify_ExpedtionFightScene);
+    SFightResult result = FightOnStage(ear, en_NodeIdentify_ExpedtionFightScene);
     ASSERT_FALSE(result.IsWon());
+    // What a lost battle may still bring, which the practice server never gives: no plus sign before it.
+    result.silver = 120;
+    result.repute = 3;
     ShowResult(result);
     Wait(3);
     Look("fight-lost");
     EXPECT_TRUE(IsOpen(WndId::PowerPromote));
+    EXPECT_TRUE(Shows(WndId::PowerPromote, "120"));
+    EXPECT_TRUE(Shows(WndId::PowerPromote, "3"));
+    EXPECT_FALSE(Shows(WndId::PowerPromote, "+120"));
+    EXPECT_TRUE(IsOpen({WndId::PowerPromote, Lost::kPrizeMark}));
     EXPECT_TRUE(Find<XButton>({WndId::PowerPromote, Lost::kAttackAgain})->IsEnabled()) << "from the gate map";
 
     Tap({WndId::PowerPromote, Lost::kGrowStronger});
@@ -209,6 +216,15 @@ TEST_F(FightResult, AttackingAgainFromTheWinSendsTheSameGate)
     EXPECT_TRUE(Shows(WndId::FightResult, "+5"));
     EXPECT_TRUE(Shows(WndId::FightResult, "+2"));
     Look("fight-won-4stars");
+
+    // After a strategy was watched the gate is not attacked again from here.
+    g_ExpedtionData.watchesStrategy = true;
+    CloseWnd(WndId::FightResult);
+    ShowResult(result);
+    EXPECT_FALSE(Find<XButton>({WndId::FightResult, Won::kAttackAgain})->IsEnabled());
+    g_ExpedtionData.watchesStrategy = false;
+    CloseWnd(WndId::FightResult);
+    ShowResult(result);
     ASSERT_EQ(Won::CanAttackAgain(), Find<XButton>({WndId::FightResult, Won::kAttackAgain})->IsEnabled());
     if (!Won::CanAttackAgain())
         GTEST_SKIP() << "the lord has no army order or no room in the bag";
@@ -272,6 +288,9 @@ TEST_F(FightResult, TheBattleNewsResetsASpentGateAndFightsAnother)
     const SFightResult result = FightOnStage(ear, en_NodeIdentify_BattleFightScene);
     ShowResult(result);
     Wait(1);
+    EXPECT_FALSE(
+        Find<XButton>({result.IsWon() ? WndId::FightResult : WndId::PowerPromote, Won::kAttackAgain})->IsEnabled())
+        << "a campaign battle is not attacked again from its result";
     ClearSent();
     if (result.IsWon())
         Tap({WndId::FightResult, Won::kConfirm});

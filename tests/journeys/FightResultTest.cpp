@@ -21,6 +21,7 @@
 #include "windows/hero/FightResultWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
 #include "windows/hero/TollGateStarSortWnd.h"
+#include "world/Lord.h"
 #include "world/battle/FightRecord.h"
 #include "world/battle/IFightReplay.h"
 #include "world/maps/ExpeditionMapWnd.h"
@@ -257,6 +258,17 @@ TEST_F(FightResult, TheBattleNewsResetsASpentGateAndFightsAnother)
     Tap({WndId::BattleNews, News::kFirstEntry, News::kDrops, 0});
     EXPECT_TRUE(IsOpen(WndId::AttackLookEquipment));
     CloseWnd(WndId::AttackLookEquipment);
+
+    // Without gold a reset is not even asked for.
+    const int64_t gold = GetLord().Prop(en_Creature_PropID_HoldGold);
+    GetLord().SetProp(en_Creature_PropID_HoldGold, 0);
+    ASSERT_TRUE(WaitUntil([] { return LordProp(en_Creature_PropID_HoldGold) == 0; }));
+    ClearSent();
+    Tap({WndId::BattleNews, News::kLastEntry, News::kAction});
+    EXPECT_THAT(Requests(), IsEmpty());
+    EXPECT_TRUE(WaitForText("元宝不足"));
+    GetLord().SetProp(en_Creature_PropID_HoldGold, gold);
+    ASSERT_TRUE(WaitUntil([gold] { return LordProp(en_Creature_PropID_HoldGold) == gold; }));
 
     const int spent = server::CampaignGateId(kBattle, 3);
     ClearSent();

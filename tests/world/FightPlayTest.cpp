@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -48,7 +49,11 @@ public:
         manager->RefreshShow();
         manager->Quicken(quick);
     }
-    void OnFightEnd() override { ++ends; }
+    void OnFightEnd() override
+    {
+        ++ends;
+        endFrame = __builtin_frame_address(0);
+    }
 
     std::vector<CDisplayCreature*> Field() const
     {
@@ -71,6 +76,8 @@ public:
     bool quick;
     bool laidOut = false;
     int ends = 0;
+    /// Where on the stack the battle last ended.
+    const void* endFrame = nullptr;
     engine::Ref<CFightPlayMgr> manager;
 };
 
@@ -205,7 +212,7 @@ TEST_F(FightPlayTest, ACutOrChangedRecordIsRefusedOrPlayedToItsEnd)
         EXPECT_EQ(ring->ends, 1) << what;
         ring->removeFromParent();
     };
-    for (size_t length = 0; length < record.size(); length += 3)
+    for (size_t length = 0; length < record.size(); ++length)
         tryOut(Buffer(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(length)),
                "cut at " + std::to_string(length));
     for (size_t at = 0; at < record.size(); ++at) {
@@ -235,6 +242,9 @@ TEST_F(FightPlayTest, ALongRunOfPacketsWithoutAnimationEndsAtOnce)
     ring->manager->StartPlay();
     EXPECT_EQ(ring->ends, 1);
     EXPECT_EQ(ring->manager->CurrentIndex(), 20000);
+    // The run is played in a loop: the end is heard a few calls below the start, not one call deeper per packet.
+    const auto depth = static_cast<const char*>(__builtin_frame_address(0)) - static_cast<const char*>(ring->endFrame);
+    EXPECT_LT(std::abs(depth), 64 * 1024);
 }
 
 TEST_F(FightPlayTest, LeavingTheStageInMidAttackIsSafe)

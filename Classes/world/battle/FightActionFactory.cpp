@@ -82,7 +82,7 @@ bool CFightActionFactory::LoadXml()
 {
     if (m_loaded)
         return true;
-    // Each file is read even when one before it fails: a creature may still do without what it lacks.
+    // Each file is read even when one before it fails; the skill heads, for one, are not needed.
     const bool heroes = m_heroActions.LoadXmlFile(kHeroActions) && m_heroActions.GetRootNode();
     const bool heads = m_skillHeads.LoadXmlFile(kSkillHeads);
     const bool skills = m_skills.LoadXmlFile(kSkills) && m_skills.GetRootNode();

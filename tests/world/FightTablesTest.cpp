@@ -1,4 +1,6 @@
+#include "server/Lord.h"
 #include "server/lord/Fight.h"
+#include "server/lord/Gates.h"
 #include "tests/support/ScratchAssets.h"
 #include "tests/support/UiStage.h"
 #include "world/battle/DisplayCreature.h"
@@ -165,12 +167,26 @@ TEST_F(FightTablesTest, AStatusNeedsItsTypeAndIconAndItsFramesStopAtTheFirstWith
         EXPECT_FALSE(states.CreateStatusAnimate(refused)) << refused;
 }
 
-/// The practice server's battles must look as it fights them: each skill in the show type that its rules follow,
-/// and each status where its kind belongs.
+/// The practice server's battles must look as it fights them: every fighter on the field, each skill in the show
+/// type that its rules follow, and each status where its kind belongs.
 TEST(FightTables, TheGameTablesShowThePracticeServersSkillsAndStatusesAsItFightsThem)
 {
     UiStage stage;
     const auto host = engine::make<engine::Node>();
+    server::Lord veteran({.id = 1, .name = "veteran", .veteran = true});
+    std::vector<server::FightSide> sides = {server::LordSide(veteran)};
+    for (const auto& [id, gate] : veteran.gates)
+        sides.push_back(server::GateSide(id));
+    for (const server::FightSide& side : sides) {
+        for (const server::Fighter& fighter : side.fighters) {
+            const auto creature = CDisplayCreature::Create(host, fighter.figure);
+            creature->SetAttackKind(fighter.attackKind);
+            creature->SetSkillIDs(fighter.skill, -1);
+            EXPECT_TRUE(CFightActionFactory::Instance().OnCreateCreatureAction(creature)) << fighter.figure;
+            EXPECT_EQ(creature->Actions().normalEffect != nullptr, fighter.attackKind != AttackKind::Near)
+                << fighter.figure;
+        }
+    }
     for (int skill = server::FightSkill::First; skill <= server::FightSkill::Last; ++skill) {
         const auto creature = CDisplayCreature::Create(host, 10053);
         creature->SetSkillIDs(skill, -1);

@@ -141,6 +141,18 @@ SHeroSynopsis Synopsis(int32_t heroId, int32_t blue, int32_t purple, int32_t ora
     return synopsis;
 }
 
+TEST(TavernRecords, LieAsTheServerSendsThem)
+{
+    const std::string zeros29(58, '0');
+    EXPECT_EQ(Pack(Offered(2, 15, "刘备")), Hex("02 01 0000 0f000000 c70b0000 01 c1f5b1b8" + zeros29));
+    SHeroSynopsis synopsis = Synopsis(15, 0, 150, 0);
+    synopsis.strength = 73;
+    synopsis.intellect = 74;
+    synopsis.leadership = 78;
+    EXPECT_EQ(Pack(synopsis), Hex("0f000000 c1f5b1b8" + zeros29 + "01000000 00000000 01000000 23000000"
+                                  + std::string(74, '0') + "49000000 4a000000 4e000000 00000000 96000000 00000000"));
+}
+
 TEST_F(Tavern, TheInnkeeperOpensTheFirstTabWithTheSoulsAndTheHeroesInService)
 {
     Open();
@@ -183,6 +195,13 @@ TEST_F(Tavern, AHeroNotOwnedIsBoughtWithSoulsAndThenServes)
     EXPECT_TRUE(Find(Card(1))->childByTag(Wnd::kShade)->isVisible());
     EXPECT_FALSE(Find(Card(0))->childByTag(Wnd::kShade)->isVisible());
     Look("tavern-details");
+
+    // Without the souls the server says so and the hero stays away.
+    GetLord().SetProp(en_Creature_PropID_BlueGhostNum, 99);
+    Tap(Detail(Wnd::kAction));
+    EXPECT_TRUE(WaitForText("蓝魂不足"));
+    EXPECT_EQ(Text(Detail(Wnd::kAction)), "招募");
+    GetLord().SetProp(en_Creature_PropID_BlueGhostNum, 300);
 
     ClearSent();
     Tap(Detail(Wnd::kAction));

@@ -109,10 +109,13 @@ void SendSynopsis(Session& session, int heroId)
     synopsis.strength = type->strength;
     synopsis.intellect = type->intellect;
     synopsis.leadership = type->leadership;
-    int32_t* price = offer.soulProp == en_Creature_PropID_OrangeGhostNum   ? &synopsis.orangeSouls
-                     : offer.soulProp == en_Creature_PropID_PurpleGhostNum ? &synopsis.purpleSouls
-                                                                           : &synopsis.blueSouls;
-    *price = offer.price;
+    // The record is packed: its fields are written by name.
+    if (offer.soulProp == en_Creature_PropID_OrangeGhostNum)
+        synopsis.orangeSouls = offer.price;
+    else if (offer.soulProp == en_Creature_PropID_PurpleGhostNum)
+        synopsis.purpleSouls = offer.price;
+    else
+        synopsis.blueSouls = offer.price;
     session.Report(ReportMsg::HeroSynopsis, synopsis);
 }
 

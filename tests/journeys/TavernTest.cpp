@@ -291,7 +291,7 @@ TEST_F(Tavern, PagesTurnOnlyBySwipesOfMoreThanAHundredAndWithinTheList)
     Push(Pack(SMessageHead{MainId::Report, ReportMsg::GrogShopInfo}, list));
     ASSERT_TRUE(WaitUntilStill());
     ASSERT_THAT(Window().Heroes(1), SizeIs(4));
-    EXPECT_EQ(Window().Heroes(1)[1].heroId, 17);
+    EXPECT_EQ(int32_t{Window().Heroes(1)[1].heroId}, 17);
     EXPECT_EQ(Window().PageCount(), 2);
 
     Swipe(-100);

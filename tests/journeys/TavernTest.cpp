@@ -304,6 +304,17 @@ TEST_F(Tavern, PagesTurnOnlyBySwipesOfMoreThanAHundredAndWithinTheList)
     Swipe(100);
     EXPECT_EQ(Window().Page(), 1);
 
+    // Details that nobody asked for are dropped, and a list repeated in mid-slide takes over the slide.
+    EXPECT_EQ(Tell(TavernEvent::HeroSynopsis, Pack(Synopsis(24, 9, 0, 0))), 1);
+    EXPECT_FALSE(IsOpen(Detail(Wnd::kName)));
+    EXPECT_EQ(Tell(TavernEvent::HeroList, list), 1);
+    Step(5);
+    EXPECT_EQ(Tell(TavernEvent::HeroList, list), 1);
+    ASSERT_TRUE(WaitUntilStill());
+    EXPECT_THAT(Names(), ElementsAre("刘备", "孙权", "黄忠"));
+    EXPECT_EQ(Find(At({Window().FrontHolder()->tag()}))->position(), (engine::Point{62, 205}));
+    Swipe(-200);
+
     // A new list starts again at the first page and forgets the chosen hero.
     Choose(0);
     Push(Pack(SMessageHead{MainId::Report, ReportMsg::GrogShopInfo}, list));

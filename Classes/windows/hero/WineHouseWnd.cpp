@@ -154,21 +154,8 @@ CWineHouseWnd::~CWineHouseWnd()
 
 bool CWineHouseWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
-    if (!Build(builder, parent, definition))
+    if (!Build(builder, parent, definition) || !BindControls())
         return false;
-    if (!BindClose(kClose) || !BindTabs(kTabs, [this](int) { OnSelectHeroType(); })
-        || !Find<XButton>({kTable, kDetails, kAction}) || !BindClick(kGhostShop, [this] { OnGhostShop(); })
-        || !BindSwipe([this](const SSwipe& swipe) {
-               if (!m_moving)
-                   MoveHeroPage(swipe.turn == PageTurn::Next ? Slide::Next : Slide::Previous);
-           }))
-        return false;
-    for (const int holder : {kFirstHolder, kSecondHolder})
-        if (!Find(holder))
-            return false;
-    if (!Find(kLamp) || !Find<XGrade>({kTable, kDetails, kStars}))
-        return false;
-    BindControls();
     if (!m_introduce.LoadXmlFile("scp/introduce.xml") || !m_introduce.GetRootNode()
         || !m_heroSources.LoadXmlFile("scp/winehousehero.xml") || !m_heroSources.GetRootNode())
         return false;
@@ -185,23 +172,32 @@ bool CWineHouseWnd::Create(CWndSysHelper* builder, engine::Node* parent, const T
     return true;
 }
 
-void CWineHouseWnd::BindControls()
+bool CWineHouseWnd::BindControls()
 {
-    auto* ghostShop = Find<XButton>(kGhostShop);
-    if (!ghostShop)
-        return;
+    if (!BindClose(kClose) || !BindTabs(kTabs, [this](int) { OnSelectHeroType(); })
+        || !BindClick(kGhostShop, [this] { OnGhostShop(); }) || !Find(kFirstHolder) || !Find(kSecondHolder)
+        || !Find(kLamp) || !Find<XGrade>({kTable, kDetails, kStars}) || !Find<XButton>({kTable, kDetails, kAction}))
+        return false;
+    BindSwipe([this](const SSwipe& swipe) {
+        if (!m_moving)
+            MoveHeroPage(swipe.turn == PageTurn::Next ? Slide::Next : Slide::Previous);
+    });
+
+    // The ghost draw's button shakes for attention once a second.
     using engine::rotateTo;
-    ghostShop->RunAction(engine::repeatForever(engine::sequence({
-        rotateTo(0.01f, -10),
-        rotateTo(0.02f, 10),
-        rotateTo(0.02f, -10),
-        rotateTo(0.02f, 10),
-        rotateTo(0.02f, -10),
-        rotateTo(0.02f, 10),
-        rotateTo(0.02f, -10),
-        rotateTo(0.01f, 0),
-        engine::delay(1),
-    })));
+    Find<XButton>(kGhostShop)
+        ->RunAction(engine::repeatForever(engine::sequence({
+            rotateTo(0.01f, -10),
+            rotateTo(0.02f, 10),
+            rotateTo(0.02f, -10),
+            rotateTo(0.02f, 10),
+            rotateTo(0.02f, -10),
+            rotateTo(0.02f, 10),
+            rotateTo(0.02f, -10),
+            rotateTo(0.01f, 0),
+            engine::delay(1),
+        })));
+    return true;
 }
 
 void CWineHouseWnd::update(float seconds)
@@ -294,6 +290,7 @@ void CWineHouseWnd::OnHeroList(Bytes payload)
     RefreshTempPageWnd(0);
     Move(Slide::Next);
     EnableHolders(false);
+    // Swipes wait for this slide too, so that none refills the page that is coming in.
     m_moving = true;
 }
 

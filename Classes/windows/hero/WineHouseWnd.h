@@ -88,7 +88,8 @@ private:
     /// Whether a slide ends in the usual way or leads on to the new kind's page.
     enum class Slide { Next = 1, Previous = 0, KindChange = -1 };
 
-    void BindControls();
+    /// Also starts the ghost draw's button shaking.
+    bool BindControls();
     void OnHeroList(Bytes payload);
     void OnSynopsis(Bytes payload);
     void RefreshTempPageWnd(int page);

@@ -379,6 +379,15 @@ TEST_F(Tavern, SoulsRefreshAloneAndAChangeOfServiceAsksForTheChosenHeroAgain)
     EXPECT_EQ(Text(At({Wnd::kTable, Wnd::kInService})), "5/10");
     Settle();
     EXPECT_THAT(Requests(), Contains("35?1=17"));
+
+    // Without room for heroes in service the tavern counts none as owned; an unknown service flag counts as none.
+    GetLord().SetProp(en_Creature_PropID_RecruitNumMax, 0);
+    ASSERT_TRUE(WaitUntil([this] { return Text(At({Wnd::kTable, Wnd::kInService})) == "5/0"; }));
+    EXPECT_EQ(Stamp(2), "");
+    GetLord().SetProp(en_Creature_PropID_RecruitNumMax, 10);
+    ASSERT_TRUE(WaitUntil([this] { return Stamp(2) == "winehous_recruited.png"; }));
+    server::SetHeroProp(GetLord(), ServerHero(21), en_Creature_PropID_RecruitFlag, 2);
+    ASSERT_TRUE(WaitUntil([this] { return Stamp(2).empty(); }));
 }
 
 TEST_F(Tavern, TheGhostDrawIsAskedForAndTheTavernClosesInMidSlide)

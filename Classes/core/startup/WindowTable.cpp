@@ -33,6 +33,7 @@
 #include "windows/hero/ScienceWnd.h"
 #include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/TollGateStarSortWnd.h"
+#include "windows/hero/WineHouseWnd.h"
 #include "world/battle/RingWnd.h"
 #include "world/maps/ExpeditionMapWnd.h"
 
@@ -65,6 +66,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatExpWnd>(WndId::ChatExp),
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
+        WindowClass<CWineHouseWnd>(WndId::WineHouse),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
         WindowClass<CRingWnd>(WndId::Ring),

@@ -7,6 +7,7 @@
 #include "server/Lord.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
+#include "ui/XDesktop.h"
 #include "ui/widgets/XButton.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/GhostShopWnd.h"
@@ -60,6 +61,17 @@ Buffer DrawRequest(char request, char bigJar, char kind)
             static_cast<uint8_t>(kind),
             0x00};
 }
+
+/// Stands in for the window and keeps the payloads of the events that it hears.
+class Recorder : public XMainWnd {
+public:
+    int OnEvent(unsigned event, const WndArg& arg) override
+    {
+        heard.emplace_back(event, Buffer(arg.Payload().begin(), arg.Payload().end()));
+        return 1;
+    }
+    std::vector<std::pair<unsigned, Buffer>> heard;
+};
 
 class GhostDraw : public CityJourney {
 protected:
@@ -210,6 +222,22 @@ TEST_F(GhostDraw, TheTavernsRequestShowsTheCountsAndTheChosenKindGivesThePrices)
     EXPECT_FALSE(IsOpen({kWnd, Wnd::kBigJarHolder}));
     EXPECT_FLOAT_EQ(Find<XButton>(kBigJarButton)->GetBitmapUp()->scale(), 2.0f / 3);
     EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(GhostDraw, ThePracticeServerAnswersEachRequestWithItsReport)
+{
+    ASSERT_TRUE(EnterCity());
+    const auto recorder = engine::make<Recorder>();
+    RunningDesktop()->addChild(recorder, 0, kWnd);
+    SendRequest(Request::AskGhostDraw);
+    SendRequest(Request::StrikeJar, 0, SoulKind::Blue);
+    SendRequest(Request::StrikeJarWithHammer, 1, SoulKind::Purple);
+    ASSERT_TRUE(WaitUntil([&] { return recorder->heard.size() == 3; }));
+    EXPECT_THAT(recorder->heard,
+                ElementsAre(Pair(GhostShopEvent::Costs, Hex("64000000 96000000 14000000 1e000000 0a000000")),
+                            Pair(GhostShopEvent::Result, Hex("00 01 00  0a000000 14000000 1e000000 3c000000 64000000")),
+                            Pair(GhostShopEvent::BatchResult, Hex("02 02  2c010000"))));
+    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_PurpleGhostNum), 200 + 300);
 }
 
 TEST_F(GhostDraw, AStruckJarHoldsTheAmountWonAndTheSoulsCountUpOneByOne)

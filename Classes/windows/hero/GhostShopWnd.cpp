@@ -106,6 +106,10 @@ constexpr const char* kLightningSheet = "windows/winehouse/ghostshop/lightning.p
 constexpr int kLightningFrames = 6;
 constexpr float kLightningFrameSeconds = 0.1f;
 
+/// A soul's sparks: at most 200, a quarter of them born each second, so that each lives its second out and they
+/// never crowd the emitter to its limit.
+constexpr int kParticles = 200;
+constexpr float kParticlesPerSecond = kParticles / 4.0f;
 constexpr ColorF kPurpleStart{0.88f, 0.25f, 0.76f, 1.0f};
 
 bool IsKind(int kind)
@@ -925,7 +929,8 @@ Ref<ParticleEmitter> CGhostShopWnd::CreateParticleSystem(int kind, float startSi
 {
     ParticleSettings settings = ParticleSettings::swirl();
     settings.life = {1.0f, 0};
-    settings.maxParticles = 200;
+    settings.maxParticles = kParticles;
+    settings.emissionRate = kParticlesPerSecond;
     settings.startSize = {startSize, 0};
     settings.duration = duration;
     if (kind == SoulKind::Purple)

@@ -50,6 +50,15 @@ constexpr int kBigJarZ = 10;
 constexpr Point kBigJarAnchor{0.5f, 0.104f};
 constexpr float kHolderMiddle = 513.5f;
 constexpr int kHolderJars = 4; ///< on each side of the big jar
+/// The jar k places out on the left has the tag k, the one on the right k + 5.
+constexpr int RightJarTag(int k)
+{
+    return k + CGhostShopWnd::kBigJar;
+}
+/// How far the foot of the big jar's picture stands above its window, at its first scale.
+constexpr float kBigJarFoot = 26 * kTwoThirds;
+/// The outermost pair of small jars leaves first, this long after the switch.
+constexpr float kFirstPairWaits = 0.15f;
 /// The big jar's size as the small jars run into it, one after another.
 constexpr float kBigJarScales[kHolderJars + 1] = {kTwoThirds, 0.75f, 0.8333f, 0.9167f, 1.0f};
 constexpr float kHolderJarStep = 0.3f;
@@ -351,7 +360,7 @@ bool CGhostShopWnd::MakeBigJarHolder()
     auto bigJar = XWindow::Create();
     bigJar->SetWindowPos({{kBigJarX, 0}, kBigJarSize});
     bigJar->SetWndTraits(WndTraits::Enabled, true);
-    auto button = MakeJarButton(kBigJarSize, kBigJarAnchor, {kBigJarSize.width / 2, 26 * kTwoThirds},
+    auto button = MakeJarButton(kBigJarSize, kBigJarAnchor, {kBigJarSize.width / 2, kBigJarFoot},
                                 [this](XWindow*) { OnHitBigJar(); });
     auto broken = Picture(kBrokenJarPicture, {0.5f, 0}, {kBigJarSize.width / 2, 0}, kBrokenJar, false);
     if (!button || !broken)
@@ -363,7 +372,8 @@ bool CGhostShopWnd::MakeBigJarHolder()
 
     for (int k = 1; k <= kHolderJars; ++k) {
         const float out = kJarStep * static_cast<float>(k);
-        for (const auto& [tag, x] : {std::pair{k, kHolderMiddle - out}, std::pair{k + 5, kHolderMiddle + out}}) {
+        for (const auto& [tag, x] :
+             {std::pair{k, kHolderMiddle - out}, std::pair{RightJarTag(k), kHolderMiddle + out}}) {
             auto jar = Picture(kBigJarPicture, {0.5f, 0}, {x, 0}, tag, true);
             if (!jar)
                 return false;
@@ -463,7 +473,7 @@ void CGhostShopWnd::SwitchToBigJar()
     m_holder->setVisible(true);
     for (int k = 1; k <= kHolderJars; ++k) {
         const float seconds = kHolderJarStep * static_cast<float>(k);
-        for (const int tag : {k, k + 5}) {
+        for (const int tag : {k, RightJarTag(k)}) {
             Node* jar = m_holder->childByTag(tag);
             if (!jar)
                 continue;
@@ -482,28 +492,31 @@ void CGhostShopWnd::SwitchToBigJar()
 void CGhostShopWnd::SwitchToSingleJars()
 {
     for (int i = 0; i < kHolderJars; ++i) {
-        const float wait = 0.15f + kHolderJarStep * static_cast<float>(i);
-        m_holder->runAction(sequence({delay(wait), call([this, i] {
-                                          ScaleBigJar(kBigJarScales[kHolderJars - 1 - i]);
-                                          const float out = 820 - kJarStep * static_cast<float>(i);
-                                          const float seconds = kHolderJarStep * static_cast<float>(kHolderJars - i);
-                                          const bool last = i == kHolderJars - 1;
-                                          for (const auto& [tag, x] : {std::pair{4 - i, kHolderMiddle - out},
-                                                                       std::pair{9 - i, kHolderMiddle + out}}) {
-                                              Node* jar = m_holder->childByTag(tag);
-                                              if (!jar)
-                                                  continue;
-                                              jar->setVisible(true);
-                                              std::vector<Action> steps{moveTo(seconds, {x, 0})};
-                                              if (last && tag == 4 - i)
-                                                  steps.push_back(call([this] {
-                                                      m_busy = false;
-                                                      JarRow()->setVisible(true);
-                                                      m_holder->setVisible(false);
-                                                  }));
-                                              jar->runAction(sequence(std::move(steps)));
-                                          }
-                                      })}));
+        const float wait = kFirstPairWaits + kHolderJarStep * static_cast<float>(i);
+        m_holder->runAction(sequence({delay(wait), call([this, pair = kHolderJars - i] { SendPairOut(pair); })}));
+    }
+}
+
+void CGhostShopWnd::SendPairOut(int pair)
+{
+    ScaleBigJar(kBigJarScales[pair - 1]);
+    const float out = kJarStep * static_cast<float>(pair);
+    const float seconds = kHolderJarStep * static_cast<float>(pair);
+    for (const auto& [tag, x] :
+         {std::pair{pair, kHolderMiddle - out}, std::pair{RightJarTag(pair), kHolderMiddle + out}}) {
+        Node* jar = m_holder->childByTag(tag);
+        if (!jar)
+            continue;
+        jar->setVisible(true);
+        std::vector<Action> steps{moveTo(seconds, {x, 0})};
+        // The innermost pair leaves last, and all of them arrive together.
+        if (pair == 1 && tag == pair)
+            steps.push_back(call([this] {
+                m_busy = false;
+                JarRow()->setVisible(true);
+                m_holder->setVisible(false);
+            }));
+        jar->runAction(sequence(std::move(steps)));
     }
 }
 

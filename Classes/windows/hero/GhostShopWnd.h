@@ -100,6 +100,8 @@ private:
     void SlideHolderIn();
     void SwitchToBigJar();
     void SwitchToSingleJars();
+    /// Sends a pair of small jars out of the big jar, the outermost (4) first, and shrinks the big jar a step.
+    void SendPairOut(int pair);
 
     void OpenJar(const SGhostDrawResultInfo& result);
     void ShowGhostAction();

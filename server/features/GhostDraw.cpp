@@ -10,8 +10,8 @@
 #include "server/Lord.h"
 #include "server/Server.h"
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace server {
 namespace {
@@ -64,7 +64,7 @@ void Draw(Session& session, int bigJar, int kind, bool withHammer)
                               SBatchGhostResult{drawKind, static_cast<uint8_t>(kind), amount});
     }
     SGhostDrawResultInfo result{0, static_cast<uint8_t>(kind), static_cast<uint8_t>(won), {}};
-    std::copy(amounts.begin(), amounts.end(), result.amounts);
+    std::memcpy(result.amounts, amounts.data(), sizeof(result.amounts));
     session.Report(ReportMsg::GhostTreasuryResult, result);
 }
 

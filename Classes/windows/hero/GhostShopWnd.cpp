@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -747,7 +748,8 @@ void CGhostShopWnd::OpenJar(const SGhostDrawResultInfo& result)
         return EndDraw();
     }
     std::array<int32_t, kGhostJars> amounts;
-    std::copy(std::begin(result.amounts), std::end(result.amounts), amounts.begin());
+    // The record is packed, so its amounts are copied out as bytes.
+    std::memcpy(amounts.data(), result.amounts, sizeof(amounts));
     std::swap(amounts[result.wonIndex], amounts[m_struckJar]);
     m_gains[result.soulKind].push_back(amounts[m_struckJar]);
     for (int tag = 0; tag < kGhostJars; ++tag)
@@ -819,7 +821,7 @@ void CGhostShopWnd::CountGain(int kind)
 void CGhostShopWnd::OpenBigJar(const SBatchGhostResult& result)
 {
     m_batchKind = result.soulKind;
-    m_gains[result.soulKind].push_back(result.amount);
+    m_gains[result.soulKind].push_back(int32_t{result.amount});
     m_bigAmount->stopAllActions();
     m_bigAmount->setText(AmountText(result.amount));
     m_bigAmount->setPosition(kBatchAmountAt);

@@ -25,6 +25,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Science);
     FEATURE(Forge);
     FEATURE(Tavern);
+    FEATURE(GhostDraw);
 }
 
 } // namespace server

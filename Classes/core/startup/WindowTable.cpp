@@ -26,6 +26,7 @@
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/FightResultWnd.h"
 #include "windows/hero/FormationWnd.h"
+#include "windows/hero/GhostShopWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
@@ -52,6 +53,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CScienceWnd>(WndId::Science),
         WindowClass<CFormationWnd>(WndId::Formation),
         WindowClass<CStrengthenWnd>(WndId::Strengthen),
+        WindowClass<CGhostShopWnd>(WndId::GhostShop),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),

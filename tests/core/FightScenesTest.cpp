@@ -86,7 +86,9 @@ TEST_F(FightScenesTest, TheMapOfAnExpeditionOrCampaignBattleComesFromTheGateMapT
     g_ExpedtionData.cityId = 1999;
     EXPECT_EQ(CExpeditionFightScene::GetMapID(), 15001) << "a city that the table lacks";
     g_BattleData.battleId = 2103;
-    EXPECT_EQ(CBattleFightScene::GetMapID(), 15001);
+    EXPECT_EQ(CBattleFightScene::GetMapID(), 15002);
+    g_BattleData.battleId = 2107;
+    EXPECT_EQ(CBattleFightScene::GetMapID(), 15004) << "the snow of the third chapter";
     g_BattleData.battleId = 2999;
     EXPECT_EQ(CBattleFightScene::GetMapID(), 0) << "a campaign battle that the table lacks";
     EXPECT_EQ(CAreaFightScene::GetMapID(), 15007);

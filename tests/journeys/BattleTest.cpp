@@ -6,6 +6,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "protocol/Actions.h"
 #include "protocol/Request.h"
 #include "server/Lord.h"
@@ -15,11 +16,13 @@
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XViewbox.h"
+#include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/FightResultWnd.h"
 #include "world/battle/DisplayCreature.h"
 #include "world/battle/FightRecord.h"
 #include "world/battle/RingWnd.h"
+#include "world/maps/ExpeditionMapWnd.h"
 #include "world/maps/MapState.h"
 
 #include <map>
@@ -43,18 +46,24 @@ protected:
     {
         if (auto result = EnterExpedition(); !result)
             return result;
-        m_ear.emplace();
-        m_hearing.emplace();
-        m_hearing->OnResponse(Response::FightEnd, en_Src_Type_ID_PkFight, {}, [this](const IEvent& event) {
-            if (const auto grade = Decode<int32_t>(event.GetContext()))
-                m_grades.push_back(*grade);
-        });
+        Listen();
         if (auto result = OpenCity(city); !result)
             return result;
         if (mode != 1)
             Tap({WndId::Customs, Customs::kModes, mode});
         Wait(1);
         return AssertionSuccess();
+    }
+
+    /// Hears the battle records that come and the grades of the battles that end.
+    void Listen()
+    {
+        m_ear.emplace();
+        m_hearing.emplace();
+        m_hearing->OnResponse(Response::FightEnd, en_Src_Type_ID_PkFight, {}, [this](const IEvent& event) {
+            if (const auto grade = Decode<int32_t>(event.GetContext()))
+                m_grades.push_back(*grade);
+        });
     }
 
     /// Attacks the gate in that slot and waits until its battle is laid out on the fight scene.
@@ -197,6 +206,36 @@ TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
     EXPECT_LT(skipped, slow / 4);
     EXPECT_THAT(m_grades, ElementsAre(m_grades.front(), m_grades.front(), m_grades.front()));
     Look("battle-skipped");
+}
+
+TEST_F(Battle, ACampaignBattleIsPlayedOnThePictureOfItsChapterToItsResult)
+{
+    ASSERT_TRUE(EnterExpedition());
+    Listen();
+    const int battle = server::CampaignBattleId(101);
+    Drag(engine::Point{60, 520}, engine::Point{410, 520});
+    Wait(1);
+    Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, battle});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::BattleNews); }));
+    Wait(2.5);
+    // The first gate of the battle has fallen already.
+    Tap({WndId::BattleNews, CBattleNews::kFirstEntry + 1, CBattleNews::kAction});
+    ASSERT_TRUE(WaitUntil([this] { return !m_ear->records.empty(); }));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_BattleFightScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Ring); }));
+    const Hp expected = DecodeFight(m_ear->records.front()).FinalHp();
+
+    EXPECT_EQ(g_BattleData.battleId, battle);
+    EXPECT_EQ(Ring().GetMapID(), 15002) << "the picture of the first chapter's battles";
+    const auto* background = dynamic_cast<const engine::Sprite*>(Ring().children().front().get());
+    ASSERT_TRUE(background && background->texture());
+    EXPECT_THAT(background->texture()->name(), EndsWith("fight/map/campaign_1.jpg"));
+    Wait(3);
+    Look("battle-campaign");
+
+    ASSERT_TRUE(WatchToTheEnd());
+    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_TRUE(IsOpen(m_grades.front() <= kLastWonGrade ? WndId::FightResult : WndId::PowerPromote));
 }
 
 TEST_F(Battle, ALateCityWarnsOfWeakHeroesAboveTheField)

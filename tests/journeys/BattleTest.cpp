@@ -8,12 +8,15 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "protocol/Actions.h"
+#include "protocol/Messages.h"
 #include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
+#include "tests/support/BattleRecord.h"
 #include "tests/support/CampaignJourney.h"
 #include "tests/support/DecodedFight.h"
 #include "ui/Windows.h"
+#include "ui/scene/TransitionLayer.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XViewbox.h"
 #include "windows/hero/BattleNews.h"
@@ -169,11 +172,20 @@ TEST_F(Battle, ALostGateIsPlayedToItsEndAndTheGateMapComesBack)
     ASSERT_TRUE(GoBack());
 }
 
-TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
+TEST_F(Battle, TheLiteralRecordEndsWithTheSameHitPointsPlayedSpedUpReplayedAndSkipped)
 {
-    ASSERT_TRUE(OpenGates(kFrontierCity));
-    ASSERT_TRUE(Attack({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack}));
-    const Hp expected = DecodeFight(m_ear->records.front()).FinalHp();
+    ASSERT_TRUE(EnterCity());
+    Listen();
+    // The battle comes over the link as the server sends one: its loading screen, the record, the load's end.
+    Push(MainId::Interact, InteractMsg::LoadStart, LoadKind::EntryExpeditionFight);
+    ASSERT_TRUE(WaitUntil([] {
+        const CTransitionLayer* loading = CTransitionLayer::Running();
+        return loading && loading->GetTargetScene();
+    }));
+    Push(Pack(SMessageHead{MainId::Battle, BattleMsg::Record}, Hex(kShuBattle)));
+    Push(MainId::Interact, InteractMsg::LoadFinish, LoadKind::EntryExpeditionFight);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionFightScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Ring); }));
     const auto played = [this](auto&& watch) {
         const double start = engine::director().time();
         watch();
@@ -185,16 +197,17 @@ TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
     EXPECT_EQ(g_bQuicken, 1);
     EXPECT_THAT(Pictures({WndId::Ring, CRingWnd::kQuicken}), Contains(EndsWith("fight/x2.png")));
     const double quick = played([&] { ASSERT_TRUE(WatchToTheEnd(1)); });
-    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_EQ(FieldHp(), kShuBattleFinalHp);
+    ASSERT_TRUE(IsOpen(WndId::FightResult));
 
     // Replayed at speed 1 by the result window's replay button, which leaves the battle window in sight.
     Tap({WndId::FightResult, CFightResultWnd::kReplay});
     EXPECT_FALSE(IsOpen(WndId::FightResult));
-    EXPECT_NE(FieldHp(), expected) << "the field starts over";
+    EXPECT_NE(FieldHp(), kShuBattleFinalHp) << "the field starts over";
     Tap({WndId::Ring, CRingWnd::kQuicken});
     EXPECT_EQ(g_bQuicken, 0);
     const double slow = played([&] { ASSERT_TRUE(WatchToTheEnd(2)); });
-    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_EQ(FieldHp(), kShuBattleFinalHp);
     EXPECT_LT(quick, slow * 0.8);
 
     // Replayed and skipped in mid-battle: the VIP lord may.
@@ -202,9 +215,9 @@ TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
     Wait(2);
     Tap({WndId::Ring, CRingWnd::kJump});
     const double skipped = played([&] { ASSERT_TRUE(WatchToTheEnd(3)); });
-    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_EQ(FieldHp(), kShuBattleFinalHp);
     EXPECT_LT(skipped, slow / 4);
-    EXPECT_THAT(m_grades, ElementsAre(m_grades.front(), m_grades.front(), m_grades.front()));
+    EXPECT_THAT(m_grades, ElementsAre(0, 0, 0));
     Look("battle-skipped");
 }
 

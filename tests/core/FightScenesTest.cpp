@@ -58,7 +58,10 @@ TEST_F(FightScenesTest, TheRecordReachesTheBattleWindowWithTheMapOfItsScene)
         CRingWnd* ring = TargetRing();
         ASSERT_TRUE(ring);
         EXPECT_FALSE(ring->isVisible()) << "hidden until a record comes";
-        EXPECT_TRUE(g_GlobalClient.GetWndMgr()->GetWnd(WndId::RollMsg, ring->GetDesktop()));
+        const XWindow* news = g_GlobalClient.GetWndMgr()->GetWnd(WndId::RollMsg, ring->GetDesktop());
+        ASSERT_TRUE(news);
+        const engine::Point home = news->position();
+        EXPECT_NE(home, CFightScene::kNewsPlace);
         EXPECT_TRUE(g_GlobalClient.GetWndMgr()->GetWnd(WndId::ActionFloatMsg, ring->GetDesktop()));
 
         Receive(MainId::Battle, BattleMsg::Record, Hex(kShuBattle));
@@ -72,10 +75,14 @@ TEST_F(FightScenesTest, TheRecordReachesTheBattleWindowWithTheMapOfItsScene)
         for (int frame = 0; frame < 600 && RunningSceneTag() != c.sceneTag; ++frame)
             RunFor(0.05f);
         ASSERT_EQ(RunningSceneTag(), c.sceneTag);
+        EXPECT_EQ(news->position(), CFightScene::kNewsPlace) << "the news runs below the field";
         // Once the fight scene runs, a record has no loading screen to go through.
         const int packets = ring->GetPlayMgr()->GetFightPaketNum();
         Receive(MainId::Battle, BattleMsg::Record, Hex(kShuBattle));
         EXPECT_EQ(ring->GetPlayMgr()->GetFightPaketNum(), packets);
+
+        EnterCity();
+        EXPECT_EQ(news->position(), home) << "and back in its place after the battle";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ITollGatePart.h"
 #include "SceneTag.h"
 #include "SoundId.h"
 #include "core/GlobalClient.h"
@@ -22,6 +23,7 @@
 #include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/FightResultWnd.h"
+#include "world/Lord.h"
 #include "world/battle/DisplayCreature.h"
 #include "world/battle/FightRecord.h"
 #include "world/battle/RingWnd.h"
@@ -261,7 +263,19 @@ TEST_F(Battle, ALateCityWarnsOfWeakHeroesAboveTheField)
     ASSERT_TRUE(Attack({WndId::Customs, Customs::kFirstPage, 1, Customs::kAttack}));
     Wait(1.1);
     Look("battle-warning");
-    EXPECT_THAT(Text({WndId::Ring, CRingWnd::kWarning}), StartsWith("注意："));
+    EXPECT_EQ(Text({WndId::Ring, CRingWnd::kWarning}), "注意：您还有武将装备未穿齐哦！");
+
+    // A hero far below the gate's level is warned of before missing pieces.
+    ASSERT_FALSE(Ring().GetBattleHeroes().empty());
+    IHero* hero = FindHero(Ring().GetBattleHeroes().back());
+    ASSERT_TRUE(hero);
+    const ITollGate* gate = LordPart<ITollGatePart>()->GetTollGate(g_ExpedtionData.gateId);
+    ASSERT_TRUE(gate);
+    const int gateLevel = gate->GetPropNum(TollGateProp::Level);
+    hero->SetPropNum(en_Creature_PropID_Level, gateLevel - 9, 0);
+    EXPECT_EQ(ToUtf8(Ring().WarningText()), "注意：您还有武将装备未穿齐哦！") << "nine below is not too low";
+    hero->SetPropNum(en_Creature_PropID_Level, gateLevel - 10, 0);
+    EXPECT_EQ(ToUtf8(Ring().WarningText()), "注意：您上阵的武将等级过低哦！");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/BattleRecord.h"
 #include "tests/support/CityWorld.h"
 #include "tests/support/Hex.h"
+#include "tests/support/ScratchAssets.h"
 #include "ui/XDesktop.h"
 #include "ui/scene/EventScene.h"
 #include "ui/scene/TransitionLayer.h"
@@ -100,6 +101,14 @@ TEST_F(FightScenesTest, TheMapOfAnExpeditionOrCampaignBattleComesFromTheGateMapT
     EXPECT_EQ(CBattleFightScene::GetMapID(), 0) << "a campaign battle that the table lacks";
     EXPECT_EQ(CAreaFightScene::GetMapID(), 15007);
     EXPECT_EQ(CArenaFightScene::GetMapID(), 15009);
+
+    // A table that cannot be read gives no picture, whichever the battle.
+    ScratchAssets assets;
+    assets.Write("scp/tollgatemap.xml", "<tollgatemap><city id=\"1002\" imgid=\"7322\"");
+    g_ExpedtionData.cityId = 1002;
+    EXPECT_EQ(CExpeditionFightScene::GetMapID(), 0);
+    g_BattleData.battleId = 2103;
+    EXPECT_EQ(CBattleFightScene::GetMapID(), 0);
 }
 
 } // namespace

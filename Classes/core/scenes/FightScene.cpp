@@ -46,7 +46,8 @@ void CFightScene::onEnter()
     IWndMgr* windows = g_GlobalClient.GetWndMgr();
     XDesktop* desktop = windows ? GetDesktop() : nullptr;
     XWindow* news = desktop ? windows->GetWnd(WndId::RollMsg, desktop) : nullptr;
-    if (!news)
+    // Entered again before leaving, it has moved the line already.
+    if (!news || m_news.get())
         return;
     m_news = news;
     m_newsHome = news->position();

@@ -9,6 +9,7 @@
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XGrade.h"
 #include "ui/widgets/XLabel.h"
+#include "windows/hero/GhostShopWnd.h"
 #include "windows/hero/WineHouseWnd.h"
 #include "wndevents/Tavern.h"
 #include "world/Lord.h"
@@ -396,6 +397,10 @@ TEST_F(Tavern, TheGhostDrawIsAskedForAndTheTavernClosesInMidSlide)
     ClearSent();
     Tap(At({Wnd::kGhostShop}));
     EXPECT_THAT(Requests(), ElementsAre("49"));
+    // The ghost draw shows once its prices arrive, and closing it leaves the tavern as it was.
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(TagPath(WndId::GhostShop)); }));
+    Tap({WndId::GhostShop, CGhostShopWnd::kClose});
+    ASSERT_TRUE(WaitUntil([] { return !FindWnd(WndId::GhostShop); }));
 
     // The ghost-draw button stays with the table as it goes down.
     Choose(0);

@@ -31,10 +31,6 @@
 
 namespace {
 
-namespace CustomsWndEvent {
-enum : unsigned { SelectGate = 100 };
-}
-
 constexpr int kMainCity = 1;
 /// From this city on, the warning about heroes that have caught up with the main city is given.
 constexpr int kWarnedCity = 1050;
@@ -365,7 +361,9 @@ bool CCustomsWnd::RestoreGate(int remembered)
     const int mode = g_ExpedtionData.gateMode;
     const int count = gates ? gates->GetTollGateCount(city, mode) : 0;
     const ITollGate* gate = count > 0 ? gates->GetTollGate(remembered) : nullptr;
-    if (!gate || !gate->IsUnLock())
+    // A gate remembered from another city or mode is not one of these.
+    if (!gate || !gate->IsUnLock() || Prop(*gate, TollGateProp::City) != city
+        || Prop(*gate, TollGateProp::Mode) != mode)
         return false;
     const ITollGate* lastGate = gates->GetTollGateByIndex(city, mode, count - 1);
     const ITollGate* next = gates->GetTollGate(remembered + 1);
@@ -405,18 +403,7 @@ void CCustomsWnd::SelectSlot(SSlot slot)
     if (!gate || !gate->IsUnLock())
         return;
 
-    if (m_selected) {
-        if (XWindow* previous = GatePicture(*m_selected)) {
-            previous->SetBackGroundBitmap(engine::Sprite::fromPicture(kGateBack));
-            previous->SetWndTraits(WndTraits::Enabled, true);
-        }
-        if (XButton* attack = AttackButton(*m_selected))
-            attack->setVisible(false);
-    }
-    XWindow* detail = Find({kDetailHolder, kDetail});
-    XWindow* actions = Find(kActions);
-    RunNumbered(detail, 2);
-    RunNumbered(actions, 4);
+    ClearSelection();
     m_selected = slot;
     g_ExpedtionData.gateId = gate->GetID();
     GatePicture(slot)->SetBackGroundBitmap(engine::Sprite::fromPicture(kSelectedBack));
@@ -438,12 +425,28 @@ void CCustomsWnd::SelectSlot(SSlot slot)
     // A strategy asked for earlier may be asked for again.
     SetButtonOn({kActions, kStrategy}, true);
 
-    if (detail)
+    if (XWindow* detail = Find({kDetailHolder, kDetail}))
         detail->runAction(engine::sequence({engine::delay(0.2f), engine::call([this] {
                                                 FillDetails();
                                                 RunNumbered(Find({kDetailHolder, kDetail}), 1);
                                                 RunNumbered(Find(kActions), 3);
                                             })}));
+}
+
+void CCustomsWnd::ClearSelection()
+{
+    if (m_selected) {
+        if (XWindow* previous = GatePicture(*m_selected)) {
+            previous->SetBackGroundBitmap(engine::Sprite::fromPicture(kGateBack));
+            previous->SetWndTraits(WndTraits::Enabled, true);
+        }
+        if (XButton* attack = AttackButton(*m_selected))
+            attack->setVisible(false);
+        m_selected.reset();
+    }
+    RunNumbered(Find({kDetailHolder, kDetail}), 2);
+    RunNumbered(Find(kActions), 4);
+    g_ExpedtionData.gateId = 0;
 }
 
 void CCustomsWnd::RunNumbered(engine::Node* node, int action)
@@ -549,8 +552,8 @@ void CCustomsWnd::SlidePages(bool toFirst)
     if (static_cast<int>(toFirst) == m_firstPageShown || m_moving)
         return;
     m_moving = true;
-    m_selected.reset();
-    g_ExpedtionData.gateId = 0;
+    // No gate stays marked on the page that leaves, and its details leave with it.
+    ClearSelection();
     m_firstPageShown = toFirst;
     const int controls[] = {kFirstPage, kSecondPage, kDetailHolder, kActions};
     for (const int id : controls)
@@ -804,7 +807,7 @@ void CCustomsWnd::OnClose()
 
 int CCustomsWnd::OnEvent(unsigned event, const WndArg& arg)
 {
-    if (event == CustomsWndEvent::SelectGate) {
+    if (event == CustomsEvent::SelectGate) {
         if (arg.First() > 0)
             SelectGateById(arg.First());
     } else if (event == CustomsEvent::Attack) {

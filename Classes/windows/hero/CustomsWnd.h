@@ -93,6 +93,8 @@ private:
     bool RestoreGate(int remembered);
     void SelectGateById(int gateId);
     void SelectSlot(SSlot slot);
+    /// The marked gate loses its mark and attack button, the panels leave, and no gate is selected.
+    void ClearSelection();
     void ClearDetails();
     void FillDetails();
     void PlacePages();

@@ -154,11 +154,15 @@ TEST_F(Expedition, ALockedModeTellsWhyAndKeepsTheModeThatWasChosen)
 {
     ASSERT_TRUE(EnterExpedition());
     ASSERT_TRUE(OpenCity(kFrontierCity));
-    Tap({WndId::Customs, Customs::kModes, 2});
-    // The floating message that says why goes to window 402, which the expedition scene builds only after the star
-    // ranking (window 320) that does not exist yet.
-    EXPECT_EQ(g_ExpedtionData.gateMode, 1);
-    EXPECT_EQ(Find<XTapMenu>({WndId::Customs, Customs::kModes})->GetHoldTap()->tag(), 1);
+    const int chosen = g_ExpedtionData.gateId;
+    for (const auto& [mode, why] : {std::pair{3, "通关困难难度后开启"}, std::pair{2, "通关普通难度后开启"}}) {
+        Tap({WndId::Customs, Customs::kModes, mode});
+        EXPECT_TRUE(WaitForText(why));
+        EXPECT_EQ(g_ExpedtionData.gateMode, 1);
+        EXPECT_EQ(g_ExpedtionData.gateId, chosen);
+        EXPECT_EQ(Find<XTapMenu>({WndId::Customs, Customs::kModes})->GetHoldTap()->tag(), 1);
+    }
+    Look("locked-mode");
 }
 
 TEST_F(Expedition, AStrategyIsAskedForOnce)

@@ -120,6 +120,17 @@ TEST_F(Expedition, AWonFrontierGateOpensTheNextModeAndTheNextCity)
     EXPECT_EQ(TheMap().GetCurChapter(), 3);
     Wait(1);
     Look("new-city");
+
+    // The new chapter's battles wait for its stars; the way out leads back to the city.
+    Tap({WndId::ExpeditionMap, Map::kStrip, server::CampaignBattleId(107)});
+    EXPECT_TRUE(WaitForText("\"官渡之战\"地图收集30颗星星解锁"));
+    EXPECT_FALSE(IsOpen(WndId::BattleNews));
+    ClearSent();
+    Tap({WndId::ExpeditionMap, Map::kExit});
+    EXPECT_THAT(Requests(), ElementsAre("36"));
+    EXPECT_EQ(g_ExpedtionData.cityId, 0);
+    EXPECT_EQ(g_ExpedtionData.chapter, 3);
+    EXPECT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
 }
 
 TEST_F(Expedition, ALostGateKeepsItsRatingAndTakesAnAttempt)
@@ -215,6 +226,21 @@ TEST_F(Expedition, HeroesThatCaughtUpWithTheMainCityAreNamedBeforeALateCityIsAtt
     Look("warning");
     Tap({WndId::Prompt, CPromptWnd::kConfirm});
     EXPECT_THAT(Requests(), ElementsAre("8?1=" + std::to_string(server::GateId(kNextCity, 1, 1))));
+}
+
+TEST_F(Expedition, AnEarlierCityIsAttackedWithoutTheWarning)
+{
+    ASSERT_TRUE(EnterCity());
+    server::Lord& lord = GetLord();
+    server::SetHeroProp(lord, server::OwnHero(lord), en_Creature_PropID_Level, 60);
+    Tap({WndId::Menu, CMenuWnd::kExpedition});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); }));
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    Wait(1);
+    ClearSent();
+    Tap({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack});
+    EXPECT_THAT(Requests(), ElementsAre("8?1=" + std::to_string(server::GateId(kFrontierCity, 1, 10))));
+    EXPECT_FALSE(IsOpen(WndId::Prompt));
 }
 
 TEST_F(Expedition, AGateWithoutAttemptsLeftCannotBeAttackedOrPutOnHook)

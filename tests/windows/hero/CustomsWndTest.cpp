@@ -261,6 +261,35 @@ TEST_F(CustomsWndTest, AShutGateCannotBeChosenAndASlidingPageTakesTheMarkWithIt)
     EXPECT_EQ(window.GetSelectedGate(), 0);
 }
 
+TEST_F(CustomsWndTest, ASwipeOfMoreThanAHundredPointsOverTheGatesTurnsThePage)
+{
+    Give(City(10));
+    g_ExpedtionData.gateId = GateId(1);
+    Customs& window = Open();
+    const struct {
+        float from;
+        float to;
+        float height;
+        int pageFlag;
+    } swipes[] = {
+        {600, 520, 150, 1}, // too short
+        {600, 450, 300, 1}, // above the gates
+        {600, 450, 150, 0}, // to the second page
+        {300, 450, 150, 1}, // back
+        {300, 450, 150, 1}, // there already
+        {900, 700, 150, 0},
+    };
+    for (const auto& swipe : swipes) {
+        const engine::Point start{swipe.from, swipe.height};
+        const engine::Point end{swipe.to, swipe.height};
+        window.OnTouchBegan({start, start, start});
+        window.OnTouchEnded({end, end, start});
+        EXPECT_EQ(window.GetPageFlag(), swipe.pageFlag) << swipe.from << " to " << swipe.to << " at " << swipe.height;
+        world.RunFor(0.6f);
+    }
+    EXPECT_EQ(window.Find(Customs::kSecondPage)->position().x, 100) << "the second page is in view";
+}
+
 TEST_F(CustomsWndTest, TheStrategyButtonIsSpentOnlyByARequestAndComesBackWithTheNextChoice)
 {
     std::vector<STollGateWithDetail> gates = City(4);

@@ -2,12 +2,10 @@
 #include "SoundId.h"
 #include "core/GlobalClient.h"
 #include "core/events/Subscriptions.h"
-#include "core/net/Send.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "protocol/Actions.h"
-#include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
 #include "tests/support/CampaignJourney.h"
@@ -17,6 +15,7 @@
 #include "ui/widgets/XViewbox.h"
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/FightResultWnd.h"
+#include "windows/hero/PowerPromoteWnd.h"
 #include "world/battle/DisplayCreature.h"
 #include "world/battle/FightRecord.h"
 #include "world/battle/RingWnd.h"
@@ -89,10 +88,20 @@ protected:
         return hp;
     }
 
-    /// Leaves the battle as the result window's button does, and waits for the gate map.
+    /// Leaves the battle by the confirm button of the result window that the battle's end opened, and waits for
+    /// the gate map.
     [[nodiscard]] Result GoBack()
     {
-        SendRequest(Request::LeaveFight, 2);
+        if (auto result = WaitUntil([this] { return IsOpen(WndId::FightResult) || IsOpen(WndId::PowerPromote); });
+            !result)
+            return result;
+        ClearSent();
+        if (IsOpen(WndId::FightResult))
+            Tap({WndId::FightResult, CFightResultWnd::kConfirm});
+        else
+            Tap({WndId::PowerPromote, CPowerPromoteWnd::kConfirm});
+        if (Requests() != std::vector<std::string>{"64?1=2"})
+            return AssertionFailure() << "the confirm button sent " << testing::PrintToString(Requests());
         if (auto result = WaitForScene(en_NodeIdentify_ExpedtionScene); !result)
             return result;
         return WaitUntil([this] { return IsOpen(WndId::Customs); });

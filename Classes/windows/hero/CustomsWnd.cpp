@@ -285,13 +285,38 @@ void CCustomsWnd::ShowGate(SSlot slot, const ITollGate& gate)
 {
     XWindow* picture = GatePicture(slot);
     const bool open = gate.IsUnLock();
-    if (engine::Node* monster = picture->childByTag(kGatePicture))
+    if (engine::Node* monster = picture->childByTag(kGatePicture)) {
         monster->setColor(open ? kWhite : kDimmed);
+        monster->setVisible(true);
+    }
     picture->SetWndTraits(WndTraits::Enabled, open);
     if (auto* stars = Slot(slot)->childByTag<XGrade>(kStars))
         stars->SetGrade(static_cast<float>(StarsOf(Prop(gate, TollGateProp::Rating))));
     m_gateIds[slot.page][slot.slot - 1] = gate.GetID();
     picture->ClickHandler = [this, slot](XWindow*) { SelectSlot(slot); };
+}
+
+void CCustomsWnd::EmptySlot(SSlot slot)
+{
+    XWindow* picture = GatePicture(slot);
+    if (engine::Node* monster = picture->childByTag(kGatePicture))
+        monster->setVisible(false);
+    picture->SetWndTraits(WndTraits::Enabled, false);
+    if (auto* stars = Slot(slot)->childByTag<XGrade>(kStars))
+        stars->SetGrade(0);
+    m_gateIds[slot.page][slot.slot - 1] = 0;
+}
+
+bool CCustomsWnd::AddMonster(SSlot slot, const ITollGate& gate)
+{
+    auto monster = MonsterPicture(Prop(gate, TollGateProp::MonsterPicture));
+    if (!monster)
+        return false;
+    XWindow* picture = GatePicture(slot);
+    const engine::Size size = picture->contentSize();
+    monster->setPosition(monster->position() + engine::Point{size.width / 2, size.height / 2});
+    picture->addChild(monster, 1, kGatePicture);
+    return true;
 }
 
 bool CCustomsWnd::FillGates()
@@ -307,13 +332,8 @@ bool CCustomsWnd::FillGates()
         if (!gate)
             continue;
         const SSlot slot = SlotOfIndex(i);
-        auto monster = MonsterPicture(Prop(*gate, TollGateProp::MonsterPicture));
-        if (!monster)
+        if (!AddMonster(slot, *gate))
             return false;
-        XWindow* picture = GatePicture(slot);
-        const engine::Size size = picture->contentSize();
-        monster->setPosition(monster->position() + engine::Point{size.width / 2, size.height / 2});
-        picture->addChild(monster, 1, kGatePicture);
         ShowGate(slot, *gate);
     }
     return true;
@@ -326,12 +346,16 @@ void CCustomsWnd::RefreshGates(int mode)
         return;
     const int city = g_ExpedtionData.cityId;
     const int count = gates->GetTollGateCount(city, mode);
-    for (int i = 0; i < count && i < kMostGates; ++i) {
-        const ITollGate* gate = gates->GetTollGateByIndex(city, mode, i);
-        if (!gate)
-            continue;
+    for (int i = 0; i < kMostGates; ++i) {
         const SSlot slot = SlotOfIndex(i);
-        if (!GatePicture(slot)->childByTag(kGatePicture))
+        // The slots that this mode leaves over show no gate of another mode.
+        const ITollGate* gate = i < count ? gates->GetTollGateByIndex(city, mode, i) : nullptr;
+        if (!gate) {
+            EmptySlot(slot);
+            continue;
+        }
+        // The map may have been opened in a mode of fewer gates, whose filling left this slot without a guard.
+        if (!GatePicture(slot)->childByTag(kGatePicture) && !AddMonster(slot, *gate))
             return;
         ShowGate(slot, *gate);
     }

@@ -12,6 +12,7 @@
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
+#include "ui/widgets/XTapMenu.h"
 #include "wndevents/Campaign.h"
 #include "world/maps/MapState.h"
 
@@ -259,6 +260,46 @@ TEST_F(CustomsWndTest, AShutGateCannotBeChosenAndASlidingPageTakesTheMarkWithIt)
     EXPECT_EQ(Mark(window, 1, 1), std::pair(std::string("custom_gate_bg.png"), false));
     EXPECT_EQ(Mark(window, 0, 2), std::pair(std::string("custom_gate_bg.png"), false));
     EXPECT_EQ(window.GetSelectedGate(), 0);
+}
+
+TEST_F(CustomsWndTest, AModeOfFewerGatesLeavesTheRestOfThePagesEmpty)
+{
+    std::vector<STollGateWithDetail> gates = City(10, true);
+    for (STollGateWithDetail& gate : gates)
+        gate.gate.unlocked = gate.gate.mode <= 2;
+    Give(gates);
+    // As after a battle in the second mode.
+    g_ExpedtionData.gateMode = 2;
+    Customs& window = Open();
+    const auto choose = [&](int mode) {
+        auto* modes = window.Find<XTapMenu>(Customs::kModes);
+        modes->SetHoldTapByTag(mode);
+        Click(modes);
+        world.RunFor(1);
+    };
+    const auto guard = [&](int slot) {
+        const XWindow* picture = window.TryFind({Customs::kSecondPage, slot, Customs::kGatePicture});
+        const engine::Node* monster = picture ? picture->childByTag(Customs::kGatePicture) : nullptr;
+        return monster && monster->isVisible();
+    };
+    for (int slot = 1; slot <= Customs::kSlots; ++slot)
+        EXPECT_EQ(window.GetGateIn(1, slot), 0) << slot;
+
+    choose(1);
+    for (int slot = 1; slot <= Customs::kSlots; ++slot) {
+        EXPECT_EQ(window.GetGateIn(1, slot), GateId(5 + slot)) << slot;
+        EXPECT_TRUE(guard(slot)) << slot;
+    }
+    EXPECT_EQ(window.GetSelectedGate(), GateId(10));
+    EXPECT_EQ(Mark(window, 1, 5), std::pair(std::string("custom_select_bg.png"), true));
+
+    choose(2);
+    for (int slot = 1; slot <= Customs::kSlots; ++slot) {
+        EXPECT_EQ(window.GetGateIn(1, slot), 0) << slot;
+        EXPECT_FALSE(guard(slot)) << slot;
+    }
+    EXPECT_EQ(window.GetSelectedGate(), GateId(5, 2));
+    EXPECT_EQ(Mark(window, 1, 5), std::pair(std::string("custom_gate_bg.png"), false));
 }
 
 TEST_F(CustomsWndTest, ASwipeOfMoreThanAHundredPointsOverTheGatesTurnsThePage)

@@ -213,11 +213,12 @@ TEST_F(CustomsWndTest, TheDetailsShowTheAttemptsLeftAndTheFirstDropOfTheChosenGa
         const char* drop;
         const char* none;
         bool strategy;
+        bool card;
     } cases[] = {
-        {1, "无限", "青缎披风", "", true},
-        {2, "2/5", "", "无", false},
-        {3, "1000/1000", "", "无", false},
-        {4, "无限", "", "无", false},
+        {1, "无限", "青缎披风", "", true, true},
+        {2, "2/5", "", "无", false, false},
+        {3, "1000/1000", "", "无", false, true},
+        {4, "无限", "", "无", false, false},
     };
     for (const auto& c : cases) {
         window.OnEvent(CustomsEvent::SelectGate, WndArg::Numbers(GateId(c.number)));
@@ -230,6 +231,12 @@ TEST_F(CustomsWndTest, TheDetailsShowTheAttemptsLeftAndTheFirstDropOfTheChosenGa
                   *c.drop != 0)
             << c.number;
         EXPECT_EQ(window.Find({Customs::kActions, Customs::kStrategy})->isVisible(), c.strategy) << c.number;
+        // The card shows the first drop of this gate; a gate without one has none to show.
+        Click(window.Find({Customs::kDetailHolder, Customs::kDetail, Customs::kDropBox}));
+        EXPECT_EQ(g_GlobalClient.GetWndMgr()->GetWnd(WndId::AttackLookEquipment, RunningDesktop()) != nullptr, c.card)
+            << c.number;
+        g_GlobalClient.GetWndMgr()->CloseWnd(WndId::AttackLookEquipment, RunningDesktop());
+        world.RunFor(0.1f);
     }
     window.OnEvent(CustomsEvent::SelectGate, WndArg::Numbers(GateId(1)));
     world.RunFor(0.5f);

@@ -250,6 +250,7 @@ TEST_F(GhostDraw, AStruckJarHoldsTheAmountWonAndTheSoulsCountUpOneByOne)
 
     // The practice server's first plain draw wins the first amount; it changes places with the struck jar's.
     ASSERT_TRUE(WaitForOpenJars());
+    Look("ghostdraw-struck");
     EXPECT_THAT(StruckJars(), ElementsAre(2));
     EXPECT_EQ(Amount(2), "x10");
     EXPECT_EQ((std::vector{Amount(0), Amount(1), Amount(3), Amount(4)}),
@@ -277,6 +278,7 @@ TEST_F(GhostDraw, TheLuckHammerAsksForGoldUntilToldNotToAndBreaksARandomJar)
     ClearSent();
     Tap(kHammer);
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Prompt); }));
+    Look("ghostdraw-hammer");
     EXPECT_EQ(Text({WndId::Prompt, CPromptWnd::kText}), "是否花费20元宝使用幸运之锤?");
     EXPECT_THAT(Sent(), IsEmpty());
     Tap({WndId::Prompt, CPromptWnd::kDontAsk});
@@ -318,6 +320,7 @@ TEST_F(GhostDraw, TheBigJarDrawsABatchAndTheHammerSpinsFasterForAWhile)
     EXPECT_THAT(Sent(), ElementsAre(DrawRequest('0', '1', '1')));
     EXPECT_EQ(Window()->StruckJar(), Wnd::kBigJar);
     ASSERT_TRUE(WaitUntil([this] { return IsOpen({kWnd, Wnd::kBigJarHolder, Wnd::kBigJar, Wnd::kBrokenJar}); }));
+    Look("ghostdraw-bigjar");
     EXPECT_TRUE(Shows({kWnd}, "x100")) << "ten jars of the first amount";
     EXPECT_EQ(Silver(), silver - kBlueSilver * kBigJarFactor);
     ASSERT_TRUE(WaitUntilIdle());

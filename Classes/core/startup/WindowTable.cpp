@@ -27,6 +27,9 @@
 #include "windows/hero/FightResultWnd.h"
 #include "windows/hero/FormationWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
+#include "windows/hero/MagicWeaponEquipWnd.h"
+#include "windows/hero/MagicWeaponUpgradeWnd.h"
+#include "windows/hero/MagicWeaponWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
@@ -74,6 +77,9 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CBattleNews>(WndId::BattleNews),
         WindowClass<CPowerPromoteWnd>(WndId::PowerPromote),
         WindowClass<COnHookWnd>(WndId::OnHook),
+        WindowClass<CMagicWeaponWnd>(WndId::MagicWeapon),
+        WindowClass<CMagicWeaponUpgradeWnd>(WndId::MagicWeaponUpgrade),
+        WindowClass<CMagicWeaponEquipWnd>(WndId::MagicWeaponEquip),
         WindowClass<CTollGateStarSortWnd>(WndId::TollGateStarSort),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };

@@ -24,6 +24,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Formation);
     FEATURE(Science);
     FEATURE(Forge);
+    FEATURE(MagicWeapons);
 }
 
 } // namespace server

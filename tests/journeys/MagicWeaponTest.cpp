@@ -171,6 +171,18 @@ TEST_F(MagicWeapons, TheHeroWindowOpensTheOwnHerosSoulsAndTheCarouselTurnsBothWa
     EXPECT_TRUE(WaitForText("请先选择法宝"));
     EXPECT_FALSE(IsOpen(WndId::MagicWeaponEquip));
 
+    // Another hero wears nothing: the bag's weapons only, and nothing chosen.
+    ASSERT_TRUE(Turn(150));
+    Tap({WndId::MagicWeapon, Wnd::kTabs, 2});
+    EXPECT_THAT(Window()->ShownList(), ElementsAre(WeaponUid(MagicWeapon(0, 1))));
+    EXPECT_EQ(Window()->SelectedWeapon(), kNoUid);
+    EXPECT_EQ(Shown(Wnd::kAction), "装备");
+    EXPECT_EQ(Shown(Wnd::kName), "");
+    EXPECT_THAT(Pictures(Box(0)), Not(Contains("windows/arms/arma_equipment_mark.png")));
+    EXPECT_EQ(Find<XWindow>({WndId::MagicWeapon, Wnd::kCarousel, 1, Wnd::kSoul})->GetBackGroundBitmap()->color(),
+              (engine::Color{0, 0, 0}))
+        << "an empty slot";
+
     Tap({WndId::MagicWeapon, Wnd::kClose});
     EXPECT_TRUE(WaitUntil([] { return !Window(); }));
 }

@@ -72,14 +72,6 @@ constexpr engine::Color kBlack{0, 0, 0};
 /// The level numerals of the name label.
 constexpr const char* chTurnLevel[] = {"一", "二", "三", "四", "五"};
 
-std::string LevelNumeral(int level)
-{
-    // Levels that the table lacks show as digits.
-    if (level >= 1 && level <= std::ssize(chTurnLevel))
-        return ToGbk(chTurnLevel[level - 1]);
-    return Format("%d", level);
-}
-
 IContainer* ContainerOf(const IContainerHolder* holder)
 {
     return holder ? holder->GetContainer() : nullptr;
@@ -272,6 +264,13 @@ void CMagicWeaponWnd::ShowSoulRefine(int heroIndex)
 }
 
 // Lists
+
+std::string CMagicWeaponWnd::LevelNumeral(int level)
+{
+    if (level >= 1 && level <= std::ssize(chTurnLevel))
+        return ToGbk(chTurnLevel[level - 1]);
+    return Format("%d", level);
+}
 
 bool CMagicWeaponWnd::SortDepend(const IContainerGoods* left, const IContainerGoods* right)
 {

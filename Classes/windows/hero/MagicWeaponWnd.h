@@ -71,6 +71,8 @@ public:
     /// Orders the goods of a list: absent first, then by sort key; equal keys put the one at the higher address
     /// first.
     static bool SortDepend(const IContainerGoods* left, const IContainerGoods* right);
+    /// The numeral of a level in the name label, in GBK; a level that has none shows as digits.
+    static std::string LevelNumeral(int level);
 
 private:
     /// A listed weapon, found again at each use.

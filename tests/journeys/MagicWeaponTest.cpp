@@ -1,5 +1,6 @@
 #include "wndevents/MagicWeapon.h"
 #include "IContainerHolder.h"
+#include "core/GlobalClient.h"
 #include "core/text/Gbk.h"
 #include "protocol/Compose.h"
 #include "protocol/Properties.h"
@@ -420,6 +421,30 @@ TEST_F(MagicWeapons, NineWeaponsOfAKindMakeTwoPagesThatSwipe)
     EXPECT_TRUE(WaitUntil([] { return Window()->CurrentPage() == 2; }));
     EXPECT_EQ(Window()->PageGrid(2)->GetSelected()->tag(), 8);
     EXPECT_EQ(Window()->SelectedWeapon(), ninth);
+}
+
+TEST_F(MagicWeapons, TheServerAnswersWhatCannotBeUpgradedOrPaidFor)
+{
+    ASSERT_TRUE(OpenFromHeroWindow());
+    const Uid top = WeaponUid(MagicWeapon(3, 5));
+    const Uid spare = WeaponUid(MagicWeapon(0, 1));
+    ClearSent();
+    g_GlobalClient.SendDataToScene(UpgradeOf(top));
+    EXPECT_TRUE(WaitForText("法宝已达最高等级"));
+    EXPECT_THAT(Sent(), ElementsAre(UpgradeOf(top))) << "a refusal asks nothing more";
+
+    GetLord().SetProp(en_Creature_PropID_HoldSilver, 999);
+    g_GlobalClient.SendDataToScene(UpgradeOf(spare));
+    EXPECT_TRUE(WaitForText("银币不足"));
+    EXPECT_EQ(server::FindGoods(GetLord(), spare)->id, MagicWeapon(0, 1));
+    EXPECT_EQ(server::CountGoods(GetLord(), SoulShard(0)), 12) << "nothing is taken";
+
+    // Gold pays for missing shards only when the lord has it.
+    GetLord().SetProp(en_Creature_PropID_HoldSilver, 100000);
+    GetLord().SetProp(en_Creature_PropID_HoldGold, 89);
+    g_GlobalClient.SendDataToScene(UpgradeOf(WeaponUid(MagicWeapon(2, 3))));
+    EXPECT_TRUE(WaitForText("元宝不足"));
+    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_HoldSilver), 100000);
 }
 
 TEST_F(MagicWeapons, MalformedOrStrayAnswersChangeNothing)

@@ -360,6 +360,11 @@ TEST_F(MagicWeapons, TheBagsCardOpensTheWindowOnItsWeapon)
     EXPECT_EQ(Text({WndId::MagicWeapon, Wnd::kName}), "朱雀玄魂 三\n级");
     EXPECT_EQ(Text({WndId::MagicWeapon, Wnd::kAction}), "装备");
     EXPECT_EQ(Picture({WndId::MagicWeapon, Wnd::kDot + 2}), "common/point_white.png");
+    // Goods that are no magic weapon leave it as it is.
+    const Uid sword = GetLord().bag.slots.at(0)->uid;
+    window->OnEvent(MagicWeaponEvent::ShowWeapon, WndArg::OfObject(sword));
+    EXPECT_EQ(Window()->CurrentSlot(), 3);
+    EXPECT_EQ(Window()->SelectedWeapon(), bird);
     CloseWnd(WndId::MagicWeapon);
     Settle();
 

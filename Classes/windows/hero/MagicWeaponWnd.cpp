@@ -666,12 +666,13 @@ void CMagicWeaponWnd::SoulContainerMoveEnd()
     ShowDefaultSoul();
 }
 
-void CMagicWeaponWnd::RefreshSoulPos(Uid uid)
+bool CMagicWeaponWnd::RefreshSoulPos(Uid uid)
 {
     const IGoods* goods = FindGoods(uid);
+    const IThingClass* type = goods ? goods->GetThingClass() : nullptr;
     const int kind = goods ? goods->GetPropNum(GoodsProp::Type) : -1;
-    if (kind < 0 || kind >= kKinds)
-        return;
+    if (!type || !type->IsMagicWeapon() || kind < 0 || kind >= kKinds)
+        return false;
     if (XWindow* carousel = Find(kCarousel))
         carousel->stopAllActions();
     m_turning = false;
@@ -683,6 +684,7 @@ void CMagicWeaponWnd::RefreshSoulPos(Uid uid)
     DealWithEquip();
     SetPageButtons();
     ShowDots();
+    return true;
 }
 
 // Box pages
@@ -835,7 +837,9 @@ void CMagicWeaponWnd::BackToEquipMode()
 
 void CMagicWeaponWnd::OnShowWeapon(Uid uid)
 {
-    RefreshSoulPos(uid);
+    // Goods of another kind than the slots' are not shown.
+    if (!RefreshSoulPos(uid))
+        return;
     ShowArmsInfoInSoul(uid);
     g_GlobalClient.ReorderWnd(WndId::ActorAttr);
     BackToEquipMode();

@@ -106,7 +106,8 @@ private:
     void PageSoulAreaRight();
     void TurnCarousel(int step);
     void SoulContainerMoveEnd();
-    void RefreshSoulPos(Uid uid);
+    /// False for goods that are no magic weapon of the four kinds.
+    bool RefreshSoulPos(Uid uid);
 
     void PageNextMagicBox(int pages);
     void PagePreMagicBox(int pages);

@@ -26,6 +26,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Forge);
     FEATURE(Tavern);
     FEATURE(GhostDraw);
+    FEATURE(MagicWeapons);
 }
 
 } // namespace server

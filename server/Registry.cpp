@@ -51,6 +51,10 @@ void Registry::Dispatch(Session& session, SMessageHead head, Bytes payload) cons
 
     const FieldHandler* handler = Find(m_messages, MessageKey(head.mainId, head.subId));
     std::string name = Format("%d/%d", head.mainId, head.subId);
+    if (!handler && !payload.empty()) {
+        handler = Find(m_messages, KindKey(head.mainId, head.subId, payload[0]));
+        name += Format("/%d", payload[0]);
+    }
     if (uint16_t command = 0;
         head.mainId == MainId::Thing && head.subId == ThingMsg::Command && Take(payload, command)) {
         handler = Find(m_commands, command);

@@ -57,6 +57,14 @@ public:
         Add(m_messages, MessageKey(mainId, subId), FromFields(std::function(std::move(handler))));
     }
 
+    /// A message whose first byte says which feature answers it, as the kind byte of main 16 does. The handler gets
+    /// the whole payload, kind byte included; a kind that no feature takes is refused as unknown.
+    template <class F>
+    void Message(MainId::Id mainId, uint8_t subId, uint8_t kind, F handler)
+    {
+        Add(m_messages, KindKey(mainId, subId, kind), FromFields(std::function(std::move(handler))));
+    }
+
     /// What an NPC of the city does when a player touches it.
     void MeetNpc(Npc::Id npc, std::function<void(Session&)> handler)
     {
@@ -91,6 +99,11 @@ private:
     void DispatchRequest(Session& session, Bytes payload) const;
 
     static int MessageKey(uint8_t mainId, uint8_t subId) { return mainId << 8 | subId; }
+    /// Above every plain key.
+    static int KindKey(uint8_t mainId, uint8_t subId, uint8_t kind)
+    {
+        return 1 << 24 | MessageKey(mainId, subId) << 8 | kind;
+    }
     static void Add(std::map<int, QueryHandler>& handlers, int key, QueryHandler handler);
     static void Add(std::map<int, FieldHandler>& handlers, int key, FieldHandler handler);
 

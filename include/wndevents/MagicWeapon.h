@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/Things.h"
+
 /// The magic weapon window.
 namespace MagicWeaponEvent {
 enum Id : unsigned {
@@ -26,3 +28,15 @@ enum Id : unsigned {
     Show = 25,
 };
 }
+
+#pragma pack(push, 1)
+/// What `MagicWeaponEquipEvent::Show` carries: the hero and one weapon.
+struct SMagicWeaponEquipContext {
+    int32_t heroId = -1; ///< the hero's database id
+    int32_t unused1 = 0;
+    Uid weaponUid = kNoUid;
+    uint8_t equipped = 0; ///< non-zero: the hero wears this weapon
+    uint8_t unused2[7] = {};
+};
+static_assert(sizeof(SMagicWeaponEquipContext) == 24);
+#pragma pack(pop)

@@ -122,19 +122,21 @@ void Strengthen(Session& session, Uid uid, bool useGold)
 
 void RegisterForge(Registry& on)
 {
-    on.Message(MainId::Compose, ComposeMsg::AskContext, [](Session& session, SStrengthenRequest request) {
-        if (request.kind != ComposeKind::Equipment)
-            return session.Refuse("不能强化此类物品"_gbk);
-        const GoodsPlace place = FindGoods(session.GetLord(), request.goodsUid);
-        if (!place || !IsStrengthenable(*place))
-            return session.Refuse("该物品不能强化"_gbk);
-        SendContext(session, place, request.useGold != 0);
-    });
-    on.Message(MainId::Compose, ComposeMsg::Perform, [](Session& session, SStrengthenRequest request) {
-        if (request.kind != ComposeKind::Equipment)
-            return session.Refuse("不能强化此类物品"_gbk);
-        Strengthen(session, request.goodsUid, request.useGold != 0);
-    });
+    on.Message(MainId::Compose, ComposeMsg::AskContext, ComposeKind::Equipment,
+               [](Session& session, SStrengthenRequest request) {
+                   if (request.kind != ComposeKind::Equipment)
+                       return session.Refuse("不能强化此类物品"_gbk);
+                   const GoodsPlace place = FindGoods(session.GetLord(), request.goodsUid);
+                   if (!place || !IsStrengthenable(*place))
+                       return session.Refuse("该物品不能强化"_gbk);
+                   SendContext(session, place, request.useGold != 0);
+               });
+    on.Message(MainId::Compose, ComposeMsg::Perform, ComposeKind::Equipment,
+               [](Session& session, SStrengthenRequest request) {
+                   if (request.kind != ComposeKind::Equipment)
+                       return session.Refuse("不能强化此类物品"_gbk);
+                   Strengthen(session, request.goodsUid, request.useGold != 0);
+               });
 }
 
 } // namespace server

@@ -28,6 +28,9 @@
 #include "windows/hero/FormationWnd.h"
 #include "windows/hero/GhostShopWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
+#include "windows/hero/MagicWeaponEquipWnd.h"
+#include "windows/hero/MagicWeaponUpgradeWnd.h"
+#include "windows/hero/MagicWeaponWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
@@ -78,6 +81,9 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CBattleNews>(WndId::BattleNews),
         WindowClass<CPowerPromoteWnd>(WndId::PowerPromote),
         WindowClass<COnHookWnd>(WndId::OnHook),
+        WindowClass<CMagicWeaponWnd>(WndId::MagicWeapon),
+        WindowClass<CMagicWeaponUpgradeWnd>(WndId::MagicWeaponUpgrade),
+        WindowClass<CMagicWeaponEquipWnd>(WndId::MagicWeaponEquip),
         WindowClass<CTollGateStarSortWnd>(WndId::TollGateStarSort),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };

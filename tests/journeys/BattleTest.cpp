@@ -199,6 +199,26 @@ TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
     Look("battle-skipped");
 }
 
+TEST_F(Battle, LeavingTheFightSceneInMidAttackIsSafe)
+{
+    ASSERT_TRUE(OpenGates(kFrontierCity));
+    ASSERT_TRUE(Attack({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack}));
+    ASSERT_TRUE(WaitUntil([] { return Ring().GetPlayMgr()->IsPlaying(); }));
+    Wait(2.5);
+    ASSERT_TRUE(Ring().GetPlayMgr()->IsPlaying());
+    ASSERT_TRUE(GoBack());
+    Wait(5);
+    EXPECT_THAT(m_grades, IsEmpty()) << "the battle that was left ends nowhere";
+    EXPECT_FALSE(IsOpen(WndId::FightResult));
+
+    // The next battle plays as usual.
+    m_ear->records.clear();
+    ASSERT_TRUE(Attack({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack}));
+    Tap({WndId::Ring, CRingWnd::kQuicken});
+    ASSERT_TRUE(WatchToTheEnd());
+    EXPECT_EQ(FieldHp(), DecodeFight(m_ear->records.front()).FinalHp());
+}
+
 TEST_F(Battle, ALateCityWarnsOfWeakHeroesAboveTheField)
 {
     ASSERT_TRUE(EnterCity());

@@ -237,14 +237,39 @@ TEST_F(FightPlayTest, ALongRunOfPacketsWithoutAnimationEndsAtOnce)
     EXPECT_EQ(ring->manager->CurrentIndex(), 20000);
 }
 
-TEST_F(FightPlayTest, LeavingTheStageInMidAttackIsSafe)
+TEST_F(FightPlayTest, LeavingTheSceneInMidAttackIsSafe)
 {
-    auto ring = Stage(Hex(kShuBattle));
-    ring->manager->StartPlay();
-    stage.Step(Player::kFramesPerSecond * 2);
-    ring->removeFromParent();
-    ring = nullptr;
-    stage.Step(Player::kFramesPerSecond * 5);
+    const Buffer record = Hex(kShuBattle);
+    const auto whole = Stage(record);
+    whole->manager->StartPlay();
+    const int length = PlayOut(*whole);
+    ASSERT_GT(length, 0);
+    whole->removeFromParent();
+
+    // At moments all through the battle, in a near blow, a missile's flight, a portrait or an effect, the scene
+    // goes: freed at once, or kept off the stage for a while and then freed.
+    for (const bool kept : {false, true}) {
+        for (int moment = length / 12; moment < length; moment += length / 12) {
+            const std::string what = (kept ? "kept, frame " : "freed, frame ") + std::to_string(moment);
+            auto ring = Stage(record);
+            ring->manager->StartPlay();
+            stage.Step(moment);
+            ASSERT_TRUE(ring->manager->IsPlaying()) << what;
+            engine::Ref<engine::Scene> scene = engine::director().runningScene();
+            const engine::WeakRef<Ring> gone = ring.get();
+            stage.ChangeScene();
+            if (kept) {
+                const int index = ring->manager->CurrentIndex();
+                stage.Step(Player::kFramesPerSecond * 3);
+                EXPECT_EQ(ring->manager->CurrentIndex(), index) << what << ": nothing plays off the stage";
+                EXPECT_EQ(ring->ends, 0) << what;
+            }
+            scene = nullptr;
+            ring = nullptr;
+            stage.Step(Player::kFramesPerSecond * 5);
+            EXPECT_FALSE(gone.get()) << what;
+        }
+    }
 }
 
 TEST_F(FightPlayTest, ACreatureStandsOnItsGridAndKeepsItsNumbersInBounds)

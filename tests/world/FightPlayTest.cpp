@@ -1,4 +1,5 @@
 #include "world/battle/FightPlay.h"
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "tests/support/BattleRecord.h"
@@ -455,6 +456,31 @@ TEST_F(FightPlayTest, EachAttackCodePlaysItsOwnWay)
         EXPECT_EQ(shook, portrait == 1) << portrait;
         EXPECT_EQ(rival->Hurts().size(), 1u) << "one hurt a blow";
         rival->Hurts().clear();
+    }
+
+    // Each kind of blow sounds its own way when it lands, and a missile flies from afar to its victim.
+    const struct {
+        int kind, code;
+        const char* sound;
+    } blows[] = {{AttackKind::Near, AttackCode::Normal, "blade.wav"},
+                 {AttackKind::Arrow, AttackCode::Normal, "arrow.wav"},
+                 {AttackKind::Bolt, AttackCode::Normal, "magic.wav"},
+                 {AttackKind::Near, 104, "thunder.wav"}};
+    for (const auto& blow : blows) {
+        const auto striker = made(10021, 1, 7, blow.kind, 104);
+        hurt(*rival, 1);
+        play.Attack(striker, blow.code, {rival}, 0);
+        const size_t before = host->children().size();
+        bool flew = false;
+        for (int frame = 0; frame < Player::kFramesPerSecond * 3 && !rival->Hurts().empty(); ++frame) {
+            flew = flew || host->children().size() > before;
+            stage.Step();
+        }
+        EXPECT_THAT(rival->Hurts(), IsEmpty()) << blow.sound;
+        EXPECT_THAT(engine::audio().lastEffect(), testing::EndsWith(blow.sound));
+        EXPECT_EQ(flew, blow.kind != AttackKind::Near || blow.code != AttackCode::Normal) << blow.sound;
+        stage.Step(Player::kFramesPerSecond * 3);
+        striker->Figure()->removeFromParent();
     }
 }
 

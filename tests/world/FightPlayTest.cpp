@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -481,6 +482,92 @@ TEST_F(FightPlayTest, EachAttackCodePlaysItsOwnWay)
         EXPECT_EQ(flew, blow.kind != AttackKind::Near || blow.code != AttackCode::Normal) << blow.sound;
         stage.Step(Player::kFramesPerSecond * 3);
         striker->Figure()->removeFromParent();
+    }
+}
+
+TEST_F(FightPlayTest, EveryWayOfShowingASkillReachesItsVictimsAndLeavesNothingBehind)
+{
+    const auto host = engine::make<engine::Node>();
+    engine::director().runningScene()->addChild(host);
+    CFightPlayMgr manager(host, nullptr);
+    const auto made = [&](int camp, int location, int skill) {
+        auto creature = CDisplayCreature::Create(host, 10011);
+        creature->SetAttackKind(AttackKind::Near);
+        creature->SetSkillIDs(skill, -1);
+        EXPECT_TRUE(CFightActionFactory::Instance().OnCreateCreatureAction(creature));
+        creature->SetMaxBlood(1000);
+        creature->SetCurBlood(1000);
+        creature->SetCamp(camp);
+        creature->SetLoc(location);
+        CFightCreature record;
+        record.location = location;
+        creature->SetStance(record.GetLocation());
+        host->addChild(creature->Figure(), creature->GetOrder());
+        return creature;
+    };
+    const CFightPlay::Victims rivals = {made(2, 1, -1), made(2, 4, -1), made(2, 7, -1)};
+    const CFightPlay::Victims friends = {made(1, 1, -1), made(1, 7, -1)};
+    const size_t field = host->children().size() + 1;
+    const engine::Point rivalHome = rivals.front()->GetHome();
+
+    // Skills of the table, one for each way of showing: where the attacker goes (its home when it stays), whom it
+    // hits, and whether the blow lands at all.
+    const engine::Point near = rivalHome - engine::Point{CFightPlay::kApproach, 0};
+    const struct {
+        int skill;
+        std::optional<engine::Point> aim;
+        bool onFriends = false;
+        bool lands = true;
+    } skills[] = {
+        {101, std::nullopt},                        // a fireball for each
+        {102, near},                                // the blow appears on each
+        {103, CFightPlay::GetLocation(2, 2, true)}, // a sweep over the other side
+        {104, engine::Point{near.x, 150}},          // thunder down a line
+        {105, near},                                // a charge across a row
+        {106, std::nullopt},                        // wildfire from afar
+        {107, std::nullopt},                        // falling stones
+        {108, std::nullopt},                        // a gale across a row
+        {109, std::nullopt, true},                  // a rally of its own side
+        {110, std::nullopt, true},                  // a healing of each
+        {111, std::nullopt},                        // a miasma over the other side
+        {112, std::nullopt, false, false},          // no injury: only the figure strikes
+    };
+    for (const auto& c : skills) {
+        const auto attacker = made(1, 4, c.skill);
+        const engine::Point home = attacker->GetHome();
+        const CFightPlay::Victims& victims = c.onFriends ? friends : rivals;
+        for (const auto& victim : victims) {
+            auto paket = engine::make<SHurtPaket>();
+            paket->hurtKind = 1;
+            paket->hpChange = -10;
+            paket->attacker = attacker;
+            victim->Hurts().push_back(paket);
+            victim->ResetHurtCount();
+        }
+        manager.Player()->Attack(attacker, c.skill, victims, 1);
+        bool reached = false;
+        bool stayed = true;
+        size_t most = 0;
+        for (int frame = 0; frame < Player::kFramesPerSecond * 6; ++frame) {
+            stage.Step();
+            const engine::Point at = attacker->Figure()->position();
+            reached = reached || (c.aim && at == *c.aim);
+            stayed = stayed && at == home;
+            most = std::max(most, host->children().size());
+        }
+        for (const auto& victim : victims)
+            EXPECT_EQ(victim->Hurts().empty(), c.lands) << c.skill;
+        if (c.aim)
+            EXPECT_TRUE(reached) << c.skill << " goes to its aim";
+        else
+            EXPECT_TRUE(stayed) << c.skill << " stays home";
+        EXPECT_EQ(attacker->Figure()->position(), home) << c.skill;
+        EXPECT_EQ(most > field, c.lands) << c.skill << " shows an effect";
+        EXPECT_EQ(host->children().size(), field) << c.skill << " leaves no effect behind";
+        for (const auto& victim : victims)
+            victim->Hurts().clear();
+        attacker->Figure()->removeFromParent();
+        stage.Step();
     }
 }
 

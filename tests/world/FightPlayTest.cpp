@@ -443,6 +443,19 @@ TEST_F(FightPlayTest, EachAttackCodePlaysItsOwnWay)
     EXPECT_EQ(attacker->Figure()->position(), attacker->GetHome());
     EXPECT_THAT(friendly->Hurts(), IsEmpty());
 
+    // A near blow stops 100 pixels short of its rival's home, drawn at that rival's depth, and comes back.
+    const auto deep = made(10053, 2, 6, 1, -1);
+    hurt(*deep, 1);
+    play.Attack(attacker, AttackCode::Normal, {deep}, 0);
+    stage.Step(3);
+    EXPECT_EQ(attacker->Figure()->position(), (deep->GetHome() - engine::Point{CFightPlay::kApproach, 0}));
+    EXPECT_EQ(attacker->Figure()->zOrder(), deep->GetOrder());
+    stage.Step(Player::kFramesPerSecond * 3);
+    EXPECT_EQ(attacker->Figure()->position(), attacker->GetHome());
+    EXPECT_EQ(attacker->Figure()->zOrder(), attacker->GetOrder());
+    EXPECT_THAT(deep->Hurts(), IsEmpty());
+    deep->Figure()->removeFromParent();
+
     // A skill shakes the screen at its first hurt only when the portrait flag is exactly 1.
     for (const int portrait : {1, 2}) {
         hurt(*rival, 1);

@@ -218,6 +218,29 @@ TEST_F(FightPlayTest, ACutOrChangedRecordIsRefusedOrPlayedToItsEnd)
     EXPECT_GT(played, static_cast<int>(record.size()) / 2);
 }
 
+TEST_F(FightPlayTest, ABlowByAnAttackerOfUnknownKindCountsItsNumbersAndGoesOn)
+{
+    const Buffer record = Hex(kShuBattle);
+    // The near fighter at place 4 of the first side strikes first, with a plain blow.
+    const uint8_t fighter[] = {AttackKind::Near, 0x1b, 0x27, 0xdb, 0x07};
+    const auto kind = std::ranges::search(record, fighter).begin();
+    ASSERT_NE(kind, record.end());
+    for (const uint8_t unknown : {0, 4, 0xff}) {
+        Buffer changed = record;
+        changed[static_cast<size_t>(kind - record.begin())] = unknown;
+        const auto ring = Stage(changed, true);
+        ASSERT_TRUE(ring->laidOut) << int{unknown};
+        const CFightPaket& first = *ring->manager->GetFightPaket(0);
+        ASSERT_EQ(first.location, 4);
+        ASSERT_EQ(first.attackCode, AttackCode::Normal);
+        ring->manager->StartPlay();
+        EXPECT_GT(ring->manager->CurrentIndex(), 0) << int{unknown} << ": nothing to show, the next attack follows";
+        EXPECT_GT(PlayOut(*ring), 0) << int{unknown};
+        EXPECT_EQ(ring->Hp(), kShuBattleFinalHp) << int{unknown};
+        ring->removeFromParent();
+    }
+}
+
 TEST_F(FightPlayTest, ALongRunOfPacketsWithoutAnimationEndsAtOnce)
 {
     CFightPlayMgr source(nullptr, nullptr);

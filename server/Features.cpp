@@ -24,6 +24,8 @@ void RegisterFeatures(Registry& on)
     FEATURE(Formation);
     FEATURE(Science);
     FEATURE(Forge);
+    FEATURE(Tavern);
+    FEATURE(GhostDraw);
 }
 
 } // namespace server

@@ -87,7 +87,7 @@ static_assert(sizeof(STollGateContext) == 68);
 
 #pragma pack(push, 1)
 /// One row of the star ranking; `SortMsg::GateStars` carries them back to back.
-struct STollGateStarSortItem {
+struct STollGateStartSortItem {
     int32_t rank; ///< 1 to 7
     int32_t spare;
     FixedText<33> name;
@@ -95,4 +95,4 @@ struct STollGateStarSortItem {
     int32_t first;
 };
 #pragma pack(pop)
-static_assert(sizeof(STollGateStarSortItem) == 49);
+static_assert(sizeof(STollGateStartSortItem) == 49);

@@ -3,6 +3,7 @@
 /// The gate map of a city.
 namespace CustomsEvent {
 enum Id : unsigned {
+    SelectGate = 100, ///< data: the gate id
     Attack = 101,
 };
 }

@@ -199,11 +199,11 @@ void SendStarRanking(Session& session)
         entries.push_back({ToGbk(rival.name), rival.stars, rival.gates});
     entries.push_back({lord.Name(), StarsOf(lord), GatesBeaten(lord)});
     std::ranges::stable_sort(entries, std::greater{}, &Entry::stars);
-    std::vector<STollGateStarSortItem> rows;
+    std::vector<STollGateStartSortItem> rows;
     for (const Entry& entry : entries) {
         if (std::ssize(rows) == kRankingRows)
             break;
-        STollGateStarSortItem row{};
+        STollGateStartSortItem row{};
         row.rank = static_cast<int32_t>(rows.size() + 1);
         row.name = entry.name;
         row.first = entry.stars;

@@ -23,8 +23,8 @@ enum : int {
     SchemerArea,
     SchemerVertical,
     SchemerCross,
-    AreaState,
-    SingleState,
+    AreaState,   ///< heals and rallies the attacker's side
+    SingleState, ///< a draining strike: the attacker wins back half of what its victim loses
     Last = SingleState,
 };
 }

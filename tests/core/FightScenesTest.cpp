@@ -9,6 +9,7 @@
 #include "tests/support/BattleRecord.h"
 #include "tests/support/CityWorld.h"
 #include "tests/support/Hex.h"
+#include "tests/support/ScratchAssets.h"
 #include "ui/XDesktop.h"
 #include "ui/scene/EventScene.h"
 #include "ui/scene/TransitionLayer.h"
@@ -58,7 +59,10 @@ TEST_F(FightScenesTest, TheRecordReachesTheBattleWindowWithTheMapOfItsScene)
         CRingWnd* ring = TargetRing();
         ASSERT_TRUE(ring);
         EXPECT_FALSE(ring->isVisible()) << "hidden until a record comes";
-        EXPECT_TRUE(g_GlobalClient.GetWndMgr()->GetWnd(WndId::RollMsg, ring->GetDesktop()));
+        const XWindow* news = g_GlobalClient.GetWndMgr()->GetWnd(WndId::RollMsg, ring->GetDesktop());
+        ASSERT_TRUE(news);
+        const engine::Point home = news->position();
+        EXPECT_NE(home, CFightScene::kNewsPlace);
         EXPECT_TRUE(g_GlobalClient.GetWndMgr()->GetWnd(WndId::ActionFloatMsg, ring->GetDesktop()));
 
         Receive(MainId::Battle, BattleMsg::Record, Hex(kShuBattle));
@@ -72,10 +76,14 @@ TEST_F(FightScenesTest, TheRecordReachesTheBattleWindowWithTheMapOfItsScene)
         for (int frame = 0; frame < 600 && RunningSceneTag() != c.sceneTag; ++frame)
             RunFor(0.05f);
         ASSERT_EQ(RunningSceneTag(), c.sceneTag);
+        EXPECT_EQ(news->position(), CFightScene::kNewsPlace) << "the news runs below the field";
         // Once the fight scene runs, a record has no loading screen to go through.
         const int packets = ring->GetPlayMgr()->GetFightPaketNum();
         Receive(MainId::Battle, BattleMsg::Record, Hex(kShuBattle));
         EXPECT_EQ(ring->GetPlayMgr()->GetFightPaketNum(), packets);
+
+        EnterCity();
+        EXPECT_EQ(news->position(), home) << "and back in its place after the battle";
     }
 }
 
@@ -86,11 +94,21 @@ TEST_F(FightScenesTest, TheMapOfAnExpeditionOrCampaignBattleComesFromTheGateMapT
     g_ExpedtionData.cityId = 1999;
     EXPECT_EQ(CExpeditionFightScene::GetMapID(), 15001) << "a city that the table lacks";
     g_BattleData.battleId = 2103;
-    EXPECT_EQ(CBattleFightScene::GetMapID(), 15001);
+    EXPECT_EQ(CBattleFightScene::GetMapID(), 15002);
+    g_BattleData.battleId = 2107;
+    EXPECT_EQ(CBattleFightScene::GetMapID(), 15004) << "the snow of the third chapter";
     g_BattleData.battleId = 2999;
     EXPECT_EQ(CBattleFightScene::GetMapID(), 0) << "a campaign battle that the table lacks";
     EXPECT_EQ(CAreaFightScene::GetMapID(), 15007);
     EXPECT_EQ(CArenaFightScene::GetMapID(), 15009);
+
+    // A table that cannot be read gives no picture, whichever the battle.
+    ScratchAssets assets;
+    assets.Write("scp/tollgatemap.xml", "<tollgatemap><city id=\"1002\" imgid=\"7322\"");
+    g_ExpedtionData.cityId = 1002;
+    EXPECT_EQ(CExpeditionFightScene::GetMapID(), 0);
+    g_BattleData.battleId = 2103;
+    EXPECT_EQ(CBattleFightScene::GetMapID(), 0);
 }
 
 } // namespace

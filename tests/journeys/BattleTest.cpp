@@ -1,3 +1,4 @@
+#include "ITollGatePart.h"
 #include "SceneTag.h"
 #include "SoundId.h"
 #include "core/GlobalClient.h"
@@ -6,20 +7,28 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "protocol/Actions.h"
+#include "protocol/Messages.h"
 #include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
+#include "tests/support/BattleRecord.h"
 #include "tests/support/CampaignJourney.h"
 #include "tests/support/DecodedFight.h"
 #include "ui/Windows.h"
+#include "ui/scene/TransitionLayer.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XViewbox.h"
+#include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/FightResultWnd.h"
+#include "windows/hero/PowerPromoteWnd.h"
+#include "world/Lord.h"
 #include "world/battle/DisplayCreature.h"
 #include "world/battle/FightRecord.h"
 #include "world/battle/RingWnd.h"
+#include "world/maps/ExpeditionMapWnd.h"
 #include "world/maps/MapState.h"
 
 #include <map>
@@ -43,18 +52,24 @@ protected:
     {
         if (auto result = EnterExpedition(); !result)
             return result;
-        m_ear.emplace();
-        m_hearing.emplace();
-        m_hearing->OnResponse(Response::FightEnd, en_Src_Type_ID_PkFight, {}, [this](const IEvent& event) {
-            if (const auto grade = Decode<int32_t>(event.GetContext()))
-                m_grades.push_back(*grade);
-        });
+        Listen();
         if (auto result = OpenCity(city); !result)
             return result;
         if (mode != 1)
             Tap({WndId::Customs, Customs::kModes, mode});
         Wait(1);
         return AssertionSuccess();
+    }
+
+    /// Hears the battle records that come and the grades of the battles that end.
+    void Listen()
+    {
+        m_ear.emplace();
+        m_hearing.emplace();
+        m_hearing->OnResponse(Response::FightEnd, en_Src_Type_ID_PkFight, {}, [this](const IEvent& event) {
+            if (const auto grade = Decode<int32_t>(event.GetContext()))
+                m_grades.push_back(*grade);
+        });
     }
 
     /// Attacks the gate in that slot and waits until its battle is laid out on the fight scene.
@@ -89,10 +104,20 @@ protected:
         return hp;
     }
 
-    /// Leaves the battle as the result window's button does, and waits for the gate map.
+    /// Leaves the battle by the confirm button of the result window that the battle's end opened, and waits for
+    /// the gate map.
     [[nodiscard]] Result GoBack()
     {
-        SendRequest(Request::LeaveFight, 2);
+        if (auto result = WaitUntil([this] { return IsOpen(WndId::FightResult) || IsOpen(WndId::PowerPromote); });
+            !result)
+            return result;
+        ClearSent();
+        if (IsOpen(WndId::FightResult))
+            Tap({WndId::FightResult, CFightResultWnd::kConfirm});
+        else
+            Tap({WndId::PowerPromote, CPowerPromoteWnd::kConfirm});
+        if (Requests() != std::vector<std::string>{"64?1=2"})
+            return AssertionFailure() << "the confirm button sent " << testing::PrintToString(Requests());
         if (auto result = WaitForScene(en_NodeIdentify_ExpedtionScene); !result)
             return result;
         return WaitUntil([this] { return IsOpen(WndId::Customs); });
@@ -160,11 +185,20 @@ TEST_F(Battle, ALostGateIsPlayedToItsEndAndTheGateMapComesBack)
     ASSERT_TRUE(GoBack());
 }
 
-TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
+TEST_F(Battle, TheLiteralRecordEndsWithTheSameHitPointsPlayedSpedUpReplayedAndSkipped)
 {
-    ASSERT_TRUE(OpenGates(kFrontierCity));
-    ASSERT_TRUE(Attack({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack}));
-    const Hp expected = DecodeFight(m_ear->records.front()).FinalHp();
+    ASSERT_TRUE(EnterCity());
+    Listen();
+    // The battle comes over the link as the server sends one: its loading screen, the record, the load's end.
+    Push(MainId::Interact, InteractMsg::LoadStart, LoadKind::EntryExpeditionFight);
+    ASSERT_TRUE(WaitUntil([] {
+        const CTransitionLayer* loading = CTransitionLayer::Running();
+        return loading && loading->GetTargetScene();
+    }));
+    Push(Pack(SMessageHead{MainId::Battle, BattleMsg::Record}, Hex(kShuBattle)));
+    Push(MainId::Interact, InteractMsg::LoadFinish, LoadKind::EntryExpeditionFight);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionFightScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Ring); }));
     const auto played = [this](auto&& watch) {
         const double start = engine::director().time();
         watch();
@@ -176,16 +210,17 @@ TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
     EXPECT_EQ(g_bQuicken, 1);
     EXPECT_THAT(Pictures({WndId::Ring, CRingWnd::kQuicken}), Contains(EndsWith("fight/x2.png")));
     const double quick = played([&] { ASSERT_TRUE(WatchToTheEnd(1)); });
-    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_EQ(FieldHp(), kShuBattleFinalHp);
+    ASSERT_TRUE(IsOpen(WndId::FightResult));
 
     // Replayed at speed 1 by the result window's replay button, which leaves the battle window in sight.
     Tap({WndId::FightResult, CFightResultWnd::kReplay});
     EXPECT_FALSE(IsOpen(WndId::FightResult));
-    EXPECT_NE(FieldHp(), expected) << "the field starts over";
+    EXPECT_NE(FieldHp(), kShuBattleFinalHp) << "the field starts over";
     Tap({WndId::Ring, CRingWnd::kQuicken});
     EXPECT_EQ(g_bQuicken, 0);
     const double slow = played([&] { ASSERT_TRUE(WatchToTheEnd(2)); });
-    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_EQ(FieldHp(), kShuBattleFinalHp);
     EXPECT_LT(quick, slow * 0.8);
 
     // Replayed and skipped in mid-battle: the VIP lord may.
@@ -193,9 +228,9 @@ TEST_F(Battle, SpedUpSkippedAndReplayedTheBattleEndsWithTheSameHitPoints)
     Wait(2);
     Tap({WndId::Ring, CRingWnd::kJump});
     const double skipped = played([&] { ASSERT_TRUE(WatchToTheEnd(3)); });
-    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_EQ(FieldHp(), kShuBattleFinalHp);
     EXPECT_LT(skipped, slow / 4);
-    EXPECT_THAT(m_grades, ElementsAre(m_grades.front(), m_grades.front(), m_grades.front()));
+    EXPECT_THAT(m_grades, ElementsAre(0, 0, 0));
     Look("battle-skipped");
 }
 
@@ -206,7 +241,10 @@ TEST_F(Battle, LeavingTheFightSceneInMidAttackIsSafe)
     ASSERT_TRUE(WaitUntil([] { return Ring().GetPlayMgr()->IsPlaying(); }));
     Wait(2.5);
     ASSERT_TRUE(Ring().GetPlayMgr()->IsPlaying());
-    ASSERT_TRUE(GoBack());
+    // The server takes the lord back to the gate map while a blow is under way.
+    SendRequest(Request::LeaveFight, 2);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Customs); }));
     Wait(5);
     EXPECT_THAT(m_grades, IsEmpty()) << "the battle that was left ends nowhere";
     EXPECT_FALSE(IsOpen(WndId::FightResult));
@@ -219,6 +257,36 @@ TEST_F(Battle, LeavingTheFightSceneInMidAttackIsSafe)
     EXPECT_EQ(FieldHp(), DecodeFight(m_ear->records.front()).FinalHp());
 }
 
+TEST_F(Battle, ACampaignBattleIsPlayedOnThePictureOfItsChapterToItsResult)
+{
+    ASSERT_TRUE(EnterExpedition());
+    Listen();
+    const int battle = server::CampaignBattleId(101);
+    Drag(engine::Point{60, 520}, engine::Point{410, 520});
+    Wait(1);
+    Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, battle});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::BattleNews); }));
+    Wait(2.5);
+    // The first gate of the battle has fallen already.
+    Tap({WndId::BattleNews, CBattleNews::kFirstEntry + 1, CBattleNews::kAction});
+    ASSERT_TRUE(WaitUntil([this] { return !m_ear->records.empty(); }));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_BattleFightScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Ring); }));
+    const Hp expected = DecodeFight(m_ear->records.front()).FinalHp();
+
+    EXPECT_EQ(g_BattleData.battleId, battle);
+    EXPECT_EQ(Ring().GetMapID(), 15002) << "the picture of the first chapter's battles";
+    const auto* background = dynamic_cast<const engine::Sprite*>(Ring().children().front().get());
+    ASSERT_TRUE(background && background->texture());
+    EXPECT_THAT(background->texture()->name(), EndsWith("fight/map/campaign_1.jpg"));
+    Wait(3);
+    Look("battle-campaign");
+
+    ASSERT_TRUE(WatchToTheEnd());
+    EXPECT_EQ(FieldHp(), expected);
+    EXPECT_TRUE(IsOpen(m_grades.front() <= kLastWonGrade ? WndId::FightResult : WndId::PowerPromote));
+}
+
 TEST_F(Battle, ALateCityWarnsOfWeakHeroesAboveTheField)
 {
     ASSERT_TRUE(EnterCity());
@@ -229,7 +297,19 @@ TEST_F(Battle, ALateCityWarnsOfWeakHeroesAboveTheField)
     ASSERT_TRUE(Attack({WndId::Customs, Customs::kFirstPage, 1, Customs::kAttack}));
     Wait(1.1);
     Look("battle-warning");
-    EXPECT_THAT(Text({WndId::Ring, CRingWnd::kWarning}), StartsWith("注意："));
+    EXPECT_EQ(Text({WndId::Ring, CRingWnd::kWarning}), "注意：您还有武将装备未穿齐哦！");
+
+    // A hero far below the gate's level is warned of before missing pieces.
+    ASSERT_FALSE(Ring().GetBattleHeroes().empty());
+    IHero* hero = FindHero(Ring().GetBattleHeroes().back());
+    ASSERT_TRUE(hero);
+    const ITollGate* gate = LordPart<ITollGatePart>()->GetTollGate(g_ExpedtionData.gateId);
+    ASSERT_TRUE(gate);
+    const int gateLevel = gate->GetPropNum(TollGateProp::Level);
+    hero->SetPropNum(en_Creature_PropID_Level, gateLevel - 9, 0);
+    EXPECT_EQ(ToUtf8(Ring().WarningText()), "注意：您还有武将装备未穿齐哦！") << "nine below is not too low";
+    hero->SetPropNum(en_Creature_PropID_Level, gateLevel - 10, 0);
+    EXPECT_EQ(ToUtf8(Ring().WarningText()), "注意：您上阵的武将等级过低哦！");
 }
 
 } // namespace

@@ -120,6 +120,17 @@ TEST_F(Expedition, AWonFrontierGateOpensTheNextModeAndTheNextCity)
     EXPECT_EQ(TheMap().GetCurChapter(), 3);
     Wait(1);
     Look("new-city");
+
+    // The new chapter's battles wait for its stars; the way out leads back to the city.
+    Tap({WndId::ExpeditionMap, Map::kStrip, server::CampaignBattleId(107)});
+    EXPECT_TRUE(WaitForText("\"官渡之战\"地图收集30颗星星解锁"));
+    EXPECT_FALSE(IsOpen(WndId::BattleNews));
+    ClearSent();
+    Tap({WndId::ExpeditionMap, Map::kExit});
+    EXPECT_THAT(Requests(), ElementsAre("36"));
+    EXPECT_EQ(g_ExpedtionData.cityId, 0);
+    EXPECT_EQ(g_ExpedtionData.chapter, 3);
+    EXPECT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
 }
 
 TEST_F(Expedition, ALostGateKeepsItsRatingAndTakesAnAttempt)
@@ -154,11 +165,15 @@ TEST_F(Expedition, ALockedModeTellsWhyAndKeepsTheModeThatWasChosen)
 {
     ASSERT_TRUE(EnterExpedition());
     ASSERT_TRUE(OpenCity(kFrontierCity));
-    Tap({WndId::Customs, Customs::kModes, 2});
-    // The floating message that says why goes to window 402, which the expedition scene builds only after the star
-    // ranking (window 320) that does not exist yet.
-    EXPECT_EQ(g_ExpedtionData.gateMode, 1);
-    EXPECT_EQ(Find<XTapMenu>({WndId::Customs, Customs::kModes})->GetHoldTap()->tag(), 1);
+    const int chosen = g_ExpedtionData.gateId;
+    for (const auto& [mode, why] : {std::pair{3, "通关困难难度后开启"}, std::pair{2, "通关普通难度后开启"}}) {
+        Tap({WndId::Customs, Customs::kModes, mode});
+        EXPECT_TRUE(WaitForText(why));
+        EXPECT_EQ(g_ExpedtionData.gateMode, 1);
+        EXPECT_EQ(g_ExpedtionData.gateId, chosen);
+        EXPECT_EQ(Find<XTapMenu>({WndId::Customs, Customs::kModes})->GetHoldTap()->tag(), 1);
+    }
+    Look("locked-mode");
 }
 
 TEST_F(Expedition, AStrategyIsAskedForOnce)
@@ -211,6 +226,21 @@ TEST_F(Expedition, HeroesThatCaughtUpWithTheMainCityAreNamedBeforeALateCityIsAtt
     Look("warning");
     Tap({WndId::Prompt, CPromptWnd::kConfirm});
     EXPECT_THAT(Requests(), ElementsAre("8?1=" + std::to_string(server::GateId(kNextCity, 1, 1))));
+}
+
+TEST_F(Expedition, AnEarlierCityIsAttackedWithoutTheWarning)
+{
+    ASSERT_TRUE(EnterCity());
+    server::Lord& lord = GetLord();
+    server::SetHeroProp(lord, server::OwnHero(lord), en_Creature_PropID_Level, 60);
+    Tap({WndId::Menu, CMenuWnd::kExpedition});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::ExpeditionMap); }));
+    ASSERT_TRUE(OpenCity(kFrontierCity));
+    Wait(1);
+    ClearSent();
+    Tap({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack});
+    EXPECT_THAT(Requests(), ElementsAre("8?1=" + std::to_string(server::GateId(kFrontierCity, 1, 10))));
+    EXPECT_FALSE(IsOpen(WndId::Prompt));
 }
 
 TEST_F(Expedition, AGateWithoutAttemptsLeftCannotBeAttackedOrPutOnHook)

@@ -13,12 +13,15 @@
 #include "ui/XMainWnd.h"
 #include "ui/scene/SceneLayer.h"
 #include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
+#include "ui/widgets/XViewbox.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/FightResultWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
 #include "windows/hero/TollGateStarSortWnd.h"
+#include "world/Lord.h"
 #include "world/battle/FightRecord.h"
 #include "world/battle/IFightReplay.h"
 #include "world/maps/ExpeditionMapWnd.h"
@@ -70,6 +73,31 @@ protected:
         window->ShowResult();
     }
 
+    /// Whether each prize goods cell has a name centred under it, clear of the cell.
+    static bool GoodsNamesStandUnderTheirCells()
+    {
+        const auto& children = FindWnd(WndId::FightResult)->children();
+        int cells = 0;
+        for (const engine::Node* child : children) {
+            const auto* cell = dynamic_cast<const XViewbox*>(child);
+            if (!cell || !cell->GetBackGroundBitmap())
+                continue;
+            ++cells;
+            const engine::Rect box = cell->GetBackGroundBitmap()->worldBoundingBox();
+            const bool named = std::ranges::any_of(children, [&](const engine::Node* other) {
+                const auto* label = dynamic_cast<const XLabel*>(other);
+                if (!label)
+                    return false;
+                const engine::Rect name = label->worldTransform().apply(label->GetHitRect());
+                return std::abs(name.center().x - box.center().x) < 1 && name.maxY() <= box.minY()
+                       && name.maxY() > box.minY() - 20;
+            });
+            if (!named)
+                return false;
+        }
+        return cells > 0;
+    }
+
     int StarsShown() const
     {
         int stars = 0;
@@ -99,6 +127,7 @@ TEST_F(FightResult, AWonGateShowsItsStarsPrizesAndFireworksAndLeadsBackToTheGate
     EXPECT_TRUE(Shows(WndId::FightResult, "+" + std::to_string(result.silver)));
     EXPECT_TRUE(IsOpen({WndId::FightResult, Won::kPrizeMark}));
     EXPECT_EQ(FindWnd<Won>(WndId::FightResult)->GetResult().goods, result.goods);
+    EXPECT_TRUE(GoodsNamesStandUnderTheirCells());
 
     Tap({WndId::FightResult, Won::kReplay});
     EXPECT_EQ(m_ring->replays, 1);
@@ -145,12 +174,19 @@ TEST_F(FightResult, ALostGateShowsTheLossWindowWhoseHintOpensTheHeroes)
     Wait(1);
     BattleEar ear;
     Tap({WndId::Customs, Customs::kFirstPage, 5, Customs::kAttack});
-    const SFightResult result = FightOnStage(ear, en_NodeIdentify_ExpedtionFightScene);
+    SFightResult result = FightOnStage(ear, en_NodeIdentify_ExpedtionFightScene);
     ASSERT_FALSE(result.IsWon());
+    // What a lost battle may still bring, which the practice server never gives: no plus sign before it.
+    result.silver = 120;
+    result.repute = 3;
     ShowResult(result);
     Wait(3);
     Look("fight-lost");
     EXPECT_TRUE(IsOpen(WndId::PowerPromote));
+    EXPECT_TRUE(Shows(WndId::PowerPromote, "120"));
+    EXPECT_TRUE(Shows(WndId::PowerPromote, "3"));
+    EXPECT_FALSE(Shows(WndId::PowerPromote, "+120"));
+    EXPECT_TRUE(IsOpen({WndId::PowerPromote, Lost::kPrizeMark}));
     EXPECT_TRUE(Find<XButton>({WndId::PowerPromote, Lost::kAttackAgain})->IsEnabled()) << "from the gate map";
 
     Tap({WndId::PowerPromote, Lost::kGrowStronger});
@@ -181,6 +217,15 @@ TEST_F(FightResult, AttackingAgainFromTheWinSendsTheSameGate)
     EXPECT_TRUE(Shows(WndId::FightResult, "+5"));
     EXPECT_TRUE(Shows(WndId::FightResult, "+2"));
     Look("fight-won-4stars");
+
+    // After a strategy was watched the gate is not attacked again from here.
+    g_ExpedtionData.watchesStrategy = true;
+    CloseWnd(WndId::FightResult);
+    ShowResult(result);
+    EXPECT_FALSE(Find<XButton>({WndId::FightResult, Won::kAttackAgain})->IsEnabled());
+    g_ExpedtionData.watchesStrategy = false;
+    CloseWnd(WndId::FightResult);
+    ShowResult(result);
     ASSERT_EQ(Won::CanAttackAgain(), Find<XButton>({WndId::FightResult, Won::kAttackAgain})->IsEnabled());
     if (!Won::CanAttackAgain())
         GTEST_SKIP() << "the lord has no army order or no room in the bag";
@@ -214,6 +259,17 @@ TEST_F(FightResult, TheBattleNewsResetsASpentGateAndFightsAnother)
     EXPECT_TRUE(IsOpen(WndId::AttackLookEquipment));
     CloseWnd(WndId::AttackLookEquipment);
 
+    // Without gold a reset is not even asked for.
+    const int64_t gold = GetLord().Prop(en_Creature_PropID_HoldGold);
+    GetLord().SetProp(en_Creature_PropID_HoldGold, 0);
+    ASSERT_TRUE(WaitUntil([] { return LordProp(en_Creature_PropID_HoldGold) == 0; }));
+    ClearSent();
+    Tap({WndId::BattleNews, News::kLastEntry, News::kAction});
+    EXPECT_THAT(Requests(), IsEmpty());
+    EXPECT_TRUE(WaitForText("元宝不足"));
+    GetLord().SetProp(en_Creature_PropID_HoldGold, gold);
+    ASSERT_TRUE(WaitUntil([gold] { return LordProp(en_Creature_PropID_HoldGold) == gold; }));
+
     const int spent = server::CampaignGateId(kBattle, 3);
     ClearSent();
     Tap({WndId::BattleNews, News::kLastEntry, News::kAction});
@@ -244,6 +300,9 @@ TEST_F(FightResult, TheBattleNewsResetsASpentGateAndFightsAnother)
     const SFightResult result = FightOnStage(ear, en_NodeIdentify_BattleFightScene);
     ShowResult(result);
     Wait(1);
+    EXPECT_FALSE(
+        Find<XButton>({result.IsWon() ? WndId::FightResult : WndId::PowerPromote, Won::kAttackAgain})->IsEnabled())
+        << "a campaign battle is not attacked again from its result";
     ClearSent();
     if (result.IsWon())
         Tap({WndId::FightResult, Won::kConfirm});
@@ -267,7 +326,7 @@ TEST_F(FightResult, TheStarRankingListsTheLordAmongItsRivals)
     const auto& rows = FindWnd<CTollGateStarSortWnd>(WndId::TollGateStarSort)->GetRows();
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_TRUE(std::ranges::any_of(
-        rows, [this](const STollGateStarSortItem& row) { return row.name.View() == GetLord().Name(); }));
+        rows, [this](const STollGateStartSortItem& row) { return row.name.View() == GetLord().Name(); }));
     EXPECT_EQ(Text({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow, 1}), "卧龙先生");
     EXPECT_EQ(Text({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow, 2}), "812");
 
@@ -281,15 +340,15 @@ TEST_F(FightResult, TheStarRankingTakesWholeRowsAndTheLaterOfTwoOfARank)
     Tap({WndId::ExpeditionMap, Map::kStarRanking});
     ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::TollGateStarSort, CTollGateStarSortWnd::kFirstRow}); }));
     const auto row = [](int rank, std::string_view name, int first) {
-        STollGateStarSortItem item{};
+        STollGateStartSortItem item{};
         item.rank = rank;
         item.name = std::string(name);
         item.first = first;
         item.second = 1;
         return item;
     };
-    const std::vector<STollGateStarSortItem> rows = {row(1, "a", 10), row(8, "far", 3), row(1, "b", 20),
-                                                     row(7, "g", 5)};
+    const std::vector<STollGateStartSortItem> rows = {row(1, "a", 10), row(8, "far", 3), row(1, "b", 20),
+                                                      row(7, "g", 5)};
     Push(MainId::Sort, SortMsg::GateStars, rows);
     Settle();
     using Sort = CTollGateStarSortWnd;

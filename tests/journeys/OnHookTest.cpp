@@ -1,4 +1,5 @@
 #include "SceneTag.h"
+#include "protocol/Messages.h"
 #include "server/lord/Gates.h"
 #include "tests/support/CampaignJourney.h"
 #include "ui/Windows.h"
@@ -86,6 +87,36 @@ TEST_F(OnHookRun, ClosingTheSetupTellsTheServerToStop)
     Tap({WndId::OnHook, OnHook::kClose});
     EXPECT_THAT(Requests(), ElementsAre("97?1=" + std::to_string(kGate)));
     EXPECT_FALSE(FindWnd(WndId::OnHook));
+}
+
+TEST_F(OnHookRun, TheSetupShowsWhatTheServerToldAndAShortAnswerKeepsTheRest)
+{
+    ASSERT_TRUE(EnterExpedition());
+    // Opened before the server has said anything: the maximum is not known yet.
+    ASSERT_TRUE(OpenWnd(WndId::OnHook));
+    ClearSent();
+    Tap({WndId::OnHook, OnHook::kSetup, OnHook::kMaximum});
+    EXPECT_THAT(Requests(), ElementsAre("95?1=-1"));
+    EXPECT_EQ(Text({WndId::OnHook, OnHook::kSetup, OnHook::kFights}), "-1");
+    Wait(0.2);
+    EXPECT_EQ(Text({WndId::OnHook, OnHook::kSetup, OnHook::kEcho}), "") << "no run of fewer than one fight";
+    EXPECT_FALSE(IsOpen({WndId::OnHook, OnHook::kSetup, OnHook::kChosenMark}));
+
+    Push(MainId::Report, ReportMsg::OnHook, int32_t{kGate}, int32_t{6}, int32_t{4});
+    Settle();
+    const OnHook& setup = *FindWnd<OnHook>(WndId::OnHook);
+    EXPECT_EQ(Text({WndId::OnHook, OnHook::kSetup, OnHook::kFights}), "6") << "the maximum button was used";
+    Push(MainId::Report, ReportMsg::OnHook, int32_t{kGate}, int32_t{3});
+    Settle();
+    EXPECT_EQ(setup.GetMaxFights(), 3);
+    EXPECT_EQ(setup.GetSecondsPerFight(), 4) << "kept from the answer before";
+    EXPECT_EQ(Text({WndId::OnHook, OnHook::kSetup, OnHook::kFights}), "3");
+
+    CloseWnd(WndId::OnHook);
+    ASSERT_TRUE(OpenWnd(WndId::OnHook));
+    ClearSent();
+    Tap({WndId::OnHook, OnHook::kClose});
+    EXPECT_THAT(Requests(), ElementsAre("97?1=-1")) << "closed before the server named the gate";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "wndevents/Campaign.h"
 #include "world/maps/MapState.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -131,6 +132,19 @@ TEST_F(ExpeditionMapTest, StarsAndFlagsFollowTheRecords)
     EXPECT_EQ(flag(2106), "battle_flag2.png");
     EXPECT_EQ(flag(2107), "battle_flag3.png");
     EXPECT_EQ(flag(2108), "battle_flag_black.png");
+    const auto pictures = [&](int battle) {
+        std::vector<std::string> names;
+        for (const auto& child : Strip(map).childByTag(battle)->children())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()))
+                names.push_back(sprite->pictureName());
+        return names;
+    };
+    EXPECT_THAT(pictures(2106),
+                testing::AllOf(testing::Contains("battle_earth.png"), testing::Contains("battle_icon1.png"),
+                               testing::Not(testing::Contains("battle_snow.png"))));
+    EXPECT_THAT(pictures(2107),
+                testing::AllOf(testing::Contains("battle_snow.png"), testing::Contains("battle_icon2.png"),
+                               testing::Not(testing::Contains("battle_earth.png"))));
 }
 
 TEST_F(ExpeditionMapTest, ANewCityAtThePlaceOfTheOneBeforePopsUpWithoutAPath)

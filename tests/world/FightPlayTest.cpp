@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -50,7 +51,11 @@ public:
         manager->RefreshShow();
         manager->Quicken(quick);
     }
-    void OnFightEnd() override { ++ends; }
+    void OnFightEnd() override
+    {
+        ++ends;
+        endFrame = __builtin_frame_address(0);
+    }
 
     std::vector<CDisplayCreature*> Field() const
     {
@@ -73,6 +78,8 @@ public:
     bool quick;
     bool laidOut = false;
     int ends = 0;
+    /// Where on the stack the battle last ended.
+    const void* endFrame = nullptr;
     engine::Ref<CFightPlayMgr> manager;
 };
 
@@ -207,7 +214,7 @@ TEST_F(FightPlayTest, ACutOrChangedRecordIsRefusedOrPlayedToItsEnd)
         EXPECT_EQ(ring->ends, 1) << what;
         ring->removeFromParent();
     };
-    for (size_t length = 0; length < record.size(); length += 3)
+    for (size_t length = 0; length < record.size(); ++length)
         tryOut(Buffer(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(length)),
                "cut at " + std::to_string(length));
     for (size_t at = 0; at < record.size(); ++at) {
@@ -256,10 +263,34 @@ TEST_F(FightPlayTest, ALongRunOfPacketsWithoutAnimationEndsAtOnce)
         pause->attackCode = AttackCode::None;
         ring->manager->InsertFightPaketList(pause);
     }
+    // The run is played in a loop: the end is heard a few calls below the start, not one call deeper per packet.
+    const auto shallow = [start = static_cast<const char*>(__builtin_frame_address(0))](const Ring& played) {
+        return std::abs(start - static_cast<const char*>(played.endFrame)) < 16 * 1024;
+    };
     ring->manager->PerOK();
     ring->manager->StartPlay();
     EXPECT_EQ(ring->ends, 1);
     EXPECT_EQ(ring->manager->CurrentIndex(), 20000);
+    EXPECT_TRUE(shallow(*ring));
+
+    // The same through the decoder: a record as long as records go, of the two sides and pauses alone.
+    constexpr size_t kSides =
+        sizeof(SFightRecordHead) + 2 * (sizeof(SFightSideHead) + 3 * sizeof(SFightCreatureRecord));
+    const Buffer shu = Hex(kShuBattle);
+    const Buffer pause = Hex("01 02 04 ae08 00 0000 00  02 04 0000  0100 0200");
+    const auto count = static_cast<int16_t>((kMaxFightRecordBytes - kSides - sizeof(int16_t) - sizeof(SFightResultHead))
+                                            / pause.size());
+    Buffer record(shu.begin(), shu.begin() + kSides);
+    Append(record, count);
+    for (int i = 0; i < count; ++i)
+        Append(record, Bytes(pause));
+    Append(record, SFightResultHead{});
+    const auto parsed = Stage(record);
+    ASSERT_TRUE(parsed->laidOut);
+    ASSERT_EQ(parsed->manager->GetFightPaketNum(), count);
+    parsed->manager->StartPlay();
+    EXPECT_EQ(parsed->ends, 1);
+    EXPECT_TRUE(shallow(*parsed));
 }
 
 TEST_F(FightPlayTest, LeavingTheSceneInMidAttackIsSafe)

@@ -5,6 +5,7 @@
 #include "core/GlobalClient.h"
 #include "engine/Audio.h"
 #include "protocol/Actions.h"
+#include "protocol/Battle.h"
 #include "tests/support/BattleRecord.h"
 #include "tests/support/CityWorld.h"
 #include "tests/support/Hex.h"
@@ -153,6 +154,22 @@ TEST_F(RingWndTest, TheBattleIsLaidOutPlayedAndItsResultHandedToTheWinWindow)
     EXPECT_EQ(won.shown, 1);
     EXPECT_EQ(won.result.silver, 1200);
     EXPECT_THAT(engine::audio().lastEffect(), EndsWith("won.wav"));
+}
+
+TEST_F(RingWndTest, WithOneSideMissingTheOtherStandsUnderItsNameAndThePlayEnds)
+{
+    CRingWnd& ring = Open();
+    Buffer record = Hex(kShuBattle);
+    record[sizeof(SFightRecordHead)] = 3; // the first side's camp
+    ring.OnRecv(record);
+    ASSERT_TRUE(ring.isVisible());
+    EXPECT_FALSE(ring.SideName(1));
+    EXPECT_FALSE(ring.SideHead(1)->GetContextPic());
+    ASSERT_TRUE(ring.SideName(2));
+    EXPECT_EQ(ring.SideName(2)->text(), "黄巾");
+    EXPECT_TRUE(ring.SideHead(2)->GetContextPic());
+    ASSERT_TRUE(PlayOut(1));
+    EXPECT_EQ(Hp(ring), (std::map<std::pair<int, int>, int>{{{2, 4}, 0}, {{2, 1}, 100}, {{2, 7}, 0}}));
 }
 
 TEST_F(RingWndTest, TheLiteralBattleEndsWithTheSameHitPointsSpedUpSkippedAndReplayed)

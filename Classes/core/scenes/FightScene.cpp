@@ -40,6 +40,29 @@ engine::Ref<engine::Scene> CFightScene::BuildFightScene(int sceneTag)
     return BuildScene(sceneTag, {WndId::RollMsg, {WndId::Ring, SSceneWnd::kHidden}, WndId::ActionFloatMsg});
 }
 
+void CFightScene::onEnter()
+{
+    CSceneLayer::onEnter();
+    IWndMgr* windows = g_GlobalClient.GetWndMgr();
+    XDesktop* desktop = windows ? GetDesktop() : nullptr;
+    XWindow* news = desktop ? windows->GetWnd(WndId::RollMsg, desktop) : nullptr;
+    // Entered again before leaving, it has moved the line already.
+    if (!news || m_news.get())
+        return;
+    m_news = news;
+    m_newsHome = news->position();
+    news->setPosition(kNewsPlace);
+}
+
+void CFightScene::onExit()
+{
+    // The next scene has the news line by now; it stands where it stood before the battle.
+    if (XWindow* news = m_news.get())
+        news->setPosition(m_newsHome);
+    m_news = nullptr;
+    CSceneLayer::onExit();
+}
+
 void CFightScene::OnRecv(Bytes record)
 {
     IWndMgr* windows = g_GlobalClient.GetWndMgr();

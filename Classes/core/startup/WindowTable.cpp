@@ -26,6 +26,7 @@
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/FightResultWnd.h"
 #include "windows/hero/FormationWnd.h"
+#include "windows/hero/GhostShopWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
 #include "windows/hero/PackSackWnd.h"
@@ -33,6 +34,7 @@
 #include "windows/hero/ScienceWnd.h"
 #include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/TollGateStarSortWnd.h"
+#include "windows/hero/WineHouseWnd.h"
 #include "world/battle/RingWnd.h"
 #include "world/maps/ExpeditionMapWnd.h"
 
@@ -51,6 +53,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CScienceWnd>(WndId::Science),
         WindowClass<CFormationWnd>(WndId::Formation),
         WindowClass<CStrengthenWnd>(WndId::Strengthen),
+        WindowClass<CGhostShopWnd>(WndId::GhostShop),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
@@ -65,6 +68,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatExpWnd>(WndId::ChatExp),
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
+        WindowClass<CWineHouseWnd>(WndId::WineHouse),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
         WindowClass<CRingWnd>(WndId::Ring),

@@ -19,7 +19,7 @@ bool COnHookWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXm
 {
     const bool built = Build(builder, parent, definition) && BindClick(kClose, [this] { OnExit(); })
                        && BindClick({kSetup, kStart}, [this] { OnStart(); })
-                       && BindClick({kSetup, kMaximum}, [this] { OnMaximum(); });
+                       && BindClick({kSetup, kMaximum}, [this] { OnClickOnHookMaxTimes(); });
     if (!built)
         return false;
     SetVisible(kSetup, true);
@@ -49,7 +49,7 @@ void COnHookWnd::ShowMaximum()
     SetVisible({kSetup, kChosenMark}, true);
 }
 
-void COnHookWnd::OnMaximum()
+void COnHookWnd::OnClickOnHookMaxTimes()
 {
     m_maximumUsed = true;
     SendRequest(Request::AskOnHook, m_gateId);

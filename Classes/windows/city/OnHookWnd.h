@@ -24,7 +24,7 @@ private:
     void OnSetup(Bytes payload);
     void OnStarted();
 
-    void OnMaximum();
+    void OnClickOnHookMaxTimes();
     void OnStart();
     void OnExit();
 

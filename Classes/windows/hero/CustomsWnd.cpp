@@ -31,10 +31,6 @@
 
 namespace {
 
-namespace CustomsWndEvent {
-enum : unsigned { SelectGate = 100 };
-}
-
 constexpr int kMainCity = 1;
 /// From this city on, the warning about heroes that have caught up with the main city is given.
 constexpr int kWarnedCity = 1050;
@@ -289,13 +285,38 @@ void CCustomsWnd::ShowGate(SSlot slot, const ITollGate& gate)
 {
     XWindow* picture = GatePicture(slot);
     const bool open = gate.IsUnLock();
-    if (engine::Node* monster = picture->childByTag(kGatePicture))
+    if (engine::Node* monster = picture->childByTag(kGatePicture)) {
         monster->setColor(open ? kWhite : kDimmed);
+        monster->setVisible(true);
+    }
     picture->SetWndTraits(WndTraits::Enabled, open);
     if (auto* stars = Slot(slot)->childByTag<XGrade>(kStars))
         stars->SetGrade(static_cast<float>(StarsOf(Prop(gate, TollGateProp::Rating))));
     m_gateIds[slot.page][slot.slot - 1] = gate.GetID();
     picture->ClickHandler = [this, slot](XWindow*) { SelectSlot(slot); };
+}
+
+void CCustomsWnd::EmptySlot(SSlot slot)
+{
+    XWindow* picture = GatePicture(slot);
+    if (engine::Node* monster = picture->childByTag(kGatePicture))
+        monster->setVisible(false);
+    picture->SetWndTraits(WndTraits::Enabled, false);
+    if (auto* stars = Slot(slot)->childByTag<XGrade>(kStars))
+        stars->SetGrade(0);
+    m_gateIds[slot.page][slot.slot - 1] = 0;
+}
+
+bool CCustomsWnd::AddMonster(SSlot slot, const ITollGate& gate)
+{
+    auto monster = MonsterPicture(Prop(gate, TollGateProp::MonsterPicture));
+    if (!monster)
+        return false;
+    XWindow* picture = GatePicture(slot);
+    const engine::Size size = picture->contentSize();
+    monster->setPosition(monster->position() + engine::Point{size.width / 2, size.height / 2});
+    picture->addChild(monster, 1, kGatePicture);
+    return true;
 }
 
 bool CCustomsWnd::FillGates()
@@ -311,13 +332,8 @@ bool CCustomsWnd::FillGates()
         if (!gate)
             continue;
         const SSlot slot = SlotOfIndex(i);
-        auto monster = MonsterPicture(Prop(*gate, TollGateProp::MonsterPicture));
-        if (!monster)
+        if (!AddMonster(slot, *gate))
             return false;
-        XWindow* picture = GatePicture(slot);
-        const engine::Size size = picture->contentSize();
-        monster->setPosition(monster->position() + engine::Point{size.width / 2, size.height / 2});
-        picture->addChild(monster, 1, kGatePicture);
         ShowGate(slot, *gate);
     }
     return true;
@@ -330,12 +346,16 @@ void CCustomsWnd::RefreshGates(int mode)
         return;
     const int city = g_ExpedtionData.cityId;
     const int count = gates->GetTollGateCount(city, mode);
-    for (int i = 0; i < count && i < kMostGates; ++i) {
-        const ITollGate* gate = gates->GetTollGateByIndex(city, mode, i);
-        if (!gate)
-            continue;
+    for (int i = 0; i < kMostGates; ++i) {
         const SSlot slot = SlotOfIndex(i);
-        if (!GatePicture(slot)->childByTag(kGatePicture))
+        // The slots that this mode leaves over show no gate of another mode.
+        const ITollGate* gate = i < count ? gates->GetTollGateByIndex(city, mode, i) : nullptr;
+        if (!gate) {
+            EmptySlot(slot);
+            continue;
+        }
+        // The map may have been opened in a mode of fewer gates, whose filling left this slot without a guard.
+        if (!GatePicture(slot)->childByTag(kGatePicture) && !AddMonster(slot, *gate))
             return;
         ShowGate(slot, *gate);
     }
@@ -365,7 +385,9 @@ bool CCustomsWnd::RestoreGate(int remembered)
     const int mode = g_ExpedtionData.gateMode;
     const int count = gates ? gates->GetTollGateCount(city, mode) : 0;
     const ITollGate* gate = count > 0 ? gates->GetTollGate(remembered) : nullptr;
-    if (!gate || !gate->IsUnLock())
+    // A gate remembered from another city or mode is not one of these.
+    if (!gate || !gate->IsUnLock() || Prop(*gate, TollGateProp::City) != city
+        || Prop(*gate, TollGateProp::Mode) != mode)
         return false;
     const ITollGate* lastGate = gates->GetTollGateByIndex(city, mode, count - 1);
     const ITollGate* next = gates->GetTollGate(remembered + 1);
@@ -405,18 +427,7 @@ void CCustomsWnd::SelectSlot(SSlot slot)
     if (!gate || !gate->IsUnLock())
         return;
 
-    if (m_selected) {
-        if (XWindow* previous = GatePicture(*m_selected)) {
-            previous->SetBackGroundBitmap(engine::Sprite::fromPicture(kGateBack));
-            previous->SetWndTraits(WndTraits::Enabled, true);
-        }
-        if (XButton* attack = AttackButton(*m_selected))
-            attack->setVisible(false);
-    }
-    XWindow* detail = Find({kDetailHolder, kDetail});
-    XWindow* actions = Find(kActions);
-    RunNumbered(detail, 2);
-    RunNumbered(actions, 4);
+    ClearSelection();
     m_selected = slot;
     g_ExpedtionData.gateId = gate->GetID();
     GatePicture(slot)->SetBackGroundBitmap(engine::Sprite::fromPicture(kSelectedBack));
@@ -438,12 +449,28 @@ void CCustomsWnd::SelectSlot(SSlot slot)
     // A strategy asked for earlier may be asked for again.
     SetButtonOn({kActions, kStrategy}, true);
 
-    if (detail)
+    if (XWindow* detail = Find({kDetailHolder, kDetail}))
         detail->runAction(engine::sequence({engine::delay(0.2f), engine::call([this] {
                                                 FillDetails();
                                                 RunNumbered(Find({kDetailHolder, kDetail}), 1);
                                                 RunNumbered(Find(kActions), 3);
                                             })}));
+}
+
+void CCustomsWnd::ClearSelection()
+{
+    if (m_selected) {
+        if (XWindow* previous = GatePicture(*m_selected)) {
+            previous->SetBackGroundBitmap(engine::Sprite::fromPicture(kGateBack));
+            previous->SetWndTraits(WndTraits::Enabled, true);
+        }
+        if (XButton* attack = AttackButton(*m_selected))
+            attack->setVisible(false);
+        m_selected.reset();
+    }
+    RunNumbered(Find({kDetailHolder, kDetail}), 2);
+    RunNumbered(Find(kActions), 4);
+    g_ExpedtionData.gateId = 0;
 }
 
 void CCustomsWnd::RunNumbered(engine::Node* node, int action)
@@ -549,8 +576,8 @@ void CCustomsWnd::SlidePages(bool toFirst)
     if (static_cast<int>(toFirst) == m_firstPageShown || m_moving)
         return;
     m_moving = true;
-    m_selected.reset();
-    g_ExpedtionData.gateId = 0;
+    // No gate stays marked on the page that leaves, and its details leave with it.
+    ClearSelection();
     m_firstPageShown = toFirst;
     const int controls[] = {kFirstPage, kSecondPage, kDetailHolder, kActions};
     for (const int id : controls)
@@ -804,7 +831,7 @@ void CCustomsWnd::OnClose()
 
 int CCustomsWnd::OnEvent(unsigned event, const WndArg& arg)
 {
-    if (event == CustomsWndEvent::SelectGate) {
+    if (event == CustomsEvent::SelectGate) {
         if (arg.First() > 0)
             SelectGateById(arg.First());
     } else if (event == CustomsEvent::Attack) {

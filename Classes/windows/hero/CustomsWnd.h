@@ -88,11 +88,17 @@ private:
     bool FillGates();
     void RefreshGates(int mode);
     void ShowGate(SSlot slot, const ITollGate& gate);
+    /// A slot that the mode shown has no gate for.
+    void EmptySlot(SSlot slot);
+    /// Puts the gate's guard into the slot's picture; false when the picture cannot be made.
+    bool AddMonster(SSlot slot, const ITollGate& gate);
     engine::Ref<engine::Sprite> MonsterPicture(int pictureId) const;
     int DefaultGate(int mode) const;
     bool RestoreGate(int remembered);
     void SelectGateById(int gateId);
     void SelectSlot(SSlot slot);
+    /// The marked gate loses its mark and attack button, the panels leave, and no gate is selected.
+    void ClearSelection();
     void ClearDetails();
     void FillDetails();
     void PlacePages();

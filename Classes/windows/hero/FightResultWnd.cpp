@@ -34,6 +34,7 @@ constexpr Point kPrizeTextOffset{25, -15};
 constexpr float kGoodsCentre = 476;
 constexpr float kGoodsStep = 205;
 constexpr float kGoodsY = 140;
+/// A goods cell stands by its lower left corner; its name is centred under it.
 constexpr Point kGoodsNameOffset{36, -15};
 
 constexpr Point kLightCentre{512, 435};
@@ -119,10 +120,9 @@ bool CFightResultWnd::Create(CWndSysHelper* builder, engine::Node* parent, const
 void CFightResultWnd::RefreshShow()
 {
     RefreshAttackAgain();
-    if (m_result.grade <= kLastWonGrade) {
+    if (m_result.grade <= kLastWonGrade)
         ShowPrizes();
-        ShowGoods();
-    }
+    ShowGoods();
     PlayEntry();
 }
 
@@ -166,7 +166,7 @@ void CFightResultWnd::ShowGoods()
         cell->setPosition({xs[i], kGoodsY});
         addChild(cell, 1);
         auto name = PrizeLabel(GbkAttribute(goods, "szName"), 20, g_EquipmentProp.GetColorByQuality(quality));
-        name->setAnchor({0, 0});
+        name->setAnchor({0.5f, 0.5f});
         name->setPosition(Point{xs[i], kGoodsY} + kGoodsNameOffset);
         addChild(name, 1);
     }

@@ -53,12 +53,12 @@ int CTollGateStarSortWnd::OnEvent(unsigned event, const WndArg& arg)
 void CTollGateStarSortWnd::OnRanking(Bytes payload)
 {
     ClearList();
-    if (payload.empty() || payload.size() % sizeof(STollGateStarSortItem) != 0)
+    if (payload.empty() || payload.size() % sizeof(STollGateStartSortItem) != 0)
         return;
-    for (size_t at = 0; at < payload.size(); at += sizeof(STollGateStarSortItem))
-        if (const auto row = Decode<STollGateStarSortItem>(payload.subspan(at, sizeof(STollGateStarSortItem))))
+    for (size_t at = 0; at < payload.size(); at += sizeof(STollGateStartSortItem))
+        if (const auto row = Decode<STollGateStartSortItem>(payload.subspan(at, sizeof(STollGateStartSortItem))))
             m_rows.push_back(*row);
-    for (const STollGateStarSortItem& row : m_rows) {
+    for (const STollGateStartSortItem& row : m_rows) {
         if (row.rank < 1 || row.rank > kLastRow - kFirstRow + 1)
             continue;
         const int tag = row.rank + kTemplateRow;

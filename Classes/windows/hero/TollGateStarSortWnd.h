@@ -18,11 +18,11 @@ public:
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
     int OnEvent(unsigned event, const WndArg& arg) override;
 
-    const std::vector<STollGateStarSortItem>& GetRows() const { return m_rows; }
+    const std::vector<STollGateStartSortItem>& GetRows() const { return m_rows; }
 
 private:
     void ClearList();
     void OnRanking(Bytes payload);
 
-    std::vector<STollGateStarSortItem> m_rows;
+    std::vector<STollGateStartSortItem> m_rows;
 };

@@ -82,11 +82,12 @@ bool CFightActionFactory::LoadXml()
 {
     if (m_loaded)
         return true;
-    const bool loaded = m_heroActions.LoadXmlFile(kHeroActions) && m_heroActions.GetRootNode()
-                        && m_skillHeads.LoadXmlFile(kSkillHeads) && m_skills.LoadXmlFile(kSkills)
-                        && m_skills.GetRootNode();
+    // Each file is read even when one before it fails; the skill heads, for one, are not needed.
+    const bool heroes = m_heroActions.LoadXmlFile(kHeroActions) && m_heroActions.GetRootNode();
+    const bool heads = m_skillHeads.LoadXmlFile(kSkillHeads);
+    const bool skills = m_skills.LoadXmlFile(kSkills) && m_skills.GetRootNode();
     m_loaded = true;
-    return loaded;
+    return heroes && heads && skills;
 }
 
 void CFightActionFactory::UnLoadXml()

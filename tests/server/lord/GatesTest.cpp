@@ -20,6 +20,12 @@ TEST(Gates, ANewcomerWinsItsWayFromGateToGateModeAndCity)
     ASSERT_TRUE(lord.gates.at(GateId(first, 1, 1)).gate.unlocked);
     for (const auto& [id, gate] : lord.gates)
         EXPECT_GT(id, 1000);
+    // The gate map of a city without gates of the second or third mode closes itself.
+    for (int chapter = 1; chapter <= kExpeditionChapters; ++chapter)
+        for (int index = 1; index <= kCitiesPerChapter; ++index)
+            for (int mode = 1; mode <= kGateModes; ++mode)
+                EXPECT_TRUE(lord.gates.contains(GateId(ExpeditionCityId(chapter, index), mode, 1)))
+                    << "city " << ExpeditionCityId(chapter, index) << " mode " << mode;
     EXPECT_EQ(GateId(first, 1, 10) % 10, 0) << "the tenth gate takes the last place of the second page";
 
     GateWon change = SettleGate(lord, GateId(first, 1, 1), false, 1);

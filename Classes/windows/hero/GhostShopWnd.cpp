@@ -1,0 +1,974 @@
+#include "windows/hero/GhostShopWnd.h"
+
+#include "FloatMsgId.h"
+#include "core/GlobalClient.h"
+#include "core/net/Send.h"
+#include "core/text/Format.h"
+#include "engine/Actions.h"
+#include "engine/Caches.h"
+#include "engine/Director.h"
+#include "engine/DrawActions.h"
+#include "engine/Label.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Sprite.h"
+#include "protocol/Properties.h"
+#include "protocol/Request.h"
+#include "ui/widgets/XButton.h"
+#include "windows/common/PromptWnd.h"
+#include "wndevents/Tavern.h"
+#include "world/Lord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+using namespace engine;
+
+constexpr float kTwoThirds = 2.0f / 3;
+
+// The row of five jars, which waits off the screen until a kind is chosen.
+constexpr Size kRowSize{1545, 171};
+constexpr Point kRowAway{1200, 360};
+constexpr Point kRowHome{31, 360};
+constexpr Size kJarSize{145, 171};
+constexpr float kJarStep = 205;
+constexpr float kJarMiddle = 72.5f;
+constexpr float kSoulHeight = 100;
+constexpr float kRowSlide = 0.5f;
+
+// The big jar, in a holder whose middle stands where the middle jar of the row does.
+constexpr Size kHolderSize{670, 250};
+constexpr float kHolderY = 360 + (171 - 250 * kTwoThirds) / 2;
+constexpr int kHolderZ = 20;
+constexpr float kBigJarX = 388.5f;
+constexpr Size kBigJarSize{250, 250};
+constexpr int kBigJarZ = 10;
+constexpr Point kBigJarAnchor{0.5f, 0.104f};
+constexpr float kHolderMiddle = 513.5f;
+constexpr int kHolderJars = 4; ///< on each side of the big jar
+/// The jar k places out on the left has the tag k, the one on the right k + 5.
+constexpr int RightJarTag(int k)
+{
+    return k + CGhostShopWnd::kBigJar;
+}
+/// How far the foot of the big jar's picture stands above its window, at its first scale.
+constexpr float kBigJarFoot = 26 * kTwoThirds;
+/// The outermost pair of small jars leaves first, this long after the switch.
+constexpr float kFirstPairWaits = 0.15f;
+/// The big jar's size as the small jars run into it, one after another.
+constexpr float kBigJarScales[kHolderJars + 1] = {kTwoThirds, 0.75f, 0.8333f, 0.9167f, 1.0f};
+constexpr float kHolderJarStep = 0.3f;
+/// The broken big jar is drawn in the size of the whole jar.
+constexpr float kBrokenBigJarScale = 1.5f;
+
+constexpr float kPanelDown = -74;
+constexpr float kPanelSlide = 0.3f;
+constexpr int kSlideTag = 1;
+
+constexpr Size kScreen{1024, 640};
+constexpr int kBlackVeilZ = 10;
+constexpr int kWhiteVeilZ = 100;
+constexpr int kFlyingSoulZ = 30;
+constexpr Point kBigAmountAt{512, 280};
+constexpr Point kBatchAmountAt{512, 390};
+constexpr float kBigAmountScale = 1.2f;
+constexpr int kBigAmountZ = 50;
+constexpr Point kShowPlace{512, 350};
+/// Where the souls of each kind are counted: none, blue, purple.
+constexpr Point kCountPlace[] = {{}, {88, 40}, {777, 40}};
+
+constexpr float kSpinSeconds = 2;
+constexpr float kSpinDegrees = -360;
+constexpr float kHammerSlowEvery = 0.3f;
+constexpr float kHammerSlowBy = 0.25f;
+constexpr float kHammerSpeedUp = 5;
+constexpr float kCountEvery = 0.05f;
+constexpr int kHammerZ = 200;
+constexpr int kRippleZ = 220;
+constexpr int kFlyZ = 220;
+constexpr int kLightningZ = 100;
+constexpr Point kLightningAt{512, 380};
+
+constexpr Point kBatchCentre{513.5f, 410};
+constexpr float kBatchRadius = 160;
+constexpr int kBatchSouls = 10;
+constexpr float kBatchStartSize = 60;
+constexpr float kBatchDuration = 3.5f;
+constexpr int kBatchZ = 20;
+constexpr float kJarStartSize = 40;
+/// A single jar's soul gives off sparks on its way to the count, and none once it is there.
+constexpr float kJarSoulFlies = 2.1f;
+constexpr float kEmitterLasts = 8;
+
+constexpr const char* kBigJarPicture = "ghostshop_bigjar.png";
+constexpr const char* kBrokenJarPicture = "ghostshop_brokenjar.png";
+constexpr const char* kSoulPictures[] = {"", "windows/winehouse/winehouse_bluesoul.png",
+                                         "windows/winehouse/winehouse_purplesoul.png"};
+constexpr const char* kKindLabels[] = {"ghostshop_blueghost_label.png", "ghostshop_purpleghost_label.png"};
+constexpr const char* kSwitchPictures[] = {"ghostshop_switch_off.png", "ghostshop_switch_on.png"};
+constexpr const char* kAmountFont = "font/yellownum.fnt";
+constexpr const char* kLightningSheet = "windows/winehouse/ghostshop/lightning.plist";
+constexpr int kLightningFrames = 6;
+constexpr float kLightningFrameSeconds = 0.1f;
+
+/// A soul's sparks: at most 200, a quarter of them born each second, so that each lives its second out and they
+/// never crowd the emitter to its limit.
+constexpr int kParticles = 200;
+constexpr float kParticlesPerSecond = kParticles / 4.0f;
+constexpr ColorF kPurpleStart{0.88f, 0.25f, 0.76f, 1.0f};
+
+bool IsKind(int kind)
+{
+    return kind == SoulKind::Blue || kind == SoulKind::Purple;
+}
+
+std::string AmountText(int32_t amount)
+{
+    return Format("x%d", amount);
+}
+
+/// Puts the three state pictures of a button, and the shadow of its press, at the same place and scale.
+void PlacePictures(XButton& button, Point anchor, float scale, Point at)
+{
+    for (Sprite* picture :
+         {button.GetBitmapUp(), button.GetBitmapDown(), button.GetBitmapDisable(), button.GetBitmapDownShadow()}) {
+        if (!picture)
+            continue;
+        picture->setAnchor(anchor);
+        picture->setScale(scale);
+        picture->setPosition(at);
+    }
+}
+
+Ref<XButton> MakeJarButton(Size size, Point anchor, Point at, XWndHandler onClick)
+{
+    auto button = XButton::Create();
+    if (!button->InitButtonView(kBigJarPicture, kBigJarPicture, kBigJarPicture) || !button->GetBitmapUp())
+        return nullptr;
+    button->SetWindowPos({{}, size});
+    button->SetWndTraits(WndTraits::Enabled, true);
+    button->SetButtonState(ButtonState::Up);
+    PlacePictures(*button, anchor, kTwoThirds, at);
+    button->setTag(CGhostShopWnd::kJarButton);
+    button->ClickHandler = std::move(onClick);
+    return button;
+}
+
+Ref<Sprite> Picture(std::string_view name, Point anchor, Point at, int tag, bool visible)
+{
+    auto sprite = Sprite::fromPicture(name);
+    if (!sprite)
+        return nullptr;
+    sprite->setAnchor(anchor);
+    sprite->setPosition(at);
+    sprite->setTag(tag);
+    sprite->setVisible(visible);
+    return sprite;
+}
+
+Ref<Sprite> Veil(std::string_view picture)
+{
+    auto veil = Sprite::fromPicture(picture);
+    if (!veil)
+        return nullptr;
+    const Size size = veil->contentSize();
+    veil->setAnchor({0, 0});
+    veil->setPosition({0, 0});
+    if (size.width > 0 && size.height > 0)
+        veil->setScale(kScreen.width / size.width, kScreen.height / size.height);
+    return veil;
+}
+
+/// The point at that step round the circle that the batch's souls dance on.
+Point BatchPoint(int step)
+{
+    const double degrees = 90.0 + 36.0 * (step % kBatchSouls);
+    const double radians = degrees * std::numbers::pi / 180;
+    return {kBatchCentre.x + kBatchRadius * static_cast<float>(std::cos(radians)),
+            kBatchCentre.y + kBatchRadius * static_cast<float>(std::sin(radians))};
+}
+
+int32_t Clamped(int64_t value)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace
+
+CGhostShopWnd::CGhostShopWnd()
+{
+    // Which jar the hammer breaks differs from one visit to the next.
+    srand48(director().seed() + static_cast<long>(director().time() * 1000));
+}
+
+CGhostShopWnd::~CGhostShopWnd()
+{
+    m_gains.clear();
+}
+
+std::pair<int, int> CGhostShopWnd::PricesOf(const SGhostTreasuryInit& costs, int kind, bool bigJar)
+{
+    if (!IsKind(kind))
+        return {0, 0};
+    const bool blue = kind == SoulKind::Blue;
+    const int64_t factor = bigJar ? costs.bigJarFactor : 1;
+    return {Clamped(int64_t{blue ? costs.blueSilver : costs.purpleSilver} * factor),
+            Clamped(int64_t{blue ? costs.blueHammerGold : costs.purpleHammerGold} * factor)};
+}
+
+int CGhostShopWnd::RandomJarOf(long random)
+{
+    constexpr double kRange = 2147483648.0; // lrand48 gives 31 bits
+    return static_cast<int>(static_cast<double>(random) / kRange * 25) % kGhostJars;
+}
+
+int CGhostShopWnd::ShownCount(int kind) const
+{
+    return IsKind(kind) ? m_shown[kind] : 0;
+}
+
+// Building
+
+bool CGhostShopWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
+{
+    if (!Build(builder, parent, definition))
+        return false;
+    spriteFrames().addSheet(kLightningSheet);
+    const bool bound = BindClick(kClose, [this] { OnClose(); }) && BindClick(kLuckHammer, [this] { OnLuckHammer(); })
+                       && BindClick({kBluePanel, kKindButton}, [this] { OnSelectGhostType(kBluePanel); })
+                       && BindClick({kPurplePanel, kKindButton}, [this] { OnSelectGhostType(kPurplePanel); })
+                       && BindClick(kSwitch, [this] { OnSwitch(); });
+    if (!bound || !SetUpHammer() || !SetUpPanels() || !MakeJarRow() || !MakeBigJarHolder())
+        return false;
+    MakeVeils();
+    m_bigAmount = make<BitmapLabel>("", kAmountFont);
+    m_bigAmount->setPosition(kBigAmountAt);
+    m_bigAmount->setScale(kBigAmountScale);
+    m_bigAmount->setOpacity(0);
+    addChild(m_bigAmount, kBigAmountZ);
+
+    schedule("ghostshop.hammer", kHammerSlowEvery, [this] {
+        m_hammerSpeed = std::max(1.0f, m_hammerSpeed - kHammerSlowBy);
+        ApplyHammerSpeed();
+    });
+    schedule("ghostshop.count", kCountEvery, [this] {
+        for (const int kind : {int{SoulKind::Blue}, int{SoulKind::Purple}}) {
+            if (m_pending[kind] <= 0)
+                continue;
+            --m_pending[kind];
+            ++m_shown[kind];
+            RefreshCount(kind);
+        }
+    });
+    return true;
+}
+
+bool CGhostShopWnd::SetUpHammer()
+{
+    auto* hammer = Find<XButton>(kLuckHammer);
+    if (!hammer)
+        return false;
+    const Size size = hammer->contentSize();
+    hammer->setAnchor({0.5f, 0.5f});
+    hammer->setPosition(hammer->position() + Point{size.width / 2, size.height / 2});
+    const Point middle{size.width / 2, size.height / 2};
+    if (auto soul = Picture("ghostshop_luckhit_soul.png", {0.5f, 0.5f}, middle, kNoTag, true)) {
+        hammer->addChild(soul, 1);
+        m_spin = soul->runAction(repeatForever(rotateBy(kSpinSeconds, kSpinDegrees)));
+        ApplyHammerSpeed();
+    }
+    if (auto label = Picture("ghostshop_luckhit_label.png", {0.5f, 0.5f}, middle, kNoTag, true))
+        hammer->addChild(label, 2);
+    return true;
+}
+
+bool CGhostShopWnd::SetUpPanels()
+{
+    m_shown[SoulKind::Blue] = LordProp(en_Creature_PropID_BlueGhostNum);
+    m_shown[SoulKind::Purple] = LordProp(en_Creature_PropID_PurpleGhostNum);
+    for (const int panel : {kBluePanel, kPurplePanel}) {
+        auto* button = Find<XButton>({panel, kKindButton});
+        if (!button || !Find({panel, kCount}))
+            return false;
+        const Size size = button->contentSize();
+        if (auto label =
+                Picture(kKindLabels[panel - kBluePanel], {0.5f, 0.5f}, {size.width / 2, size.height / 2}, kNoTag, true))
+            button->addChild(label, 1);
+        RefreshCount(panel - kBluePanel + 1);
+    }
+    return true;
+}
+
+bool CGhostShopWnd::MakeJarRow()
+{
+    m_jarRow = XWindow::Create();
+    m_jarRow->SetWindowPos({kRowAway, kRowSize});
+    m_jarRow->SetWndTraits(WndTraits::Enabled, true);
+    m_jarRow->setTag(kJarRow);
+    for (int tag = 0; tag < kGhostJars; ++tag) {
+        auto jar = XWindow::Create(m_jarRow);
+        jar->SetWindowPos({{kJarStep * static_cast<float>(tag), 0}, kJarSize});
+        jar->SetWndTraits(WndTraits::Enabled, true);
+        jar->setTag(tag);
+        auto button = MakeJarButton(kJarSize, {0.5f, 0.5f}, {kJarMiddle, kJarSize.height / 2},
+                                    [this](XWindow* tapped) { OnHitJar(tapped); });
+        auto broken = Picture(kBrokenJarPicture, {0.5f, 0}, {kJarMiddle, 0}, kBrokenJar, false);
+        auto soul = Picture(kSoulPictures[SoulKind::Blue], {0.5f, 0}, {kJarMiddle, kSoulHeight}, kSoul, false);
+        if (!button || !broken || !soul)
+            return false;
+        jar->addChild(button);
+        jar->addChild(broken);
+        jar->addChild(soul);
+        auto amount = make<BitmapLabel>(AmountText(1), kAmountFont);
+        amount->setAnchor({0.5f, 1});
+        amount->setPosition({kJarMiddle, 0});
+        amount->setTag(kAmount);
+        amount->setVisible(false);
+        jar->addChild(amount);
+    }
+    addChild(m_jarRow);
+    return true;
+}
+
+void CGhostShopWnd::MakeVeils()
+{
+    m_blackVeil = Veil("common/bg_black.png");
+    if (m_blackVeil) {
+        m_blackVeil->setOpacity(0);
+        addChild(m_blackVeil, kBlackVeilZ);
+    }
+    m_whiteVeil = Veil("common/bg_white.png");
+    if (m_whiteVeil) {
+        m_whiteVeil->setVisible(false);
+        addChild(m_whiteVeil, kWhiteVeilZ);
+    }
+}
+
+bool CGhostShopWnd::MakeBigJarHolder()
+{
+    m_holder = XWindow::Create();
+    m_holder->SetWindowPos({{0, kHolderY}, kHolderSize});
+    m_holder->SetWndTraits(WndTraits::Enabled, true);
+    m_holder->setTag(kBigJarHolder);
+    m_holder->setVisible(false);
+
+    auto bigJar = XWindow::Create();
+    bigJar->SetWindowPos({{kBigJarX, 0}, kBigJarSize});
+    bigJar->SetWndTraits(WndTraits::Enabled, true);
+    auto button = MakeJarButton(kBigJarSize, kBigJarAnchor, {kBigJarSize.width / 2, kBigJarFoot},
+                                [this](XWindow*) { OnHitBigJar(); });
+    auto broken = Picture(kBrokenJarPicture, {0.5f, 0}, {kBigJarSize.width / 2, 0}, kBrokenJar, false);
+    if (!button || !broken)
+        return false;
+    broken->setScale(kBrokenBigJarScale);
+    bigJar->addChild(button);
+    bigJar->addChild(broken);
+    m_holder->addChild(bigJar, kBigJarZ, kBigJar);
+
+    for (int k = 1; k <= kHolderJars; ++k) {
+        const float out = kJarStep * static_cast<float>(k);
+        for (const auto& [tag, x] :
+             {std::pair{k, kHolderMiddle - out}, std::pair{RightJarTag(k), kHolderMiddle + out}}) {
+            auto jar = Picture(kBigJarPicture, {0.5f, 0}, {x, 0}, tag, true);
+            if (!jar)
+                return false;
+            jar->setScale(kTwoThirds);
+            m_holder->addChild(jar);
+        }
+    }
+    addChild(m_holder, kHolderZ);
+    return true;
+}
+
+// The player's touches
+
+void CGhostShopWnd::OnClose()
+{
+    if (auto* tavern = FindWnd(WndId::WineHouse); tavern && tavern->parent() == parent())
+        parent()->reorderChild(tavern, zOrder());
+    removeAllChildren();
+    RemoveWindow();
+}
+
+void CGhostShopWnd::OnSelectGhostType(int panel)
+{
+    if (m_busy)
+        return;
+    m_selectedPanel = panel;
+    const int other = panel == kBluePanel ? kPurplePanel : kBluePanel;
+    for (const auto& [id, y] : {std::pair{panel, kPanelDown}, std::pair{other, 0.0f}}) {
+        XWindow* window = Find(id);
+        if (!window)
+            continue;
+        window->stopActionByTag(kSlideTag);
+        window->runAction(moveTo(kPanelSlide, {window->position().x, y}), kSlideTag);
+        SetEnabled(id, id == other);
+    }
+    RefreshConsumeLabel();
+
+    if (!IsBigJar()) {
+        m_struckJar = -1;
+        SlideRowIn();
+        return;
+    }
+    m_busy = true;
+    ResetJars();
+    SlideHolderIn();
+}
+
+void CGhostShopWnd::SlideRowIn()
+{
+    XWindow* row = JarRow();
+    row->stopAllActions();
+    std::vector<Action> steps;
+    if (row->position() != kRowAway)
+        steps.push_back(moveTo(kRowSlide, kRowAway));
+    steps.push_back(call([this] { ResetJars(); }));
+    steps.push_back(moveTo(kRowSlide, kRowHome));
+    row->runAction(sequence(std::move(steps)));
+}
+
+void CGhostShopWnd::SlideHolderIn()
+{
+    m_holder->SetWndTraits(WndTraits::Enabled, false);
+    const float y = m_holder->position().y;
+    m_holder->stopActionByTag(kSlideTag);
+    m_holder->runAction(sequence({moveTo(kRowSlide, {kScreen.width, y}), moveTo(kRowSlide, {0, y}), call([this] {
+                                      m_holder->SetWndTraits(WndTraits::Enabled, true);
+                                      m_busy = false;
+                                  })}),
+                        kSlideTag);
+}
+
+void CGhostShopWnd::OnSwitch()
+{
+    if (SelectedKind() == SoulKind::None) {
+        ShowFloatMsg(FloatMsgId::SelectSoulKind);
+        return ForgetKind();
+    }
+    if (m_busy)
+        return;
+    m_busy = true;
+    m_switch = m_switch == 0 ? 1 : 0;
+    RefreshConsumeLabel();
+    if (auto* button = Find<XButton>(kSwitch)) {
+        const char* picture = kSwitchPictures[m_switch];
+        button->InitButtonView(picture, picture, picture);
+        button->SetButtonState(ButtonState::Up);
+    }
+    if (IsBigJar())
+        SwitchToBigJar();
+    else
+        SwitchToSingleJars();
+}
+
+void CGhostShopWnd::SwitchToBigJar()
+{
+    JarRow()->setVisible(false);
+    m_holder->setVisible(true);
+    for (int k = 1; k <= kHolderJars; ++k) {
+        const float seconds = kHolderJarStep * static_cast<float>(k);
+        for (const int tag : {k, RightJarTag(k)}) {
+            Node* jar = m_holder->childByTag(tag);
+            if (!jar)
+                continue;
+            std::vector<Action> steps{moveTo(seconds, {kHolderMiddle, 0}), hide()};
+            if (tag == k)
+                steps.push_back(call([this, k] {
+                    ScaleBigJar(kBigJarScales[k]);
+                    if (k == kHolderJars)
+                        m_busy = false;
+                }));
+            jar->runAction(sequence(std::move(steps)));
+        }
+    }
+}
+
+void CGhostShopWnd::SwitchToSingleJars()
+{
+    for (int i = 0; i < kHolderJars; ++i) {
+        const float wait = kFirstPairWaits + kHolderJarStep * static_cast<float>(i);
+        m_holder->runAction(sequence({delay(wait), call([this, pair = kHolderJars - i] { SendPairOut(pair); })}));
+    }
+}
+
+void CGhostShopWnd::SendPairOut(int pair)
+{
+    ScaleBigJar(kBigJarScales[pair - 1]);
+    const float out = kJarStep * static_cast<float>(pair);
+    const float seconds = kHolderJarStep * static_cast<float>(pair);
+    for (const auto& [tag, x] :
+         {std::pair{pair, kHolderMiddle - out}, std::pair{RightJarTag(pair), kHolderMiddle + out}}) {
+        Node* jar = m_holder->childByTag(tag);
+        if (!jar)
+            continue;
+        jar->setVisible(true);
+        std::vector<Action> steps{moveTo(seconds, {x, 0})};
+        // The innermost pair leaves last, and all of them arrive together.
+        if (pair == 1 && tag == pair)
+            steps.push_back(call([this] {
+                m_busy = false;
+                JarRow()->setVisible(true);
+                m_holder->setVisible(false);
+            }));
+        jar->runAction(sequence(std::move(steps)));
+    }
+}
+
+void CGhostShopWnd::OnHitJar(XWindow* button)
+{
+    if (SelectedKind() == SoulKind::None) {
+        ShowFloatMsg(FloatMsgId::SelectSoulKind);
+        return ForgetKind();
+    }
+    if (!CanHitJar() || m_busy)
+        return;
+    m_busy = true;
+    const Node* jar = button ? button->parent() : nullptr;
+    m_struckJar = jar ? jar->tag() : -1;
+    m_awaitingResult = true;
+    SendRequest(Request::StrikeJar, m_switch, SelectedKind());
+}
+
+void CGhostShopWnd::OnHitBigJar()
+{
+    if (SelectedKind() == SoulKind::None) {
+        ShowFloatMsg(FloatMsgId::SelectSoulKind);
+        return ForgetKind();
+    }
+    if (!CanHitJar() || m_busy)
+        return;
+    m_busy = true;
+    m_struckJar = kBigJar;
+    m_awaitingResult = true;
+    SendRequest(Request::StrikeJar, m_switch, SelectedKind());
+}
+
+void CGhostShopWnd::OnLuckHammer()
+{
+    if (SelectedKind() == SoulKind::None) {
+        ShowFloatMsg(FloatMsgId::SelectSoulKind);
+        return ForgetKind();
+    }
+    if (!CanHitJar() || !CanLuckHammer() || m_busy)
+        return;
+    if (m_ask) {
+        if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
+            prompt->LuckyHammer(m_goldPrice, m_switch, SelectedKind());
+        return;
+    }
+    SendRequest(Request::StrikeJarWithHammer, m_switch, SelectedKind());
+    m_busy = true;
+    m_awaitingResult = true;
+}
+
+bool CGhostShopWnd::CanHitJar() const
+{
+    const IActor* actor = Lord();
+    if (!actor)
+        return false;
+    if (IsBigJar() && !actor->IsVipTraits(GhostDrawVip::BigJar)) {
+        ShowFloatMsg(FloatMsgId::BigJarNeedsVip);
+        return false;
+    }
+    if (PropOf(actor, en_Creature_PropID_HoldSilver) < m_silverPrice) {
+        ShowFloatMsg(FloatMsgId::NotEnoughSilver);
+        return false;
+    }
+    return true;
+}
+
+bool CGhostShopWnd::CanLuckHammer() const
+{
+    const IActor* actor = Lord();
+    if (!actor || !g_GlobalClient.GetWndMgr())
+        return false;
+    if (!actor->IsVipTraits(GhostDrawVip::LuckHammer)) {
+        ShowFloatMsg(FloatMsgId::LuckHammerNeedsVip);
+        return false;
+    }
+    if (PropOf(actor, en_Creature_PropID_HoldGold) < m_goldPrice) {
+        if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
+            prompt->PromptReCharge();
+        return false;
+    }
+    return true;
+}
+
+void CGhostShopWnd::ForgetKind()
+{
+    m_struckJar = -1;
+    m_selectedPanel = 0;
+}
+
+void CGhostShopWnd::RefreshConsumeLabel()
+{
+    std::tie(m_silverPrice, m_goldPrice) = PricesOf(m_costs, SelectedKind(), IsBigJar());
+    SetText(kSilverPrice, Format("%d", m_silverPrice));
+    SetText(kGoldPrice, Format("%d", m_goldPrice));
+}
+
+void CGhostShopWnd::RefreshCount(int kind)
+{
+    SetText({kind == SoulKind::Blue ? kBluePanel : kPurplePanel, kCount}, Format("%d", m_shown[kind]));
+}
+
+// The server's answers
+
+int CGhostShopWnd::OnEvent(unsigned event, const WndArg& arg)
+{
+    switch (event) {
+    case GhostShopEvent::Costs:
+        if (arg.Payload().size() != sizeof(SGhostTreasuryInit))
+            return 0;
+        OnCosts(arg.Payload());
+        return 1;
+    case GhostShopEvent::Result:
+        return OnResult(arg.Payload());
+    case GhostShopEvent::BatchResult:
+        return OnBatchResult(arg.Payload());
+    case GhostShopEvent::DrawBought:
+        m_busy = true;
+        m_awaitingResult = true;
+        return 1;
+    case GhostShopEvent::AskAgain:
+        m_ask = arg.Second() == 1;
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+void CGhostShopWnd::OnCosts(Bytes payload)
+{
+    const auto costs = Decode<SGhostTreasuryInit>(payload);
+    if (!costs)
+        return;
+    m_costs = *costs;
+    if (SelectedKind() != SoulKind::None)
+        RefreshConsumeLabel();
+    setVisible(true);
+}
+
+void CGhostShopWnd::EndDraw()
+{
+    m_awaitingResult = false;
+    m_busy = false;
+    m_struckJar = -1;
+}
+
+bool CGhostShopWnd::OnResult(Bytes payload)
+{
+    const auto result = Decode<SGhostDrawResultInfo>(payload);
+    const bool sound = result && result->wonIndex < kGhostJars && IsKind(result->soulKind) && !IsBigJar();
+    if (!m_awaitingResult)
+        return sound;
+    if (!sound) {
+        EndDraw();
+        return false;
+    }
+    m_awaitingResult = false;
+    OpenJar(*result);
+    return true;
+}
+
+bool CGhostShopWnd::OnBatchResult(Bytes payload)
+{
+    const auto result = Decode<SBatchGhostResult>(payload);
+    const bool sound = result && IsKind(result->soulKind) && IsBigJar();
+    if (!m_awaitingResult)
+        return sound;
+    if (!sound) {
+        EndDraw();
+        return false;
+    }
+    m_awaitingResult = false;
+    OpenBigJar(*result);
+    return true;
+}
+
+// A single jar
+
+XWindow* CGhostShopWnd::Jar(int tag) const
+{
+    return m_jarRow->childByTag<XWindow>(tag);
+}
+
+XWindow* CGhostShopWnd::BigJar() const
+{
+    return m_holder->childByTag<XWindow>(kBigJar);
+}
+
+void CGhostShopWnd::ShowJar(XWindow& jar, Look look)
+{
+    const bool open = look == Look::Open;
+    for (const auto& [part, shown] : {std::pair{kJarButton, !open}, std::pair{kBrokenJar, open}, std::pair{kSoul, open},
+                                      std::pair{kAmount, open}}) {
+        if (Node* node = jar.childByTag(part))
+            node->setVisible(shown);
+    }
+}
+
+void CGhostShopWnd::ResetJars()
+{
+    const int kind = SelectedKind();
+    for (int tag = 0; tag < kGhostJars; ++tag) {
+        XWindow* jar = Jar(tag);
+        if (!jar)
+            continue;
+        ShowJar(*jar, Look::Closed);
+        if (auto* soul = jar->childByTag<Sprite>(kSoul); soul && IsKind(kind))
+            soul->setPicture(kSoulPictures[kind]);
+    }
+}
+
+void CGhostShopWnd::ScaleBigJar(float scale)
+{
+    if (XWindow* jar = BigJar())
+        if (auto* button = jar->childByTag<XButton>(kJarButton))
+            for (Sprite* picture : {button->GetBitmapUp(), button->GetBitmapDown(), button->GetBitmapDisable(),
+                                    button->GetBitmapDownShadow()})
+                if (picture)
+                    picture->setScale(scale);
+}
+
+void CGhostShopWnd::OpenJar(const SGhostDrawResultInfo& result)
+{
+    // The hammer strikes no jar of its own, and the big jar is none of the five.
+    if (m_struckJar < 0 || m_struckJar >= kGhostJars)
+        m_struckJar = RandomJarOf(lrand48());
+    if (result.soulKind != SelectedKind()) {
+        ShowFloatMsg(FloatMsgId::WrongSoulKind);
+        return EndDraw();
+    }
+    std::array<int32_t, kGhostJars> amounts;
+    // The record is packed, so its amounts are copied out as bytes.
+    std::memcpy(amounts.data(), result.amounts, sizeof(amounts));
+    std::swap(amounts[result.wonIndex], amounts[m_struckJar]);
+    m_gains[result.soulKind].push_back(amounts[m_struckJar]);
+    for (int tag = 0; tag < kGhostJars; ++tag)
+        if (XWindow* jar = Jar(tag))
+            if (auto* label = jar->childByTag<BitmapLabel>(kAmount))
+                label->setText(AmountText(amounts[tag]));
+    ShowGhostAction();
+}
+
+void CGhostShopWnd::ShowGhostAction()
+{
+    const int kind = SelectedKind();
+    XWindow* jar = Jar(m_struckJar);
+    if (!IsKind(kind) || !jar)
+        return EndDraw();
+    ShowJar(*jar, Look::Closed);
+    jar->childByTag(kJarButton)->setVisible(false);
+    jar->childByTag(kBrokenJar)->setVisible(true);
+    Node* soul = jar->childByTag(kSoul);
+
+    const Size soulSize = soul->contentSize();
+    const Point start = toLocal(soul->toWorld({soulSize.width / 2, soulSize.height / 2}));
+    auto emitter = CreateParticleSystem(kind, kJarStartSize, kJarSoulFlies);
+    emitter->setPosition(start);
+    addChild(emitter, kFlyZ);
+    emitter->runAction(sequence({moveTo(0.3f, kShowPlace), delay(1.5f), call([this] { OpenOtherJars(); }),
+                                 moveTo(0.3f, kCountPlace[kind]), call([this, kind] { CountGain(kind); })}));
+    emitter->runAction(sequence({delay(kEmitterLasts), removeSelf()}));
+
+    FadeVeil(1.5f);
+    if (auto flying = SoulPicture(kind)) {
+        flying->setPosition(kShowPlace);
+        flying->setScale(0.3f);
+        flying->setOpacity(0);
+        addChild(flying, kFlyingSoulZ);
+        flying->runAction(sequence({delay(0.3f), fadeIn(0.1f), scaleTo(0.2f, 1), delay(1.1f), removeSelf()}));
+    }
+    const auto* amount = jar->childByTag<BitmapLabel>(kAmount);
+    m_bigAmount->setText(amount ? amount->text() : std::string());
+    m_bigAmount->setPosition(kBigAmountAt);
+    m_bigAmount->stopAllActions();
+    m_bigAmount->setOpacity(0);
+    m_bigAmount->runAction(sequence({delay(0.3f), fadeIn(0.3f), delay(1), fadeOut(0.3f)}));
+}
+
+void CGhostShopWnd::OpenOtherJars()
+{
+    for (int tag = 0; tag < kGhostJars; ++tag)
+        if (XWindow* jar = Jar(tag); jar && tag != m_struckJar)
+            ShowJar(*jar, Look::Open);
+    runAction(sequence({delay(1.5f), call([this] {
+                            m_struckJar = -1;
+                            ResetJars();
+                            m_busy = false;
+                        })}));
+}
+
+void CGhostShopWnd::CountGain(int kind)
+{
+    auto& queue = m_gains[kind];
+    if (queue.empty())
+        return;
+    m_pending[kind] += queue.front();
+    queue.pop_front();
+}
+
+// The big jar
+
+void CGhostShopWnd::OpenBigJar(const SBatchGhostResult& result)
+{
+    m_batchKind = result.soulKind;
+    m_gains[result.soulKind].push_back(int32_t{result.amount});
+    m_bigAmount->stopAllActions();
+    m_bigAmount->setText(AmountText(result.amount));
+    m_bigAmount->setPosition(kBatchAmountAt);
+    m_bigAmount->setOpacity(0);
+    if (result.drawKind == GhostDrawKind::LuckHammer) {
+        m_hammerSpeed += kHammerSpeedUp;
+        ApplyHammerSpeed();
+        CreateRipple();
+        FadeVeil(4.2f);
+    } else {
+        ShowBatchGhostAction();
+        FadeVeil(2.5f);
+    }
+}
+
+void CGhostShopWnd::CreateRipple()
+{
+    auto* hammer = Find<XButton>(kLuckHammer);
+    if (!hammer)
+        return OpenBatchJarGhostFly();
+    hammer->runAction(sequence({scaleTo(0.2f, 0.8f), scaleTo(0.1f, 1)}));
+    reorderChild(hammer, kHammerZ);
+    auto first = Sprite::fromPicture("ghostshop_ripple.png");
+    auto second = Sprite::fromPicture("ghostshop_ripple.png");
+    if (!first || !second)
+        return OpenBatchJarGhostFly();
+    for (Sprite* ripple : {first.get(), second.get()}) {
+        ripple->setPosition(hammer->position());
+        ripple->setScale(0.8f);
+        addChild(ripple, kRippleZ);
+    }
+    first->runAction(spawn({scaleTo(0.8f, 1.2f), sequence({delay(0.6f), fadeOut(0.2f),
+                                                           call([this] { OpenBatchJarGhostFly(); }), removeSelf()})}));
+    second->setVisible(false);
+    second->runAction(sequence(
+        {delay(0.4f), show(), spawn({scaleTo(0.8f, 1.2f), sequence({delay(0.5f), fadeOut(0.3f)})}), removeSelf()}));
+}
+
+void CGhostShopWnd::OpenBatchJarGhostFly()
+{
+    struct SFlight {
+        int kind;
+        Point from, control1, control2;
+    };
+    constexpr SFlight kFlights[] = {{SoulKind::Purple, {580, 140}, {-200, 190}, {0, 390}},
+                                    {SoulKind::Blue, {444, 140}, {1224, 190}, {1024, 390}}};
+    for (const SFlight& flight : kFlights) {
+        auto emitter = CreateParticleSystem(flight.kind, kJarStartSize, ParticleSettings::kForever);
+        emitter->setPosition(flight.from);
+        addChild(emitter, kFlyZ);
+        emitter->runAction(sequence({bezierTo(0.5f, flight.control1, flight.control2, {512, 460}), removeSelf()}));
+    }
+
+    auto lightning = Sprite::fromPicture("lightning1.png");
+    Ref<Animation> strike = spriteFrames().numbered("lightning", 1, kLightningFrames, kLightningFrameSeconds, ".png");
+    if (lightning) {
+        lightning->setAnchor({0.5f, 0});
+        lightning->setPosition(kLightningAt);
+        lightning->setVisible(false);
+        addChild(lightning, kLightningZ);
+        lightning->runAction(sequence(
+            {delay(0.3f), show(), animate(strike.get()), call([this] { ShowBatchGhostAction(); }), removeSelf()}));
+    } else {
+        runAction(sequence(
+            {delay(0.3f + kLightningFrames * kLightningFrameSeconds), call([this] { ShowBatchGhostAction(); })}));
+    }
+
+    if (m_whiteVeil) {
+        m_whiteVeil->stopAllActions();
+        Sprite* veil = m_whiteVeil.get();
+        m_whiteVeil->runAction(sequence(
+            {delay(0.6f), show(), delay(0.2f), fadeOut(0.3f), hide(), call([veil] { veil->setOpacity(255); })}));
+    }
+}
+
+void CGhostShopWnd::ShowBatchGhostAction()
+{
+    const int kind = m_batchKind;
+    if (XWindow* jar = BigJar()) {
+        jar->childByTag(kJarButton)->setVisible(false);
+        jar->childByTag(kBrokenJar)->setVisible(true);
+    }
+    for (int i = 0; i < kBatchSouls; ++i) {
+        const Point p1 = BatchPoint(i);
+        const Point p2 = BatchPoint(i + 2);
+        const Point p3 = BatchPoint(i + 4);
+        auto emitter = CreateParticleSystem(kind, kBatchStartSize, kBatchDuration);
+        emitter->setPosition(kBatchCentre);
+        addChild(emitter, kBatchZ);
+        emitter->runAction(sequence({moveTo(0.3f, p1), delay(1), bezierTo(0.5f, p2, p3, kBatchCentre), delay(1),
+                                     moveTo(0.3f, kCountPlace[kind]), call([this, kind] {
+                                         CountGain(kind);
+                                         RestoreBigJar();
+                                         m_busy = false;
+                                     }),
+                                     delay(2), removeSelf()}));
+        if (auto soul = SoulPicture(kind)) {
+            soul->setPosition(p1);
+            soul->setOpacity(0);
+            addChild(soul, kBatchZ);
+            soul->runAction(sequence({delay(0.3f), fadeIn(0.3f), delay(0.7f), fadeOut(0.1f), removeSelf()}));
+        }
+    }
+    m_bigAmount->stopAllActions();
+    m_bigAmount->runAction(sequence({delay(0.3f), fadeIn(0.3f), delay(0.7f), fadeOut(0.3f)}));
+}
+
+void CGhostShopWnd::RestoreBigJar()
+{
+    m_struckJar = -1;
+    if (XWindow* jar = BigJar()) {
+        jar->childByTag(kJarButton)->setVisible(true);
+        jar->childByTag(kBrokenJar)->setVisible(false);
+    }
+}
+
+// Effects
+
+Ref<ParticleEmitter> CGhostShopWnd::CreateParticleSystem(int kind, float startSize, float duration) const
+{
+    ParticleSettings settings = ParticleSettings::swirl();
+    settings.life = {1.0f, 0};
+    settings.maxParticles = kParticles;
+    settings.emissionRate = kParticlesPerSecond;
+    settings.startSize = {startSize, 0};
+    settings.duration = duration;
+    if (kind == SoulKind::Purple)
+        settings.startColor = {kPurpleStart, {}};
+    return make<ParticleEmitter>(textures().load("particle/light.png"), settings);
+}
+
+Ref<Sprite> CGhostShopWnd::SoulPicture(int kind) const
+{
+    return IsKind(kind) ? Sprite::fromPicture(kSoulPictures[kind]) : nullptr;
+}
+
+void CGhostShopWnd::ApplyHammerSpeed()
+{
+    if (m_spin)
+        m_spin->setSpeed(m_hammerSpeed);
+}
+
+void CGhostShopWnd::FadeVeil(float stays)
+{
+    if (!m_blackVeil)
+        return;
+    m_blackVeil->stopAllActions();
+    m_blackVeil->setOpacity(0);
+    m_blackVeil->runAction(sequence({fadeIn(0.3f), delay(stays), fadeOut(0.1f)}));
+}

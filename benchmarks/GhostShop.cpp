@@ -1,0 +1,102 @@
+#include "benchmarks/Frames.h"
+#include "core/net/Send.h"
+#include "protocol/GhostDraw.h"
+#include "protocol/Request.h"
+#include "tests/support/CityJourney.h"
+#include "ui/Windows.h"
+#include "windows/hero/GhostShopWnd.h"
+#include "wndevents/Tavern.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr double kFirstOpenLimit = 100;
+constexpr int kAnimationFrames = 225; ///< five seconds: the hammer's ripple, the lightning and the batch of souls
+constexpr int kWnd = WndId::GhostShop;
+
+/// A veteran in its city, who opens the ghost draw as the tavern does and breaks the big jar with the hammer.
+class GhostDraw : public CityJourney {
+public:
+    using Journey::EnterCity;
+
+    static CGhostShopWnd* Window() { return FindWnd<CGhostShopWnd>(kWnd); }
+
+    /// Builds the window, hands it the prices and runs a frame; the wall-clock time, or -1 when it failed.
+    double Open()
+    {
+        const Buffer costs = Pack(SGhostTreasuryInit{100, 150, 20, 30, 10});
+        bool opened = false;
+        const double ms = bench::MeasureDrawnWork([&] {
+            XWindow* window = OpenWnd(kWnd);
+            opened = window && window->OnEvent(GhostShopEvent::Costs, WndArg(costs));
+            GetPlayer().Step();
+        });
+        return opened ? ms : -1;
+    }
+
+    void Close()
+    {
+        CloseWnd(kWnd);
+        Settle();
+    }
+
+    /// Chooses blue souls and the big jar, and does not ask before the hammer.
+    bool ChooseBigJar()
+    {
+        if (Open() < 0)
+            return false;
+        Tap({kWnd, CGhostShopWnd::kBluePanel, CGhostShopWnd::kKindButton});
+        Tap({kWnd, CGhostShopWnd::kSwitch});
+        Window()->OnEvent(GhostShopEvent::AskAgain, WndArg::Numbers(0, 2));
+        return static_cast<bool>(WaitUntil([] { return !Window()->IsBusy(); }));
+    }
+
+    /// Strikes the big jar with the hammer; true once the result is playing.
+    bool StrikeBigJar()
+    {
+        Tap({kWnd, CGhostShopWnd::kLuckHammer});
+        return static_cast<bool>(WaitUntil([] { return Window()->HammerSpeed() > 1; }));
+    }
+
+    /// Lets a draw play to its end, and the hammer calm down.
+    bool WaitForCalm()
+    {
+        return static_cast<bool>(WaitUntil([] { return !Window()->IsBusy() && Window()->HammerSpeed() == 1; }));
+    }
+
+private:
+    void TestBody() override {}
+};
+
+void OpenAndPlay(bench::Report& report)
+{
+    GhostDraw city;
+    if (!city.EnterCity())
+        return report.Fail("the lord did not reach its city");
+    bench::MeasureDrawnWork([] {});
+    const double first = city.Open();
+    if (first < 0)
+        return report.Fail("window 228 did not open");
+    city.Close();
+    bench::Samples again;
+    for (int i = 0; i < 10; ++i) {
+        again.Add(city.Open());
+        city.Close();
+    }
+    report.AtMost("228 ghost draw: first opening and its frame", first, kFirstOpenLimit, "ms");
+    report.AtMost("228 ghost draw: later opening and its frame, slowest", again.Max(), bench::kFrameMilliseconds, "ms");
+
+    // The first draw brings its pictures into the caches; the second is measured.
+    if (!city.ChooseBigJar() || !city.StrikeBigJar() || !city.WaitForCalm() || !city.StrikeBigJar())
+        return report.Fail("the big jar's draw did not start");
+    const bench::FrameTimes times = bench::MeasureFrames(kAnimationFrames);
+    report.AtMost("228 the hammer on the big jar: drawn frame, 99th percentile", times.frame.P99(),
+                  bench::kFrameMilliseconds, "ms");
+    report.Note("228 the hammer on the big jar: drawn frame, median", times.frame.Median(), "ms");
+    report.Note("228 the hammer on the big jar: work without drawing, median", times.logic.Median(), "ms");
+}
+
+const bench::Benchmark kGhostDraw("hero windows: 228 ghost draw and its big jar", OpenAndPlay);
+
+} // namespace

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -524,6 +525,37 @@ TEST_F(FightPlayTest, EachAttackCodePlaysItsOwnWay)
         EXPECT_EQ(shook, portrait == 1) << portrait;
         EXPECT_EQ(rival->Hurts().size(), 1u) << "one hurt a blow";
         rival->Hurts().clear();
+    }
+
+    // A blow that hurts its striker back shows what the striker lost once, in the common number font: at the blow
+    // when the striker is among the packet's victims, else after its hurt.
+    for (const int kind : {AttackKind::Near, AttackKind::Arrow}) {
+        for (const bool listed : {true, false}) {
+            const auto striker = made(10021, 1, 7, kind, -1);
+            hurt(*rival, 1);
+            auto back = engine::make<SHurtPaket>();
+            back->hurtKind = HurtKind::HurtBack;
+            back->hpChange = -55;
+            back->attacker = striker;
+            striker->Hurts().push_back(back);
+            CFightPlay::Victims victims = {rival};
+            if (listed)
+                victims.push_back(striker);
+            play.Attack(striker, AttackCode::Normal, victims, 0);
+            std::set<const engine::Node*> shown;
+            for (int frame = 0; frame < Player::kFramesPerSecond * 3; ++frame) {
+                stage.Step();
+                for (const auto& child : host->children())
+                    if (const auto* number = dynamic_cast<engine::BitmapLabel*>(child.get());
+                        number && number->text() == "55")
+                        shown.insert(number);
+            }
+            EXPECT_EQ(shown.size(), 1u) << kind << listed;
+            EXPECT_THAT(striker->Hurts(), IsEmpty()) << kind << listed;
+            EXPECT_THAT(rival->Hurts(), IsEmpty()) << kind << listed;
+            EXPECT_EQ(striker->Figure()->position(), striker->GetHome()) << kind << listed;
+            striker->Figure()->removeFromParent();
+        }
     }
 
     // Each kind of blow sounds its own way when it lands, and a missile flies from afar to its victim.

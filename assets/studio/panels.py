@@ -227,10 +227,10 @@ def edit(c, colour="#fffaea"):
 
 
 @word
-def trough(c):
-    """The empty part of a bar."""
+def trough(c, opacity=1):
+    """The empty part of a bar; a see-through one lets what stands behind it show."""
     rim = min(1.4, c.h / 10)
-    c.inside(rim, c.h).fill(["#140b08", "#3d2a1e"])
+    c.inside(rim, c.h).fill([fade("#140b08", float(opacity)), fade("#3d2a1e", float(opacity))])
     c.inside(rim, c.h).cord(metal("bronze"), rim, rim=rim / 2)
 
 

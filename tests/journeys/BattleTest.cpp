@@ -3,12 +3,14 @@
 #include "SoundId.h"
 #include "core/GlobalClient.h"
 #include "core/events/Subscriptions.h"
+#include "core/net/Send.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "protocol/Actions.h"
 #include "protocol/Messages.h"
+#include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
 #include "tests/support/BattleRecord.h"
@@ -230,6 +232,29 @@ TEST_F(Battle, TheLiteralRecordEndsWithTheSameHitPointsPlayedSpedUpReplayedAndSk
     EXPECT_LT(skipped, slow / 4);
     EXPECT_THAT(m_grades, ElementsAre(0, 0, 0));
     Look("battle-skipped");
+}
+
+TEST_F(Battle, LeavingTheFightSceneInMidAttackIsSafe)
+{
+    ASSERT_TRUE(OpenGates(kFrontierCity));
+    ASSERT_TRUE(Attack({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack}));
+    ASSERT_TRUE(WaitUntil([] { return Ring().GetPlayMgr()->IsPlaying(); }));
+    Wait(2.5);
+    ASSERT_TRUE(Ring().GetPlayMgr()->IsPlaying());
+    // The server takes the lord back to the gate map while a blow is under way.
+    SendRequest(Request::LeaveFight, 2);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Customs); }));
+    Wait(5);
+    EXPECT_THAT(m_grades, IsEmpty()) << "the battle that was left ends nowhere";
+    EXPECT_FALSE(IsOpen(WndId::FightResult));
+
+    // The next battle plays as usual.
+    m_ear->records.clear();
+    ASSERT_TRUE(Attack({WndId::Customs, Customs::kSecondPage, 5, Customs::kAttack}));
+    Tap({WndId::Ring, CRingWnd::kQuicken});
+    ASSERT_TRUE(WatchToTheEnd());
+    EXPECT_EQ(FieldHp(), DecodeFight(m_ear->records.front()).FinalHp());
 }
 
 TEST_F(Battle, ACampaignBattleIsPlayedOnThePictureOfItsChapterToItsResult)

@@ -1,4 +1,5 @@
 #include "world/battle/FightPlay.h"
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "tests/support/BattleRecord.h"
@@ -13,6 +14,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -223,6 +226,29 @@ TEST_F(FightPlayTest, ACutOrChangedRecordIsRefusedOrPlayedToItsEnd)
     EXPECT_GT(played, static_cast<int>(record.size()) / 2);
 }
 
+TEST_F(FightPlayTest, ABlowByAnAttackerOfUnknownKindCountsItsNumbersAndGoesOn)
+{
+    const Buffer record = Hex(kShuBattle);
+    // The near fighter at place 4 of the first side strikes first, with a plain blow.
+    const uint8_t fighter[] = {AttackKind::Near, 0x1b, 0x27, 0xdb, 0x07};
+    const auto kind = std::ranges::search(record, fighter).begin();
+    ASSERT_NE(kind, record.end());
+    for (const uint8_t unknown : {0, 4, 0xff}) {
+        Buffer changed = record;
+        changed[static_cast<size_t>(kind - record.begin())] = unknown;
+        const auto ring = Stage(changed, true);
+        ASSERT_TRUE(ring->laidOut) << int{unknown};
+        const CFightPaket& first = *ring->manager->GetFightPaket(0);
+        ASSERT_EQ(first.location, 4);
+        ASSERT_EQ(first.attackCode, AttackCode::Normal);
+        ring->manager->StartPlay();
+        EXPECT_GT(ring->manager->CurrentIndex(), 0) << int{unknown} << ": nothing to show, the next attack follows";
+        EXPECT_GT(PlayOut(*ring), 0) << int{unknown};
+        EXPECT_EQ(ring->Hp(), kShuBattleFinalHp) << int{unknown};
+        ring->removeFromParent();
+    }
+}
+
 TEST_F(FightPlayTest, ALongRunOfPacketsWithoutAnimationEndsAtOnce)
 {
     CFightPlayMgr source(nullptr, nullptr);
@@ -268,14 +294,39 @@ TEST_F(FightPlayTest, ALongRunOfPacketsWithoutAnimationEndsAtOnce)
     EXPECT_TRUE(shallow(*parsed));
 }
 
-TEST_F(FightPlayTest, LeavingTheStageInMidAttackIsSafe)
+TEST_F(FightPlayTest, LeavingTheSceneInMidAttackIsSafe)
 {
-    auto ring = Stage(Hex(kShuBattle));
-    ring->manager->StartPlay();
-    stage.Step(Player::kFramesPerSecond * 2);
-    ring->removeFromParent();
-    ring = nullptr;
-    stage.Step(Player::kFramesPerSecond * 5);
+    const Buffer record = Hex(kShuBattle);
+    const auto whole = Stage(record);
+    whole->manager->StartPlay();
+    const int length = PlayOut(*whole);
+    ASSERT_GT(length, 0);
+    whole->removeFromParent();
+
+    // At moments all through the battle, in a near blow, a missile's flight, a portrait or an effect, the scene
+    // goes: freed at once, or kept off the stage for a while and then freed.
+    for (const bool kept : {false, true}) {
+        for (int moment = length / 12; moment < length; moment += length / 12) {
+            const std::string what = (kept ? "kept, frame " : "freed, frame ") + std::to_string(moment);
+            auto ring = Stage(record);
+            ring->manager->StartPlay();
+            stage.Step(moment);
+            ASSERT_TRUE(ring->manager->IsPlaying()) << what;
+            engine::Ref<engine::Scene> scene = engine::director().runningScene();
+            const engine::WeakRef<Ring> gone = ring.get();
+            stage.ChangeScene();
+            if (kept) {
+                const int index = ring->manager->CurrentIndex();
+                stage.Step(Player::kFramesPerSecond * 3);
+                EXPECT_EQ(ring->manager->CurrentIndex(), index) << what << ": nothing plays off the stage";
+                EXPECT_EQ(ring->ends, 0) << what;
+            }
+            scene = nullptr;
+            ring = nullptr;
+            stage.Step(Player::kFramesPerSecond * 5);
+            EXPECT_FALSE(gone.get()) << what;
+        }
+    }
 }
 
 TEST_F(FightPlayTest, ACreatureStandsOnItsGridAndKeepsItsNumbersInBounds)
@@ -447,6 +498,19 @@ TEST_F(FightPlayTest, EachAttackCodePlaysItsOwnWay)
     EXPECT_EQ(attacker->Figure()->position(), attacker->GetHome());
     EXPECT_THAT(friendly->Hurts(), IsEmpty());
 
+    // A near blow stops 100 pixels short of its rival's home, drawn at that rival's depth, and comes back.
+    const auto deep = made(10053, 2, 6, 1, -1);
+    hurt(*deep, 1);
+    play.Attack(attacker, AttackCode::Normal, {deep}, 0);
+    stage.Step(3);
+    EXPECT_EQ(attacker->Figure()->position(), (deep->GetHome() - engine::Point{CFightPlay::kApproach, 0}));
+    EXPECT_EQ(attacker->Figure()->zOrder(), deep->GetOrder());
+    stage.Step(Player::kFramesPerSecond * 3);
+    EXPECT_EQ(attacker->Figure()->position(), attacker->GetHome());
+    EXPECT_EQ(attacker->Figure()->zOrder(), attacker->GetOrder());
+    EXPECT_THAT(deep->Hurts(), IsEmpty());
+    deep->Figure()->removeFromParent();
+
     // A skill shakes the screen at its first hurt only when the portrait flag is exactly 1.
     for (const int portrait : {1, 2}) {
         hurt(*rival, 1);
@@ -461,6 +525,148 @@ TEST_F(FightPlayTest, EachAttackCodePlaysItsOwnWay)
         EXPECT_EQ(shook, portrait == 1) << portrait;
         EXPECT_EQ(rival->Hurts().size(), 1u) << "one hurt a blow";
         rival->Hurts().clear();
+    }
+
+    // A blow that hurts its striker back shows what the striker lost once, in the common number font: at the blow
+    // when the striker is among the packet's victims, else after its hurt.
+    for (const int kind : {AttackKind::Near, AttackKind::Arrow}) {
+        for (const bool listed : {true, false}) {
+            const auto striker = made(10021, 1, 7, kind, -1);
+            hurt(*rival, 1);
+            auto back = engine::make<SHurtPaket>();
+            back->hurtKind = HurtKind::HurtBack;
+            back->hpChange = -55;
+            back->attacker = striker;
+            striker->Hurts().push_back(back);
+            CFightPlay::Victims victims = {rival};
+            if (listed)
+                victims.push_back(striker);
+            play.Attack(striker, AttackCode::Normal, victims, 0);
+            std::set<const engine::Node*> shown;
+            for (int frame = 0; frame < Player::kFramesPerSecond * 3; ++frame) {
+                stage.Step();
+                for (const auto& child : host->children())
+                    if (const auto* number = dynamic_cast<engine::BitmapLabel*>(child.get());
+                        number && number->text() == "55")
+                        shown.insert(number);
+            }
+            EXPECT_EQ(shown.size(), 1u) << kind << listed;
+            EXPECT_THAT(striker->Hurts(), IsEmpty()) << kind << listed;
+            EXPECT_THAT(rival->Hurts(), IsEmpty()) << kind << listed;
+            EXPECT_EQ(striker->Figure()->position(), striker->GetHome()) << kind << listed;
+            striker->Figure()->removeFromParent();
+        }
+    }
+
+    // Each kind of blow sounds its own way when it lands, and a missile flies from afar to its victim.
+    const struct {
+        int kind, code;
+        const char* sound;
+    } blows[] = {{AttackKind::Near, AttackCode::Normal, "blade.wav"},
+                 {AttackKind::Arrow, AttackCode::Normal, "arrow.wav"},
+                 {AttackKind::Bolt, AttackCode::Normal, "magic.wav"},
+                 {AttackKind::Near, 104, "thunder.wav"}};
+    for (const auto& blow : blows) {
+        const auto striker = made(10021, 1, 7, blow.kind, 104);
+        hurt(*rival, 1);
+        play.Attack(striker, blow.code, {rival}, 0);
+        const size_t before = host->children().size();
+        bool flew = false;
+        for (int frame = 0; frame < Player::kFramesPerSecond * 3 && !rival->Hurts().empty(); ++frame) {
+            flew = flew || host->children().size() > before;
+            stage.Step();
+        }
+        EXPECT_THAT(rival->Hurts(), IsEmpty()) << blow.sound;
+        EXPECT_THAT(engine::audio().lastEffect(), testing::EndsWith(blow.sound));
+        EXPECT_EQ(flew, blow.kind != AttackKind::Near || blow.code != AttackCode::Normal) << blow.sound;
+        stage.Step(Player::kFramesPerSecond * 3);
+        striker->Figure()->removeFromParent();
+    }
+}
+
+TEST_F(FightPlayTest, EveryWayOfShowingASkillReachesItsVictimsAndLeavesNothingBehind)
+{
+    const auto host = engine::make<engine::Node>();
+    engine::director().runningScene()->addChild(host);
+    CFightPlayMgr manager(host, nullptr);
+    const auto made = [&](int camp, int location, int skill) {
+        auto creature = CDisplayCreature::Create(host, 10011);
+        creature->SetAttackKind(AttackKind::Near);
+        creature->SetSkillIDs(skill, -1);
+        EXPECT_TRUE(CFightActionFactory::Instance().OnCreateCreatureAction(creature));
+        creature->SetMaxBlood(1000);
+        creature->SetCurBlood(1000);
+        creature->SetCamp(camp);
+        creature->SetLoc(location);
+        CFightCreature record;
+        record.location = location;
+        creature->SetStance(record.GetLocation());
+        host->addChild(creature->Figure(), creature->GetOrder());
+        return creature;
+    };
+    const CFightPlay::Victims rivals = {made(2, 1, -1), made(2, 4, -1), made(2, 7, -1)};
+    const CFightPlay::Victims friends = {made(1, 1, -1), made(1, 7, -1)};
+    const size_t field = host->children().size() + 1;
+    const engine::Point rivalHome = rivals.front()->GetHome();
+
+    // Skills of the table, one for each way of showing: where the attacker goes (its home when it stays), whom it
+    // hits, and whether the blow lands at all.
+    const engine::Point near = rivalHome - engine::Point{CFightPlay::kApproach, 0};
+    const struct {
+        int skill;
+        std::optional<engine::Point> aim;
+        bool onFriends = false;
+        bool lands = true;
+    } skills[] = {
+        {101, std::nullopt},                        // a fireball for each
+        {102, near},                                // the blow appears on each
+        {103, CFightPlay::GetLocation(2, 2, true)}, // a sweep over the other side
+        {104, engine::Point{near.x, 150}},          // thunder down a line
+        {105, near},                                // a charge across a row
+        {106, std::nullopt},                        // wildfire from afar
+        {107, std::nullopt},                        // falling stones
+        {108, std::nullopt},                        // a gale across a row
+        {109, std::nullopt, true},                  // a rally of its own side
+        {110, std::nullopt, true},                  // a healing of each
+        {111, std::nullopt},                        // a miasma over the other side
+        {112, std::nullopt, false, false},          // no injury: only the figure strikes
+    };
+    for (const auto& c : skills) {
+        const auto attacker = made(1, 4, c.skill);
+        const engine::Point home = attacker->GetHome();
+        const CFightPlay::Victims& victims = c.onFriends ? friends : rivals;
+        for (const auto& victim : victims) {
+            auto paket = engine::make<SHurtPaket>();
+            paket->hurtKind = 1;
+            paket->hpChange = -10;
+            paket->attacker = attacker;
+            victim->Hurts().push_back(paket);
+            victim->ResetHurtCount();
+        }
+        manager.Player()->Attack(attacker, c.skill, victims, 1);
+        bool reached = false;
+        bool stayed = true;
+        size_t most = 0;
+        for (int frame = 0; frame < Player::kFramesPerSecond * 6; ++frame) {
+            stage.Step();
+            const engine::Point at = attacker->Figure()->position();
+            reached = reached || (c.aim && at == *c.aim);
+            stayed = stayed && at == home;
+            most = std::max(most, host->children().size());
+        }
+        for (const auto& victim : victims)
+            EXPECT_EQ(victim->Hurts().empty(), c.lands) << c.skill;
+        if (c.aim)
+            EXPECT_TRUE(reached) << c.skill << " goes to its aim";
+        else
+            EXPECT_TRUE(stayed) << c.skill << " stays home";
+        EXPECT_EQ(attacker->Figure()->position(), home) << c.skill;
+        EXPECT_EQ(most > field, c.lands) << c.skill << " shows an effect";
+        EXPECT_EQ(host->children().size(), field) << c.skill << " leaves no effect behind";
+        for (const auto& victim : victims)
+            victim->Hurts().clear();
+        attacker->Figure()->removeFromParent();
+        stage.Step();
     }
 }
 

@@ -321,7 +321,7 @@ void CFightPlay::Launch(CDisplayCreature& attacker)
         shot->setFlipX(attacker.IsLeft());
         shot->setPosition(attacker.GetMiddle());
         m_host->addChild(shot, victim->GetOrder());
-        shot->runAction(engine::repeatForever(engine::animate(missile)));
+        shot->runAction(engine::animate(missile));
         shot->runAction(engine::sequence({engine::moveTo(attacker.ProjectileTime(), victim->GetMiddle()),
                                           Later([target = engine::WeakRef<CDisplayCreature>(victim)](CFightPlay& play) {
                                               play.HurtRival2(target.get());

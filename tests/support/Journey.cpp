@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 #include "server/Connection.h"
 #include "windows/city/ChatParser.h"
+#include "world/maps/MapState.h"
 
 #include <cmath>
 #include <thread>
@@ -45,8 +46,15 @@ Journey::Journey() : m_startTime(engine::director().time()), m_server(MakeServer
     EXPECT_TRUE(m_server.Listen(0));
     // The client keeps the hidden-lords switch across launches in one process; a journey starts as a fresh one.
     g_GlobalClient.SetIsHideActors(-1);
+    g_GlobalClient.SetWarnsOfHeroLevel(true);
     // So does the chat store, with its lines and its counts of them.
     g_ChatParser.Clear();
+    // And the campaign's place: the fight mode, the chosen city, mode and gate, the unlock and the battle.
+    g_iFightMode = FightMode::City;
+    g_AreaDate = {};
+    g_ExpedtionData = {};
+    g_ExpeditionUnlockData = {};
+    g_BattleData = {};
     OverlayAsset("config.xml", Format("<config><ip>127.0.0.1</ip><port>%d</port></config>", m_server.GetPort()));
 }
 

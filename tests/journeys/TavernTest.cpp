@@ -227,6 +227,7 @@ TEST_F(Tavern, AnOwnedHeroIsRecalledAndDismissedByItsUid)
     Choose(0);
     EXPECT_EQ(Text(Detail(Wnd::kAction)), "召回");
     EXPECT_EQ(Text(Detail(Wnd::kNeedTitle)), "");
+    Look("tavern-recall");
     ClearSent();
     Tap(Detail(Wnd::kAction));
     EXPECT_THAT(SentCommands(Command::RecruitHero), ElementsAre(WithUid("05 04 2310", uid)));
@@ -459,6 +460,7 @@ TEST_F(Tavern, TheGhostDrawIsAskedForAndTheTavernClosesInMidSlide)
     EXPECT_THAT(Requests(), ElementsAre("49"));
     // The ghost draw shows once its prices arrive, and closing it leaves the tavern as it was.
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(TagPath(WndId::GhostShop)); }));
+    Look("tavern-ghost-draw");
     Tap({WndId::GhostShop, CGhostShopWnd::kClose});
     ASSERT_TRUE(WaitUntil([] { return !FindWnd(WndId::GhostShop); }));
 
@@ -469,6 +471,8 @@ TEST_F(Tavern, TheGhostDrawIsAskedForAndTheTavernClosesInMidSlide)
 
     Drag(At({Window().FrontHolder()->tag()}), {-200, 0});
     ASSERT_TRUE(Window().IsMoving());
+    Step(10);
+    Look("tavern-sliding");
     Tap(At({Wnd::kClose}));
     ASSERT_TRUE(WaitUntil([] { return !FindWnd(WndId::WineHouse); }));
     Wait(1);

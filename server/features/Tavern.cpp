@@ -119,12 +119,6 @@ void SendSynopsis(Session& session, int heroId)
     session.Report(ReportMsg::HeroSynopsis, synopsis);
 }
 
-int CountServingHelpers(const Lord& lord)
-{
-    return static_cast<int>(
-        std::ranges::count_if(lord.heroes, [](const Hero& hero) { return hero.IsInService() && !hero.IsOwnHero(); }));
-}
-
 void Buy(Session& session, int32_t heroId)
 {
     Lord& lord = session.GetLord();
@@ -150,7 +144,7 @@ void Recall(Session& session, Uid heroUid)
         return session.Refuse("没有这名武将"_gbk);
     if (hero->IsInService())
         return session.Refuse("这名武将已在役"_gbk);
-    if (CountServingHelpers(lord) >= lord.Prop(en_Creature_PropID_RecruitNumMax))
+    if (CountHelpersInService(lord) >= lord.Prop(en_Creature_PropID_RecruitNumMax))
         return session.Refuse("在役武将已满"_gbk);
     SetHeroProp(lord, *hero, en_Creature_PropID_RecruitFlag, 1);
     session.Tell(Format("%s重新出山"_gbk, std::string(hero->context.shown.name.View())));

@@ -118,7 +118,7 @@ Hero MakeHero(Lord& lord, const HeroType& type, int level)
     shown.leaderAbility = type.leadership;
     shown.equipContainerId = static_cast<int32_t>(hero.equipment.id);
     shown.magicWeaponContainerId = static_cast<int32_t>(hero.magicWeapons.id);
-    shown.recruitFlag = CountHeroesInService(lord) < lord.Prop(en_Creature_PropID_RecruitNumMax);
+    shown.recruitFlag = CountHelpersInService(lord) < lord.Prop(en_Creature_PropID_RecruitNumMax);
     WorkOutValues(hero);
     return hero;
 }
@@ -176,9 +176,10 @@ Hero* FindHeroByType(Lord& lord, int typeId)
     return FindBy(lord, typeId, &Hero::TypeId);
 }
 
-int CountHeroesInService(const Lord& lord)
+int CountHelpersInService(const Lord& lord)
 {
-    return static_cast<int>(std::ranges::count_if(lord.heroes, &Hero::IsInService));
+    return static_cast<int>(
+        std::ranges::count_if(lord.heroes, [](const Hero& hero) { return hero.IsInService() && !hero.IsOwnHero(); }));
 }
 
 Hero* GiveHero(Lord& lord, int typeId, int level)

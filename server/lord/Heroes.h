@@ -28,7 +28,8 @@ Hero& OwnHero(Lord& lord);
 Hero* FindHero(Lord& lord, int dbId);
 Hero* FindHeroByUid(Lord& lord, Uid uid);
 Hero* FindHeroByType(Lord& lord, int typeId);
-int CountHeroesInService(const Lord& lord);
+/// The heroes in service beside the lord's own: the number that the lord's room for heroes bounds.
+int CountHelpersInService(const Lord& lord);
 
 /// The hero joins the lord, and serves if there is room. One that the lord owns already is answered as it is;
 /// null for an unknown type.

@@ -227,6 +227,7 @@ TEST_F(Tavern, AnOwnedHeroIsRecalledAndDismissedByItsUid)
     Choose(0);
     EXPECT_EQ(Text(Detail(Wnd::kAction)), "召回");
     EXPECT_EQ(Text(Detail(Wnd::kNeedTitle)), "");
+    Look("tavern-recall");
     ClearSent();
     Tap(Detail(Wnd::kAction));
     EXPECT_THAT(SentCommands(Command::RecruitHero), ElementsAre(WithUid("05 04 2310", uid)));
@@ -311,7 +312,10 @@ TEST_F(Tavern, PagesTurnOnlyBySwipesOfMoreThanAHundredAndWithinTheList)
     EXPECT_EQ(Tell(TavernEvent::HeroList, list), 1);
     Step(5);
     EXPECT_EQ(Tell(TavernEvent::HeroList, list), 1);
+    // A swipe waits for the list's page too, so that it cannot fill the page coming in with another.
+    Drag(At({Window().FrontHolder()->tag()}), {-200, 0});
     ASSERT_TRUE(WaitUntilStill());
+    EXPECT_EQ(Window().Page(), 0);
     EXPECT_THAT(Names(), ElementsAre("刘备", "孙权", "黄忠"));
     EXPECT_EQ(Find(At({Window().FrontHolder()->tag()}))->position(), (engine::Point{62, 205}));
     Swipe(-200);
@@ -342,6 +346,13 @@ TEST_F(Tavern, TheDetailsWaitForBothTheLoweredTableAndTheirHero)
     EXPECT_TRUE(IsOpen(Detail(Wnd::kName)));
     EXPECT_EQ(Text(Detail(Wnd::kNeedText)), "紫魂3");
     EXPECT_EQ(ColorOf(Detail(Wnd::kNeedText)), (engine::Color{220, 78, 250}));
+
+    // A hero chosen while the table goes down waits for its own details, not for those of the one before.
+    Tap(Card(2));
+    EXPECT_EQ(Tell(TavernEvent::HeroSynopsis, Pack(Synopsis(21, 5, 0, 0))), 1);
+    Tap(Card(1));
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen(Detail(Wnd::kName)));
 
     // Late: at once. The details of another hero, or of a wrong length, are dropped.
     Tap(Card(1));
@@ -391,6 +402,56 @@ TEST_F(Tavern, SoulsRefreshAloneAndAChangeOfServiceAsksForTheChosenHeroAgain)
     ASSERT_TRUE(WaitUntil([this] { return Stamp(2).empty(); }));
 }
 
+TEST_F(Tavern, TheRoomForHeroesInServiceCountsOnlyTheHelpers)
+{
+    Open();
+    GetLord().SetProp(en_Creature_PropID_RecruitNumMax, 7);
+    ASSERT_TRUE(WaitUntil([this] { return Text(At({Wnd::kTable, Wnd::kInService})) == "6/7"; }));
+
+    // The seventh helper serves; an eighth joins but rests, and a resting one cannot be called back.
+    Choose(0);
+    Tap(Detail(Wnd::kAction));
+    ASSERT_TRUE(WaitUntil([this] { return Text(Detail(Wnd::kAction)) == "下野"; }));
+    EXPECT_EQ(Text(At({Wnd::kTable, Wnd::kInService})), "7/7");
+
+    Swipe(-200);
+    Choose(1);
+    EXPECT_EQ(Text(Detail(Wnd::kName)), "典韦");
+    Tap(Detail(Wnd::kAction));
+    ASSERT_TRUE(WaitUntil([this] { return Stamp(1) == "winehous_recruited.png"; }));
+    EXPECT_EQ(Text(At({Wnd::kTable, Wnd::kInService})), "7/7");
+
+    Choose(0);
+    ASSERT_EQ(Text(Detail(Wnd::kAction)), "召回");
+    Tap(Detail(Wnd::kAction));
+    EXPECT_TRUE(WaitForText("在役武将已满"));
+    EXPECT_EQ(Stamp(0), "winehous_recruited.png");
+}
+
+TEST_F(Tavern, AHeroWithoutAnIntroductionShowsItsNameAndNothingOfTheHeroBefore)
+{
+    Open();
+    const Buffer list = Pack(Offered(1, 21, "黄忠"), Offered(1, 90, "无名"));
+    ASSERT_EQ(Tell(TavernEvent::HeroList, list), 1);
+    ASSERT_TRUE(WaitUntilStill());
+    Choose(0);
+    ASSERT_EQ(Text(Detail(Wnd::kAction)), "下野");
+
+    MuteServer();
+    Tap(Card(1));
+    Wait(0.35);
+    SHeroSynopsis unknown = Synopsis(90, 0, 0, 0);
+    unknown.name = "无名"_gbk;
+    EXPECT_EQ(Tell(TavernEvent::HeroSynopsis, Pack(unknown)), 1);
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(Detail(Wnd::kName)); }));
+    EXPECT_EQ(Text(Detail(Wnd::kName)), "无名");
+    for (const int label : {Wnd::kOccupation, Wnd::kStrength, Wnd::kSkill, Wnd::kIntroduction, Wnd::kCombatType})
+        EXPECT_EQ(Text(Detail(label)), "") << label;
+    EXPECT_FLOAT_EQ(Find<XGrade>(Detail(Wnd::kStars))->GetGrade(), 0);
+    EXPECT_FALSE(Find<XButton>(Detail(Wnd::kAction))->IsEnabled());
+    EXPECT_EQ(Text(Detail(Wnd::kAction)), "招募");
+}
+
 TEST_F(Tavern, TheGhostDrawIsAskedForAndTheTavernClosesInMidSlide)
 {
     Open();
@@ -399,6 +460,7 @@ TEST_F(Tavern, TheGhostDrawIsAskedForAndTheTavernClosesInMidSlide)
     EXPECT_THAT(Requests(), ElementsAre("49"));
     // The ghost draw shows once its prices arrive, and closing it leaves the tavern as it was.
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(TagPath(WndId::GhostShop)); }));
+    Look("tavern-ghost-draw");
     Tap({WndId::GhostShop, CGhostShopWnd::kClose});
     ASSERT_TRUE(WaitUntil([] { return !FindWnd(WndId::GhostShop); }));
 
@@ -409,6 +471,8 @@ TEST_F(Tavern, TheGhostDrawIsAskedForAndTheTavernClosesInMidSlide)
 
     Drag(At({Window().FrontHolder()->tag()}), {-200, 0});
     ASSERT_TRUE(Window().IsMoving());
+    Step(10);
+    Look("tavern-sliding");
     Tap(At({Wnd::kClose}));
     ASSERT_TRUE(WaitUntil([] { return !FindWnd(WndId::WineHouse); }));
     Wait(1);

@@ -553,7 +553,7 @@ void CWineHouseWnd::RefreshHeroInfo(const SHeroSynopsis& synopsis)
 
     const TiXmlElement* about = m_introduce.GetNodeByProp("hero", synopsis.heroId);
     if (!about || !about->Attribute("text"))
-        return;
+        return ClearDetailsBelowName();
     SetText({kTable, kDetails, kIntroduction}, GbkAttribute(about, "text"));
 
     SetText({kTable, kDetails, kOccupation}, OccupationWord(synopsis.occupation));
@@ -656,12 +656,27 @@ void CWineHouseWnd::ShowLockedNeed(const SGropShopHero& hero)
         break;
     }
     SetText({kTable, kDetails, kNeedText}, need, kRed);
+    SwitchActionOff();
+}
 
+void CWineHouseWnd::SwitchActionOff()
+{
     const ControlPath action{kTable, kDetails, kAction};
     if (auto* button = Find<XButton>(action))
         button->InitButtonView(kBlackButton, kBlackButton, kBlackButton);
     SetButtonOn(action, false);
     SetText(action, "招募"_gbk, kWhite);
+}
+
+void CWineHouseWnd::ClearDetailsBelowName()
+{
+    // What the previous hero left in the panel would pass for this one's, and its button would act for it.
+    for (const int label :
+         {kOccupation, kStrength, kIntellect, kLeadership, kSkill, kIntroduction, kNeedTitle, kNeedText, kCombatType})
+        SetText({kTable, kDetails, label}, "");
+    if (auto* stars = Find<XGrade>({kTable, kDetails, kStars}))
+        stars->SetGrade(0);
+    SwitchActionOff();
 }
 
 // The button and the ghost draw

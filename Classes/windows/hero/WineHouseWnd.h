@@ -105,6 +105,9 @@ private:
     void ShowFrontShades(bool shown, XWindow* except = nullptr);
     void RefreshHeroInfo(const SHeroSynopsis& synopsis);
     void ShowLockedNeed(const SGropShopHero& hero);
+    void SwitchActionOff();
+    /// For a hero that the introductions do not know, of which only the name is shown.
+    void ClearDetailsBelowName();
     void ShowPrice(const SHeroSynopsis& synopsis);
     void RefreshSouls();
     void RefreshInService();

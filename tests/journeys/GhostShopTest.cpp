@@ -445,9 +445,10 @@ TEST_F(GhostDraw, FaultyRepeatedOrUnaskedResultsShowNothingAndFreeTheJars)
     Wait(2);
     EXPECT_EQ(Text(kBlueCount), "320");
 
-    // On the big jar: a short batch, and a single-jar result.
+    // On the big jar: a batch a byte short or long, one of a kind of soul that there is not, and a single-jar result.
     ASSERT_TRUE(Switch());
-    for (const Buffer& reply : {Hex("0b 2b  01 01 640000"), SingleResult(SoulKind::Blue, 1)}) {
+    for (const Buffer& reply : {Hex("0b 2b  01 01 640000"), Hex("0b 2b  01 01 64000000 00"),
+                                Hex("0b 2b  01 03 64000000"), SingleResult(SoulKind::Blue, 1)}) {
         Tap(kBigJarButton);
         ASSERT_TRUE(Window()->IsBusy());
         Push(reply);

@@ -11,6 +11,7 @@
 #include "ui/widgets/XButton.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/GhostShopWnd.h"
+#include "windows/hero/WineHouseWnd.h"
 #include "wndevents/Tavern.h"
 
 #include <algorithm>
@@ -77,23 +78,38 @@ class GhostDraw : public CityJourney {
 protected:
     static Wnd* Window() { return FindWnd<Wnd>(kWnd); }
 
-    /// Opens the window as the tavern does: built hidden, and shown by the answer to "49".
+    /// Goes to the innkeeper and takes the tavern's button to the ghost draw, as a player does.
     Result Open()
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
+        if (auto met = MeetNpc(server::Npc::Innkeeper); !met)
+            return met;
         return Reopen();
     }
 
+    /// Takes the tavern's button again, once the tavern stands still; the ghost draw is built hidden and shows itself
+    /// when its prices arrive.
     Result Reopen()
     {
-        XWindow* window = OpenWnd(kWnd);
-        if (!window)
-            return AssertionFailure() << "window 228 was not built";
-        window->setVisible(false);
+        if (auto still = WaitUntil([this] {
+                const auto* tavern = FindWnd<CWineHouseWnd>(WndId::WineHouse);
+                return tavern && !tavern->Heroes(1).empty() && !tavern->IsMoving()
+                       && Find({WndId::WineHouse, CWineHouseWnd::kTable})->runningActionCount() == 0;
+            });
+            !still)
+            return still << " (the tavern)";
         ClearSent();
-        SendRequest(Request::AskGhostDraw);
+        Tap({WndId::WineHouse, CWineHouseWnd::kGhostShop});
         return WaitUntil([this] { return IsOpen(kWnd); });
+    }
+
+    /// Where the window stands among the windows of the desktop, from the back; -1 when it is not there.
+    static int Place(int windowId)
+    {
+        const auto& windows = RunningDesktop()->children();
+        const auto found = std::ranges::find(windows, windowId, [](const auto& window) { return window->tag(); });
+        return found == windows.end() ? -1 : static_cast<int>(found - windows.begin());
     }
 
     /// Picks the kind and waits for the jars to stand still.
@@ -186,7 +202,7 @@ protected:
 TEST_F(GhostDraw, TheTavernsRequestShowsTheCountsAndTheChosenKindGivesThePrices)
 {
     ASSERT_TRUE(Open());
-    EXPECT_THAT(Requests(), Contains("49"));
+    EXPECT_THAT(Requests(), ElementsAre("49"));
     EXPECT_EQ(Text(kBlueCount), "300");
     EXPECT_EQ(Text({kWnd, Wnd::kPurplePanel, Wnd::kCount}), "200");
     EXPECT_EQ(Row()->position(), (engine::Point{1200, 360})) << "the jars wait off the screen";
@@ -429,9 +445,10 @@ TEST_F(GhostDraw, FaultyRepeatedOrUnaskedResultsShowNothingAndFreeTheJars)
     Wait(2);
     EXPECT_EQ(Text(kBlueCount), "320");
 
-    // On the big jar: a short batch, and a single-jar result.
+    // On the big jar: a batch a byte short or long, one of a kind of soul that there is not, and a single-jar result.
     ASSERT_TRUE(Switch());
-    for (const Buffer& reply : {Hex("0b 2b  01 01 640000"), SingleResult(SoulKind::Blue, 1)}) {
+    for (const Buffer& reply : {Hex("0b 2b  01 01 640000"), Hex("0b 2b  01 01 64000000 00"),
+                                Hex("0b 2b  01 03 64000000"), SingleResult(SoulKind::Blue, 1)}) {
         Tap(kBigJarButton);
         ASSERT_TRUE(Window()->IsBusy());
         Push(reply);
@@ -450,8 +467,14 @@ TEST_F(GhostDraw, ClosingOrChangingMapInMidDrawDoesNoHarm)
     const int silver = Silver();
     Tap(JarPart(3, Wnd::kJarButton));
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(JarPart(3, Wnd::kBrokenJar)); }));
+    // The tavern's button brought the lord bar in front of the tavern; closing puts the tavern back in front, at
+    // the height that it has always had.
+    const int tavernHeight = Find(WndId::WineHouse)->zOrder();
+    ASSERT_GT(Place(WndId::ActorAttr), Place(WndId::WineHouse));
     Tap({kWnd, Wnd::kClose});
     EXPECT_FALSE(Find(kWnd));
+    EXPECT_GT(Place(WndId::WineHouse), Place(WndId::ActorAttr));
+    EXPECT_EQ(Find(WndId::WineHouse)->zOrder(), tavernHeight);
     Wait(4);
     EXPECT_EQ(Silver(), silver - kBlueSilver);
 

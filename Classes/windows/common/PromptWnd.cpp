@@ -236,10 +236,15 @@ void CPromptWnd::StartTraining(int32_t mode, int32_t heroId)
 
 void CPromptWnd::LuckyHammer(int price, int bigJar, int soulKind)
 {
-    Ask(Format("是否花费%d元宝使用幸运之锤?"_gbk, price), [=, this] {
+    Ask(Format("是否花费%d元宝使用幸运之锤?"_gbk, price), {});
+    m_onConfirm = [=, this] {
+        // Without a link for the request the question stays, and the ghost draw is not told of a blow never struck.
+        if (!g_GlobalClient.GetInteractClient())
+            return;
+        RemoveWindow();
         SendRequest(Request::StrikeJarWithHammer, bigJar, soulKind);
-        Tell(WndId::GhostShop, GhostShopEvent::DrawBought);
-    });
+        NotifyWnd(WndId::GhostShop, GhostShopEvent::DrawBought);
+    };
     ShowNotPromptCheckBox(
         [this] { Tell(WndId::GhostShop, GhostShopEvent::AskAgain, WndArg::Numbers(0, m_dontAskState)); });
 }

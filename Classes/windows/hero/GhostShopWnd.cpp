@@ -390,8 +390,9 @@ bool CGhostShopWnd::MakeBigJarHolder()
 
 void CGhostShopWnd::OnClose()
 {
+    // The tavern comes back in front of the windows of its own height, such as the lord bar that it brought up.
     if (auto* tavern = FindWnd(WndId::WineHouse); tavern && tavern->parent() == parent())
-        parent()->reorderChild(tavern, zOrder());
+        parent()->reorderChild(tavern, tavern->zOrder());
     removeAllChildren();
     RemoveWindow();
 }

@@ -124,6 +124,9 @@ private:
     int m_selectedPanel = 0;
     int m_struckJar = -1;
     int m_switch = 0;
+    /// Set while a draw is asked for or plays. A draw that the server turns down gets only its error text, so the
+    /// jars then wait until the window is closed and opened again. The window checks silver, gold and privileges as the
+    /// server does before it asks, so that this is rare.
     bool m_busy = false;
     /// Set from a draw's request to its result, so that a result that nobody asked for is not shown.
     bool m_awaitingResult = false;

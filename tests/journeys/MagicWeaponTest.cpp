@@ -383,6 +383,78 @@ TEST_F(MagicWeapons, TheBagsCardOpensTheWindowOnItsWeapon)
     ASSERT_TRUE(shown);
     EXPECT_EQ(ToUtf8(shown->GetName()), name);
     EXPECT_EQ(Window()->CurrentSlot(), shown->GetPropNum(GoodsProp::Type) + 1);
+
+    // A magic weapon of a kind that no slot shows is neither listed nor turned to.
+    const int slot = Window()->CurrentSlot();
+    SMAGICWEAPON_PROPERTY_PRIVATE stray{};
+    stray.head.goodsId = MagicWeapon(2, 3);
+    stray.head.kind = GoodsKind::MagicWeapon;
+    stray.head.type = 6;
+    stray.head.quality = GoodsQuality::Purple;
+    stray.level = 3;
+    Push(MainId::Thing, ThingMsg::PrivateContext, SThingContextHead{en_ThingGoods, bird}, stray);
+    ASSERT_TRUE(WaitUntil([bird] { return FindGoods(bird) && FindGoods(bird)->GetPropNum(GoodsProp::Type) == 6; }));
+    EXPECT_EQ(Window()->OnEvent(MagicWeaponEvent::ShowWeapon, WndArg::OfObject(bird)), 1);
+    EXPECT_EQ(Window()->CurrentSlot(), slot);
+    CloseWnd(WndId::MagicWeapon);
+    Settle();
+    ASSERT_TRUE(OpenWnd(WndId::MagicWeapon));
+    for (int turn = 0; turn < Wnd::kKinds; ++turn) {
+        EXPECT_THAT(Window()->ShownList(), Not(Contains(bird))) << "slot " << Window()->CurrentSlot();
+        ASSERT_TRUE(Turn(150));
+    }
+}
+
+TEST_F(MagicWeapons, StartingWeighsTheTopLevelFirstAndOnlyTheLatestContext)
+{
+    ASSERT_TRUE(OpenFromHeroWindow());
+    const Uid spare = WeaponUid(MagicWeapon(0, 1));
+    ASSERT_TRUE(EnterUpgradeMode(1));
+    const auto show = [](const SMagicWeaponUpgradeLvContext_SC& context) {
+        UpgradeWindow()->OnEvent(MagicWeaponUpgradeEvent::Context,
+                                 WndArg(Pack(uint8_t{ComposeKind::MagicWeapon}, context)));
+    };
+    // Enough shards, and gold on offer: the player chooses gold.
+    SMagicWeaponUpgradeLvContext_SC context{};
+    context.weaponUid = spare;
+    context.silverCost = 1000;
+    context.nextGoodsId = MagicWeapon(0, 2);
+    context.materialGoodsId = SoulShard(0);
+    context.materialNeeded = 3;
+    context.materialHeld = 12;
+    context.goldCost = 30;
+    show(context);
+    Tap({WndId::MagicWeaponUpgrade, Upgrade::kUseGold});
+    ASSERT_TRUE(UpgradeWindow()->UsesGold());
+    // A later context that the panel cannot show whole still says that shards are missing: gold is asked for.
+    context.nextGoodsId = 99999;
+    context.materialNeeded = 5;
+    context.materialHeld = 0;
+    show(context);
+    ClearSent();
+    Tap({WndId::MagicWeapon, Wnd::kAction});
+    EXPECT_TRUE(WaitUntil([this] { return IsOpen({WndId::Prompt, CPromptWnd::kDontAsk}); }));
+    EXPECT_THAT(Sent(), IsEmpty()) << "no gold is spent unasked";
+    Tap({WndId::Prompt, CPromptWnd::kClose});
+
+    // At its top level a weapon says so, whatever else it would lack.
+    Tap({WndId::MagicWeaponUpgrade, Upgrade::kClose});
+    ASSERT_TRUE(WaitUntil([] { return !UpgradeWindow(); }));
+    ASSERT_TRUE(Turn(-150));
+    ASSERT_TRUE(EnterUpgradeMode(0));
+    const Uid top = WeaponUid(MagicWeapon(3, 5));
+    ASSERT_EQ(UpgradeWindow()->Weapon(), top);
+    context = {};
+    context.weaponUid = top;
+    context.silverCost = 1'000'000;
+    context.materialNeeded = 5;
+    show(context);
+    ClearSent();
+    Tap({WndId::MagicWeapon, Wnd::kAction});
+    EXPECT_TRUE(WaitForText("法宝已达最高等级"));
+    EXPECT_FALSE(Shows("材料不足"));
+    EXPECT_FALSE(Shows("银币不足"));
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(MagicWeapons, NineWeaponsOfAKindMakeTwoPagesThatSwipe)

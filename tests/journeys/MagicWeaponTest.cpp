@@ -1,5 +1,6 @@
 #include "wndevents/MagicWeapon.h"
 #include "IContainerHolder.h"
+#include "IHeroPart.h"
 #include "core/GlobalClient.h"
 #include "core/text/Gbk.h"
 #include "protocol/Compose.h"
@@ -248,6 +249,29 @@ TEST_F(MagicWeapons, UnloadingIntoFullBagsSaysSoAndAHeroTooLowCannotEquip)
     EXPECT_TRUE(WaitForText("背包已满"));
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_TRUE(server::FindGoods(GetLord(), worn).container == &server::OwnHero(GetLord()).magicWeapons);
+
+    // A touch on the window behind closes it.
+    Tap({WndId::MagicWeapon, Wnd::kTabs, 2});
+    EXPECT_TRUE(WaitUntil([] { return !FindWnd(WndId::MagicWeaponEquip); }));
+
+    // The second hero, brought down to level 1, cannot wear the bird of level 3.
+    const IHero* second = LordPart<IHeroPart>()->GetRecruitHeroByIndex(1, RecruitKind::All);
+    ASSERT_TRUE(second);
+    server::SetHeroProp(GetLord(), *server::FindHero(GetLord(), second->GetHeroDBID()), en_Creature_PropID_Level, 1);
+    Settle();
+    ASSERT_TRUE(Turn(150));
+    ASSERT_TRUE(Turn(150));
+    const Uid bird = WeaponUid(MagicWeapon(2, 3));
+    Tap(Box(0));
+    ASSERT_EQ(Window()->SelectedWeapon(), bird);
+    Tap({WndId::MagicWeapon, Wnd::kAction});
+    ASSERT_TRUE(WaitUntil([this] { return Shown316(Equip::kState) == "未装备"; }));
+    EXPECT_EQ(ColorOf({WndId::MagicWeaponEquip, Equip::kRequirement}), (engine::Color{255, 0, 0}));
+    ClearSent();
+    Tap({WndId::MagicWeaponEquip, Equip::kAction});
+    EXPECT_TRUE(WaitForText("武将等级不足，无法装备此法宝"));
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_TRUE(server::FindGoods(GetLord(), bird).container == &GetLord().bag);
 }
 
 TEST_F(MagicWeapons, AWeaponIsUpgradedWithItsShards)

@@ -1,7 +1,10 @@
 #include "windows/hero/MagicWeaponWnd.h"
 #include "IContainer.h"
 #include "core/text/Gbk.h"
+#include "protocol/Compose.h"
 #include "tests/support/CityWorld.h"
+#include "tests/support/Hex.h"
+#include "wndevents/MagicWeapon.h"
 
 #include <gmock/gmock.h>
 
@@ -14,6 +17,18 @@ TEST(MagicWeaponWnd, LevelsOneToFiveHaveNumeralsAndOthersShowAsDigits)
     const std::pair<int, const char*> cases[] = {{1, "一"}, {3, "三"}, {5, "五"}, {0, "0"}, {6, "6"}, {-2, "-2"}};
     for (const auto& [level, shown] : cases)
         EXPECT_EQ(ToUtf8(CMagicWeaponWnd::LevelNumeral(level)), shown) << level;
+}
+
+TEST(MagicWeaponRecords, EachFieldHasItsPlaceOnTheWire)
+{
+    const SMagicWeaponUpgradeLvContext_SC context{0x0807060504030201, 0x09, 10, 11, 12, 13, 14, 15, 16};
+    EXPECT_EQ(Pack(context),
+              Hex("0102030405060708 09  0a000000 0b000000 0c000000 0d000000 0e000000 0f000000 10000000"));
+    EXPECT_EQ(Pack(SMagicWeaponUpgradeResult{ComposeKind::MagicWeapon, 0x0b01, 0x1122334455667788}),
+              Hex("03 010b 8877665544332211"));
+    EXPECT_EQ(Pack(SMagicWeaponRequest{ComposeKind::MagicWeapon, 0x1122334455667788}), Hex("03 8877665544332211"));
+    EXPECT_EQ(Pack(SMagicWeaponEquipContext{0x01020304, 0x05060708, 0x1122334455667788, 1, {2, 3, 4, 5, 6, 7, 8}}),
+              Hex("04030201 08070605 8877665544332211 01 02030405060708"));
 }
 
 /// A slot of a container that holds the goods thing, or none.

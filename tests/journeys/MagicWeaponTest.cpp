@@ -315,6 +315,17 @@ TEST_F(MagicWeapons, AWeaponIsUpgradedWithItsShards)
     EXPECT_TRUE(WaitUntil([] { return !UpgradeWindow() && Window()->GetMode() == Wnd::kEquipMode; }));
     EXPECT_TRUE(IsOpen({WndId::MagicWeapon, Wnd::kCarousel}));
     EXPECT_EQ(Shown(Wnd::kAction), "装备");
+
+    // A result that comes only now neither reopens it nor asks for more.
+    ClearSent();
+    Push(MainId::Compose, ComposeMsg::Result,
+         SMagicWeaponUpgradeResult{ComposeKind::MagicWeapon, MagicWeaponCode::Done, spare});
+    EXPECT_TRUE(WaitForText("法宝升级成功"));
+    Settle();
+    EXPECT_FALSE(UpgradeWindow());
+    EXPECT_EQ(Window()->GetMode(), Wnd::kEquipMode);
+    EXPECT_EQ(Window()->SelectedWeapon(), spare);
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(MagicWeapons, MissingShardsArePaidInGoldAfterOnePrompt)

@@ -557,6 +557,20 @@ TEST_F(MagicWeapons, TheServerAnswersWhatCannotBeUpgradedOrPaidFor)
     g_GlobalClient.SendDataToScene(UpgradeOf(WeaponUid(MagicWeapon(2, 3))));
     EXPECT_TRUE(WaitForText("元宝不足"));
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_HoldSilver), 100000);
+
+    // The answers that this server never gives have their messages too, and none of them counts as done.
+    ClearSent();
+    const std::pair<uint16_t, const char*> others[] = {
+        {MagicWeaponCode::BagFull, "背包已满"},
+        {MagicWeaponCode::Upgraded, "法宝升级成功"},
+        {MagicWeaponCode::NotEnoughMaterial, "材料不足"},
+    };
+    for (const auto& [code, text] : others) {
+        Push(MainId::Compose, ComposeMsg::Result, SMagicWeaponUpgradeResult{ComposeKind::MagicWeapon, code, spare});
+        EXPECT_TRUE(WaitForText(text)) << code;
+    }
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(Window()->SelectedWeapon(), WeaponUid(MagicWeapon(0, 2))) << "the worn one stays chosen";
 }
 
 TEST_F(MagicWeapons, MalformedOrStrayAnswersChangeNothing)

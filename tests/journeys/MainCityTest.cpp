@@ -1,3 +1,4 @@
+#include "FloatMsgId.h"
 #include "IBuildingPart.h"
 #include "IColdTimePart.h"
 #include "protocol/ActionData.h"
@@ -179,6 +180,19 @@ TEST_F(MainCity, WithEveryQueueBusyAnUpgradeAsksThePriceOfClearingTheFirst)
     EXPECT_EQ(GetLord().buildings.at(en_BuildingID_Shop).context.level, 56) << "no queue was free";
 }
 
+TEST_F(MainCity, AQueueIsRedOnlyWhileItsCoolDownBlocks)
+{
+    ASSERT_TRUE(EnterCity());
+    OpenFromMenu();
+    const TagPath second = {WndId::MainCity, Wnd::kFirstQueue + 1, Wnd::kQueueTime};
+    GetLord().StartColdTime(en_ColdID_FirstBuildingQueue + 1, std::chrono::seconds(90));
+    ASSERT_TRUE(WaitUntil([this] { return QueueText(1) == "00:01:30"; }));
+    EXPECT_EQ(ColorOf(second), kRed);
+    GetLord().StartColdTime(en_ColdID_FirstBuildingQueue + 1, std::chrono::seconds(90), ColdState::Running);
+    ASSERT_TRUE(WaitUntil([&] { return ColorOf(second) == kGreen; }));
+    EXPECT_EQ(QueueText(1), "00:01:30");
+}
+
 TEST_F(MainCity, BuyingAQueueOpensTheThirdAndThenTheFourthAsksForMore)
 {
     ASSERT_TRUE(EnterCity());
@@ -278,6 +292,103 @@ TEST_F(MainCity, AChangeOfMapWhileTheCityIsOpenBreaksNothing)
     EXPECT_FALSE(FindWnd<Wnd>(WndId::MainCity));
     OpenFromMenu();
     EXPECT_EQ(QueueText(0), "空闲中");
+}
+
+TEST_F(MainCity, TheCastleWaitsForABetterAreaAndTheOtherWindowsLeadOn)
+{
+    ASSERT_TRUE(EnterCity());
+    OpenFromMenu();
+    Tap({WndId::MainCity, en_BuildingID_MainCastle});
+    ASSERT_TRUE(WaitUntil([this] { return Text({WndId::MainCityUp, CBuildingUpWnd::kPrice}) == "61000"; }));
+
+    // A lord of level 60 in a capital has outgrown its area's castle.
+    ClearSent();
+    Tap({WndId::MainCityUp, CBuildingUpWnd::kUpgrade});
+    EXPECT_TRUE(WaitForText("本地区的主城已到上限，请先迁往更高的地区"));
+    EXPECT_THAT(Sent(), IsEmpty());
+    GetLord().SetProp(en_Creature_PropID_AreaID, 7);
+    ASSERT_TRUE(WaitUntil([] { return LordProp(en_Creature_PropID_AreaID) == 7; }));
+    Tap({WndId::MainCityUp, CBuildingUpWnd::kUpgrade});
+    const Uid castle = GetLord().buildings.at(en_BuildingID_MainCastle).uid;
+    EXPECT_THAT(Sent(), ElementsAre(Pack(SMessageHead{MainId::Thing, ThingMsg::Command}, Command::Upgrade, castle)));
+
+    // The levy button leaves for the levy window and asks for its record and the day's discussion.
+    ClearSent();
+    Tap({WndId::MainCityUp, CMainCityUpWnd::kLevy});
+    EXPECT_THAT(Requests(), ElementsAre("14?1=3", "18"));
+    EXPECT_FALSE(FindWnd(WndId::MainCityUp));
+
+    struct Case {
+        int building;
+        unsigned window;
+        int button;
+        unsigned leadsTo;
+    };
+    for (const Case& lead :
+         {Case{en_BuildingID_JunJiChu, WndId::GunsmithUp, CGunsmithUpWnd::kTechnology, WndId::Science},
+          Case{en_BuildingID_Shop, WndId::ShopUp, CShopUpWnd::kStrengthen, WndId::Strengthen},
+          Case{en_BuildingID_XC, WndId::ArenaUp, CArenaUpWnd::kTrain, WndId::HeroAttr}}) {
+        Tap({WndId::MainCity, lead.building});
+        ASSERT_TRUE(WaitUntil([&] { return IsOpen(lead.window); })) << lead.window;
+        Tap({static_cast<int>(lead.window), lead.button});
+        EXPECT_TRUE(WaitUntil([&] { return IsOpen(lead.leadsTo) && !FindWnd(lead.window); })) << lead.window;
+        CloseWnd(lead.leadsTo);
+        if (XWindow* heroes = FindWnd(WndId::HeroAttr))
+            heroes->setVisible(false);
+    }
+}
+
+TEST_F(MainCity, ThePriceTellsWhetherTheSilverIsThereAndTheMintShowsItsRate)
+{
+    ASSERT_TRUE(EnterCity());
+    OpenFromMenu();
+    const Uid mint = GetLord().buildings.at(en_BuildingID_MoneyFactory).uid;
+    const Uid ground = GetLord().buildings.at(en_BuildingID_XC).uid;
+    Tap({WndId::MainCity, en_BuildingID_MoneyFactory});
+    ASSERT_TRUE(WaitUntil([this] { return Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kPrice}) == "51000"; }));
+    EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kEffect}), "3.05%");
+
+    const auto condition = [](Uid building, int silver, float rate) {
+        return SUpgradeCondition{building, silver, 3'600'000, std::bit_cast<int32_t>(rate)};
+    };
+    const int silver = LordProp(en_Creature_PropID_HoldSilver);
+    Push(MainId::Report, ReportMsg::UpGradeBuildingPriceAndCD, condition(mint, silver + 1, 1.5f));
+    EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kEffect}), "1.50%");
+    EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kDuration}), "01:00:00");
+    EXPECT_EQ(ColorOf({WndId::MoneyFactoryUp, CBuildingUpWnd::kPrice}), kRed);
+    EXPECT_FALSE(Find<XLabel>({WndId::MoneyFactoryUp, CBuildingUpWnd::kPrice})->isStroke());
+    Push(MainId::Report, ReportMsg::UpGradeBuildingPriceAndCD, condition(mint, silver, 1.5f));
+    EXPECT_EQ(ColorOf({WndId::MoneyFactoryUp, CBuildingUpWnd::kPrice}), kYellow);
+    EXPECT_TRUE(Find<XLabel>({WndId::MoneyFactoryUp, CBuildingUpWnd::kPrice})->isStroke());
+
+    // Another building's record, or one of the wrong length, leaves the window as it was.
+    Push(MainId::Report, ReportMsg::UpGradeBuildingPriceAndCD, condition(ground, 7, 2.0f));
+    EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kPrice}), std::to_string(silver));
+    Push(Hex("0b 02 01 02 03"));
+    EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kEffect}), "1.50%");
+    Tap({WndId::MoneyFactoryUp, CMoneyFactoryUpWnd::kExit});
+
+    // The training ground marks the price green, not yellow.
+    Tap({WndId::MainCity, en_BuildingID_XC});
+    ASSERT_TRUE(WaitUntil([this] { return Text({WndId::ArenaUp, CBuildingUpWnd::kPrice}) == "56000"; }));
+    EXPECT_EQ(ColorOf({WndId::ArenaUp, CBuildingUpWnd::kPrice}), kGreen);
+    Push(MainId::Report, ReportMsg::UpGradeBuildingPriceAndCD, condition(ground, silver + 1, 0));
+    EXPECT_EQ(ColorOf({WndId::ArenaUp, CBuildingUpWnd::kPrice}), kRed);
+}
+
+TEST(MainCastleUpgrade, EachAreaHasItsLordLevel)
+{
+    struct Case {
+        int area;
+        int level;
+        int refusal;
+    };
+    for (const Case& test : {Case{0, 29, 0}, Case{2, 30, FloatMsgId::CastleNeedsBetterArea}, Case{4, 30, 0},
+                             Case{6, 50, FloatMsgId::CastleNeedsBetterArea}, Case{9, 69, 0},
+                             Case{10, 80, FloatMsgId::CastleNeedsBetterArea}, Case{11, 89, 0},
+                             Case{12, 100, FloatMsgId::CastleNeedsBetterArea}, Case{13, 119, 0},
+                             Case{13, 120, FloatMsgId::CastleAtTopLevel}, Case{14, 500, 0}})
+        EXPECT_EQ(CMainCityUpWnd::RefusalFor(test.area, test.level), test.refusal) << test.area << " " << test.level;
 }
 
 } // namespace

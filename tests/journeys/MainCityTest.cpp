@@ -235,6 +235,28 @@ TEST_F(MainCity, ABuildingThatIsPulledDownLeavesItsLockWhichSaysWhenItOpens)
     EXPECT_TRUE(WaitForText("主城等级15级解锁市场"));
 }
 
+TEST_F(MainCity, ThePrisonOpensWhenTheCastleReachesLevelThirty)
+{
+    ASSERT_TRUE(EnterCity());
+    server::SetBuildingLevel(GetLord(), en_BuildingID_MainCastle, 28);
+    ASSERT_TRUE(WaitUntil([] {
+        const auto* buildings = LordPart<IBuildingPart>();
+        return PropOf(buildings->GetBuildingByID(en_BuildingID_MainCastle), en_Building_PropID_Level) == 28;
+    }));
+    OpenFromMenu();
+    EXPECT_FALSE(Window().IsPrisonOpen());
+    EXPECT_TRUE(IsOpen({WndId::MainCity, Wnd::kPrisonLock}));
+    EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kMaster}));
+
+    server::SetBuildingLevel(GetLord(), en_BuildingID_MainCastle, 29);
+    Settle();
+    EXPECT_FALSE(Window().IsPrisonOpen());
+    server::SetBuildingLevel(GetLord(), en_BuildingID_MainCastle, 30);
+    ASSERT_TRUE(WaitUntil([] { return Window().IsPrisonOpen(); }));
+    EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kPrisonLock}));
+    EXPECT_TRUE(IsOpen({WndId::MainCity, Wnd::kMaster}));
+}
+
 TEST_F(MainCity, ThePrisonListsTheGeneralsAndEachCellOpensTheOneItNames)
 {
     ASSERT_TRUE(EnterCity());

@@ -74,14 +74,14 @@ int CBuildingUpWnd::OnEvent(unsigned event, const WndArg& arg)
     case BuildingUpgradeEvent::SetBuilding:
         if (const auto uid = Decode<Uid>(arg.Payload())) {
             m_building = *uid;
-            Refresh();
+            RefreshData();
         }
         break;
     case BuildingUpgradeEvent::SetBuildingByDbId: {
         const auto* buildings = LordPart<IBuildingPart>();
         const IBuilding* building = buildings ? buildings->GetBuildingByDBID(arg.First()) : nullptr;
         m_building = building ? building->GetUID() : kNoBuilding;
-        Refresh();
+        RefreshData();
         break;
     }
     case BuildingUpgradeEvent::Condition:
@@ -93,15 +93,14 @@ int CBuildingUpWnd::OnEvent(unsigned event, const WndArg& arg)
     return 1;
 }
 
-void CBuildingUpWnd::update(float)
+void CBuildingUpWnd::HidePromptBg(float)
 {
-    // A price asked for over this window stands without the prompt's own shade.
     if (XDesktop* desktop = GetDesktop())
         if (auto* prompt = dynamic_cast<CPromptWnd*>(desktop->childByTag(WndId::Prompt)))
             prompt->OnHideBg();
 }
 
-void CBuildingUpWnd::Refresh()
+void CBuildingUpWnd::RefreshData()
 {
     const IThing* building = FindThing(m_building);
     if (!building || building->GetThingClass()->GetThingClass() != en_ThingBuilding)
@@ -161,7 +160,7 @@ void CBuildingUpWnd::OnPropertyChanged(const IEvent& event)
         g_GlobalClient.RunAnimation(AnimationEvent::LevelUp);
         g_SoundUtil.PlayEffectMusic(SoundId::LevelUp);
     }
-    Refresh();
+    RefreshData();
 }
 
 XWindow* CBuildingUpWnd::LeadOn(unsigned window)
@@ -194,46 +193,61 @@ bool CMainCityUpWnd::MayUpgrade() const
 
 bool CMainCityUpWnd::BindExtras()
 {
-    return BindClick(kLevy,
-                     [this] {
-                         if (LeadOn(WndId::CityLevyFailGover))
-                             NotifyWnd(WndId::CityLevyFailGover, LevyEvent::ShowLevy);
-                         SendRequest(Request::AskReport, int{ReportMsg::LevyInfo});
-                         SendRequest(Request::AskDiscussion);
-                     })
-           && BindClick(kGovernor, [this] {
-                  if (LeadOn(WndId::CityLevyFailGover))
-                      NotifyWnd(WndId::CityLevyFailGover, LevyEvent::ShowGovernor);
-                  SendRequest(Request::AskDiscussion);
-              });
+    return BindClick(kLevy, [this] { OnLevy(); }) && BindClick(kGovernor, [this] { OnGover(); });
+}
+
+void CMainCityUpWnd::OnLevy()
+{
+    if (LeadOn(WndId::CityLevyFailGover))
+        NotifyWnd(WndId::CityLevyFailGover, LevyEvent::ShowLevy);
+    SendRequest(Request::AskReport, int{ReportMsg::LevyInfo});
+    SendRequest(Request::AskDiscussion);
+}
+
+void CMainCityUpWnd::OnGover()
+{
+    if (LeadOn(WndId::CityLevyFailGover))
+        NotifyWnd(WndId::CityLevyFailGover, LevyEvent::ShowGovernor);
+    SendRequest(Request::AskDiscussion);
 }
 
 // The buildings that lead on
 
 bool CGunsmithUpWnd::BindExtras()
 {
-    return BindClick(kTechnology, [this] { LeadOn(WndId::Science); });
+    return BindClick(kTechnology, [this] { OnTechnology(); });
+}
+
+void CGunsmithUpWnd::OnTechnology()
+{
+    LeadOn(WndId::Science);
 }
 
 bool CShopUpWnd::BindExtras()
 {
-    return BindClick(kStrengthen, [this] {
-        if (LeadOn(WndId::Strengthen))
-            NotifyWnd(WndId::Strengthen, StrengthenEvent::ShowOwnHero);
-    });
+    return BindClick(kStrengthen, [this] { OnStrengthen(); });
+}
+
+void CShopUpWnd::OnStrengthen()
+{
+    if (LeadOn(WndId::Strengthen))
+        NotifyWnd(WndId::Strengthen, StrengthenEvent::ShowOwnHero);
 }
 
 bool CArenaUpWnd::BindExtras()
 {
-    return BindClick(kTrain, [this] {
-        // The hero window is built hidden with the city and only ever shown.
-        if (XWindow* heroes = FindWnd(WndId::HeroAttr)) {
-            heroes->setVisible(true);
-            heroes->OnEvent(HeroEvent::TrainingChanged, {});
-            g_GlobalClient.ReorderWnd(WndId::HeroAttr);
-            g_GlobalClient.ReorderWnd(WndId::ActorAttr);
-            NotifyWnd(WndId::HeroAttr, HeroEvent::ShowTraining);
-        }
-        DoExit();
-    });
+    return BindClick(kTrain, [this] { OnTrain(); });
+}
+
+void CArenaUpWnd::OnTrain()
+{
+    // The hero window is built hidden with the city and only ever shown.
+    if (XWindow* heroes = FindWnd(WndId::HeroAttr)) {
+        heroes->setVisible(true);
+        heroes->OnEvent(HeroEvent::TrainingChanged, {});
+        g_GlobalClient.ReorderWnd(WndId::HeroAttr);
+        g_GlobalClient.ReorderWnd(WndId::ActorAttr);
+        NotifyWnd(WndId::HeroAttr, HeroEvent::ShowTraining);
+    }
+    DoExit();
 }

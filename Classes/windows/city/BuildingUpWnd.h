@@ -38,7 +38,8 @@ public:
 
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
     int OnEvent(unsigned event, const WndArg& arg) override;
-    void update(float seconds) override;
+    /// Runs every frame.
+    void update(float seconds) override { HidePromptBg(seconds); }
 
     Uid GetBuilding() const { return m_building; }
 
@@ -51,7 +52,9 @@ protected:
     XWindow* LeadOn(unsigned window);
 
 private:
-    void Refresh();
+    /// A price asked for over this window stands without the prompt's own shade.
+    void HidePromptBg(float seconds);
+    void RefreshData();
     void OnCondition(Bytes payload);
     void OnUpgrade();
     void OnPropertyChanged(const IEvent& event);
@@ -75,6 +78,8 @@ public:
 private:
     bool BindExtras() override;
     bool MayUpgrade() const override;
+    void OnLevy();
+    void OnGover();
 };
 
 /// The war office, which leads to the sciences.
@@ -85,6 +90,7 @@ public:
 
 private:
     bool BindExtras() override;
+    void OnTechnology();
 };
 
 /// The shop, which leads to strengthening.
@@ -95,6 +101,7 @@ public:
 
 private:
     bool BindExtras() override;
+    void OnStrengthen();
 };
 
 /// The training ground, which leads to the heroes' training.
@@ -105,6 +112,7 @@ public:
 
 private:
     bool BindExtras() override;
+    void OnTrain();
 };
 
 class CMoneyFactoryUpWnd : public CBuildingUpWnd {

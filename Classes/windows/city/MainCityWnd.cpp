@@ -110,7 +110,8 @@ bool CMainCityWnd::Create(CWndSysHelper* builder, engine::Node* parent, const Ti
                        DrawQueues();
                    })
         || !Listen(Response::Upgrade, en_Src_Type_ID_Build, [this](const IEvent& e) { OnBuildingUpgraded(e); })
-        || !Listen(Response::MoneyTree, en_Src_Type_ID_Actor, [this](const IEvent&) { RefreshMoneyTree(); }))
+        || !Listen(Response::MoneyTree, en_Src_Type_ID_Actor,
+                   [this](const IEvent&) { RefreshMoneyTreeBuildingState(); }))
         return false;
 
     auto* coolDowns = LordPart<IColdTimePart>();
@@ -131,7 +132,7 @@ bool CMainCityWnd::Create(CWndSysHelper* builder, engine::Node* parent, const Ti
         return false;
     SendRequest(Request::AskMasterOrVassals);
 
-    RefreshMoneyTree();
+    RefreshMoneyTreeBuildingState();
     OpenPrisonIfCastleHigh();
     return true;
 }
@@ -140,9 +141,9 @@ bool CMainCityWnd::BindControls()
 {
     for (int id = 1; id <= kBuildings; ++id) {
         m_buildings[id - 1] = {kFirstBuilding + id - 1, id == en_BuildingID_MainCastle ? 0 : kFirstLock + id - 2};
-        if (!BindClick(m_buildings[id - 1].button, [this, id] { OnBuilding(id); }))
+        if (!BindClick(m_buildings[id - 1].button, [this, id] { OnClickBuilding(id); }))
             return false;
-        if (const int lock = m_buildings[id - 1].lock; lock && !BindClick(lock, [this, lock] { OnLock(lock); }))
+        if (const int lock = m_buildings[id - 1].lock; lock && !BindClick(lock, [this, lock] { OnIdle(lock); }))
             return false;
     }
     if (auto* treasury = Find<XButton>(kFirstBuilding + kShiftedBuilding - 1); treasury && treasury->GetBitmapUp()) {
@@ -154,15 +155,15 @@ bool CMainCityWnd::BindControls()
     }
     for (int index = 0; index < kQueues; ++index) {
         const int queue = kFirstQueue + index;
-        if (!Find({queue, kQueueTime}) || !BindClick({queue, kQuicken}, [this, index] { OnQuicken(index); })
-            || !BindClick({queue, kBuyQueue}, [this] { OnBuyQueue(); }))
+        if (!Find({queue, kQueueTime}) || !BindClick({queue, kQuicken}, [this, index] { OnClickQuicken(index); })
+            || !BindClick({queue, kBuyQueue}, [this] { OnBuyBuildingQueue(); }))
             return false;
     }
     for (int cell = 1; cell <= kCells; ++cell)
-        if (!BindClick(kFirstCell + cell - 1, [this, cell] { OnCell(cell); }))
+        if (!BindClick(kFirstCell + cell - 1, [this, cell] { OnSlave(cell); }))
             return false;
-    return BindClick(kExit, [this] { OnExit(); }) && BindClick(kPrisonLock, [this] { OnLock(kPrisonLock); })
-           && BindClick(kMoneyTreeLock, [this] { OnLock(kMoneyTreeLock); })
+    return BindClick(kExit, [this] { OnExit(); }) && BindClick(kPrisonLock, [this] { OnIdle(kPrisonLock); })
+           && BindClick(kMoneyTreeLock, [this] { OnIdle(kMoneyTreeLock); })
            && BindClick(kMaster, [this] { OnMaster(); }) && BindClick(kMoneyTree, [this] { OnMoneyTree(); });
 }
 
@@ -217,7 +218,7 @@ void CMainCityWnd::ShowBuildings()
     }
 }
 
-void CMainCityWnd::OnLock(int control)
+void CMainCityWnd::OnIdle(int control)
 {
     const TiXmlElement* row = XmlTable("scp/building.xml").GetNodeByProp("id", control - kLockToRow);
     if (!row)
@@ -225,7 +226,7 @@ void CMainCityWnd::OnLock(int control)
     ShowFloatMsg(Format("主城等级%d级解锁%s"_gbk, IntAttribute(row, "locklevel", 1), GbkAttribute(row, "name")));
 }
 
-void CMainCityWnd::OnBuilding(int buildingId)
+void CMainCityWnd::OnClickBuilding(int buildingId)
 {
     const SBuildingSlot& slot = m_buildings[buildingId - 1];
     if (slot.uid == kNoUid)
@@ -291,12 +292,12 @@ void CMainCityWnd::OnStart(unsigned coldId, int timeLeft)
     }
 }
 
-void CMainCityWnd::OnQuicken(int index)
+void CMainCityWnd::OnClickQuicken(int index)
 {
     SendRequest(Request::AskReport, int{ReportMsg::ColdTime}, m_queues[index].coldId);
 }
 
-void CMainCityWnd::OnBuyQueue()
+void CMainCityWnd::OnBuyBuildingQueue()
 {
     const int open = LordProp(en_Creature_PropID_BuildingQueueNum);
     if (open >= kQueues)
@@ -321,7 +322,7 @@ void CMainCityWnd::AskToClearWhenAllBusy()
 
 // The money tree
 
-void CMainCityWnd::RefreshMoneyTree()
+void CMainCityWnd::RefreshMoneyTreeBuildingState()
 {
     const auto* trees = LordPart<IMoneyTreePart>();
     const bool planted = trees && trees->GetMoneyTreeNum() > 0;
@@ -368,10 +369,10 @@ void CMainCityWnd::OpenPrisonIfCastleHigh()
 {
     if (MainCastleLevel() >= kPrisonCastleLevel)
         m_prisonOpen = true;
-    DrawPrison();
+    RefreshFailState();
 }
 
-void CMainCityWnd::DrawPrison()
+void CMainCityWnd::RefreshFailState()
 {
     if (!m_prisonOpen) {
         SetVisible(kPrisonLock, true);
@@ -412,7 +413,7 @@ void CMainCityWnd::OnMasterRecord(Bytes payload, int& result)
         m_master = *master;
     m_vassals.clear();
     m_prisonMode = PrisonMode::Master;
-    DrawPrison();
+    RefreshFailState();
 }
 
 void CMainCityWnd::OnVassalRecords(Bytes payload, int& result)
@@ -430,7 +431,7 @@ void CMainCityWnd::OnVassalRecords(Bytes payload, int& result)
             m_vassals.push_back({*record, index});
     }
     m_prisonMode = PrisonMode::Vassals;
-    DrawPrison();
+    RefreshFailState();
 }
 
 void CMainCityWnd::OnMaster()
@@ -439,7 +440,7 @@ void CMainCityWnd::OnMaster()
         OpenWnd(WndId::Master);
 }
 
-void CMainCityWnd::OnCell(int cell)
+void CMainCityWnd::OnSlave(int cell)
 {
     if (m_prisonMode != PrisonMode::Vassals)
         return;
@@ -480,7 +481,7 @@ void CMainCityWnd::OnPropertyChanged(const IEvent& event)
     if (*property == en_Creature_PropID_BuildingQueueNum || *property == kAllProperties)
         DrawQueues();
     if (*property == en_Creature_PropID_SubordinateNum || *property == kAllProperties)
-        DrawPrison();
+        RefreshFailState();
 }
 
 void CMainCityWnd::OnBuildingUpgraded(const IEvent& event)
@@ -489,6 +490,6 @@ void CMainCityWnd::OnBuildingUpgraded(const IEvent& event)
     if (BuildingIdOf(building) == en_BuildingID_MainCastle
         && PropOf(building, en_Building_PropID_Level) >= kPrisonCastleLevel && !m_prisonOpen) {
         m_prisonOpen = true;
-        DrawPrison();
+        RefreshFailState();
     }
 }

@@ -69,25 +69,25 @@ private:
 
     void ResetBuildings();
     void ShowBuildings();
-    void OnLock(int control);
-    void OnBuilding(int buildingId);
+    void OnIdle(int control);
+    void OnClickBuilding(int buildingId);
 
     void RefreshColdInfo();
     void DrawQueue(int index);
     void DrawQueues();
-    void OnQuicken(int index);
-    void OnBuyQueue();
+    void OnClickQuicken(int index);
+    void OnBuyBuildingQueue();
     void AskToClearWhenAllBusy();
 
-    void RefreshMoneyTree();
+    void RefreshMoneyTreeBuildingState();
     void OnMoneyTree();
 
     void OpenPrisonIfCastleHigh();
-    void DrawPrison();
+    void RefreshFailState();
     void OnMasterRecord(Bytes payload, int& result);
     void OnVassalRecords(Bytes payload, int& result);
     void OnMaster();
-    void OnCell(int cell);
+    void OnSlave(int cell);
 
     void OnExit();
     void OnPropertyChanged(const IEvent& event);

@@ -97,9 +97,14 @@ TEST_F(MainCity, TheMenuOpensTheCityWithItsBuildingsQueuesAndPrison)
     EXPECT_EQ(QueueText(3), "未开启");
     EXPECT_FALSE(IsOn({WndId::MainCity, Wnd::kFirstQueue + 3, Wnd::kBuyQueue}));
 
-    // A castle of level 60 opens the prison, which shows the master until the server has told more.
+    // A castle of level 60 opens the prison, which stays empty until the server has said who is in it.
     EXPECT_TRUE(Window().IsPrisonOpen());
+    EXPECT_EQ(Window().GetPrisonMode(), Wnd::PrisonMode::Unknown);
     EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kPrisonLock}));
+    EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kMaster}));
+    EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kFirstCell}));
+    // An empty master record shows the master's place, with the name that a record left, none yet.
+    EXPECT_EQ(NotifyWnd(WndId::MainCity, MainCityEvent::Master, WndArg(Bytes())), 1);
     EXPECT_TRUE(IsOpen({WndId::MainCity, Wnd::kMaster}));
     EXPECT_EQ(Text({WndId::MainCity, Wnd::kMaster, Wnd::kPrisonCaption}), "主人·");
 
@@ -254,7 +259,6 @@ TEST_F(MainCity, ThePrisonOpensWhenTheCastleReachesLevelThirty)
     server::SetBuildingLevel(GetLord(), en_BuildingID_MainCastle, 30);
     ASSERT_TRUE(WaitUntil([] { return Window().IsPrisonOpen(); }));
     EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kPrisonLock}));
-    EXPECT_TRUE(IsOpen({WndId::MainCity, Wnd::kMaster}));
 }
 
 TEST_F(MainCity, ThePrisonListsTheGeneralsAndEachCellOpensTheOneItNames)

@@ -382,6 +382,13 @@ void CMainCityWnd::RefreshFailState()
         return;
     }
     SetVisible(kPrisonLock, false);
+    if (m_prisonMode == PrisonMode::Unknown) {
+        // The server has not yet said whether the lord serves a master or holds generals.
+        SetVisible(kMaster, false);
+        for (int cell = 0; cell < kCells; ++cell)
+            SetVisible(kFirstCell + cell, false);
+        return;
+    }
     if (m_prisonMode == PrisonMode::Master) {
         for (int cell = 0; cell < kCells; ++cell) {
             SetText({kFirstCell + cell, kPrisonCaption}, "");

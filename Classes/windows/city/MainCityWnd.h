@@ -32,8 +32,8 @@ public:
     static constexpr int kQueues = 4;
     static constexpr int kCells = 3;
 
-    /// What the prison shows after the last of the server's two answers.
-    enum class PrisonMode { Master = 0, Vassals = 1 };
+    /// What the prison shows after the last of the server's two answers; nothing until the first comes.
+    enum class PrisonMode { Unknown = -1, Master = 0, Vassals = 1 };
 
     ~CMainCityWnd() override;
 
@@ -96,7 +96,7 @@ private:
     std::array<SBuildingSlot, kBuildings> m_buildings{};
     std::array<SQueueSlot, kQueues> m_queues{};
     bool m_prisonOpen = false;
-    PrisonMode m_prisonMode = PrisonMode::Master;
+    PrisonMode m_prisonMode = PrisonMode::Unknown;
     SMasterSenceContext m_master{};
     std::vector<SVassal> m_vassals;
 };

@@ -182,7 +182,7 @@ TEST_F(MainCity, WithEveryQueueBusyAnUpgradeAsksThePriceOfClearingTheFirst)
     EXPECT_EQ(Text({WndId::Prompt, CPromptWnd::kText}), "是否花费56元宝清除冷却时间？");
     // The prompt stands over the upgrade window without its own shade.
     EXPECT_FALSE(IsOpen({WndId::Prompt, CPromptWnd::kBackdrop}));
-    EXPECT_EQ(GetLord().buildings.at(en_BuildingID_Shop).context.level, 56) << "no queue was free";
+    EXPECT_EQ(server::BuildingLevel(GetLord(), en_BuildingID_Shop), 56) << "no queue was free";
 }
 
 TEST_F(MainCity, AQueueIsRedOnlyWhileItsCoolDownBlocks)

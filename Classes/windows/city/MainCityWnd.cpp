@@ -247,7 +247,7 @@ void CMainCityWnd::RefreshColdInfo()
     for (int index = 0; index < open && coolDowns; ++index) {
         SQueueSlot& slot = m_queues[index];
         if (const SColdTimeClientContext* coolDown = coolDowns->GetColdInfo(slot.coldId)) {
-            slot.timeLeft = std::max(coolDown->timeLeft, 0);
+            slot.timeLeft = std::max(int{coolDown->timeLeft}, 0);
             slot.state = coolDown->state;
         }
     }

@@ -45,15 +45,20 @@ Building* FindByDbId(Lord& lord, int dbId)
     return nullptr;
 }
 
+void ReportPrice(Session& session, const Building& building)
+{
+    const NextUpgrade next = NextLevel(building);
+    session.Report(ReportMsg::UpGradeBuildingPriceAndCD,
+                   SUpgradeCondition{building.uid, next.silver,
+                                     static_cast<int32_t>(std::chrono::milliseconds(next.time).count()), next.effect});
+}
+
 void AskPrice(Session& session, int dbId)
 {
     const Building* building = FindByDbId(session.GetLord(), dbId);
     if (!building)
         return session.Refuse("没有这座建筑"_gbk);
-    const NextUpgrade next = NextLevel(*building);
-    session.Report(ReportMsg::UpGradeBuildingPriceAndCD,
-                   SUpgradeCondition{building->uid, next.silver,
-                                     static_cast<int32_t>(std::chrono::milliseconds(next.time).count()), next.effect});
+    ReportPrice(session, *building);
 }
 
 /// The first open queue that is not busy, or 0.
@@ -84,6 +89,8 @@ void Upgrade(Session& session, Uid uid)
         return;
     lord.StartColdTime(queue, next.time);
     SetBuildingLevel(lord, building->context.buildingId, level + 1);
+    // The window that ordered it shows what the level after that will cost.
+    ReportPrice(session, *building);
 }
 
 } // namespace

@@ -139,6 +139,7 @@ TEST_F(MainCity, AnUpgradeTakesSilverRaisesTheLevelAndKeepsAQueueBusy)
     EXPECT_THAT(Sent(), ElementsAre(command));
     ASSERT_TRUE(WaitUntil([&] { return Text({WndId::MarcketUp, CBuildingUpWnd::kLevel}) == "51"; }));
     EXPECT_EQ(LordProp(en_Creature_PropID_HoldSilver), silver - 51000);
+    EXPECT_TRUE(WaitUntil([this] { return Text({WndId::MarcketUp, CBuildingUpWnd::kPrice}) == "52000"; }));
 
     // The first queue now counts down in red, and offers to be quickened; one queue was free, so no price is asked.
     EXPECT_EQ(QueueText(0), "00:51:00");
@@ -147,6 +148,7 @@ TEST_F(MainCity, AnUpgradeTakesSilverRaisesTheLevelAndKeepsAQueueBusy)
     EXPECT_THAT(Requests(), Not(Contains(StartsWith("14?"))));
     Wait(2);
     EXPECT_EQ(QueueText(0), "00:50:58");
+    Look("maincity-busy");
     Tap({WndId::MarcketUp, CMarcketUpWnd::kExit});
 
     // Quickening asks the price, and paying it frees the queue.
@@ -252,6 +254,8 @@ TEST_F(MainCity, ThePrisonOpensWhenTheCastleReachesLevelThirty)
     EXPECT_FALSE(Window().IsPrisonOpen());
     EXPECT_TRUE(IsOpen({WndId::MainCity, Wnd::kPrisonLock}));
     EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kMaster}));
+    Tap({WndId::MainCity, Wnd::kPrisonLock});
+    EXPECT_TRUE(WaitForText("主城等级30级解锁牢狱"));
 
     server::SetBuildingLevel(GetLord(), en_BuildingID_MainCastle, 29);
     Settle();
@@ -326,6 +330,7 @@ TEST_F(MainCity, TheCastleWaitsForABetterAreaAndTheOtherWindowsLeadOn)
     OpenFromMenu();
     Tap({WndId::MainCity, en_BuildingID_MainCastle});
     ASSERT_TRUE(WaitUntil([this] { return Text({WndId::MainCityUp, CBuildingUpWnd::kPrice}) == "61000"; }));
+    Look("maincity-castle");
 
     // A lord of level 60 in a capital has outgrown its area's castle.
     ClearSent();

@@ -27,6 +27,8 @@ void RegisterFeatures(Registry& on)
     FEATURE(Tavern);
     FEATURE(GhostDraw);
     FEATURE(MagicWeapons);
+    FEATURE(Yamen);
+    FEATURE(Vassals);
 }
 
 } // namespace server

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "protocol/Vassals.h"
+#include "server/Lord.h"
+
+#include <array>
+#include <optional>
+
+namespace server {
+
+/// Who serves whom. A lord either serves a master or keeps defeated generals in the cells of its prison.
+struct Vassalage {
+    bool settled = false; ///< false until the lord's first question, when its start is chosen
+    std::optional<SMasterContext> master;
+    std::array<SFailGeneralContext, kPrisonCells> cells{};
+};
+
+/// The lord's relation, set up on first use: the vassal of a lord of the city when `asVassal`, else the master of
+/// two of them.
+Vassalage& VassalageOf(Lord& lord, bool asVassal);
+
+} // namespace server

@@ -160,6 +160,8 @@ void Catch(Session& session, int32_t id)
     session.GetLord().AddProp(en_Creature_PropID_HoldSilver, outlaw.redLevel * 2000);
     session.Tell(Format("%s已被缉拿归案"_gbk, arrested.name.Str()));
     SendArrestedShow(session);
+    // An open yamen lists the arrest at once.
+    SendArrested(session);
 }
 
 void Pursue(Session& session, int32_t id)

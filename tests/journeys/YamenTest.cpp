@@ -1,6 +1,6 @@
+#include "protocol/Yamen.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
-#include "protocol/Yamen.h"
 #include "server/Lord.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"

@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kTickSeconds = 1.0f;
 constexpr int kFigureTag = 1;
+constexpr float kFigureRaise = 20;
 constexpr engine::Color kBlack{0, 0, 0};
 constexpr engine::Color kWhite{255, 255, 255};
 
@@ -77,8 +78,11 @@ void CMasterWnd::ShowInformation()
     if (XWindow* holder = Find(kFigure)) {
         // The figure of an earlier record goes before the next is drawn.
         holder->removeChildByTag(kFigureTag);
-        if (auto figure = g_GlobalClient.GetHeroFullBodySprite(m_master.bodyPicture))
+        if (auto figure = g_GlobalClient.GetHeroFullBodySprite(m_master.bodyPicture)) {
+            // The figure's anchor is at its feet.
+            figure->setPosition({holder->contentSize().width / 2, kFigureRaise});
             holder->addChild(figure, 0, kFigureTag);
+        }
     }
     SetNumber(kSecondValue, m_master.secondValue);
     SetText(kCollected,

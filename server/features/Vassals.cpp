@@ -37,19 +37,19 @@ void SendRelation(Session& session)
     session.Report(ReportMsg::FailGeneral, std::vector(relation.cells.begin(), relation.cells.end()));
 }
 
-SFailGeneralContext* FindGeneral(Vassalage& relation, int id)
+SSubordinateSenceContext* FindGeneral(Vassalage& relation, int id)
 {
-    const auto cell = std::ranges::find(relation.cells, id, &SFailGeneralContext::generalId);
+    const auto cell = std::ranges::find(relation.cells, id, &SSubordinateSenceContext::generalId);
     return id != kNoFailGeneral && cell != relation.cells.end() ? &*cell : nullptr;
 }
 
 void Release(Session& session, int id)
 {
-    SFailGeneralContext* general = FindGeneral(RelationOf(session), id);
+    SSubordinateSenceContext* general = FindGeneral(RelationOf(session), id);
     if (!general)
         return session.Refuse("牢中没有此人"_gbk);
     session.Tell(Format("%s已被释放"_gbk, general->name.Str()));
-    *general = SFailGeneralContext{};
+    *general = SSubordinateSenceContext{};
     general->generalId = kNoFailGeneral;
     SendRelation(session);
 }
@@ -57,7 +57,7 @@ void Release(Session& session, int id)
 /// The client floats the amount itself.
 void Collect(Session& session, int id)
 {
-    SFailGeneralContext* general = FindGeneral(RelationOf(session), id);
+    SSubordinateSenceContext* general = FindGeneral(RelationOf(session), id);
     if (!general)
         return session.Refuse("牢中没有此人"_gbk);
     session.GetLord().AddProp(en_Creature_PropID_HoldSilver, general->silver);

@@ -9,12 +9,12 @@ constexpr int kMasterTitle = 6;
 constexpr int kMasterBody = 3001;
 constexpr int32_t kMasterId = 9001;
 
-SFailGeneralContext General(int32_t id, int32_t body, int32_t level, int32_t title, std::string_view name,
+SSubordinateSenceContext General(int32_t id, int32_t body, int32_t level, int32_t title, std::string_view name,
                             int32_t silver, int32_t seconds)
 {
-    SFailGeneralContext general{};
+    SSubordinateSenceContext general{};
     general.generalId = id;
-    general.bodyPicture = body;
+    general.figureId = body;
     general.shownValue = level;
     general.titleId = title;
     general.name = name;
@@ -31,13 +31,13 @@ Vassalage& VassalageOf(Lord& lord, bool asVassal)
     if (relation.settled)
         return relation;
     relation.settled = true;
-    for (SFailGeneralContext& cell : relation.cells)
+    for (SSubordinateSenceContext& cell : relation.cells)
         cell.generalId = kNoFailGeneral;
     if (asVassal) {
-        SMasterContext master{};
+        SMasterSenceContext master{};
         master.masterId = kMasterId;
         master.name = ToGbk("萧怀远");
-        master.bodyPicture = kMasterBody;
+        master.figureId = kMasterBody;
         master.shownValue = 62;
         master.titleId = kMasterTitle;
         master.secondsLeft = 6 * 3600;

@@ -109,8 +109,8 @@ TEST_F(Vassals, OddMasterRecordsAreIgnoredAndAFigureReplacesTheLast)
         window.OnEvent(MasterEvent::Master, WndArg(Bytes(Buffer(length, 1))));
         EXPECT_EQ(ToUtf8(window.Master().name.View()), "萧怀远") << length;
     }
-    SMasterContext other = window.Master();
-    other.bodyPicture = 3004;
+    SMasterSenceContext other = window.Master();
+    other.figureId = 3004;
     window.OnEvent(MasterEvent::Master, WndArg(AsBytes(other)));
     window.OnEvent(MasterEvent::Master, WndArg(Bytes()));
     EXPECT_EQ(Find({kMaster, CMasterWnd::kFigure})->children().size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(Vassals, ACellWhoseRecordIsMissingShowsTheEmptyRecordAndClosesAtTheFirstT
     MuteServer();
     ASSERT_TRUE(OpenWnd<CFailmanWnd>(kFailman));
     Failman()->SetWndTag(2);
-    SFailGeneralContext general{};
+    SSubordinateSenceContext general{};
     general.generalId = 5;
     general.secondsLeft = 100;
     const Buffer two = Pack(general, general);

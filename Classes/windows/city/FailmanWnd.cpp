@@ -41,12 +41,12 @@ int CFailmanWnd::OnEvent(unsigned event, const WndArg& arg)
 
 void CFailmanWnd::OnGenerals(Bytes payload)
 {
-    const size_t records = payload.size() / sizeof(SFailGeneralContext);
+    const size_t records = payload.size() / sizeof(SSubordinateSenceContext);
     const size_t cell = static_cast<size_t>(m_cell);
-    if (m_cell >= 0 && records <= kPrisonCells && cell < kPrisonCells
-        && payload.size() >= (cell + 1) * sizeof(SFailGeneralContext))
-        m_general = *Decode<SFailGeneralContext>(
-            payload.subspan(cell * sizeof(SFailGeneralContext), sizeof(SFailGeneralContext)));
+    if (m_cell >= 0 && records <= kCells && cell < kCells
+        && payload.size() >= (cell + 1) * sizeof(SSubordinateSenceContext))
+        m_general = *Decode<SSubordinateSenceContext>(
+            payload.subspan(cell * sizeof(SSubordinateSenceContext), sizeof(SSubordinateSenceContext)));
     ShowGeneral();
     if (!m_timerStarted) {
         m_timerStarted = true;
@@ -65,7 +65,7 @@ void CFailmanWnd::ShowGeneral()
     if (XWindow* holder = Find({kGeneral, kFigure})) {
         // The figure of an earlier record goes before the next is drawn.
         holder->removeChildByTag(kFigureTag);
-        if (auto figure = g_GlobalClient.GetHeroFullBodySprite(m_general.bodyPicture)) {
+        if (auto figure = g_GlobalClient.GetHeroFullBodySprite(m_general.figureId)) {
             const engine::Sprite* background = holder->GetBackGroundBitmap();
             const float middle = (background ? background->contentSize() : holder->contentSize()).width / 2;
             figure->setScale(kFigureScale);
@@ -89,7 +89,7 @@ void CFailmanWnd::Tick()
 
 void CFailmanWnd::OnCapture()
 {
-    if (m_general.generalId == kNoFailGeneral)
+    if (m_general.generalId == kNoGeneral)
         return;
     SendRequest(Request::CollectFromVassal, m_general.generalId);
     ShowFloatMsg(Format("收缴成功，获得%d银币！"_gbk, m_general.silver));
@@ -97,7 +97,7 @@ void CFailmanWnd::OnCapture()
 
 void CFailmanWnd::OnRelease()
 {
-    if (m_general.generalId == kNoFailGeneral)
+    if (m_general.generalId == kNoGeneral)
         return;
     auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt);
     if (!prompt)

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "IVassalCell.h"
 #include "protocol/Vassals.h"
 #include "ui/XMainWnd.h"
 
 /// A defeated general in one of the lord's prison cells (window 132): who it is, the silver it yields and how long it
 /// stays, with the buttons to collect the silver and to let it go.
-class CFailmanWnd : public XMainWnd {
+class CFailmanWnd : public XMainWnd, public IVassalCell {
 public:
     enum Control { kClose = 1, kOther = 2, kGeneral = 3 };
+    /// The general id of a cell that holds none.
+    static constexpr int32_t kNoGeneral = -1;
+    static constexpr int kCells = 3;
     /// In the general's panel.
     enum GeneralControl {
         kName = 1,
@@ -24,9 +28,9 @@ public:
     int OnEvent(unsigned event, const WndArg& arg) override;
 
     /// The cell (0 to 2) whose general the window shows; the main city gives it right after opening the window.
-    void SetWndTag(int cell) { m_cell = cell; }
+    void SetWndTag(int cell) override { m_cell = cell; }
     int Cell() const { return m_cell; }
-    const SFailGeneralContext& General() const { return m_general; }
+    const SSubordinateSenceContext& General() const { return m_general; }
     int SecondsLeft() const { return m_secondsLeft; }
 
 private:
@@ -37,7 +41,7 @@ private:
     void Tick();
 
     int m_cell = 0;
-    SFailGeneralContext m_general{};
+    SSubordinateSenceContext m_general{};
     int m_secondsLeft = 0;
     bool m_timerStarted = false;
 };

@@ -59,10 +59,10 @@ int CMasterWnd::OnEvent(unsigned event, const WndArg& arg)
 
 void CMasterWnd::OnMaster(Bytes payload)
 {
-    if (payload.size() % sizeof(SMasterContext) != 0)
+    if (payload.size() % sizeof(SMasterSenceContext) != 0)
         return;
-    if (payload.size() >= sizeof(SMasterContext))
-        m_master = *Decode<SMasterContext>(payload.first(sizeof(SMasterContext)));
+    if (payload.size() >= sizeof(SMasterSenceContext))
+        m_master = *Decode<SMasterSenceContext>(payload.first(sizeof(SMasterSenceContext)));
     ShowInformation();
     if (!m_timerStarted) {
         m_timerStarted = true;
@@ -78,7 +78,7 @@ void CMasterWnd::ShowInformation()
     if (XWindow* holder = Find(kFigure)) {
         // The figure of an earlier record goes before the next is drawn.
         holder->removeChildByTag(kFigureTag);
-        if (auto figure = g_GlobalClient.GetHeroFullBodySprite(m_master.bodyPicture)) {
+        if (auto figure = g_GlobalClient.GetHeroFullBodySprite(m_master.figureId)) {
             // The figure's anchor is at its feet.
             figure->setPosition({holder->contentSize().width / 2, kFigureRaise});
             holder->addChild(figure, 0, kFigureTag);

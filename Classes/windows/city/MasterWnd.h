@@ -28,7 +28,7 @@ public:
     int OnEvent(unsigned event, const WndArg& arg) override;
     void OnStart(unsigned coldId, int timeLeft) override;
 
-    const SMasterContext& Master() const { return m_master; }
+    const SMasterSenceContext& Master() const { return m_master; }
     int SecondsLeft() const { return m_secondsLeft; }
 
 private:
@@ -39,7 +39,7 @@ private:
     void ShowInformation();
     void Tick();
 
-    SMasterContext m_master{};
+    SMasterSenceContext m_master{};
     int m_secondsLeft = 0;
     bool m_timerStarted = false;
 };

@@ -39,7 +39,9 @@ void SendRelation(Session& session)
 
 SSubordinateSenceContext* FindGeneral(Vassalage& relation, int id)
 {
-    const auto cell = std::ranges::find(relation.cells, id, &SSubordinateSenceContext::generalId);
+    // The records are packed: their fields are compared by value.
+    const auto cell = std::ranges::find_if(relation.cells,
+                                           [id](const SSubordinateSenceContext& each) { return each.generalId == id; });
     return id != kNoFailGeneral && cell != relation.cells.end() ? &*cell : nullptr;
 }
 

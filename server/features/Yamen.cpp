@@ -167,7 +167,8 @@ void Catch(Session& session, int32_t id)
 void Pursue(Session& session, int32_t id)
 {
     const std::vector<SWantedContext> board = Board(session);
-    const auto wanted = std::ranges::find(board, id, &SWantedContext::playerId);
+    // The records are packed: their fields are compared by value.
+    const auto wanted = std::ranges::find_if(board, [id](const SWantedContext& each) { return each.playerId == id; });
     if (wanted == board.end())
         return session.Refuse("榜上并无此人"_gbk);
     if (id == session.GetLord().Id())

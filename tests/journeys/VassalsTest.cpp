@@ -74,6 +74,9 @@ TEST_F(Vassals, AVassalSeesItsMasterAppealsAndBuysItselfFree)
     Wait(1.5);
     EXPECT_THAT(Text({kMaster, CMasterWnd::kAppeal}), MatchesRegex("09:5[0-9]"));
     EXPECT_FALSE(Find<XButton>({kMaster, CMasterWnd::kAppeal})->IsEnabled());
+    Master()->OnStart(en_ColdID_AppealToMaster, 0);
+    EXPECT_EQ(Text({kMaster, CMasterWnd::kAppeal}), "求助");
+    EXPECT_TRUE(Find<XButton>({kMaster, CMasterWnd::kAppeal})->IsEnabled());
 
     // Buying off asks over the window, with the master's id given aside; the confirmation closes the window.
     const int gold = LordProp(en_Creature_PropID_HoldGold);
@@ -105,6 +108,9 @@ TEST_F(Vassals, OddMasterRecordsAreIgnoredAndAFigureReplacesTheLast)
     ASSERT_TRUE(EnterCity());
     ASSERT_TRUE(OpenMaster());
     CMasterWnd& window = *Master();
+    // Without the lord's cool-down the appeal button stays as it is.
+    window.OnStart(en_ColdID_AppealToMaster, 5000);
+    EXPECT_TRUE(Find<XButton>({kMaster, CMasterWnd::kAppeal})->IsEnabled());
     for (const size_t length : {64u, 66u}) {
         window.OnEvent(MasterEvent::Master, WndArg(Bytes(Buffer(length, 1))));
         EXPECT_EQ(ToUtf8(window.Master().name.View()), "萧怀远") << length;

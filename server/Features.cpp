@@ -28,6 +28,8 @@ void RegisterFeatures(Registry& on)
     FEATURE(GhostDraw);
     FEATURE(MagicWeapons);
     FEATURE(MainCity);
+    FEATURE(Yamen);
+    FEATURE(Vassals);
 }
 
 } // namespace server

@@ -36,6 +36,8 @@ public:
         std::function<void(Registry&)> features = RegisterFeatures;
         /// Sees each message from a client before it is handled; true keeps it from being handled.
         std::function<bool(Session&, Bytes)> intercept;
+        /// Each lord starts as the vassal of a lord of the city, in place of the master of two defeated generals.
+        bool lordsServeMasters = false;
     };
 
     explicit Server(Options options);
@@ -50,6 +52,7 @@ public:
     void Poll(Time patience = Time::zero());
 
     Time Now() const { return m_options.clock(); }
+    const Options& GetOptions() const { return m_options; }
     /// Runs `task` after `delay` on the server's clock.
     void After(Time delay, std::function<void()> task) { Schedule(delay, nullptr, std::move(task)); }
 

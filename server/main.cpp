@@ -22,9 +22,11 @@ int main(int argc, char** argv)
     CLI::App flags("The practice server of Marrowind. It listens on loopback only and keeps its lords in memory.");
     flags.failure_message(CLI::FailureMessage::help);
     flags.add_option("--port", port, "The port to listen on; 0 picks a free one")->capture_default_str();
+    bool vassals = false;
+    flags.add_flag("--vassal", vassals, "Every lord starts as the vassal of a lord of the city");
     CLI11_PARSE(flags, argc, argv);
 
-    server::Server practice({});
+    server::Server practice({.lordsServeMasters = vassals});
     if (!practice.Listen(port)) {
         std::perror("marrowind-server: cannot listen");
         return 1;

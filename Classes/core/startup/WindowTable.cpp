@@ -15,11 +15,14 @@
 #include "windows/city/ChatSmallWnd.h"
 #include "windows/city/ChatWnd.h"
 #include "windows/city/FAQWnd.h"
+#include "windows/city/FailmanWnd.h"
 #include "windows/city/InputNameWnd.h"
 #include "windows/city/MainCityWnd.h"
+#include "windows/city/MasterWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/city/OnHookWnd.h"
 #include "windows/city/SettingWnd.h"
+#include "windows/city/YamenWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
@@ -64,8 +67,10 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
+        WindowClass<CFailmanWnd>(WndId::Failman),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CFAQWnd>(WndId::FAQ),
+        WindowClass<CMasterWnd>(WndId::Master),
         WindowClass<CChatWnd>(WndId::Chat),
         WindowClass<CChatSetWnd>(WndId::ChatSet),
         WindowClass<CInputNameWnd>(WndId::InputName),
@@ -85,6 +90,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CWineHouseWnd>(WndId::WineHouse),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
+        WindowClass<CYamenWnd>(WndId::Yamen),
         WindowClass<CRingWnd>(WndId::Ring),
         WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
         WindowClass<CFightResultWnd>(WndId::FightResult),

@@ -1,0 +1,117 @@
+#include "benchmarks/Frames.h"
+#include "protocol/Messages.h"
+#include "protocol/Vassals.h"
+#include "protocol/Yamen.h"
+#include "server/lord/Vassals.h"
+#include "tests/support/CityJourney.h"
+#include "ui/Windows.h"
+#include "windows/city/FailmanWnd.h"
+#include "wndevents/City.h"
+#include "wndevents/Yamen.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr double kFirstOpenLimit = 100;
+
+/// A veteran in its city, who opens the yamen with a full page and the windows of its master and of a vassal.
+class YamenCity : public CityJourney {
+public:
+    using Journey::EnterCity;
+
+    /// Builds the window and gives it its first answer, then runs a frame; the wall-clock time, or -1 when it failed.
+    double Open(unsigned id, unsigned event, const Buffer& answer)
+    {
+        bool opened = false;
+        const double ms = bench::MeasureDrawnWork([&] {
+            XWindow* window = OpenWnd(id);
+            if (auto* failman = dynamic_cast<CFailmanWnd*>(window))
+                failman->SetWndTag(0);
+            opened = window && window->OnEvent(event, WndArg(answer));
+            GetPlayer().Step();
+        });
+        return opened ? ms : -1;
+    }
+
+    void Close(unsigned id)
+    {
+        CloseWnd(id);
+        Settle();
+    }
+
+    void MakeVassal() { server::VassalageOf(GetLord(), true); }
+
+private:
+    void TestBody() override {}
+};
+
+Buffer FullPage()
+{
+    std::vector<SWantedContext> cards;
+    for (int index = 0; index < kWantedPerPage; ++index) {
+        SWantedContext card{};
+        card.redLevel = index % 5 + 1;
+        card.playerId = 100 + index;
+        card.name = FixedText<33>::Of("name");
+        card.headImage = 7381 + index % 4;
+        cards.push_back(card);
+    }
+    return Pack(SWantedPageHead{0, 3}, cards);
+}
+
+Buffer Generals()
+{
+    SSubordinateSenceContext general{};
+    general.generalId = 5;
+    general.figureId = 3004;
+    general.secondsLeft = 600;
+    return Pack(general, general);
+}
+
+Buffer Master()
+{
+    SMasterSenceContext master{};
+    master.masterId = 1;
+    master.figureId = 3001;
+    master.secondsLeft = 600;
+    return Pack(master);
+}
+
+void OpenWindows(bench::Report& report)
+{
+    YamenCity city;
+    if (!city.EnterCity())
+        return report.Fail("the lord did not reach its city");
+    city.MakeVassal();
+    bench::MeasureDrawnWork([] {});
+    struct Row {
+        unsigned id;
+        unsigned event;
+        Buffer answer;
+        const char* name;
+    };
+    const Row rows[] = {
+        {WndId::Yamen, YamenEvent::WantedPage, FullPage(), "238 yamen with twelve cards"},
+        {WndId::Master, MasterEvent::Master, Master(), "135 master"},
+        {WndId::Failman, VassalEvent::Vassals, Generals(), "132 defeated general"},
+    };
+    for (const Row& row : rows) {
+        const double first = city.Open(row.id, row.event, row.answer);
+        if (first < 0)
+            return report.Fail(fmt::format("window {} did not open", row.id));
+        city.Close(row.id);
+        bench::Samples again;
+        for (int i = 0; i < 10; ++i) {
+            again.Add(city.Open(row.id, row.event, row.answer));
+            city.Close(row.id);
+        }
+        report.AtMost(fmt::format("{}: first opening and its frame", row.name), first, kFirstOpenLimit, "ms");
+        report.AtMost(fmt::format("{}: later opening and its frame, slowest", row.name), again.Max(),
+                      bench::kFrameMilliseconds, "ms");
+    }
+}
+
+const bench::Benchmark kYamen("city windows: 238 yamen, 135 master and 132 defeated general", OpenWindows);
+
+} // namespace

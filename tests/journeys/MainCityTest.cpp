@@ -97,12 +97,12 @@ TEST_F(MainCity, TheMenuOpensTheCityWithItsBuildingsQueuesAndPrison)
     EXPECT_EQ(QueueText(3), "未开启");
     EXPECT_FALSE(IsOn({WndId::MainCity, Wnd::kFirstQueue + 3, Wnd::kBuyQueue}));
 
-    // A castle of level 60 opens the prison, which stays empty until the server has said who is in it.
+    // A castle of level 60 opens the prison; the practice server's veteran holds the generals it defeated there.
     EXPECT_TRUE(Window().IsPrisonOpen());
-    EXPECT_EQ(Window().GetPrisonMode(), Wnd::PrisonMode::Unknown);
+    EXPECT_EQ(Window().GetPrisonMode(), Wnd::PrisonMode::Vassals);
     EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kPrisonLock}));
     EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kMaster}));
-    EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kFirstCell}));
+    EXPECT_TRUE(IsOpen({WndId::MainCity, Wnd::kFirstCell}));
     // An empty master record shows the master's place, with the name that a record left, none yet.
     EXPECT_EQ(NotifyWnd(WndId::MainCity, MainCityEvent::Master, WndArg(Bytes())), 1);
     EXPECT_TRUE(IsOpen({WndId::MainCity, Wnd::kMaster}));
@@ -403,7 +403,9 @@ TEST_F(MainCity, ThePriceTellsWhetherTheSilverIsThereAndTheMintShowsItsRate)
     Tap({WndId::MainCity, en_BuildingID_XC});
     ASSERT_TRUE(WaitUntil([this] { return Text({WndId::ArenaUp, CBuildingUpWnd::kPrice}) == "56000"; }));
     EXPECT_EQ(ColorOf({WndId::ArenaUp, CBuildingUpWnd::kPrice}), kGreen);
-    Push(MainId::Report, ReportMsg::UpGradeBuildingPriceAndCD, condition(ground, silver + 1, 0));
+    // The welcome gift's silver may have come in meanwhile.
+    Push(MainId::Report, ReportMsg::UpGradeBuildingPriceAndCD,
+         condition(ground, LordProp(en_Creature_PropID_HoldSilver) + 1, 0));
     EXPECT_EQ(ColorOf({WndId::ArenaUp, CBuildingUpWnd::kPrice}), kRed);
 }
 

@@ -16,6 +16,7 @@
 #include "windows/city/FAQWnd.h"
 #include "windows/city/InputNameWnd.h"
 #include "windows/city/MenuWnd.h"
+#include "windows/city/MoneyTreeWnd.h"
 #include "windows/city/OnHookWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/common/PromptWnd.h"
@@ -61,6 +62,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
+        WindowClass<CMoneyTreeWnd>(WndId::MoneyTree),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CFAQWnd>(WndId::FAQ),

@@ -85,6 +85,11 @@ protected:
         // The steward's welcome gift comes after the lord's arrival; the sums of silver below start after it.
         if (auto welcomed = WaitForText("初到洛阳，总管奉上薄礼一份"); !welcomed)
             return welcomed;
+        if (auto gone = WaitUntil([this] {
+                return !Shows("初到洛阳，总管奉上薄礼一份") && !Shows("X2000") && !Shows("X50") && !Shows("青铜长戈");
+            });
+            !gone)
+            return gone << " (the welcome gift)";
         ClearSent();
         OpenWnd(kWnd);
         g_GlobalClient.ReorderWnd(WndId::ActorAttr);

@@ -113,6 +113,15 @@ std::string CountryText(int country)
     }
 }
 
+/// Rows stand a little in from the left of their view, and the view shows its top.
+void IndentRows(XScrollView& view, float x)
+{
+    for (Node* row : view.getContainer()->children())
+        row->setPositionX(x);
+    view.UpdateContenSize();
+    view.setContentOffset({0, view.minContainerOffset().y});
+}
+
 Ref<XLabel> RowLabel(std::string_view gbk, Point at, Point anchor)
 {
     auto label = XLabel::Create();
@@ -527,11 +536,9 @@ void CMoneyTreeWnd::RebuildFriendRows()
         row->addChild(mark, 0, kWateredMark);
 
         view->addNodeToContainer(row.get());
-        row->setPositionX(kFriendRowX);
         row->setTag(item.friendId);
     }
-    view->UpdateContenSize();
-    view->setContentOffset({0, view->minContainerOffset().y});
+    IndentRows(*view, kFriendRowX);
 }
 
 void CMoneyTreeWnd::MarkWatered(XWindow& row)
@@ -592,10 +599,8 @@ void CMoneyTreeWnd::ShowRecords(const std::vector<SMyWaterRecord>& records)
         for (size_t column = 0; column < std::size(texts); ++column)
             row->addChild(RowLabel(texts[column], {kRecordColumns[column], 15}, {0, 0.5f}));
         view->addNodeToContainer(row.get());
-        row->setPositionX(kRecordRowX);
     }
-    view->UpdateContenSize();
-    view->setContentOffset({0, view->minContainerOffset().y});
+    IndentRows(*view, kRecordRowX);
 }
 
 void CMoneyTreeWnd::OnShakeCosts(Bytes payload)

@@ -1,13 +1,17 @@
 #include "protocol/MoneyTree.h"
 #include "IColdTimePart.h"
 #include "core/GlobalClient.h"
+#include "core/net/Send.h"
 #include "engine/ParticleEmitter.h"
 #include "protocol/ColdTime.h"
+#include "protocol/Messages.h"
 #include "protocol/Properties.h"
+#include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/MoneyTree.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
+#include "ui/XDesktop.h"
 #include "ui/XWindow.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XProgressbar.h"
@@ -227,7 +231,10 @@ TEST_F(MoneyTree, ShortGoldSendsNothingAndAShakeWithoutAnAnswerGivesTheWindowBac
     Tap(kShake);
     EXPECT_THAT(Requests(), ElementsAre("118"));
     EXPECT_FALSE(Window()->IsEnabled());
-    Wait(4.8);
+    Wait(1);
+    Tap({kWnd, Wnd::kClose});
+    EXPECT_TRUE(Window()) << "the window takes no touches while it waits";
+    Wait(3.8);
     EXPECT_FALSE(Window()->IsEnabled()) << "the answer may still come";
     Wait(0.3);
     EXPECT_TRUE(Window()->IsEnabled());
@@ -386,7 +393,80 @@ TEST_F(MoneyTree, FaultyOrRepeatedAnswersAndAChangeOfMapDoNoHarm)
     Tap(kBatch);
     ASSERT_TRUE(WaitUntil([] { return Window()->BatchCountdown() == 10; }));
     ASSERT_TRUE(ChangeMap());
+    EXPECT_FALSE(Window()) << "the city is built anew";
     Wait(4);
+}
+
+/// Stands in for the window and keeps the payloads of the events that it hears.
+class Recorder : public XMainWnd {
+public:
+    int OnEvent(unsigned event, const WndArg& arg) override
+    {
+        heard.emplace_back(event, Buffer(arg.Payload().begin(), arg.Payload().end()));
+        return 1;
+    }
+    std::vector<std::pair<unsigned, Buffer>> heard;
+};
+
+std::string Zeros(int bytes)
+{
+    return std::string(static_cast<size_t>(bytes) * 2, '0');
+}
+
+TEST_F(MoneyTree, ThePracticeServerAnswersEachRequestWithItsReportAndRefusesWhatIsNotAllowed)
+{
+    ASSERT_TRUE(EnterCity());
+    const auto recorder = engine::make<Recorder>();
+    RunningDesktop()->addChild(recorder, 0, kWnd);
+    SendRequest(Request::AskReport, int{ReportMsg::ShakeMoneyTreeNeedGold});
+    SendRequest(Request::AskFriendTrees);
+    SendRequest(Request::AskWateringRecords);
+    SendRequest(Request::WaterFriendTree, 9001);
+    SendRequest(Request::ShakeTree);
+    SendRequest(Request::ShakeTreeInBatch);
+    SendRequest(Request::WaterAllTrees);
+    ASSERT_TRUE(WaitUntil([&] { return recorder->heard.size() == 7; }));
+    const auto& heard = recorder->heard;
+    EXPECT_THAT(heard[0], Pair(MoneyTreeEvent::ShakeCosts, Hex("0a000000 64000000")));
+    ASSERT_EQ(heard[1].first, MoneyTreeEvent::FriendList);
+    ASSERT_EQ(heard[1].second.size(), 3 * sizeof(SWateringListItem));
+    EXPECT_EQ(Buffer(heard[1].second.begin(), heard[1].second.begin() + 44),
+              Hex("29230000 c2bdc7e0bacc" + Zeros(27) + "ea030000 03 05 01"));
+    ASSERT_EQ(heard[2].first, MoneyTreeEvent::WateringRecords);
+    ASSERT_EQ(heard[2].second.size(), 3 * sizeof(SBeWateredRecord));
+    EXPECT_EQ(Buffer(heard[2].second.begin(), heard[2].second.begin() + 39),
+              Hex("b9cbd4c6cae9" + Zeros(27) + "02 03 904a326b"));
+    EXPECT_THAT(heard[3], Pair(MoneyTreeEvent::FriendWatered, Hex("29230000")));
+    EXPECT_THAT(heard[4], Pair(MoneyTreeEvent::ShakeResult, Hex("e8030000 0a000000 64000000")));
+    EXPECT_THAT(heard[5], Pair(MoneyTreeEvent::BatchShakeResult, Hex("10270000 0a000000 64000000")));
+    EXPECT_THAT(heard[6], Pair(MoneyTreeEvent::AllWatered, Buffer{}));
+    EXPECT_EQ(Prop(en_Creature_PropID_ShakeTreeTimes), 11);
+
+    // What the lord may not do is refused with a reason, and answered with nothing more.
+    const struct {
+        std::function<void()> ask;
+        const char* reason;
+    } refusals[] = {
+        {[] { SendRequest(Request::WaterFriendTree, 9002); }, "今天已经为这位好友浇过水了"},
+        {[] { SendRequest(Request::WaterFriendTree, 9004); }, "对方不是你的好友"},
+        {[] { SendRequest(Request::WaterAllTrees); }, "今天已经为所有好友浇过水了"},
+        {[] { SendRequest(Request::ShakeTreeInBatch); }, "今天的摇钱次数不够了"},
+        {[this] {
+             GetLord().SetVipTraits(0);
+             SendRequest(Request::ShakeTreeInBatch);
+         },
+         "VIP等级不足，无法批量摇钱"},
+        {[this] {
+             GetLord().StartColdTime(en_ColdID_WaterMoneyTree, 60s, ColdState::Running);
+             SendRequest(Request::WaterOwnTree);
+         },
+         "摇钱树刚浇过水，请稍后再来"},
+    };
+    for (const auto& refusal : refusals) {
+        refusal.ask();
+        EXPECT_TRUE(WaitForText(refusal.reason));
+    }
+    EXPECT_EQ(recorder->heard.size(), 7u);
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "server/lord/MoneyTree.h"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 namespace server {
@@ -29,16 +28,9 @@ constexpr size_t kMostRows = 100;
 /// The records of the veteran's acquaintances are dated on this morning, 08:30 UTC.
 constexpr uint32_t kPracticeMorning = 1798446600;
 
-/// What one lord did with trees and had done to its own.
-struct Watering {
-    std::set<int> friendsWatered;
-    std::vector<SBeWateredRecord> records; ///< the newest first
-    bool started = false;
-};
-
-Watering& WateringOf(Lord& lord)
+MoneyTreeVisits& WateringOf(Lord& lord)
 {
-    Watering& watering = lord.State<Watering>();
+    MoneyTreeVisits& watering = lord.State<MoneyTreeVisits>();
     if (!watering.started && lord.identity.veteran) {
         // The veteran's friends have been by already.
         constexpr struct {
@@ -105,7 +97,7 @@ bool WaterFriend(Session& session, int friendId)
     const auto& friends = FriendsOf(lord);
     if (std::ranges::none_of(friends, [&](const auto& entry) { return entry.id == friendId; }))
         return lord.Refuse("对方不是你的好友"_gbk);
-    Watering& watering = WateringOf(lord);
+    MoneyTreeVisits& watering = WateringOf(lord);
     if (!watering.friendsWatered.insert(friendId).second)
         return lord.Refuse("今天已经为这位好友浇过水了"_gbk);
     lord.AddProp(en_Creature_PropID_HoldSilver, kFriendWateringSilver);
@@ -124,7 +116,7 @@ void WaterAll(Session& session)
     Lord& lord = session.GetLord();
     if (!(lord.vipTraits & MoneyTreeVip::OneKeyWatering))
         return session.Refuse("VIP等级不足，无法一键浇水"_gbk);
-    Watering& watering = WateringOf(lord);
+    MoneyTreeVisits& watering = WateringOf(lord);
     std::vector<int> due;
     for (const SFriendClientContext& entry : FriendsOf(lord))
         if (!watering.friendsWatered.contains(entry.id))

@@ -8,6 +8,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "server/Lord.h"
+#include "server/lord/Friends.h"
 #include "server/lord/MoneyTree.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
@@ -467,6 +468,26 @@ TEST_F(MoneyTree, ThePracticeServerAnswersEachRequestWithItsReportAndRefusesWhat
         EXPECT_TRUE(WaitForText(refusal.reason));
     }
     EXPECT_EQ(recorder->heard.size(), 7u);
+}
+
+TEST_F(MoneyTree, WateringAFriendWhoPlaysHereGrowsItsTreeAndLeavesARecordThere)
+{
+    ASSERT_TRUE(Open());
+    server::Lord& other = GetServer().CreateLord({.name = ToGbk("孙若水"), .country = 3});
+    server::PlantMoneyTree(other, 7);
+    server::AddFriend(GetLord(), FriendKind::Friend, server::FriendRecord(other));
+    Settle();
+    Tap(Tab(Wnd::kFriendTab));
+    ASSERT_TRUE(WaitUntil([] { return Window()->Friends().size() == 4; }));
+    EXPECT_EQ(Window()->Friends().back().treeLevel, 7) << "its own tree, not a tenth of its level";
+
+    Tap(FriendPart(other.Id(), Wnd::kWaterFriend));
+    ASSERT_TRUE(WaitUntil([&] { return IsOpen(FriendPart(other.Id(), Wnd::kWateredMark)); }));
+    EXPECT_EQ(other.moneyTree->context.exp, 20);
+    const auto& records = other.State<server::MoneyTreeVisits>();
+    ASSERT_THAT(records.records, SizeIs(1));
+    EXPECT_EQ(records.records[0].name.View(), GetLord().Name());
+    EXPECT_EQ(records.records[0].number, 1);
 }
 
 } // namespace

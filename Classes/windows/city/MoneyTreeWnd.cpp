@@ -688,7 +688,9 @@ void CMoneyTreeWnd::RefreshTreeInfo()
         bar->SetCurValue(static_cast<float>(PropOf(tree, MoneyTreeProp::Exp)));
     }
     SetText(kLevel, Format("LV:%d", PropOf(tree, MoneyTreeProp::Level)));
-    ShowBackground(false);
+    // A new level comes with the growth that brought it, so the watering may still be playing over the background.
+    if (!IsPlaying())
+        ShowBackground(false);
 }
 
 void CMoneyTreeWnd::RefreshShakeGroup()

@@ -483,7 +483,8 @@ TEST_F(MoneyTree, WateringAFriendWhoPlaysHereGrowsItsTreeAndLeavesARecordThere)
 
     Tap(FriendPart(other.Id(), Wnd::kWaterFriend));
     ASSERT_TRUE(WaitUntil([&] { return IsOpen(FriendPart(other.Id(), Wnd::kWateredMark)); }));
-    EXPECT_EQ(other.moneyTree->context.exp, 20);
+    const int32_t exp = other.moneyTree->context.exp; // out of the packed record
+    EXPECT_EQ(exp, 20);
     const auto& records = other.State<server::MoneyTreeVisits>();
     ASSERT_THAT(records.records, SizeIs(1));
     EXPECT_EQ(records.records[0].name.View(), GetLord().Name());

@@ -1,5 +1,7 @@
 #include "benchmarks/Frames.h"
 
+#include <string>
+
 #include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
@@ -96,6 +98,26 @@ double MeasureDrawnWork(const std::function<void()>& work)
         drawn = Draw();
     });
     return drawn ? ms : -1;
+}
+
+bool ReportOpenings(Report& report, std::string_view what, const std::function<double()>& open,
+                    const std::function<void()>& close)
+{
+    const std::string prefix = what.empty() ? "" : std::string(what) + ": ";
+    const double first = open();
+    if (first < 0) {
+        report.Fail(prefix + "the window did not open");
+        return false;
+    }
+    close();
+    Samples again;
+    for (int i = 0; i < 10; ++i) {
+        again.Add(open());
+        close();
+    }
+    report.AtMost(prefix + "first opening and its frame", first, kFirstOpeningMilliseconds, "ms");
+    report.AtMost(prefix + "later opening and its frame, slowest", again.Max(), kFrameMilliseconds, "ms");
+    return true;
 }
 
 } // namespace bench

@@ -6,6 +6,8 @@ namespace bench {
 
 inline constexpr double kFramesPerSecond = 45;
 inline constexpr double kFrameMilliseconds = 1000 / kFramesPerSecond;
+/// A window's first opening, with its pictures read from disk.
+inline constexpr double kFirstOpeningMilliseconds = 100;
 
 /// Milliseconds, one sample a frame; empty when there is no graphics device.
 struct FrameTimes {
@@ -25,5 +27,11 @@ FrameTimes MeasureFrames(int count, const std::function<void()>& step = {});
 
 /// Does the work, then draws the running scene; the wall-clock milliseconds of both, or -1 without a graphics device.
 double MeasureDrawnWork(const std::function<void()>& work);
+
+/// Opens a window once with its pictures new and ten times more once they are cached, closing it after each, and
+/// reports the first and the slowest of the others against their limits. `open` answers the drawn milliseconds of an
+/// opening, or -1 when the window did not open. False, with the failure reported, when it did not.
+bool ReportOpenings(Report& report, std::string_view what, const std::function<double()>& open,
+                    const std::function<void()>& close);
 
 } // namespace bench

@@ -7,11 +7,8 @@
 #include "windows/hero/GhostShopWnd.h"
 #include "wndevents/Tavern.h"
 
-#include <fmt/format.h>
-
 namespace {
 
-constexpr double kFirstOpenLimit = 100;
 constexpr int kAnimationFrames = 225; ///< five seconds: the hammer's ripple, the lightning and the batch of souls
 constexpr int kWnd = WndId::GhostShop;
 
@@ -75,17 +72,9 @@ void OpenAndPlay(bench::Report& report)
     if (!city.EnterCity())
         return report.Fail("the lord did not reach its city");
     bench::MeasureDrawnWork([] {});
-    const double first = city.Open();
-    if (first < 0)
-        return report.Fail("window 228 did not open");
-    city.Close();
-    bench::Samples again;
-    for (int i = 0; i < 10; ++i) {
-        again.Add(city.Open());
-        city.Close();
-    }
-    report.AtMost("228 ghost draw: first opening and its frame", first, kFirstOpenLimit, "ms");
-    report.AtMost("228 ghost draw: later opening and its frame, slowest", again.Max(), bench::kFrameMilliseconds, "ms");
+    if (!bench::ReportOpenings(
+            report, "228 ghost draw", [&city] { return city.Open(); }, [&city] { city.Close(); }))
+        return;
 
     // The first draw brings its pictures into the caches; the second is measured.
     if (!city.ChooseBigJar() || !city.StrikeBigJar() || !city.WaitForCalm() || !city.StrikeBigJar())

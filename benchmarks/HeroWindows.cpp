@@ -11,12 +11,9 @@
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "world/Lord.h"
 
-#include <fmt/format.h>
-
 namespace {
 
 constexpr int kHeroes = 8;
-constexpr double kFirstOpenLimit = 100;
 
 /// A veteran with a full bag and eight heroes, whose windows open one at a time.
 class FullHands : public CityJourney {
@@ -100,17 +97,8 @@ void OpenWindow(bench::Report& report)
         return report.Fail("the lord did not get eight heroes and a full bag");
     // The city itself is drawn once beforehand, so that only the window's own pictures are new.
     bench::MeasureDrawnWork([&city] { city.Close(0); });
-    const double first = city.Open(kId);
-    if (first < 0)
-        return report.Fail(fmt::format("window {} did not open", kId));
-    city.Close(kId);
-    bench::Samples again;
-    for (int i = 0; i < 10; ++i) {
-        again.Add(city.Open(kId));
-        city.Close(kId);
-    }
-    report.AtMost("first opening and its frame", first, kFirstOpenLimit, "ms");
-    report.AtMost("later opening and its frame, slowest", again.Max(), bench::kFrameMilliseconds, "ms");
+    bench::ReportOpenings(
+        report, "", [&city] { return city.Open(kId); }, [&city] { city.Close(kId); });
 }
 
 const bench::Benchmark kHeroAttr("hero windows: 103 heroes", OpenWindow<WndId::HeroAttr>);

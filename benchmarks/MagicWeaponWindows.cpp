@@ -10,13 +10,10 @@
 #include "windows/hero/MagicWeaponWnd.h"
 #include "wndevents/MagicWeapon.h"
 
-#include <fmt/format.h>
-
 namespace {
 
 constexpr int kHeroes = 8;
 constexpr int kSpareWeapons = 18; ///< three pages of the first kind
-constexpr double kFirstOpenLimit = 100;
 
 /// A veteran with eight heroes and pages of magic weapons, whose three windows open one at a time.
 class Armoury : public CityJourney {
@@ -110,17 +107,8 @@ void OpenWindow(bench::Report& report)
     if (!city.EnterCity() || !city.Stock())
         return report.Fail("the lord did not get eight heroes and the weapons");
     bench::MeasureDrawnWork([&city] { city.Close(0); });
-    const double first = city.Open(kId);
-    if (first < 0)
-        return report.Fail(fmt::format("window {} did not open", kId));
-    city.Close(kId);
-    bench::Samples again;
-    for (int i = 0; i < 10; ++i) {
-        again.Add(city.Open(kId));
-        city.Close(kId);
-    }
-    report.AtMost("first opening and its frame", first, kFirstOpenLimit, "ms");
-    report.AtMost("later opening and its frame, slowest", again.Max(), bench::kFrameMilliseconds, "ms");
+    bench::ReportOpenings(
+        report, "", [&city] { return city.Open(kId); }, [&city] { city.Close(kId); });
 }
 
 void TurnCarousel(bench::Report& report)

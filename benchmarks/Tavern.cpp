@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kFirstOpenLimit = 100;
-
 /// The veteran in its city, with the tavern's list of every hero that a lord may own.
 class TavernVisit : public CityJourney {
 public:
@@ -65,17 +63,9 @@ void OpenTavern(bench::Report& report)
         return report.Fail("the lord did not reach its city");
     // The city itself is drawn once beforehand, so that only the window's own pictures are new.
     bench::MeasureDrawnWork([&city] { city.Settle(); });
-    const double first = city.Open();
-    if (first < 0)
-        return report.Fail("the tavern did not open");
-    city.Close();
-    bench::Samples again;
-    for (int i = 0; i < 10; ++i) {
-        again.Add(city.Open());
-        city.Close();
-    }
-    report.AtMost("first opening and its frame", first, kFirstOpenLimit, "ms");
-    report.AtMost("later opening and its frame, slowest", again.Max(), bench::kFrameMilliseconds, "ms");
+    if (!bench::ReportOpenings(
+            report, "", [&city] { return city.Open(); }, [&city] { city.Close(); }))
+        return;
 
     // The frames of the first page sliding in.
     if (city.Open() < 0)

@@ -18,6 +18,8 @@ enum Type : int {
     DevelopNotOwnArea = 18,
     DevelopFailed = 19,
     FriendAdded = 20,
+    CastleNeedsBetterArea = 22,
+    CastleAtTopLevel = 23,
     NotEnoughRepute = 24,
     AllBuildingQueuesOpen = 25,
     PrisonCellEmpty = 26,

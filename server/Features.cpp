@@ -28,6 +28,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(GhostDraw);
     FEATURE(MagicWeapons);
     FEATURE(MoneyTree);
+    FEATURE(MainCity);
 }
 
 } // namespace server

@@ -4,7 +4,7 @@
 namespace Request {
 enum Type : int {
     EnterWorldMap = 2,      ///< 1
-    AskBuildingUpgrade = 5, ///< building id
+    AskBuildingUpgrade = 5, ///< the building's database id
     AttackGate = 8,         ///< gate id
     AttackBattleGate = 9,   ///< gate id
     ClearCoolDown = 11,     ///< cool-down id

@@ -130,7 +130,15 @@ void SellWhatWasQuoted(Registry& on)
             session.Tell("冷却时间已清除"_gbk);
         }
     });
-    on.Request(Request::BuyBuildingQueue, [](Session& session) { Sell(session, kBuildQueueGold, "建筑队已增加"_gbk); });
+    on.Request(Request::BuyBuildingQueue, [](Session& session) {
+        Lord& lord = session.GetLord();
+        if (lord.Prop(en_Creature_PropID_BuildingQueueNum) >= lord.Prop(en_Creature_PropID_BuildingQueueNumMax))
+            return session.Refuse("建筑队已满"_gbk);
+        if (lord.Pay(en_Creature_PropID_HoldGold, kBuildQueueGold)) {
+            lord.AddProp(en_Creature_PropID_BuildingQueueNum, 1);
+            session.Tell("建筑队已增加"_gbk);
+        }
+    });
     on.Request(Request::BuyTrainingQueue, [](Session& session) {
         Lord& lord = session.GetLord();
         if (lord.Prop(en_Creature_PropID_TrainQueueNum) >= lord.Prop(en_Creature_PropID_TrainQueueNumMax))
@@ -140,7 +148,15 @@ void SellWhatWasQuoted(Registry& on)
             session.Tell("训练队列已增加"_gbk);
         }
     });
-    on.Request(Request::OpenPrisonCell, [](Session& session) { Sell(session, kPrisonCellGold, "牢房已开启"_gbk); });
+    on.Request(Request::OpenPrisonCell, [](Session& session) {
+        Lord& lord = session.GetLord();
+        if (lord.Prop(en_Creature_PropID_SubordinateNum) >= lord.Prop(en_Creature_PropID_SubordinateNumMax))
+            return session.Refuse("牢房已全部开启"_gbk);
+        if (lord.Pay(en_Creature_PropID_HoldGold, kPrisonCellGold)) {
+            lord.AddProp(en_Creature_PropID_SubordinateNum, 1);
+            session.Tell("牢房已开启"_gbk);
+        }
+    });
     on.Request(Request::ResetBattleGate, [](Session& session, int gate) {
         if (session.GetLord().Pay(en_Creature_PropID_HoldGold, kBattleTimesGold)) {
             ResetGate(session.GetLord(), gate);

@@ -1,5 +1,6 @@
 #include "wndevents/MagicWeapon.h"
 #include "IContainerHolder.h"
+#include "IHeroPart.h"
 #include "core/GlobalClient.h"
 #include "core/text/Gbk.h"
 #include "protocol/Compose.h"
@@ -248,6 +249,29 @@ TEST_F(MagicWeapons, UnloadingIntoFullBagsSaysSoAndAHeroTooLowCannotEquip)
     EXPECT_TRUE(WaitForText("背包已满"));
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_TRUE(server::FindGoods(GetLord(), worn).container == &server::OwnHero(GetLord()).magicWeapons);
+
+    // A touch on the window behind closes it.
+    Tap({WndId::MagicWeapon, Wnd::kTabs, 2});
+    EXPECT_TRUE(WaitUntil([] { return !FindWnd(WndId::MagicWeaponEquip); }));
+
+    // The second hero, brought down to level 1, cannot wear the bird of level 3.
+    const IHero* second = LordPart<IHeroPart>()->GetRecruitHeroByIndex(1, RecruitKind::All);
+    ASSERT_TRUE(second);
+    server::SetHeroProp(GetLord(), *server::FindHero(GetLord(), second->GetHeroDBID()), en_Creature_PropID_Level, 1);
+    Settle();
+    ASSERT_TRUE(Turn(150));
+    ASSERT_TRUE(Turn(150));
+    const Uid bird = WeaponUid(MagicWeapon(2, 3));
+    Tap(Box(0));
+    ASSERT_EQ(Window()->SelectedWeapon(), bird);
+    Tap({WndId::MagicWeapon, Wnd::kAction});
+    ASSERT_TRUE(WaitUntil([this] { return Shown316(Equip::kState) == "未装备"; }));
+    EXPECT_EQ(ColorOf({WndId::MagicWeaponEquip, Equip::kRequirement}), (engine::Color{255, 0, 0}));
+    ClearSent();
+    Tap({WndId::MagicWeaponEquip, Equip::kAction});
+    EXPECT_TRUE(WaitForText("武将等级不足，无法装备此法宝"));
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_TRUE(server::FindGoods(GetLord(), bird).container == &GetLord().bag);
 }
 
 TEST_F(MagicWeapons, AWeaponIsUpgradedWithItsShards)
@@ -291,6 +315,17 @@ TEST_F(MagicWeapons, AWeaponIsUpgradedWithItsShards)
     EXPECT_TRUE(WaitUntil([] { return !UpgradeWindow() && Window()->GetMode() == Wnd::kEquipMode; }));
     EXPECT_TRUE(IsOpen({WndId::MagicWeapon, Wnd::kCarousel}));
     EXPECT_EQ(Shown(Wnd::kAction), "装备");
+
+    // A result that comes only now neither reopens it nor asks for more.
+    ClearSent();
+    Push(MainId::Compose, ComposeMsg::Result,
+         SMagicWeaponUpgradeResult{ComposeKind::MagicWeapon, MagicWeaponCode::Done, spare});
+    EXPECT_TRUE(WaitForText("法宝升级成功"));
+    Settle();
+    EXPECT_FALSE(UpgradeWindow());
+    EXPECT_EQ(Window()->GetMode(), Wnd::kEquipMode);
+    EXPECT_EQ(Window()->SelectedWeapon(), spare);
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(MagicWeapons, MissingShardsArePaidInGoldAfterOnePrompt)
@@ -383,6 +418,78 @@ TEST_F(MagicWeapons, TheBagsCardOpensTheWindowOnItsWeapon)
     ASSERT_TRUE(shown);
     EXPECT_EQ(ToUtf8(shown->GetName()), name);
     EXPECT_EQ(Window()->CurrentSlot(), shown->GetPropNum(GoodsProp::Type) + 1);
+
+    // A magic weapon of a kind that no slot shows is neither listed nor turned to.
+    const int slot = Window()->CurrentSlot();
+    SMAGICWEAPON_PROPERTY_PRIVATE stray{};
+    stray.head.goodsId = MagicWeapon(2, 3);
+    stray.head.kind = GoodsKind::MagicWeapon;
+    stray.head.type = 6;
+    stray.head.quality = GoodsQuality::Purple;
+    stray.level = 3;
+    Push(MainId::Thing, ThingMsg::PrivateContext, SThingContextHead{en_ThingGoods, bird}, stray);
+    ASSERT_TRUE(WaitUntil([bird] { return FindGoods(bird) && FindGoods(bird)->GetPropNum(GoodsProp::Type) == 6; }));
+    EXPECT_EQ(Window()->OnEvent(MagicWeaponEvent::ShowWeapon, WndArg::OfObject(bird)), 1);
+    EXPECT_EQ(Window()->CurrentSlot(), slot);
+    CloseWnd(WndId::MagicWeapon);
+    Settle();
+    ASSERT_TRUE(OpenWnd(WndId::MagicWeapon));
+    for (int turn = 0; turn < Wnd::kKinds; ++turn) {
+        EXPECT_THAT(Window()->ShownList(), Not(Contains(bird))) << "slot " << Window()->CurrentSlot();
+        ASSERT_TRUE(Turn(150));
+    }
+}
+
+TEST_F(MagicWeapons, StartingWeighsTheTopLevelFirstAndOnlyTheLatestContext)
+{
+    ASSERT_TRUE(OpenFromHeroWindow());
+    const Uid spare = WeaponUid(MagicWeapon(0, 1));
+    ASSERT_TRUE(EnterUpgradeMode(1));
+    const auto show = [](const SMagicWeaponUpgradeLvContext_SC& context) {
+        UpgradeWindow()->OnEvent(MagicWeaponUpgradeEvent::Context,
+                                 WndArg(Pack(uint8_t{ComposeKind::MagicWeapon}, context)));
+    };
+    // Enough shards, and gold on offer: the player chooses gold.
+    SMagicWeaponUpgradeLvContext_SC context{};
+    context.weaponUid = spare;
+    context.silverCost = 1000;
+    context.nextGoodsId = MagicWeapon(0, 2);
+    context.materialGoodsId = SoulShard(0);
+    context.materialNeeded = 3;
+    context.materialHeld = 12;
+    context.goldCost = 30;
+    show(context);
+    Tap({WndId::MagicWeaponUpgrade, Upgrade::kUseGold});
+    ASSERT_TRUE(UpgradeWindow()->UsesGold());
+    // A later context that the panel cannot show whole still says that shards are missing: gold is asked for.
+    context.nextGoodsId = 99999;
+    context.materialNeeded = 5;
+    context.materialHeld = 0;
+    show(context);
+    ClearSent();
+    Tap({WndId::MagicWeapon, Wnd::kAction});
+    EXPECT_TRUE(WaitUntil([this] { return IsOpen({WndId::Prompt, CPromptWnd::kDontAsk}); }));
+    EXPECT_THAT(Sent(), IsEmpty()) << "no gold is spent unasked";
+    Tap({WndId::Prompt, CPromptWnd::kClose});
+
+    // At its top level a weapon says so, whatever else it would lack.
+    Tap({WndId::MagicWeaponUpgrade, Upgrade::kClose});
+    ASSERT_TRUE(WaitUntil([] { return !UpgradeWindow(); }));
+    ASSERT_TRUE(Turn(-150));
+    ASSERT_TRUE(EnterUpgradeMode(0));
+    const Uid top = WeaponUid(MagicWeapon(3, 5));
+    ASSERT_EQ(UpgradeWindow()->Weapon(), top);
+    context = {};
+    context.weaponUid = top;
+    context.silverCost = 1'000'000;
+    context.materialNeeded = 5;
+    show(context);
+    ClearSent();
+    Tap({WndId::MagicWeapon, Wnd::kAction});
+    EXPECT_TRUE(WaitForText("法宝已达最高等级"));
+    EXPECT_FALSE(Shows("材料不足"));
+    EXPECT_FALSE(Shows("银币不足"));
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(MagicWeapons, NineWeaponsOfAKindMakeTwoPagesThatSwipe)
@@ -450,6 +557,20 @@ TEST_F(MagicWeapons, TheServerAnswersWhatCannotBeUpgradedOrPaidFor)
     g_GlobalClient.SendDataToScene(UpgradeOf(WeaponUid(MagicWeapon(2, 3))));
     EXPECT_TRUE(WaitForText("元宝不足"));
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_HoldSilver), 100000);
+
+    // The answers that this server never gives have their messages too, and none of them counts as done.
+    ClearSent();
+    const std::pair<uint16_t, const char*> others[] = {
+        {MagicWeaponCode::BagFull, "背包已满"},
+        {MagicWeaponCode::Upgraded, "法宝升级成功"},
+        {MagicWeaponCode::NotEnoughMaterial, "材料不足"},
+    };
+    for (const auto& [code, text] : others) {
+        Push(MainId::Compose, ComposeMsg::Result, SMagicWeaponUpgradeResult{ComposeKind::MagicWeapon, code, spare});
+        EXPECT_TRUE(WaitForText(text)) << code;
+    }
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(Window()->SelectedWeapon(), WeaponUid(MagicWeapon(0, 2))) << "the worn one stays chosen";
 }
 
 TEST_F(MagicWeapons, MalformedOrStrayAnswersChangeNothing)

@@ -25,9 +25,12 @@ CYamenMsgDispatchSink g_YamenMsgDispatchSink;
 
 namespace {
 
-constexpr SWindowRoute kComposeRoutes[] = {
+constexpr SWindowRoute kComposeContextRoutes[] = {
     {ComposeMsg::Context, WndId::MagicWeaponUpgrade, MagicWeaponUpgradeEvent::Context},
     {ComposeMsg::Context, WndId::Strengthen, StrengthenEvent::Context},
+};
+
+constexpr SWindowRoute kComposeResultRoutes[] = {
     {ComposeMsg::Result, WndId::MagicWeapon, MagicWeaponEvent::UpgradeResult},
     {ComposeMsg::Result, WndId::Strengthen, StrengthenEvent::Result},
 };
@@ -81,7 +84,21 @@ void CChatMessageDispatchSink::OnRecv(Bytes message)
 
 void CComposeMsgDispatchSink::OnRecv(Bytes message)
 {
-    RouteToWindows(kComposeRoutes, message);
+    const uint8_t subId = SplitMessage(message).subId;
+    if (subId == ComposeMsg::Context)
+        OnComposeSence(message);
+    else if (subId == ComposeMsg::Result)
+        OnComposeResult(message);
+}
+
+void CComposeMsgDispatchSink::OnComposeSence(Bytes message)
+{
+    RouteToWindows(kComposeContextRoutes, message);
+}
+
+void CComposeMsgDispatchSink::OnComposeResult(Bytes message)
+{
+    RouteToWindows(kComposeResultRoutes, message);
 }
 
 void CAreaMsgDispatchSink::OnRecv(Bytes message)

@@ -24,6 +24,12 @@ public:
 class CComposeMsgDispatchSink final : public IMessageRootDispatchSink {
 public:
     void OnRecv(Bytes message) override;
+
+private:
+    /// What the next step of an item costs and gives, for the windows that show it.
+    static void OnComposeSence(Bytes message);
+    /// How a strengthening or an upgrade ended.
+    static void OnComposeResult(Bytes message);
 };
 
 class CAreaMsgDispatchSink final : public IMessageRootDispatchSink {

@@ -6,6 +6,7 @@
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
+#include "windows/city/BuildingUpWnd.h"
 #include "windows/city/ChatExpWnd.h"
 #include "windows/city/ChatFriendWnd.h"
 #include "windows/city/ChatPrivateWnd.h"
@@ -15,6 +16,7 @@
 #include "windows/city/ChatWnd.h"
 #include "windows/city/FAQWnd.h"
 #include "windows/city/InputNameWnd.h"
+#include "windows/city/MainCityWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/city/MoneyTreeWnd.h"
 #include "windows/city/OnHookWnd.h"
@@ -73,6 +75,15 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatExpWnd>(WndId::ChatExp),
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
+        WindowClass<CMainCityWnd>(WndId::MainCity),
+        WindowClass<CMainCityUpWnd>(WndId::MainCityUp),
+        WindowClass<CGunsmithUpWnd>(WndId::GunsmithUp),
+        WindowClass<CShopUpWnd>(WndId::ShopUp),
+        WindowClass<CArenaUpWnd>(WndId::ArenaUp),
+        WindowClass<CMoneyFactoryUpWnd>(WndId::MoneyFactoryUp),
+        WindowClass<CMarcketUpWnd>(WndId::MarcketUp),
+        WindowClass<CBankUpWnd>(WndId::BankUp),
+        WindowClass<CHouseUpWnd>(WndId::HouseUp),
         WindowClass<CWineHouseWnd>(WndId::WineHouse),
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),

@@ -120,7 +120,7 @@ void CPromptWnd::ShowNotPromptCheckBox(Deed onClick)
     addChild(box, 0, kDontAsk);
     m_dontAskState = RadioState::NotSelected;
     BindClick(kDontAsk, [this, onClick = std::move(onClick)] {
-        m_dontAskState = Find<XRadio>(kDontAsk)->GetRadioState();
+        OnConfirmPromptNotAlert();
         if (onClick)
             onClick();
     });
@@ -443,9 +443,20 @@ bool CPromptWnd::OnArmyOrdersPrice(Bytes payload)
 
 void CPromptWnd::OnMaterialPrice(int price)
 {
-    Ask(Format("是否确定花费%d元宝替换材料？"_gbk, price), [this] {
-        Tell(WndId::MagicWeaponUpgrade, MagicWeaponUpgradeEvent::Confirmed,
-             WndArg::Numbers(m_dontAskState, sizeof(int32_t)));
-    });
+    Ask(Format("是否确定花费%d元宝替换材料？"_gbk, price), {});
+    m_onConfirm = [this] { OnConfirmPromptGoldReplace(); };
     ShowNotPromptCheckBox();
+}
+
+void CPromptWnd::OnConfirmPromptNotAlert()
+{
+    if (const auto* box = TryFind<XRadio>(kDontAsk))
+        m_dontAskState = box->GetRadioState();
+}
+
+void CPromptWnd::OnConfirmPromptGoldReplace()
+{
+    Tell(WndId::MagicWeaponUpgrade, MagicWeaponUpgradeEvent::Confirmed,
+         WndArg::Numbers(m_dontAskState, sizeof(int32_t)));
+    RemoveWindow();
 }

@@ -36,6 +36,11 @@ public:
     void OnPromptTollGateMastleCheck(std::string_view text);
     void StopHook();
 
+    /// Keeps the state of the "do not ask again" box after each tap on it.
+    void OnConfirmPromptNotAlert();
+    /// Tells the magic weapon upgrade window to pay the missing material with gold, then closes.
+    void OnConfirmPromptGoldReplace();
+
 private:
     using Deed = std::function<void()>;
 

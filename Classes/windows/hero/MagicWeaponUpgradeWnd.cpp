@@ -43,21 +43,19 @@ const TiXmlElement* GoodsRow(int goodsId)
     return XmlTable("scp/goods.xml").GetNodeByProp("id", goodsId);
 }
 
-/// A price in red when the lord lacks it, else in yellow with a black outline; answers whether it is enough.
-bool ShowPrice(XLabel* label, int price, int held)
+/// A price in red when the lord lacks it, else in yellow with a black outline.
+void ShowPrice(XLabel* label, int price, int held)
 {
-    const bool enough = held >= price;
-    if (label) {
-        if (enough) {
-            label->SetOutline(1, kBlack);
-            label->SetFontColor(kYellow);
-        } else {
-            label->setStroke(false);
-            label->SetFontColor(kRed);
-        }
-        label->setGbkString(Format("%d", price));
+    if (!label)
+        return;
+    if (held >= price) {
+        label->SetOutline(1, kBlack);
+        label->SetFontColor(kYellow);
+    } else {
+        label->setStroke(false);
+        label->SetFontColor(kRed);
     }
-    return enough;
+    label->setGbkString(Format("%d", price));
 }
 
 engine::Ref<XViewbox> MakeBox(engine::Point centre)
@@ -147,6 +145,9 @@ void CMagicWeaponUpgradeWnd::SetMagicWeaponDetailInfo(Bytes bytes)
     m_materialNeeded = context->materialNeeded;
     m_materialHeld = context->materialHeld;
     m_goldCost = context->goldCost;
+    // Both come from this context even where the panel stops early, so that none of an earlier weapon's is left.
+    m_materialEnough = context->materialHeld >= context->materialNeeded;
+    m_silverEnough = LordProp(en_Creature_PropID_HoldSilver) >= context->silverCost;
 
     const IGoods* weapon = FindGoods(context->weaponUid);
     if (!weapon)
@@ -195,7 +196,6 @@ void CMagicWeaponUpgradeWnd::SetMagicWeaponDetailInfo(Bytes bytes)
         return;
     const std::string nextName = Format("%s %d级"_gbk, GbkAttribute(arms, "szName"), IntAttribute(arms, "level"));
 
-    m_materialEnough = context->materialHeld >= context->materialNeeded;
     if (auto* count = Find<XLabel>(kMaterialCount)) {
         if (const auto* name = Find<XLabel>(kMaterialName))
             count->setPosition({name->position().x + name->GetContentSize().width / 2, name->position().y});
@@ -212,7 +212,7 @@ void CMagicWeaponUpgradeWnd::SetMagicWeaponDetailInfo(Bytes bytes)
     SetText(kNextLevel, Format("下一级%s"_gbk, nextName), kGreen);
     SetVisible(kNextMark, true);
     SetVisible(kNextMark + 1, true);
-    m_silverEnough = ShowPrice(Find<XLabel>(kSilver), context->silverCost, LordProp(en_Creature_PropID_HoldSilver));
+    ShowPrice(Find<XLabel>(kSilver), context->silverCost, LordProp(en_Creature_PropID_HoldSilver));
 
     for (int i = 0; i < kShownProps; ++i) {
         const SPropInfo prop{IntAttribute(next, Format("PropID%d", i).c_str()),

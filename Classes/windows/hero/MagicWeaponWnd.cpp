@@ -810,10 +810,13 @@ int CMagicWeaponWnd::OnUpgradeResult(Bytes payload)
 
     const Uid uid = result->weaponUid;
     m_lastUpgraded = uid;
-    TellUpgradeWindow(uid);
+    // A result that comes after the player closed the upgrade window does not bring it back.
+    if (m_mode == kUpgradeModeOn) {
+        TellUpgradeWindow(uid);
+        AskUpgradeContext(uid);
+    }
     ShowArmsInfoInSoul(uid);
     m_selected = uid;
-    AskUpgradeContext(uid);
     const auto found = std::ranges::find(m_shown, uid);
     if (found == m_shown.end())
         return 1;

@@ -17,6 +17,8 @@
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XProgressbar.h"
 #include "ui/widgets/XScrollView.h"
+#include "windows/city/MainCityWnd.h"
+#include "windows/city/MenuWnd.h"
 #include "windows/city/MoneyTreeWnd.h"
 #include "wndevents/City.h"
 #include "world/Lord.h"
@@ -82,7 +84,7 @@ protected:
 
     static Wnd* Window() { return FindWnd<Wnd>(kWnd); }
 
-    /// Opens the window by its id, as the main city does, and waits for the costs.
+    /// Goes from the main menu to the main city and takes its money tree, and waits for the costs.
     Result Open()
     {
         if (auto entered = EnterCity(); !entered)
@@ -95,9 +97,11 @@ protected:
             });
             !gone)
             return gone << " (the welcome gift)";
+        Tap({WndId::Menu, CMenuWnd::kCityWall});
+        if (auto city = WaitUntil([this] { return IsOpen({WndId::MainCity, CMainCityWnd::kMoneyTree}); }); !city)
+            return city << " (the main city)";
         ClearSent();
-        OpenWnd(kWnd);
-        g_GlobalClient.ReorderWnd(WndId::ActorAttr);
+        Tap({WndId::MainCity, CMainCityWnd::kMoneyTree});
         return WaitUntil([this] { return Window() && Text(kShakeCost) == "10"; });
     }
 
@@ -241,6 +245,7 @@ TEST_F(MoneyTree, ShortGoldSendsNothingAndAShakeWithoutAnAnswerGivesTheWindowBac
     EXPECT_TRUE(Window()->IsEnabled());
     Tap({kWnd, Wnd::kClose});
     EXPECT_FALSE(Find(kWnd));
+    EXPECT_TRUE(IsOpen(WndId::MainCity)) << "the main city is where the tree was taken from";
 }
 
 TEST_F(MoneyTree, WateringTheTreeGrowsItPlaysTheKettleAndWaitsForTheCoolDown)

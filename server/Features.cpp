@@ -27,6 +27,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Tavern);
     FEATURE(GhostDraw);
     FEATURE(MagicWeapons);
+    FEATURE(MoneyTree);
     FEATURE(MainCity);
     FEATURE(Yamen);
     FEATURE(Vassals);

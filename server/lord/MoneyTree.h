@@ -1,8 +1,19 @@
 #pragma once
 
+#include "protocol/MoneyTree.h"
 #include "server/Lord.h"
 
+#include <set>
+#include <vector>
+
 namespace server {
+
+/// What a lord has done for the trees of its friends today, and who has watered its own tree; a `Lord::State`.
+struct MoneyTreeVisits {
+    std::set<int> friendsWatered;
+    std::vector<SBeWateredRecord> records; ///< the newest first
+    bool started = false;
+};
 
 /// Does nothing for a lord that has its tree.
 void PlantMoneyTree(Lord& lord, int level = 1);

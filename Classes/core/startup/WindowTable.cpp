@@ -20,6 +20,7 @@
 #include "windows/city/MainCityWnd.h"
 #include "windows/city/MasterWnd.h"
 #include "windows/city/MenuWnd.h"
+#include "windows/city/MoneyTreeWnd.h"
 #include "windows/city/OnHookWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/city/YamenWnd.h"
@@ -66,6 +67,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
+        WindowClass<CMoneyTreeWnd>(WndId::MoneyTree),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CFailmanWnd>(WndId::Failman),
         WindowClass<CAnimationWnd>(WndId::Animation),

@@ -27,6 +27,9 @@ void RegisterFeatures(Registry& on)
     FEATURE(Tavern);
     FEATURE(GhostDraw);
     FEATURE(MagicWeapons);
+    FEATURE(Levy);
+    FEATURE(BlackMarket);
+    FEATURE(ArmyOrders);
 }
 
 } // namespace server

@@ -12,7 +12,7 @@
 namespace {
 
 /// Windows that are not made without the player's lord and what it holds.
-const std::set<unsigned> kNeedTheLord = {WndId::Customs};
+const std::set<unsigned> kNeedTheLord = {WndId::Customs, WndId::CityLevyFailGover};
 
 class WindowTableTest : public testing::TestWithParam<std::pair<int, int>> {};
 

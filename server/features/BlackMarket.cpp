@@ -124,7 +124,6 @@ void Keep(Session& session)
         return;
     market.offer.reset();
     session.Report(ReportMsg::BMClearGoods);
-    SendStates(session);
 }
 
 void Sell(Session& session)

@@ -393,13 +393,17 @@ void CCityLevyFailGoverWnd::RefreshNextTitle()
                                        kNextAnswerTimes, kNextAttack,       kNextDefence};
     if (!next) {
         SetVisible({kGovernorPanel, kPromotion}, false);
-        if (auto* label = Find<XLabel>({kGovernorPanel, kNextTitle}))
+        if (auto* label = Find<XLabel>({kGovernorPanel, kNextTitle})) {
             label->setGbkString("已达当前最高官职"_gbk, kHighestTitleScale);
+            label->setScale(kHighestTitleScale);
+        }
         for (GovernorControl figure : figures)
             SetText({kGovernorPanel, figure}, "");
         return;
     }
     SetVisible({kGovernorPanel, kPromotion}, true);
+    if (auto* label = Find<XLabel>({kGovernorPanel, kNextTitle}))
+        label->setScale(1);
     SetText({kGovernorPanel, kNextTitle}, ToGbk(next->officialTitle));
     SetText({kGovernorPanel, kNextRepute}, NumberOrNone(next->needRepute));
     SetText({kGovernorPanel, kNextSalarySilver}, NumberOrNone(next->salarySilver));

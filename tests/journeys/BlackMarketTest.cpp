@@ -2,6 +2,7 @@
 #include "core/text/Format.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
+#include "protocol/Wire.h"
 #include "server/Lord.h"
 #include "server/lord/Goods.h"
 #include "tests/support/CityJourney.h"
@@ -176,6 +177,24 @@ TEST_F(BlackMarket, AFineItemIsSoldOnlyAfterAskingAndAFullBagStopsEverything)
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
+TEST_F(BlackMarket, GoodsAlreadyOnOfferShowAtOnce)
+{
+    ASSERT_TRUE(Open());
+    const auto held = std::ranges::find_if(GetLord().bag.slots, [](const auto& slot) { return slot.has_value(); });
+    ASSERT_NE(held, GetLord().bag.slots.end());
+    Buffer offer = Hex("0b 0b");
+    Append(offer, AsBytes((*held)->uid));
+    Append(offer, Hex("00000000"));
+    Push(offer);
+    EXPECT_FALSE(Window()->IsAnimating());
+    EXPECT_EQ(Window()->GoodsOnOffer(), (*held)->uid);
+    EXPECT_FALSE(Text({kMarket, Market::kGoodsName}).empty());
+    EXPECT_TRUE(Find<XButton>({kMarket, Market::kSell})->IsEnabled());
+    Push(Hex("0b 0c"));
+    EXPECT_EQ(Window()->GoodsOnOffer(), Market::kNoGoods);
+    EXPECT_EQ(Text({kMarket, Market::kGoodsName}), "");
+}
+
 TEST_F(BlackMarket, RecordsOfTheWrongLengthAreIgnored)
 {
     ASSERT_TRUE(Open());
@@ -275,6 +294,11 @@ TEST_F(ArmyOrders, OnlyThePriceQuotedForTheCountInTheBoxIsOffered)
     EXPECT_FALSE(IsOpen(WndId::Prompt));
     EXPECT_THAT(Requests(), Contains("14?1=21&2=4"));
     EXPECT_THAT(Requests(), Not(Contains(HasSubstr("81"))));
+    // The quote for four, then, is what is offered.
+    Push(Hex("0b 15  04000000 0e000000"));
+    EXPECT_EQ(Text({kOrders, Orders::kPrice}), "14");
+    Tap({kOrders, Orders::kBuy});
+    EXPECT_EQ(Text({WndId::Prompt, CPromptWnd::kText}), "是否确定花费14元宝购买4个军令？");
 }
 
 TEST_F(ArmyOrders, TheMaximumFillsInWhatTheGoldPaysFor)

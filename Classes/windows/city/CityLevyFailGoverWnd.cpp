@@ -174,7 +174,7 @@ int CCityLevyFailGoverWnd::OnEvent(unsigned event, const WndArg& arg)
 {
     switch (event) {
     case LevyEvent::ShowLevy:
-        ShowLevyTab(arg.Payload());
+        ShowLevyTab(arg.HasPayload() ? std::optional(arg.Payload()) : std::nullopt);
         break;
     case LevyEvent::ShowGovernor:
         if (auto* tabs = Find<XTapMenu>(kTabs))
@@ -209,15 +209,15 @@ void CCityLevyFailGoverWnd::OnSelectMenuButton(int tab)
     }
 }
 
-void CCityLevyFailGoverWnd::ShowLevyTab(Bytes record)
+void CCityLevyFailGoverWnd::ShowLevyTab(std::optional<Bytes> record)
 {
     SetVisible(kLevyPanel, true);
     SetVisible(kGovernorPanel, false);
-    if (!record.data())
+    if (!record)
         return;
     if (auto* tabs = Find<XTapMenu>(kTabs))
         tabs->SetHoldTapByTag(kLevyTab);
-    ShowLevyInfo(ReadLevyInfo(record));
+    ShowLevyInfo(ReadLevyInfo(*record));
     ShowDiscussion();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/XMainWnd.h"
 
 #include <cstdint>
+#include <optional>
 
 class IEvent;
 
@@ -84,7 +85,8 @@ private:
     void OnSelectMenuButton(int tab);
     void OnPropertyChanged(const IEvent& event);
 
-    void ShowLevyTab(Bytes record);
+    /// Without a record only the panel is shown.
+    void ShowLevyTab(std::optional<Bytes> record);
     void ShowGovernorTab();
     void ShowLevyInfo(const SLevyInfo& info);
     void ShowDiscussion();

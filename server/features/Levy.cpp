@@ -82,6 +82,8 @@ void Levy(Session& session)
                        left > kLevyCoolDownLimit ? ColdState::Blocking : ColdState::Running);
     session.Tell(Format("征收获得%d银币"_gbk, silver));
     session.Report(ReportMsg::LevyInfo, LevyInfo(lord));
+    // A server's window may send the levy from a link, which waits for an answer.
+    session.LiftOverlay();
 }
 
 void AskQuestion(Session& session)

@@ -166,6 +166,8 @@ TEST_F(BlackMarket, AFineItemIsSoldOnlyAfterAskingAndAFullBagStopsEverything)
     Tap({WndId::Prompt, CPromptWnd::kConfirm});
     EXPECT_THAT(Requests(), ElementsAre("40"));
     ASSERT_TRUE(WaitUntil([] { return Window()->GoodsOnOffer() == Market::kNoGoods; }));
+    // Closed again, the unlocked box keeps its unlocked look.
+    EXPECT_EQ(Look(3), std::pair(std::string("windows/blackmarket/blackmarket_close3.png"), kPlain));
 
     while (server::CountFreeSlots(GetLord()) > 0)
         ASSERT_TRUE(server::GiveGoods(GetLord(), server::GoodsId::Equipment(1, 1)));

@@ -138,7 +138,6 @@ void Sell(Session& session)
     market.offer.reset();
     session.Tell(Format("出售获得%d银币"_gbk, silver));
     session.Report(ReportMsg::BMClearGoods);
-    SendStates(session);
 }
 
 } // namespace

@@ -31,6 +31,9 @@ void RegisterFeatures(Registry& on)
     FEATURE(MainCity);
     FEATURE(Yamen);
     FEATURE(Vassals);
+    FEATURE(Levy);
+    FEATURE(BlackMarket);
+    FEATURE(ArmyOrders);
 }
 
 } // namespace server

@@ -22,6 +22,12 @@ struct SArmyOrdersPrice {
     int32_t count;
 };
 
+/// The answer to the question of what a number of army orders costs.
+struct SArmyOrderQuote {
+    int32_t count;
+    int32_t gold;
+};
+
 struct SSellGoods {
     uint64_t uid;
 };
@@ -29,4 +35,5 @@ struct SSellGoods {
 static_assert(sizeof(SCoolDownPrice) == 6);
 static_assert(sizeof(SSubjectPrice) == 8);
 static_assert(sizeof(SArmyOrdersPrice) == 8);
+static_assert(sizeof(SArmyOrderQuote) == 8);
 static_assert(sizeof(SSellGoods) == 8);

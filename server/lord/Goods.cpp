@@ -166,6 +166,11 @@ void PutNew(Lord& lord, GoodsPlace place, int goodsId, int number)
 
 } // namespace
 
+void SendLooseGoods(Lord& lord, const Goods& goods)
+{
+    SendGoods(lord, goods);
+}
+
 GoodsPlace::operator bool() const
 {
     return container && HasSlot(*container, slot) && At(*this).has_value();

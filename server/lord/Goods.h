@@ -49,6 +49,9 @@ void GrowBag(Lord& lord, int moreSlots);
 /// For a lord that has become a VIP.
 void GiveVipBag(Lord& lord);
 
+/// Makes the client know goods that lie in no container yet, as goods on offer do.
+void SendLooseGoods(Lord& lord, const Goods& goods);
+
 /// Sends the goods and their slots; the container may be another lord's.
 void SendContainer(Lord& viewer, const Container& container);
 

@@ -12,7 +12,8 @@
 namespace {
 
 /// Windows that are not made without the player's lord and what it holds.
-const std::set<unsigned> kNeedTheLord = {WndId::Customs, WndId::MoneyTree, WndId::MainCity, WndId::Master};
+const std::set<unsigned> kNeedTheLord = {WndId::Customs, WndId::MoneyTree, WndId::MainCity, WndId::Master,
+                                         WndId::CityLevyFailGover};
 
 class WindowTableTest : public testing::TestWithParam<std::pair<int, int>> {};
 

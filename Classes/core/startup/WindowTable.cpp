@@ -6,7 +6,9 @@
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
+#include "windows/city/BlackMarket.h"
 #include "windows/city/BuildingUpWnd.h"
+#include "windows/city/BuyArmyOrderWnd.h"
 #include "windows/city/ChatExpWnd.h"
 #include "windows/city/ChatFriendWnd.h"
 #include "windows/city/ChatPrivateWnd.h"
@@ -14,6 +16,7 @@
 #include "windows/city/ChatSetWnd.h"
 #include "windows/city/ChatSmallWnd.h"
 #include "windows/city/ChatWnd.h"
+#include "windows/city/CityLevyFailGoverWnd.h"
 #include "windows/city/FAQWnd.h"
 #include "windows/city/FailmanWnd.h"
 #include "windows/city/InputNameWnd.h"
@@ -65,6 +68,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CGhostShopWnd>(WndId::GhostShop),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
+        WindowClass<CBuyArmyOrderWnd>(WndId::BuyArmyOrder),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CMoneyTreeWnd>(WndId::MoneyTree),
@@ -93,12 +97,14 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatPrivateWnd>(WndId::ChatPrivate),
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
         WindowClass<CYamenWnd>(WndId::Yamen),
+        WindowClass<CCityLevyFailGoverWnd>(WndId::CityLevyFailGover),
         WindowClass<CRingWnd>(WndId::Ring),
         WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
         WindowClass<CFightResultWnd>(WndId::FightResult),
         WindowClass<CCustomsWnd>(WndId::Customs),
         WindowClass<CBattleNews>(WndId::BattleNews),
         WindowClass<CPowerPromoteWnd>(WndId::PowerPromote),
+        WindowClass<CBlackMarket>(WndId::BlackMarket),
         WindowClass<COnHookWnd>(WndId::OnHook),
         WindowClass<CMagicWeaponWnd>(WndId::MagicWeapon),
         WindowClass<CMagicWeaponUpgradeWnd>(WndId::MagicWeaponUpgrade),

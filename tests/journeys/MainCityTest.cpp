@@ -348,6 +348,8 @@ TEST_F(MainCity, TheCastleWaitsForABetterAreaAndTheOtherWindowsLeadOn)
     Tap({WndId::MainCityUp, CMainCityUpWnd::kLevy});
     EXPECT_THAT(Requests(), ElementsAre("14?1=3", "18"));
     EXPECT_FALSE(FindWnd(WndId::MainCityUp));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::CityLevyFailGover); }));
+    CloseWnd(WndId::CityLevyFailGover);
 
     struct Case {
         int building;

@@ -10,7 +10,7 @@ constexpr int kMasterBody = 3001;
 constexpr int32_t kMasterId = 9001;
 
 SSubordinateSenceContext General(int32_t id, int32_t body, int32_t level, int32_t title, std::string_view name,
-                            int32_t silver, int32_t seconds)
+                                 int32_t silver, int32_t seconds)
 {
     SSubordinateSenceContext general{};
     general.generalId = id;

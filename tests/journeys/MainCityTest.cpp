@@ -1,11 +1,15 @@
 #include "FloatMsgId.h"
 #include "IBuildingPart.h"
 #include "IColdTimePart.h"
+#include "SceneTag.h"
+#include "engine/Audio.h"
 #include "protocol/ActionData.h"
 #include "protocol/Buildings.h"
 #include "protocol/Vassals.h"
 #include "server/Lord.h"
 #include "server/lord/Buildings.h"
+#include "tests/driver/Commands.h"
+#include "tests/support/CampaignJourney.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
@@ -16,6 +20,8 @@
 #include "windows/common/PromptWnd.h"
 #include "wndevents/City.h"
 #include "world/Lord.h"
+
+#include <algorithm>
 
 using namespace ::testing;
 
@@ -112,6 +118,43 @@ TEST_F(MainCity, TheMenuOpensTheCityWithItsBuildingsQueuesAndPrison)
     EXPECT_FALSE(FindWnd<Wnd>(WndId::MainCity));
 }
 
+TEST_F(MainCity, EachBuildingOpensItsOwnUpgradeWindowOnThatBuilding)
+{
+    ASSERT_TRUE(EnterCity());
+    OpenFromMenu();
+    // The treasury's pictures stand to the right of its button's middle; the others' stand on it.
+    const auto* treasury = Find<XButton>({WndId::MainCity, en_BuildingID_Treasury});
+    ASSERT_TRUE(treasury && treasury->GetBitmapUp() && treasury->GetBitmapDown());
+    const engine::Point shifted = treasury->contentSize().center() + engine::Point{20, 0};
+    EXPECT_EQ(treasury->GetBitmapUp()->position(), shifted);
+    EXPECT_EQ(treasury->GetBitmapDown()->position(), shifted);
+    const auto* house = Find<XButton>({WndId::MainCity, en_BuildingID_FolkHouse1});
+    EXPECT_EQ(house->GetBitmapUp()->position(), house->contentSize().center());
+
+    struct Case {
+        int building;
+        unsigned window;
+    };
+    for (const Case& each :
+         {Case{en_BuildingID_MainCastle, WndId::MainCityUp}, Case{en_BuildingID_FolkHouse1, WndId::HouseUp},
+          Case{en_BuildingID_Treasury, WndId::BankUp}, Case{en_BuildingID_XC, WndId::ArenaUp},
+          Case{en_BuildingID_Shop, WndId::ShopUp}, Case{en_BuildingID_JunJiChu, WndId::GunsmithUp},
+          Case{en_BuildingID_Mark, WndId::MarcketUp}, Case{en_BuildingID_MoneyFactory, WndId::MoneyFactoryUp},
+          Case{en_BuildingID_FolkHouse2, WndId::HouseUp}, Case{en_BuildingID_FolkHouse3, WndId::HouseUp}}) {
+        const server::Building& building = GetLord().buildings.at(each.building);
+        ClearSent();
+        Tap({WndId::MainCity, each.building});
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto* window = FindWnd<CBuildingUpWnd>(each.window);
+            return window && window->GetBuilding() == building.uid;
+        })) << each.building;
+        EXPECT_THAT(Requests(), ElementsAre("5?1=" + std::to_string(building.context.dbId))) << each.building;
+        EXPECT_EQ(Text({static_cast<int>(each.window), CBuildingUpWnd::kLevel}), std::to_string(building.context.level))
+            << each.building;
+        CloseWnd(each.window);
+    }
+}
+
 TEST_F(MainCity, AnUpgradeTakesSilverRaisesTheLevelAndKeepsAQueueBusy)
 {
     ASSERT_TRUE(EnterCity());
@@ -138,6 +181,10 @@ TEST_F(MainCity, AnUpgradeTakesSilverRaisesTheLevelAndKeepsAQueueBusy)
         command.push_back(static_cast<uint8_t>(market.uid >> (8 * byte)));
     EXPECT_THAT(Sent(), ElementsAre(command));
     ASSERT_TRUE(WaitUntil([&] { return Text({WndId::MarcketUp, CBuildingUpWnd::kLevel}) == "51"; }));
+    // The new level is greeted with the level-up animation and its sound.
+    EXPECT_THAT(engine::audio().lastEffect(), EndsWith("levelup.wav"));
+    const XWindow* animation = FindWnd(WndId::Animation);
+    EXPECT_TRUE(animation && !animation->children().empty());
     EXPECT_EQ(LordProp(en_Creature_PropID_HoldSilver), silver - 51000);
     EXPECT_TRUE(WaitUntil([this] { return Text({WndId::MarcketUp, CBuildingUpWnd::kPrice}) == "52000"; }));
 
@@ -399,6 +446,14 @@ TEST_F(MainCity, ThePriceTellsWhetherTheSilverIsThereAndTheMintShowsItsRate)
     EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kPrice}), std::to_string(silver));
     Push(Hex("0b 02 01 02 03"));
     EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kEffect}), "1.50%");
+
+    // Told a building by its database id, the window shows that building, and nothing for an id the lord lacks.
+    const server::Building& market = GetLord().buildings.at(en_BuildingID_Mark);
+    NotifyWnd(WndId::MoneyFactoryUp, BuildingUpgradeEvent::SetBuildingByDbId, WndArg::Numbers(market.context.dbId));
+    EXPECT_EQ(FindWnd<CBuildingUpWnd>(WndId::MoneyFactoryUp)->GetBuilding(), market.uid);
+    EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kLevel}), std::to_string(market.context.level));
+    NotifyWnd(WndId::MoneyFactoryUp, BuildingUpgradeEvent::SetBuildingByDbId, WndArg::Numbers(-5));
+    EXPECT_EQ(FindWnd<CBuildingUpWnd>(WndId::MoneyFactoryUp)->GetBuilding(), ~Uid{0});
     Tap({WndId::MoneyFactoryUp, CMoneyFactoryUpWnd::kExit});
 
     // The training ground marks the price green, not yellow.
@@ -409,6 +464,23 @@ TEST_F(MainCity, ThePriceTellsWhetherTheSilverIsThereAndTheMintShowsItsRate)
     Push(MainId::Report, ReportMsg::UpGradeBuildingPriceAndCD,
          condition(ground, LordProp(en_Creature_PropID_HoldSilver) + 1, 0));
     EXPECT_EQ(ColorOf({WndId::ArenaUp, CBuildingUpWnd::kPrice}), kRed);
+}
+
+/// The main city opened by a script over the expedition map, which has no menu of its own.
+class MainCityOverExpedition : public CampaignJourney {};
+
+TEST_F(MainCityOverExpedition, ItsExitLeadsBackToTheCity)
+{
+    ASSERT_TRUE(EnterExpedition());
+    EXPECT_THAT(RunCommand(GetPlayer(), "lua return A_CreateWnd(" + std::to_string(WndId::MainCity) + ")"),
+                HasSubstr(R"("value":"1")"));
+    ASSERT_TRUE(WaitUntil([] { return FindWnd<Wnd>(WndId::MainCity); }));
+
+    // It asks the server for the way home in place of closing, and the city comes back.
+    ClearSent();
+    Tap({WndId::MainCity, Wnd::kExit});
+    EXPECT_TRUE(WaitUntil([this] { return std::ranges::count(Requests(), std::string("36")) > 0; }));
+    EXPECT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
 }
 
 TEST(MainCastleUpgrade, EachAreaHasItsLordLevel)

@@ -8,6 +8,7 @@
 #include "protocol/Vassals.h"
 #include "server/Lord.h"
 #include "server/lord/Buildings.h"
+#include "server/lord/Vassals.h"
 #include "tests/driver/Commands.h"
 #include "tests/support/CampaignJourney.h"
 #include "tests/support/CityJourney.h"
@@ -15,6 +16,7 @@
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "windows/city/BuildingUpWnd.h"
+#include "windows/city/FailmanWnd.h"
 #include "windows/city/MainCityWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
@@ -151,6 +153,7 @@ TEST_F(MainCity, EachBuildingOpensItsOwnUpgradeWindowOnThatBuilding)
         EXPECT_THAT(Requests(), ElementsAre("5?1=" + std::to_string(building.context.dbId))) << each.building;
         EXPECT_EQ(Text({static_cast<int>(each.window), CBuildingUpWnd::kLevel}), std::to_string(building.context.level))
             << each.building;
+        Look("maincity-up" + std::to_string(each.window));
         CloseWnd(each.window);
     }
 }
@@ -299,6 +302,7 @@ TEST_F(MainCity, ThePrisonOpensWhenTheCastleReachesLevelThirty)
     }));
     OpenFromMenu();
     EXPECT_FALSE(Window().IsPrisonOpen());
+    Look("maincity-prison-locked");
     EXPECT_TRUE(IsOpen({WndId::MainCity, Wnd::kPrisonLock}));
     EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kMaster}));
     Tap({WndId::MainCity, Wnd::kPrisonLock});
@@ -357,6 +361,35 @@ TEST_F(MainCity, ThePrisonListsTheGeneralsAndEachCellOpensTheOneItNames)
     EXPECT_EQ(NotifyWnd(WndId::MainCity, MainCityEvent::Master, WndArg(Bytes(odd))), 0);
     EXPECT_EQ(NotifyWnd(WndId::MainCity, MainCityEvent::Vassals, WndArg(Bytes(odd, 56))), 0);
     EXPECT_EQ(Window().GetPrisonMode(), Wnd::PrisonMode::Master);
+}
+
+TEST_F(MainCity, ACellOpensTheGeneralItNamesAlsoAfterAnEmptyRecord)
+{
+    ASSERT_TRUE(EnterCity());
+    // The general of the first cell was let go; the server still sends its empty record first.
+    server::VassalageOf(GetLord(), false).cells[0].generalId = server::kNoFailGeneral;
+    OpenFromMenu();
+    ASSERT_TRUE(WaitUntil([this] { return Text(Cell(0)) == "苏子瑜"; }));
+    EXPECT_EQ(Text(Cell(1)), "牢房二");
+
+    Tap({WndId::MainCity, Wnd::kFirstCell});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::Failman, CFailmanWnd::kGeneral}); }));
+    EXPECT_EQ(Text({WndId::Failman, CFailmanWnd::kGeneral, CFailmanWnd::kName}), "苏子瑜");
+    EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kMaster})) << "a lord with generals has no master";
+}
+
+TEST_F(MainCity, AVassalsPrisonShowsItsMasterWhoseButtonOpensTheMastersWindow)
+{
+    ASSERT_TRUE(EnterCity());
+    server::VassalageOf(GetLord(), true);
+    OpenFromMenu();
+    ASSERT_TRUE(WaitUntil([this] {
+        return Text({WndId::MainCity, Wnd::kMaster, Wnd::kPrisonCaption}) == "主人·萧怀远";
+    }));
+    Look("maincity-master");
+    EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kFirstCell}));
+    Tap({WndId::MainCity, Wnd::kMaster});
+    EXPECT_TRUE(WaitUntil([this] { return IsOpen(WndId::Master); }));
 }
 
 TEST_F(MainCity, AChangeOfMapWhileTheCityIsOpenBreaksNothing)

@@ -289,6 +289,7 @@ TEST_F(MainCity, ABuildingThatIsPulledDownLeavesItsLockWhichSaysWhenItOpens)
     EXPECT_FALSE(IsOpen({WndId::MainCity, en_BuildingID_Mark}));
 
     Tap(lock);
+    Look("maincity-locked-market");
     EXPECT_TRUE(WaitForText("主城等级15级解锁市场"));
 }
 

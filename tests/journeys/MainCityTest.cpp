@@ -431,6 +431,15 @@ TEST_F(MainCity, TheCastleWaitsForABetterAreaAndTheOtherWindowsLeadOn)
     EXPECT_FALSE(FindWnd(WndId::MainCityUp));
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::CityLevyFailGover); }));
     CloseWnd(WndId::CityLevyFailGover);
+    // The government button asks only for the discussion.
+    Tap({WndId::MainCity, en_BuildingID_MainCastle});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::MainCityUp); }));
+    ClearSent();
+    Tap({WndId::MainCityUp, CMainCityUpWnd::kGovernor});
+    EXPECT_THAT(Requests(), ElementsAre("18"));
+    EXPECT_FALSE(FindWnd(WndId::MainCityUp));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::CityLevyFailGover); }));
+    CloseWnd(WndId::CityLevyFailGover);
 
     struct Case {
         int building;

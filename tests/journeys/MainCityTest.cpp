@@ -1,21 +1,29 @@
 #include "FloatMsgId.h"
 #include "IBuildingPart.h"
 #include "IColdTimePart.h"
+#include "SceneTag.h"
+#include "engine/Audio.h"
 #include "protocol/ActionData.h"
 #include "protocol/Buildings.h"
 #include "protocol/Vassals.h"
 #include "server/Lord.h"
 #include "server/lord/Buildings.h"
+#include "server/lord/Vassals.h"
+#include "tests/driver/Commands.h"
+#include "tests/support/CampaignJourney.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "windows/city/BuildingUpWnd.h"
+#include "windows/city/FailmanWnd.h"
 #include "windows/city/MainCityWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "wndevents/City.h"
 #include "world/Lord.h"
+
+#include <algorithm>
 
 using namespace ::testing;
 
@@ -112,6 +120,44 @@ TEST_F(MainCity, TheMenuOpensTheCityWithItsBuildingsQueuesAndPrison)
     EXPECT_FALSE(FindWnd<Wnd>(WndId::MainCity));
 }
 
+TEST_F(MainCity, EachBuildingOpensItsOwnUpgradeWindowOnThatBuilding)
+{
+    ASSERT_TRUE(EnterCity());
+    OpenFromMenu();
+    // The treasury's pictures stand to the right of its button's middle; the others' stand on it.
+    const auto* treasury = Find<XButton>({WndId::MainCity, en_BuildingID_Treasury});
+    ASSERT_TRUE(treasury && treasury->GetBitmapUp() && treasury->GetBitmapDown());
+    const engine::Point shifted = treasury->contentSize().center() + engine::Point{20, 0};
+    EXPECT_EQ(treasury->GetBitmapUp()->position(), shifted);
+    EXPECT_EQ(treasury->GetBitmapDown()->position(), shifted);
+    const auto* house = Find<XButton>({WndId::MainCity, en_BuildingID_FolkHouse1});
+    EXPECT_EQ(house->GetBitmapUp()->position(), house->contentSize().center());
+
+    struct Case {
+        int building;
+        unsigned window;
+    };
+    for (const Case& each :
+         {Case{en_BuildingID_MainCastle, WndId::MainCityUp}, Case{en_BuildingID_FolkHouse1, WndId::HouseUp},
+          Case{en_BuildingID_Treasury, WndId::BankUp}, Case{en_BuildingID_XC, WndId::ArenaUp},
+          Case{en_BuildingID_Shop, WndId::ShopUp}, Case{en_BuildingID_JunJiChu, WndId::GunsmithUp},
+          Case{en_BuildingID_Mark, WndId::MarcketUp}, Case{en_BuildingID_MoneyFactory, WndId::MoneyFactoryUp},
+          Case{en_BuildingID_FolkHouse2, WndId::HouseUp}, Case{en_BuildingID_FolkHouse3, WndId::HouseUp}}) {
+        const server::Building& building = GetLord().buildings.at(each.building);
+        ClearSent();
+        Tap({WndId::MainCity, each.building});
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto* window = FindWnd<CBuildingUpWnd>(each.window);
+            return window && window->GetBuilding() == building.uid;
+        })) << each.building;
+        EXPECT_THAT(Requests(), ElementsAre("5?1=" + std::to_string(building.context.dbId))) << each.building;
+        EXPECT_EQ(Text({static_cast<int>(each.window), CBuildingUpWnd::kLevel}), std::to_string(building.context.level))
+            << each.building;
+        Look("maincity-up" + std::to_string(each.window));
+        CloseWnd(each.window);
+    }
+}
+
 TEST_F(MainCity, AnUpgradeTakesSilverRaisesTheLevelAndKeepsAQueueBusy)
 {
     ASSERT_TRUE(EnterCity());
@@ -138,6 +184,10 @@ TEST_F(MainCity, AnUpgradeTakesSilverRaisesTheLevelAndKeepsAQueueBusy)
         command.push_back(static_cast<uint8_t>(market.uid >> (8 * byte)));
     EXPECT_THAT(Sent(), ElementsAre(command));
     ASSERT_TRUE(WaitUntil([&] { return Text({WndId::MarcketUp, CBuildingUpWnd::kLevel}) == "51"; }));
+    // The new level is greeted with the level-up animation and its sound.
+    EXPECT_THAT(engine::audio().lastEffect(), EndsWith("levelup.wav"));
+    const XWindow* animation = FindWnd(WndId::Animation);
+    EXPECT_TRUE(animation && !animation->children().empty());
     EXPECT_EQ(LordProp(en_Creature_PropID_HoldSilver), silver - 51000);
     EXPECT_TRUE(WaitUntil([this] { return Text({WndId::MarcketUp, CBuildingUpWnd::kPrice}) == "52000"; }));
 
@@ -239,6 +289,7 @@ TEST_F(MainCity, ABuildingThatIsPulledDownLeavesItsLockWhichSaysWhenItOpens)
     EXPECT_FALSE(IsOpen({WndId::MainCity, en_BuildingID_Mark}));
 
     Tap(lock);
+    Look("maincity-locked-market");
     EXPECT_TRUE(WaitForText("主城等级15级解锁市场"));
 }
 
@@ -252,6 +303,7 @@ TEST_F(MainCity, ThePrisonOpensWhenTheCastleReachesLevelThirty)
     }));
     OpenFromMenu();
     EXPECT_FALSE(Window().IsPrisonOpen());
+    Look("maincity-prison-locked");
     EXPECT_TRUE(IsOpen({WndId::MainCity, Wnd::kPrisonLock}));
     EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kMaster}));
     Tap({WndId::MainCity, Wnd::kPrisonLock});
@@ -312,6 +364,35 @@ TEST_F(MainCity, ThePrisonListsTheGeneralsAndEachCellOpensTheOneItNames)
     EXPECT_EQ(Window().GetPrisonMode(), Wnd::PrisonMode::Master);
 }
 
+TEST_F(MainCity, ACellOpensTheGeneralItNamesAlsoAfterAnEmptyRecord)
+{
+    ASSERT_TRUE(EnterCity());
+    // The general of the first cell was let go; the server still sends its empty record first.
+    server::VassalageOf(GetLord(), false).cells[0].generalId = server::kNoFailGeneral;
+    OpenFromMenu();
+    ASSERT_TRUE(WaitUntil([this] { return Text(Cell(0)) == "苏子瑜"; }));
+    EXPECT_EQ(Text(Cell(1)), "牢房二");
+
+    Tap({WndId::MainCity, Wnd::kFirstCell});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::Failman, CFailmanWnd::kGeneral}); }));
+    EXPECT_EQ(Text({WndId::Failman, CFailmanWnd::kGeneral, CFailmanWnd::kName}), "苏子瑜");
+    EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kMaster})) << "a lord with generals has no master";
+}
+
+TEST_F(MainCity, AVassalsPrisonShowsItsMasterWhoseButtonOpensTheMastersWindow)
+{
+    ASSERT_TRUE(EnterCity());
+    server::VassalageOf(GetLord(), true);
+    OpenFromMenu();
+    ASSERT_TRUE(WaitUntil([this] {
+        return Text({WndId::MainCity, Wnd::kMaster, Wnd::kPrisonCaption}) == "主人·萧怀远";
+    }));
+    Look("maincity-master");
+    EXPECT_FALSE(IsOpen({WndId::MainCity, Wnd::kFirstCell}));
+    Tap({WndId::MainCity, Wnd::kMaster});
+    EXPECT_TRUE(WaitUntil([this] { return IsOpen(WndId::Master); }));
+}
+
 TEST_F(MainCity, AChangeOfMapWhileTheCityIsOpenBreaksNothing)
 {
     ASSERT_TRUE(EnterCity());
@@ -347,6 +428,15 @@ TEST_F(MainCity, TheCastleWaitsForABetterAreaAndTheOtherWindowsLeadOn)
     ClearSent();
     Tap({WndId::MainCityUp, CMainCityUpWnd::kLevy});
     EXPECT_THAT(Requests(), ElementsAre("14?1=3", "18"));
+    EXPECT_FALSE(FindWnd(WndId::MainCityUp));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::CityLevyFailGover); }));
+    CloseWnd(WndId::CityLevyFailGover);
+    // The government button asks only for the discussion.
+    Tap({WndId::MainCity, en_BuildingID_MainCastle});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::MainCityUp); }));
+    ClearSent();
+    Tap({WndId::MainCityUp, CMainCityUpWnd::kGovernor});
+    EXPECT_THAT(Requests(), ElementsAre("18"));
     EXPECT_FALSE(FindWnd(WndId::MainCityUp));
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::CityLevyFailGover); }));
     CloseWnd(WndId::CityLevyFailGover);
@@ -399,6 +489,14 @@ TEST_F(MainCity, ThePriceTellsWhetherTheSilverIsThereAndTheMintShowsItsRate)
     EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kPrice}), std::to_string(silver));
     Push(Hex("0b 02 01 02 03"));
     EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kEffect}), "1.50%");
+
+    // Told a building by its database id, the window shows that building, and nothing for an id the lord lacks.
+    const server::Building& market = GetLord().buildings.at(en_BuildingID_Mark);
+    NotifyWnd(WndId::MoneyFactoryUp, BuildingUpgradeEvent::SetBuildingByDbId, WndArg::Numbers(market.context.dbId));
+    EXPECT_EQ(FindWnd<CBuildingUpWnd>(WndId::MoneyFactoryUp)->GetBuilding(), market.uid);
+    EXPECT_EQ(Text({WndId::MoneyFactoryUp, CBuildingUpWnd::kLevel}), std::to_string(market.context.level));
+    NotifyWnd(WndId::MoneyFactoryUp, BuildingUpgradeEvent::SetBuildingByDbId, WndArg::Numbers(-5));
+    EXPECT_EQ(FindWnd<CBuildingUpWnd>(WndId::MoneyFactoryUp)->GetBuilding(), ~Uid{0});
     Tap({WndId::MoneyFactoryUp, CMoneyFactoryUpWnd::kExit});
 
     // The training ground marks the price green, not yellow.
@@ -409,6 +507,23 @@ TEST_F(MainCity, ThePriceTellsWhetherTheSilverIsThereAndTheMintShowsItsRate)
     Push(MainId::Report, ReportMsg::UpGradeBuildingPriceAndCD,
          condition(ground, LordProp(en_Creature_PropID_HoldSilver) + 1, 0));
     EXPECT_EQ(ColorOf({WndId::ArenaUp, CBuildingUpWnd::kPrice}), kRed);
+}
+
+/// The main city opened by a script over the expedition map, which has no menu of its own.
+class MainCityOverExpedition : public CampaignJourney {};
+
+TEST_F(MainCityOverExpedition, ItsExitLeadsBackToTheCity)
+{
+    ASSERT_TRUE(EnterExpedition());
+    EXPECT_THAT(RunCommand(GetPlayer(), "lua return A_CreateWnd(" + std::to_string(WndId::MainCity) + ")"),
+                HasSubstr(R"("value":"1")"));
+    ASSERT_TRUE(WaitUntil([] { return FindWnd<Wnd>(WndId::MainCity); }));
+
+    // It asks the server for the way home in place of closing, and the city comes back.
+    ClearSent();
+    Tap({WndId::MainCity, Wnd::kExit});
+    EXPECT_TRUE(WaitUntil([this] { return std::ranges::count(Requests(), std::string("36")) > 0; }));
+    EXPECT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
 }
 
 TEST(MainCastleUpgrade, EachAreaHasItsLordLevel)

@@ -42,7 +42,6 @@ bool CMasterWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXm
     if (!built || !coolDowns)
         return false;
     coolDowns->Subscibe(en_ColdID_AppealToMaster, this);
-    coolDowns->UpdateObserver(en_ColdID_AppealToMaster);
     SendRequest(Request::AskMasterOrVassals);
     return true;
 }

@@ -90,6 +90,7 @@ TEST_F(Vassals, AVassalSeesItsMasterAppealsAndBuysItselfFree)
     ClearSent();
     Tap({kMaster, CMasterWnd::kAppeal});
     EXPECT_THAT(Requests(), ElementsAre("124"));
+    EXPECT_TRUE(Shows("求救信已发出"));
     ASSERT_TRUE(WaitUntil([] { return LordPart<IColdTimePart>()->GetColdInfo(en_ColdID_AppealToMaster); }));
     Wait(1.5);
     EXPECT_THAT(Text({kMaster, CMasterWnd::kAppeal}), MatchesRegex("09:5[0-9]"));

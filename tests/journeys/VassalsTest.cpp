@@ -7,7 +7,9 @@
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "windows/city/FailmanWnd.h"
+#include "windows/city/MainCityWnd.h"
 #include "windows/city/MasterWnd.h"
+#include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "wndevents/City.h"
 #include "world/Lord.h"
@@ -26,30 +28,48 @@ TagPath General(int control)
     return {kFailman, CFailmanWnd::kGeneral, control};
 }
 
-/// The main city opens these windows; the journeys open them as it does.
+/// The prison of the main city opens these windows: its master button while the lord serves a master, a cell's
+/// button for the general held there. The journeys go there from the menu, as a player does.
 class Vassals : public CityJourney {
 protected:
     static CMasterWnd* Master() { return FindWnd<CMasterWnd>(kMaster); }
     static CFailmanWnd* Failman() { return FindWnd<CFailmanWnd>(kFailman); }
+    static CMainCityWnd* MainCity() { return FindWnd<CMainCityWnd>(WndId::MainCity); }
+
+    Result OpenMainCity(CMainCityWnd::PrisonMode mode)
+    {
+        if (!MainCity())
+            Tap({WndId::Menu, CMenuWnd::kCityWall});
+        return WaitUntil([mode] { return MainCity() && MainCity()->GetPrisonMode() == mode; })
+               << " (the main city with its prison)";
+    }
 
     Result OpenMaster()
     {
         server::VassalageOf(GetLord(), true);
+        if (auto city = OpenMainCity(CMainCityWnd::PrisonMode::Master); !city)
+            return city;
         ClearSent();
-        if (!OpenWnd(kMaster))
-            return AssertionFailure() << "window 135 was not made";
+        Tap({WndId::MainCity, CMainCityWnd::kMaster});
         return WaitUntil([this] { return Text({kMaster, CMasterWnd::kName}) == "萧怀远"; }) << " (the master)";
     }
 
-    Result OpenFailman(int cell)
+    /// Taps the cell (0 to 2) that shows the name and waits for the general's window to show that name.
+    Result OpenFailman(int cell, std::string_view name)
     {
+        if (auto city = OpenMainCity(CMainCityWnd::PrisonMode::Vassals); !city)
+            return city;
+        const TagPath button{WndId::MainCity, CMainCityWnd::kFirstCell + cell};
+        const TagPath caption{WndId::MainCity, CMainCityWnd::kFirstCell + cell, CMainCityWnd::kPrisonCaption};
+        if (auto named = WaitUntil([&] { return Text(caption) == name; }); !named)
+            return named << " (the cell's caption)";
         ClearSent();
-        auto* window = OpenWnd<CFailmanWnd>(kFailman);
-        if (!window)
-            return AssertionFailure() << "window 132 was not made";
-        window->SetWndTag(cell);
-        return WaitUntil([this] { return IsOpen({kFailman, CFailmanWnd::kGeneral}); }) << " (the general)";
+        Tap(button);
+        return WaitUntil([this, name] { return Failman() && Text(General(CFailmanWnd::kName)) == name; })
+               << " (the general)";
     }
+
+    size_t Figures(const TagPath& holder) const { return Find(holder)->children().size(); }
 };
 
 TEST_F(Vassals, AVassalSeesItsMasterAppealsAndBuysItselfFree)
@@ -70,6 +90,7 @@ TEST_F(Vassals, AVassalSeesItsMasterAppealsAndBuysItselfFree)
     ClearSent();
     Tap({kMaster, CMasterWnd::kAppeal});
     EXPECT_THAT(Requests(), ElementsAre("124"));
+    EXPECT_TRUE(Shows("求救信已发出"));
     ASSERT_TRUE(WaitUntil([] { return LordPart<IColdTimePart>()->GetColdInfo(en_ColdID_AppealToMaster); }));
     Wait(1.5);
     EXPECT_THAT(Text({kMaster, CMasterWnd::kAppeal}), MatchesRegex("09:5[0-9]"));
@@ -91,7 +112,9 @@ TEST_F(Vassals, AVassalSeesItsMasterAppealsAndBuysItselfFree)
     EXPECT_FALSE(IsOpen(kMaster));
     EXPECT_TRUE(WaitUntil([gold] { return LordProp(en_Creature_PropID_HoldGold) == gold - 100; }));
 
-    // Freed, the lord has no master: the window shows the empty record and buying off does nothing.
+    // Freed, the lord has no master and the prison offers no master button; opened by its id, the window shows the
+    // empty record and buying off does nothing.
+    ASSERT_TRUE(WaitUntil([this] { return !IsOpen({WndId::MainCity, CMainCityWnd::kMaster}); }));
     ClearSent();
     ASSERT_TRUE(OpenWnd(kMaster));
     ASSERT_TRUE(WaitUntil([this] { return Text({kMaster, CMasterWnd::kCollected}) == "(暂未收取)"; }));
@@ -101,6 +124,10 @@ TEST_F(Vassals, AVassalSeesItsMasterAppealsAndBuysItselfFree)
     Tap({kMaster, CMasterWnd::kRevolt});
     EXPECT_THAT(Requests(), ElementsAre("83", "123"));
     EXPECT_TRUE(WaitForText("主公并无主人"));
+
+    // A change of map frees the lord and its cool-downs while the window still counts down.
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_FALSE(IsOpen(kMaster));
 }
 
 TEST_F(Vassals, OddMasterRecordsAreIgnoredAndAFigureReplacesTheLast)
@@ -128,10 +155,11 @@ TEST_F(Vassals, OddMasterRecordsAreIgnoredAndAFigureReplacesTheLast)
 TEST_F(Vassals, AMasterCollectsFromAndReleasesTheGeneralOfACell)
 {
     ASSERT_TRUE(EnterCity());
-    ASSERT_TRUE(OpenFailman(1));
+    ASSERT_TRUE(OpenFailman(1, "苏子瑜"));
     EXPECT_THAT(Requests(), ElementsAre("83"));
-    ASSERT_TRUE(WaitUntil([this] { return Text(General(CFailmanWnd::kName)) == "苏子瑜"; }));
+    EXPECT_EQ(Failman()->Cell(), 1);
     EXPECT_FALSE(IsOpen({kFailman, CFailmanWnd::kOther}));
+    const size_t figures = Figures(General(CFailmanWnd::kFigure));
     EXPECT_EQ(Text(General(CFailmanWnd::kValue)), "48");
     EXPECT_EQ(Text(General(CFailmanWnd::kTitle)), "县令");
     EXPECT_EQ(Text(General(CFailmanWnd::kSilver)), "650");
@@ -146,6 +174,9 @@ TEST_F(Vassals, AMasterCollectsFromAndReleasesTheGeneralOfACell)
     EXPECT_THAT(Requests(), ElementsAre("85?1=9003"));
     EXPECT_TRUE(Shows("收缴成功，获得650银币！"));
     EXPECT_TRUE(WaitUntil([silver] { return LordProp(en_Creature_PropID_HoldSilver) == silver + 650; }));
+    // The server's new record is drawn over the last: one figure still.
+    ASSERT_TRUE(WaitUntil([this] { return Failman()->General().silver == 0; }));
+    EXPECT_EQ(Figures(General(CFailmanWnd::kFigure)), figures);
 
     Tap(General(CFailmanWnd::kRelease));
     ASSERT_TRUE(IsOpen(WndId::Prompt));
@@ -155,6 +186,27 @@ TEST_F(Vassals, AMasterCollectsFromAndReleasesTheGeneralOfACell)
     EXPECT_THAT(Requests(), ElementsAre("84?1=9003"));
     EXPECT_FALSE(IsOpen(kFailman));
     ASSERT_TRUE(WaitForText("苏子瑜已被释放"));
+}
+
+TEST_F(Vassals, ACellOpensTheGeneralItNamesWhenAnEarlierCellIsEmpty)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(OpenFailman(0, "林婉儿"));
+    EXPECT_EQ(Failman()->Cell(), 0);
+    Tap(General(CFailmanWnd::kRelease));
+    ASSERT_TRUE(IsOpen(WndId::Prompt));
+    Tap(kConfirm);
+    ASSERT_TRUE(WaitForText("林婉儿已被释放"));
+    EXPECT_FALSE(IsOpen(kFailman));
+
+    // The first record of the report is empty now: the first cell names the general of the second, and opens it.
+    ASSERT_TRUE(OpenFailman(0, "苏子瑜"));
+    EXPECT_EQ(Failman()->Cell(), 1);
+    EXPECT_EQ(Failman()->General().generalId, 9003);
+    Look("failman-second");
+
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_FALSE(IsOpen(kFailman));
 }
 
 TEST_F(Vassals, ACellWhoseRecordIsMissingShowsTheEmptyRecordAndClosesAtTheFirstTick)

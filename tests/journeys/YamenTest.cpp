@@ -1,4 +1,6 @@
 #include "protocol/Yamen.h"
+#include "engine/Label.h"
+#include "engine/TileMap.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "server/Lord.h"
@@ -9,6 +11,7 @@
 #include "windows/common/PromptWnd.h"
 #include "world/Lord.h"
 #include "world/city/ArrestedShowMgr.h"
+#include "world/city/MapTiles.h"
 
 using namespace ::testing;
 
@@ -32,6 +35,8 @@ TagPath CardPart(int card, int part)
 
 /// The practice server's board: the lord itself while it is wanted, then 26 outlaws, the first "赵无极".
 constexpr int kFirstOutlaw = 8001;
+/// A tile of the street below the cages of the prison.
+constexpr tagPOINTS kBesideThePrison{34, 14};
 
 class Yamen : public CityJourney {
 protected:
@@ -61,6 +66,17 @@ protected:
         for (const auto& [index, record] : Window()->Records())
             names.push_back(ToUtf8(record.name.View()));
         return names;
+    }
+
+    /// The texts of the labels on the city map, the names on the cages among them.
+    static std::vector<std::string> MapLabels()
+    {
+        std::vector<std::string> texts;
+        for (const auto& child : CurrentMap()->children()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get()))
+                texts.push_back(label->text());
+        }
+        return texts;
     }
 
     static SWantedContext Wanted(int32_t id, std::string_view utf8Name)
@@ -141,6 +157,13 @@ TEST_F(Yamen, TheOfficerOpensTheBoardWhoseCardsArePagedZoomedAndPursued)
     ASSERT_TRUE(WaitForText("赵无极已被缉拿归案"));
     ASSERT_TRUE(WaitUntil([] { return g_ArrestedShowMgr.GetCount() == 1; }));
     EXPECT_EQ(ToUtf8(g_ArrestedShowMgr.GetContextByIndex(0)->name.View()), "赵无极");
+    EXPECT_THAT(MapLabels(), Contains("赵无极"));
+
+    // The window covers the whole screen: its close button is the way back to the street, where the cage is.
+    Tap({kWnd, Wnd::kClose});
+    EXPECT_FALSE(IsOpen(kWnd));
+    ASSERT_TRUE(GoTo(kBesideThePrison));
+    Look("yamen-prison");
 }
 
 TEST_F(Yamen, TheTabsShowThePursuedAndTheArrestsWhoseKillValueGoldClears)
@@ -240,6 +263,20 @@ TEST_F(Yamen, ChangedRecordsRebuildTheCardsAndOddRepliesLayNothingOut)
     Settle();
     EXPECT_EQ(yamen.Records().size(), 12u);
     EXPECT_EQ(yamen.KillValue(), 0);
+
+    // A kill value whose time has run out cannot be cleared; with time left it can.
+    Tap(kToArrested);
+    Push(MainId::Yamen, YamenMsg::Arrested, SArrestedHead{120, 0});
+    Settle();
+    EXPECT_EQ(Text(kKillValue), "120");
+    ClearSent();
+    Tap(kClear);
+    EXPECT_THAT(Sent(), IsEmpty());
+    Push(MainId::Yamen, YamenMsg::Arrested, SArrestedHead{120, 30});
+    Settle();
+    Tap(kClear);
+    EXPECT_THAT(Requests(), ElementsAre("14?1=45"));
+    Tap(kToWanted);
 
     // The arrested-show list: a payload that is no whole number of names is ignored; an empty one blanks the list.
     const int shown = g_ArrestedShowMgr.GetCount();

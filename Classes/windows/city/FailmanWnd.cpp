@@ -21,7 +21,7 @@ constexpr float kFigureRaise = 10;
 
 bool CFailmanWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
-    if (!Build(builder, parent, definition) || !BindClose(kClose)
+    if (!parent || !Build(builder, parent, definition) || !BindClose(kClose)
         || !BindClick({kGeneral, kCollect}, [this] { OnCapture(); })
         || !BindClick({kGeneral, kRelease}, [this] { OnRelease(); }))
         return false;

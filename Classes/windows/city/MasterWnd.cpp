@@ -33,8 +33,8 @@ CMasterWnd::~CMasterWnd()
 
 bool CMasterWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
-    // The lord bar's window is not this window's business; a change of property shows nothing here.
-    const bool built = Build(builder, parent, definition) && BindClose(kClose)
+    // The window hears the lord's changes of property, but none of them changes what it shows.
+    const bool built = parent && Build(builder, parent, definition) && BindClose(kClose)
                        && BindClick(kRevolt, [this] { OnRevolt(); }) && BindClick(kAppeal, [this] { OnAppeal(); })
                        && BindClick(kBuyOff, [this] { OnBribe(); })
                        && Listen(Response::BrushPropData, en_Src_Type_ID_Actor, [](const IEvent&) {});
@@ -42,7 +42,6 @@ bool CMasterWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXm
     if (!built || !coolDowns)
         return false;
     coolDowns->Subscibe(en_ColdID_AppealToMaster, this);
-    coolDowns->UpdateObserver(en_ColdID_AppealToMaster);
     SendRequest(Request::AskMasterOrVassals);
     return true;
 }

@@ -579,7 +579,7 @@ void CYamenWnd::OnTouchEnded(const engine::Touch& touch)
         }
         return;
     }
-    if (std::abs(dx) < kSwipeDistance || m_turning)
+    if (std::abs(dx) < kSwipeDistance)
         return;
     if (dx > 0 && m_page + 1 < m_pageCount)
         AskPage(m_page + 1);

@@ -69,6 +69,8 @@ public:
     static constexpr size_t kMaxRows = 100;
     /// A shake whose result has not come by then is given up, and the window takes touches again.
     static constexpr float kShakePatience = 5;
+    /// The single shake's silver flies along this path, the batch's ten along the others.
+    static constexpr engine::Point kSinglePath[3] = {{285, 283}, {495, 166}, {650, 287}};
     static constexpr engine::Point kFlightPaths[10][3] = {
         {{202, 468}, {393, 293}, {692, 152}}, {{342, 370}, {572, 382}, {772, 180}},
         {{120, 295}, {470, 568}, {831, 238}}, {{306, 374}, {523, 509}, {835, 332}},

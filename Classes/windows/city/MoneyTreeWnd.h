@@ -92,7 +92,7 @@ public:
     int LastSilver() const { return m_silver; }
     /// The batch flights still under way.
     int BatchCountdown() const { return m_batchCountdown; }
-    /// Whether a shake, a watering or a new level is being played.
+    /// Whether a shake or a watering is being played; a new level plays while the window takes touches.
     bool IsPlaying() const { return m_shaking || m_watering; }
     bool IsAwaitingShake() const { return m_awaitingShake; }
     /// The row of that friend in the friend list, or null.

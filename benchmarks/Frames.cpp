@@ -101,7 +101,7 @@ double MeasureDrawnWork(const std::function<void()>& work)
 }
 
 bool ReportOpenings(Report& report, std::string_view what, const std::function<double()>& open,
-                    const std::function<void()>& close)
+                    const std::function<void()>& close, std::optional<double> firstLimit)
 {
     const std::string prefix = what.empty() ? "" : std::string(what) + ": ";
     const double first = open();
@@ -115,7 +115,10 @@ bool ReportOpenings(Report& report, std::string_view what, const std::function<d
         again.Add(open());
         close();
     }
-    report.AtMost(prefix + "first opening and its frame", first, kFirstOpeningMilliseconds, "ms");
+    if (firstLimit)
+        report.AtMost(prefix + "first opening and its frame", first, *firstLimit, "ms");
+    else
+        report.Note(prefix + "first opening and its frame", first, "ms");
     report.AtMost(prefix + "later opening and its frame, slowest", again.Max(), kFrameMilliseconds, "ms");
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "benchmarks/Benchmark.h"
 
+#include <optional>
+
 namespace bench {
 
 inline constexpr double kFramesPerSecond = 45;
@@ -29,9 +31,10 @@ FrameTimes MeasureFrames(int count, const std::function<void()>& step = {});
 double MeasureDrawnWork(const std::function<void()>& work);
 
 /// Opens a window once with its pictures new and ten times more once they are cached, closing it after each, and
-/// reports the first and the slowest of the others against their limits. `open` answers the drawn milliseconds of an
-/// opening, or -1 when the window did not open. False, with the failure reported, when it did not.
+/// reports the first and the slowest of the others against their limits; without `firstLimit` the first opening is
+/// only noted. `open` answers the drawn milliseconds of an opening, or -1 when the window did not open. False, with the
+/// failure reported, when it did not.
 bool ReportOpenings(Report& report, std::string_view what, const std::function<double()>& open,
-                    const std::function<void()>& close);
+                    const std::function<void()>& close, std::optional<double> firstLimit = kFirstOpeningMilliseconds);
 
 } // namespace bench

@@ -1,6 +1,8 @@
 #include "protocol/MoneyTree.h"
 #include "benchmarks/Frames.h"
 #include "core/GlobalClient.h"
+#include "engine/Actions.h"
+#include "engine/ParticleEmitter.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "windows/city/MoneyTreeWnd.h"
@@ -46,6 +48,19 @@ public:
         return static_cast<bool>(WaitUntil([] { return Window()->BatchCountdown() == 10; }));
     }
 
+    /// Starts the single shake's emitter on its way out, as a single shake does, while the batch flies.
+    static void FlyTheSingleEmitter()
+    {
+        engine::ParticleEmitter* emitter = Window()->Emitter(0);
+        emitter->settings() = CMoneyTreeWnd::OutboundSettings();
+        emitter->setPosition(CMoneyTreeWnd::kSinglePath[0]);
+        emitter->setVisible(true);
+        emitter->restart();
+        const auto& path = CMoneyTreeWnd::kSinglePath;
+        emitter->runAction(
+            engine::splineTo(kBatchFrames / bench::kFramesPerSecond, {std::begin(path), std::end(path)}, 0));
+    }
+
     bool WaitForCalm()
     {
         return static_cast<bool>(WaitUntil([] { return !Window()->IsPlaying() && Window()->IsEnabled(); }));
@@ -61,28 +76,22 @@ void OpenAndShake(bench::Report& report)
     if (!city.EnterCity())
         return report.Fail("the lord did not reach its city");
     bench::MeasureDrawnWork([] {});
-    const double first = city.Open();
-    if (first < 0)
-        return report.Fail("window 130 did not open");
-    city.Close();
-    bench::Samples again;
-    for (int i = 0; i < 10; ++i) {
-        again.Add(city.Open());
-        city.Close();
-    }
-    // The first opening reads the pictures of every animation, the eight full-screen frames of a new level among them.
-    report.Note("130 money tree: first opening and its frame", first, "ms");
-    report.AtMost("130 money tree: later opening and its frame, slowest", again.Max(), bench::kFrameMilliseconds, "ms");
+    // The window reads the pictures of all its animations when it is made, the eight full-screen frames of a new level
+    // among them, so its first opening is only noted; once they are cached it opens within a frame.
+    if (!bench::ReportOpenings(
+            report, "130 money tree", [&city] { return city.Open(); }, [&city] { city.Close(); }, std::nullopt))
+        return;
 
-    // The first batch brings the pictures into the caches; the second is measured.
+    // The first batch brings the pictures into the caches; the second is measured, with the single shake's emitter
+    // flying beside the ten of the batch, so that all eleven emit at once.
     if (city.Open() < 0 || !city.ShakeInBatch() || !city.WaitForCalm() || !city.ShakeInBatch())
         return report.Fail("the batch shake did not start");
+    city.FlyTheSingleEmitter();
     const bench::FrameTimes times = bench::MeasureFrames(kBatchFrames);
-    report.AtMost("130 batch shake, ten of the eleven emitters: drawn frame, 99th percentile", times.frame.P99(),
+    report.AtMost("130 batch shake, all eleven emitters: drawn frame, 99th percentile", times.frame.P99(),
                   bench::kFrameMilliseconds, "ms");
-    report.Note("130 batch shake, ten of the eleven emitters: drawn frame, median", times.frame.Median(), "ms");
-    report.Note("130 batch shake, ten of the eleven emitters: work without drawing, median", times.logic.Median(),
-                "ms");
+    report.Note("130 batch shake, all eleven emitters: drawn frame, median", times.frame.Median(), "ms");
+    report.Note("130 batch shake, all eleven emitters: work without drawing, median", times.logic.Median(), "ms");
 }
 
 const bench::Benchmark kMoneyTree("city windows: 130 money tree and its batch shake", OpenAndShake);

@@ -263,10 +263,11 @@ TEST_F(MoneyTree, WateringTheTreeGrowsItPlaysTheKettleAndWaitsForTheCoolDown)
     EXPECT_FALSE(IsOn(kWater));
     EXPECT_THAT(Text(kCoolDown), StartsWith("00:29:"));
 
-    // A cool-down that has a moment left keeps the button off until it has run out.
-    GetLord().StartColdTime(en_ColdID_WaterMoneyTree, 1500ms, ColdState::Running);
+    // A cool-down of less than a second reads as none, but keeps the button off until it has run out.
+    GetLord().StartColdTime(en_ColdID_WaterMoneyTree, 800ms, ColdState::Running);
     GetLord().SendColdTimes();
     Settle();
+    EXPECT_EQ(Text(kCoolDown), "00:00:00");
     EXPECT_FALSE(IsOn(kWater));
     ASSERT_TRUE(WaitUntil([this] { return IsOn(kWater); }, 4));
     EXPECT_EQ(Text(kCoolDown), "00:00:00");

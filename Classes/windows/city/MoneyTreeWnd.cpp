@@ -58,7 +58,6 @@ constexpr Point kWaterAt{450, 485};
 constexpr Point kEmitterStart{258, 300};
 constexpr Point kSingleGainAt{650, 240};
 constexpr Point kBatchGainAt{700, 100};
-constexpr Point kSinglePath[] = {{285, 283}, {495, 166}, {650, 287}};
 /// Where the silver of the lord bar stands, above the top of the screen.
 constexpr Point kLordSilver{85, 650};
 
@@ -111,6 +110,24 @@ std::string CountryText(int country)
     default:
         return {};
     }
+}
+
+/// The fruit that is shown and used: the one of the lowest level, the first of them on a tie; -1 for an empty bag.
+int ChosenFruit(const IContainer& seeds)
+{
+    int chosen = -1;
+    int lowest = 0;
+    for (int slot = 0; slot < seeds.GetSize(); ++slot) {
+        const IContainerGoods* fruit = seeds.GetGoods(slot);
+        if (!fruit)
+            continue;
+        const int level = fruit->GetPropNum(GoodsProp::Level);
+        if (chosen < 0 || level < lowest) {
+            chosen = slot;
+            lowest = level;
+        }
+    }
+    return chosen;
 }
 
 /// Rows stand a little in from the left of their view, and the view shows its top.
@@ -413,22 +430,8 @@ void CMoneyTreeWnd::OnOneKeyWater()
 void CMoneyTreeWnd::OnUseGoldSilverFruit()
 {
     IContainer* seeds = SeedBag();
-    if (!seeds)
-        return;
-    int chosen = -1;
-    int lowest = 0;
-    for (int slot = 0; slot < seeds->GetSize(); ++slot) {
-        const IContainerGoods* fruit = seeds->GetGoods(slot);
-        if (!fruit)
-            continue;
-        const int level = fruit->GetPropNum(GoodsProp::Level);
-        if (chosen < 0 || level < lowest) {
-            chosen = slot;
-            lowest = level;
-        }
-    }
-    if (chosen >= 0)
-        seeds->UseGoods(chosen);
+    if (const int slot = seeds ? ChosenFruit(*seeds) : -1; slot >= 0)
+        seeds->UseGoods(slot);
 }
 
 // The server's answers
@@ -718,12 +721,8 @@ void CMoneyTreeWnd::RefreshFruit()
 {
     IContainer* seeds = SeedBag();
     const int count = seeds ? seeds->GetGoodsNumber() : 0;
-    const IContainerGoods* chosen = nullptr;
-    for (int slot = 0; seeds && slot < seeds->GetSize(); ++slot) {
-        const IContainerGoods* fruit = seeds->GetGoods(slot);
-        if (fruit && (!chosen || fruit->GetPropNum(GoodsProp::Level) < chosen->GetPropNum(GoodsProp::Level)))
-            chosen = fruit;
-    }
+    const int slot = seeds ? ChosenFruit(*seeds) : -1;
+    const IContainerGoods* chosen = slot >= 0 ? seeds->GetGoods(slot) : nullptr;
     SetNumber({kTreePanel, kGroups, kFruit, kFruitCount}, count);
     SetButtonOn({kTreePanel, kGroups, kFruit, kUseFruit}, count > 0);
     const auto prop = [&](int id) { return chosen ? chosen->GetPropNum(id) : 0; };

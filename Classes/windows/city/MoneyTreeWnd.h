@@ -69,6 +69,8 @@ public:
     static constexpr size_t kMaxRows = 100;
     /// A shake whose result has not come by then is given up, and the window takes touches again.
     static constexpr float kShakePatience = 5;
+    /// The single shake's silver flies along this path, the batch's ten along the others.
+    static constexpr engine::Point kSinglePath[3] = {{285, 283}, {495, 166}, {650, 287}};
     static constexpr engine::Point kFlightPaths[10][3] = {
         {{202, 468}, {393, 293}, {692, 152}}, {{342, 370}, {572, 382}, {772, 180}},
         {{120, 295}, {470, 568}, {831, 238}}, {{306, 374}, {523, 509}, {835, 332}},
@@ -90,7 +92,7 @@ public:
     int LastSilver() const { return m_silver; }
     /// The batch flights still under way.
     int BatchCountdown() const { return m_batchCountdown; }
-    /// Whether a shake, a watering or a new level is being played.
+    /// Whether a shake or a watering is being played; a new level plays while the window takes touches.
     bool IsPlaying() const { return m_shaking || m_watering; }
     bool IsAwaitingShake() const { return m_awaitingShake; }
     /// The row of that friend in the friend list, or null.

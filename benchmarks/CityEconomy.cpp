@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kFirstOpenLimit = 100;
 constexpr int kDrawFrames = 90; ///< two seconds: the box's burst and the goods' flight
 
 /// A veteran in its city, who opens the levy office, the black market and the army-order window by their ids, as
@@ -77,18 +76,10 @@ void OpenAndDraw(bench::Report& report)
         {WndId::BuyArmyOrder, ArmyOrderEvent::Price, Pack(SArmyOrderQuote{3, 9}), "124 army orders"},
     };
     for (const SOpening& opening : openings) {
-        const double first = city.Open(opening.id, opening.event, opening.record);
-        if (first < 0)
-            return report.Fail(std::string(opening.name) + " did not open");
-        city.Close(opening.id);
-        bench::Samples again;
-        for (int i = 0; i < 10; ++i) {
-            again.Add(city.Open(opening.id, opening.event, opening.record));
-            city.Close(opening.id);
-        }
-        report.AtMost(std::string(opening.name) + ": first opening and its frame", first, kFirstOpenLimit, "ms");
-        report.AtMost(std::string(opening.name) + ": later opening and its frame, slowest", again.Max(),
-                      bench::kFrameMilliseconds, "ms");
+        if (!bench::ReportOpenings(
+                report, opening.name, [&] { return city.Open(opening.id, opening.event, opening.record); },
+                [&] { city.Close(opening.id); }))
+            return;
     }
 
     // The first draw brings its pictures into the caches; the second is measured.

@@ -6,11 +6,7 @@
 #include "ui/Windows.h"
 #include "wndevents/City.h"
 
-#include <fmt/format.h>
-
 namespace {
-
-constexpr double kFirstOpenLimit = 100;
 
 /// The veteran's city, whose main city window and upgrade windows open one at a time.
 class BuiltCity : public CityJourney {
@@ -50,17 +46,8 @@ void OpenWindow(bench::Report& report)
     if (!city.EnterCity())
         return report.Fail("the lord did not reach its city");
     bench::MeasureDrawnWork([&city] { city.Close(0); });
-    const double first = city.Open(kId);
-    if (first < 0)
-        return report.Fail(fmt::format("window {} did not open", kId));
-    city.Close(kId);
-    bench::Samples again;
-    for (int i = 0; i < 10; ++i) {
-        again.Add(city.Open(kId));
-        city.Close(kId);
-    }
-    report.AtMost("first opening and its frame", first, kFirstOpenLimit, "ms");
-    report.AtMost("later opening and its frame, slowest", again.Max(), bench::kFrameMilliseconds, "ms");
+    bench::ReportOpenings(
+        report, "", [&city] { return city.Open(kId); }, [&city] { city.Close(kId); });
 }
 
 const bench::Benchmark kMainCity("city windows: 214 main city", OpenWindow<WndId::MainCity>);

@@ -9,11 +9,7 @@
 #include "wndevents/City.h"
 #include "wndevents/Yamen.h"
 
-#include <fmt/format.h>
-
 namespace {
-
-constexpr double kFirstOpenLimit = 100;
 
 /// A veteran in its city, who opens the yamen with a full page and the windows of its master and of a vassal.
 class YamenCity : public CityJourney {
@@ -97,18 +93,10 @@ void OpenWindows(bench::Report& report)
         {WndId::Failman, VassalEvent::Vassals, Generals(), "132 defeated general"},
     };
     for (const Row& row : rows) {
-        const double first = city.Open(row.id, row.event, row.answer);
-        if (first < 0)
-            return report.Fail(fmt::format("window {} did not open", row.id));
-        city.Close(row.id);
-        bench::Samples again;
-        for (int i = 0; i < 10; ++i) {
-            again.Add(city.Open(row.id, row.event, row.answer));
-            city.Close(row.id);
-        }
-        report.AtMost(fmt::format("{}: first opening and its frame", row.name), first, kFirstOpenLimit, "ms");
-        report.AtMost(fmt::format("{}: later opening and its frame, slowest", row.name), again.Max(),
-                      bench::kFrameMilliseconds, "ms");
+        if (!bench::ReportOpenings(
+                report, row.name, [&] { return city.Open(row.id, row.event, row.answer); },
+                [&] { city.Close(row.id); }))
+            return;
     }
 }
 

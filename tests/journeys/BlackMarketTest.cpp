@@ -98,6 +98,15 @@ TEST_F(BlackMarket, AnOpenedBoxDrawsGoodsThatAreKeptInTheBag)
     EXPECT_EQ(server::CountFreeSlots(GetLord()), freeCells - 1);
     EXPECT_EQ(Text({kMarket, Market::kGoodsName}), "");
     EXPECT_EQ(Look(1).first, "windows/blackmarket/blackmarket_close1.png");
+
+    // The next click forgets the kept box: the states that an unlock brings leave it closed.
+    Wait(2.1);
+    Tap(Box(3));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Prompt); }));
+    Tap({WndId::Prompt, CPromptWnd::kConfirm});
+    ASSERT_TRUE(WaitUntil([] { return Window()->BoxMask() == 0b00101; }));
+    EXPECT_EQ(Look(1), std::pair(std::string("windows/blackmarket/blackmarket_close1.png"), kPlain));
+    EXPECT_EQ(Window()->OpenedBox(), -1);
 }
 
 TEST_F(BlackMarket, BoxClicksCloserThanTwoSecondsAndClicksDuringTheDrawAreIgnored)

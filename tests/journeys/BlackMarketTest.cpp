@@ -8,6 +8,7 @@
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
 #include "windows/city/BlackMarket.h"
 #include "windows/city/BuyArmyOrderWnd.h"
@@ -323,6 +324,15 @@ TEST_F(ArmyOrders, TheMaximumFillsInWhatTheGoldPaysFor)
     EXPECT_EQ(Text({kOrders, Orders::kCount}), "6");
     EXPECT_THAT(Requests(), ElementsAre("14?1=21&2=6"));
     ASSERT_TRUE(WaitUntil([this] { return Text({kOrders, Orders::kPrice}) == "45"; }));
+    EXPECT_EQ(Find<XLabel>({kOrders, Orders::kPrice})->GetFontColor(), (engine::Color{63, 232, 18}));
+
+    // A count beyond today's limit is quoted as well, and quietly, though the window asks every second.
+    Enter("31");
+    Wait(2.2);
+    EXPECT_EQ(Text({kOrders, Orders::kPrice}), "500");
+    EXPECT_EQ(Find<XLabel>({kOrders, Orders::kPrice})->GetFontColor(), (engine::Color{250, 0, 0}))
+        << "more than the gold";
+    EXPECT_FALSE(Shows("购买数量有误"));
 }
 
 TEST_F(ArmyOrders, WhatCannotBeBoughtIsSaidAndNothingIsSent)

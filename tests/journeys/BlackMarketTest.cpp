@@ -73,6 +73,9 @@ TEST_F(BlackMarket, TheDealerOpensTheMarketWithOnlyTheFirstBoxUnlocked)
     EXPECT_EQ(Text({kMarket, Market::kFirstPrice}), "1000 银币");
     EXPECT_EQ(Text({kMarket, Market::kFirstPrice + 4}), "20000 银币");
     EXPECT_FALSE(Find<XButton>({kMarket, Market::kKeep})->IsEnabled());
+    // The lord bar stays above the market, its button within reach.
+    Tap({WndId::ActorAttr, CActorAttrWnd::kBuyArmyOrders});
+    EXPECT_TRUE(IsOpen(WndId::BuyArmyOrder));
 }
 
 TEST_F(BlackMarket, AnOpenedBoxDrawsGoodsThatAreKeptInTheBag)

@@ -36,6 +36,8 @@ protected:
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+            return welcomed;
         if (auto met = MeetNpc(server::Npc::Dealer); !met)
             return met;
         return WaitUntil([] { return Window() && Window()->BoxMask() >= 0; });
@@ -229,7 +231,7 @@ TEST_F(BlackMarket, RecordsOfTheWrongLengthAreIgnored)
 using Orders = CBuyArmyOrderWnd;
 constexpr int kOrders = WndId::BuyArmyOrder;
 
-class ArmyOrders : public Journey {
+class ArmyOrders : public CityJourney {
 protected:
     static Orders* Window() { return FindWnd<Orders>(kOrders); }
 
@@ -238,6 +240,8 @@ protected:
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+            return welcomed;
         Tap({WndId::ActorAttr, CActorAttrWnd::kBuyArmyOrders});
         return IsOpen(kOrders) ? AssertionSuccess() : AssertionFailure() << "no window";
     }

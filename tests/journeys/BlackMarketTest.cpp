@@ -293,11 +293,15 @@ TEST_F(ArmyOrders, ATypedCountIsQuotedAndBoughtThroughTheConfirmWindow)
     const int orders = GetLord().Prop(en_Creature_PropID_ArmyOrder);
     ClearSent();
     Tap({WndId::Prompt, CPromptWnd::kConfirm});
-    EXPECT_THAT(Sent(), ElementsAre(Hex("06 01  0100 3831 00  01 3100 3300")));
+    ASSERT_FALSE(Sent().empty());
+    EXPECT_EQ(Sent().front(), Hex("06 01  0100 3831 00  01 3100 3300"));
     EXPECT_TRUE(WaitForText("购买军令成功"));
     ASSERT_TRUE(WaitUntil([&] { return Gold() == gold - 9; })) << Gold() << " of " << gold;
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_ArmyOrder), orders + 3);
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_BuyArmyOrderNum), 3);
+    // The next three are dearer, and the window has asked so at once.
+    EXPECT_THAT(Requests(), ElementsAre("81?1=3", "14?1=21&2=3"));
+    EXPECT_EQ(Text({kOrders, Orders::kPrice}), "18");
 }
 
 TEST_F(ArmyOrders, OnlyThePriceQuotedForTheCountInTheBoxIsOffered)
@@ -318,6 +322,14 @@ TEST_F(ArmyOrders, OnlyThePriceQuotedForTheCountInTheBoxIsOffered)
     EXPECT_EQ(Text({kOrders, Orders::kPrice}), "14");
     Tap({kOrders, Orders::kBuy});
     EXPECT_EQ(Text({WndId::Prompt, CPromptWnd::kText}), "是否确定花费14元宝购买4个军令？");
+    Tap({WndId::Prompt, CPromptWnd::kClose});
+
+    // Orders bought since make every order dearer: the quote is asked for again before anything is offered.
+    ClearSent();
+    SetProp(en_Creature_PropID_BuyArmyOrderNum, 3);
+    EXPECT_THAT(Requests(), ElementsAre("14?1=21&2=4"));
+    Tap({kOrders, Orders::kBuy});
+    EXPECT_FALSE(IsOpen(WndId::Prompt));
 }
 
 TEST_F(ArmyOrders, TheMaximumFillsInWhatTheGoldPaysFor)

@@ -338,13 +338,10 @@ TEST_F(LevyOffice, ClosingOrAChangeOfMapLeavesNoWatcherBehind)
 
     ASSERT_TRUE(OpenLevy());
     ASSERT_TRUE(ChangeMap());
-    Wait(2);
-    // The window outlived the lord's things; what it is told now finds them anew.
+    // The office closed with the old city, as the lord's parts that it watched were freed; a late record finds no
+    // window.
+    EXPECT_FALSE(Find(kWnd));
     Push(Hex("0b 03  01000000 02000000 96000000 03000000 04000000"));
-    if (IsOpen(kWnd)) {
-        EXPECT_EQ(Text(Levy(Wnd::kRateWord)), "富饶");
-    }
-    CloseWnd(kWnd);
     Wait(2);
 }
 

@@ -115,6 +115,23 @@ TEST_F(BlackMarket, AnOpenedBoxDrawsGoodsThatAreKeptInTheBag)
     EXPECT_EQ(Window()->OpenedBox(), -1);
 }
 
+TEST_F(BlackMarket, ANewDrawPutsWhatTheLastBoxHeldIntoTheBag)
+{
+    ASSERT_TRUE(Open());
+    Tap(Box(1));
+    ASSERT_TRUE(WaitForGoods());
+    const Uid first = Window()->GoodsOnOffer();
+    const int freeCells = server::CountFreeSlots(GetLord());
+    const int silver = Silver();
+    Wait(2.1);
+    Tap(Box(1));
+    ASSERT_TRUE(WaitForGoods());
+    EXPECT_NE(Window()->GoodsOnOffer(), first);
+    EXPECT_EQ(server::CountFreeSlots(GetLord()), freeCells - 1);
+    EXPECT_EQ(Silver(), silver - 1000);
+    EXPECT_FALSE(Shows("请先收下或出售上一件物品"));
+}
+
 TEST_F(BlackMarket, BoxClicksCloserThanTwoSecondsAndClicksDuringTheDrawAreIgnored)
 {
     ASSERT_TRUE(Open());

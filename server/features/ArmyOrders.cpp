@@ -14,6 +14,8 @@ namespace {
 
 /// From this order of the day on, each costs the same.
 constexpr int kDearestOrder = 20;
+/// The most that the client's count box holds.
+constexpr int kLargestQuote = 9999;
 
 int OrderPrice(int k)
 {
@@ -37,10 +39,12 @@ int Allowed(const Lord& lord, int count)
     return count >= 1 && count <= left ? count : 0;
 }
 
+/// The window asks once a second for whatever count its box holds, so a count beyond today's limit is quoted all
+/// the same: the purchase is what refuses it.
 void Quote(Session& session, int count)
 {
     const Lord& lord = session.GetLord();
-    if (count < 1 || count > lord.Prop(en_Creature_PropID_CanBuyArmyOrderNumMax))
+    if (count < 1 || count > kLargestQuote)
         return session.Refuse("购买数量有误"_gbk);
     session.Report(ReportMsg::BuyArmyOrder, SArmyOrderQuote{count, static_cast<int32_t>(PriceOf(lord, count))});
 }

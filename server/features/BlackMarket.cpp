@@ -83,14 +83,23 @@ void Draw(Session& session, int box)
         return session.Refuse("没有这个宝箱"_gbk);
     if (!(market.unlocked >> (box - 1) & 1))
         return session.Refuse("宝箱尚未解锁"_gbk);
-    if (market.offer)
-        return session.Refuse("请先收下或出售上一件物品"_gbk);
     if (CountFreeSlots(lord) <= 0)
         return session.Refuse("背包已满"_gbk);
+    const int price = kBoxes[static_cast<size_t>(box - 1)].silver;
+    if (!lord.CanPay(en_Creature_PropID_HoldSilver, price))
+        return;
     const int goodsId = DrawnGoods(market, box);
     if (goodsId == 0)
         return session.Refuse("宝箱是空的"_gbk);
-    if (!lord.Pay(en_Creature_PropID_HoldSilver, kBoxes[static_cast<size_t>(box - 1)].silver))
+    // The client closes the last box before it opens the next, and has seen to a free cell: what the last box held
+    // goes into the bag.
+    if (market.offer) {
+        if (!GiveGoods(lord, market.offer->id))
+            return;
+        market.offer.reset();
+        session.Report(ReportMsg::BMClearGoods);
+    }
+    if (!lord.Pay(en_Creature_PropID_HoldSilver, price))
         return;
     market.offer = Goods{lord.NewUid(), goodsId, 1, 0, {}};
     SendLooseGoods(lord, *market.offer);

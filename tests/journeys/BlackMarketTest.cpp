@@ -8,6 +8,7 @@
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
 #include "windows/city/BlackMarket.h"
 #include "windows/city/BuyArmyOrderWnd.h"
@@ -35,6 +36,8 @@ protected:
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+            return welcomed;
         if (auto met = MeetNpc(server::Npc::Dealer); !met)
             return met;
         return WaitUntil([] { return Window() && Window()->BoxMask() >= 0; });
@@ -72,6 +75,9 @@ TEST_F(BlackMarket, TheDealerOpensTheMarketWithOnlyTheFirstBoxUnlocked)
     EXPECT_EQ(Text({kMarket, Market::kFirstPrice}), "1000 银币");
     EXPECT_EQ(Text({kMarket, Market::kFirstPrice + 4}), "20000 银币");
     EXPECT_FALSE(Find<XButton>({kMarket, Market::kKeep})->IsEnabled());
+    // The lord bar stays above the market, its button within reach.
+    Tap({WndId::ActorAttr, CActorAttrWnd::kBuyArmyOrders});
+    EXPECT_TRUE(IsOpen(WndId::BuyArmyOrder));
 }
 
 TEST_F(BlackMarket, AnOpenedBoxDrawsGoodsThatAreKeptInTheBag)
@@ -98,6 +104,32 @@ TEST_F(BlackMarket, AnOpenedBoxDrawsGoodsThatAreKeptInTheBag)
     EXPECT_EQ(server::CountFreeSlots(GetLord()), freeCells - 1);
     EXPECT_EQ(Text({kMarket, Market::kGoodsName}), "");
     EXPECT_EQ(Look(1).first, "windows/blackmarket/blackmarket_close1.png");
+
+    // The next click forgets the kept box: the states that an unlock brings leave it closed.
+    Wait(2.1);
+    Tap(Box(3));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Prompt); }));
+    Tap({WndId::Prompt, CPromptWnd::kConfirm});
+    ASSERT_TRUE(WaitUntil([] { return Window()->BoxMask() == 0b00101; }));
+    EXPECT_EQ(Look(1), std::pair(std::string("windows/blackmarket/blackmarket_close1.png"), kPlain));
+    EXPECT_EQ(Window()->OpenedBox(), -1);
+}
+
+TEST_F(BlackMarket, ANewDrawPutsWhatTheLastBoxHeldIntoTheBag)
+{
+    ASSERT_TRUE(Open());
+    Tap(Box(1));
+    ASSERT_TRUE(WaitForGoods());
+    const Uid first = Window()->GoodsOnOffer();
+    const int freeCells = server::CountFreeSlots(GetLord());
+    const int silver = Silver();
+    Wait(2.1);
+    Tap(Box(1));
+    ASSERT_TRUE(WaitForGoods());
+    EXPECT_NE(Window()->GoodsOnOffer(), first);
+    EXPECT_EQ(server::CountFreeSlots(GetLord()), freeCells - 1);
+    EXPECT_EQ(Silver(), silver - 1000);
+    EXPECT_FALSE(Shows("请先收下或出售上一件物品"));
 }
 
 TEST_F(BlackMarket, BoxClicksCloserThanTwoSecondsAndClicksDuringTheDrawAreIgnored)
@@ -216,7 +248,7 @@ TEST_F(BlackMarket, RecordsOfTheWrongLengthAreIgnored)
 using Orders = CBuyArmyOrderWnd;
 constexpr int kOrders = WndId::BuyArmyOrder;
 
-class ArmyOrders : public Journey {
+class ArmyOrders : public CityJourney {
 protected:
     static Orders* Window() { return FindWnd<Orders>(kOrders); }
 
@@ -225,6 +257,8 @@ protected:
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+            return welcomed;
         Tap({WndId::ActorAttr, CActorAttrWnd::kBuyArmyOrders});
         return IsOpen(kOrders) ? AssertionSuccess() : AssertionFailure() << "no window";
     }
@@ -276,11 +310,15 @@ TEST_F(ArmyOrders, ATypedCountIsQuotedAndBoughtThroughTheConfirmWindow)
     const int orders = GetLord().Prop(en_Creature_PropID_ArmyOrder);
     ClearSent();
     Tap({WndId::Prompt, CPromptWnd::kConfirm});
-    EXPECT_THAT(Sent(), ElementsAre(Hex("06 01  0100 3831 00  01 3100 3300")));
+    ASSERT_FALSE(Sent().empty());
+    EXPECT_EQ(Sent().front(), Hex("06 01  0100 3831 00  01 3100 3300"));
     EXPECT_TRUE(WaitForText("购买军令成功"));
     ASSERT_TRUE(WaitUntil([&] { return Gold() == gold - 9; })) << Gold() << " of " << gold;
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_ArmyOrder), orders + 3);
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_BuyArmyOrderNum), 3);
+    // The next three are dearer, and the window has asked so at once.
+    EXPECT_THAT(Requests(), ElementsAre("81?1=3", "14?1=21&2=3"));
+    EXPECT_EQ(Text({kOrders, Orders::kPrice}), "18");
 }
 
 TEST_F(ArmyOrders, OnlyThePriceQuotedForTheCountInTheBoxIsOffered)
@@ -301,6 +339,14 @@ TEST_F(ArmyOrders, OnlyThePriceQuotedForTheCountInTheBoxIsOffered)
     EXPECT_EQ(Text({kOrders, Orders::kPrice}), "14");
     Tap({kOrders, Orders::kBuy});
     EXPECT_EQ(Text({WndId::Prompt, CPromptWnd::kText}), "是否确定花费14元宝购买4个军令？");
+    Tap({WndId::Prompt, CPromptWnd::kClose});
+
+    // Orders bought since make every order dearer: the quote is asked for again before anything is offered.
+    ClearSent();
+    SetProp(en_Creature_PropID_BuyArmyOrderNum, 3);
+    EXPECT_THAT(Requests(), ElementsAre("14?1=21&2=4"));
+    Tap({kOrders, Orders::kBuy});
+    EXPECT_FALSE(IsOpen(WndId::Prompt));
 }
 
 TEST_F(ArmyOrders, TheMaximumFillsInWhatTheGoldPaysFor)
@@ -314,6 +360,15 @@ TEST_F(ArmyOrders, TheMaximumFillsInWhatTheGoldPaysFor)
     EXPECT_EQ(Text({kOrders, Orders::kCount}), "6");
     EXPECT_THAT(Requests(), ElementsAre("14?1=21&2=6"));
     ASSERT_TRUE(WaitUntil([this] { return Text({kOrders, Orders::kPrice}) == "45"; }));
+    EXPECT_EQ(Find<XLabel>({kOrders, Orders::kPrice})->GetFontColor(), (engine::Color{63, 232, 18}));
+
+    // A count beyond today's limit is quoted as well, and quietly, though the window asks every second.
+    Enter("31");
+    Wait(2.2);
+    EXPECT_EQ(Text({kOrders, Orders::kPrice}), "500");
+    EXPECT_EQ(Find<XLabel>({kOrders, Orders::kPrice})->GetFontColor(), (engine::Color{250, 0, 0}))
+        << "more than the gold";
+    EXPECT_FALSE(Shows("购买数量有误"));
 }
 
 TEST_F(ArmyOrders, WhatCannotBeBoughtIsSaidAndNothingIsSent)

@@ -1,5 +1,5 @@
 #include "protocol/Levy.h"
-#include "core/net/Send.h"
+#include "SceneTag.h"
 #include "core/text/Format.h"
 #include "protocol/ColdTime.h"
 #include "protocol/Messages.h"
@@ -11,7 +11,9 @@
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XRadio.h"
 #include "ui/widgets/XRadios.h"
+#include "windows/city/BuildingUpWnd.h"
 #include "windows/city/CityLevyFailGoverWnd.h"
+#include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "wndevents/City.h"
 
@@ -48,28 +50,40 @@ class LevyOffice : public CityJourney {
 protected:
     static Wnd* Window() { return FindWnd<Wnd>(kWnd); }
 
-    /// Opens the window as the city's upgrade windows do with their levy button.
+    /// Enters the city, unless the lord is there, and goes from the main menu, unless the main city is open, to the
+    /// castle's upgrade window.
+    Result GoToCastle()
+    {
+        if (SceneTag() != en_NodeIdentify_GameScene) {
+            if (auto entered = EnterCity(); !entered)
+                return entered;
+            if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+                return welcomed;
+        }
+        if (!IsOpen(WndId::MainCity)) {
+            Tap({WndId::Menu, CMenuWnd::kCityWall});
+            if (auto city = WaitUntil([this] { return IsOpen(WndId::MainCity); }); !city)
+                return city;
+        }
+        Tap({WndId::MainCity, en_BuildingID_MainCastle});
+        return WaitUntil([this] { return IsOpen({WndId::MainCityUp, CMainCityUpWnd::kLevy}); });
+    }
+
+    /// The castle's levy button, as a player takes it.
     Result OpenLevy()
     {
-        if (auto entered = EnterCity(); !entered)
-            return entered;
-        if (!OpenWnd(kWnd))
-            return AssertionFailure() << "the window was not built";
-        NotifyWnd(kWnd, LevyEvent::ShowLevy);
-        SendRequest(Request::AskReport, ReportMsg::LevyInfo);
-        SendRequest(Request::AskDiscussion);
+        if (auto castle = GoToCastle(); !castle)
+            return castle;
+        Tap({WndId::MainCityUp, CMainCityUpWnd::kLevy});
         return WaitUntil([this] { return IsOpen(Levy(Wnd::kCaption)) && !Text(Levy(Wnd::kValueA)).empty(); });
     }
 
-    /// And as their governor button does.
+    /// And its governor button.
     Result OpenGovernor()
     {
-        if (auto entered = EnterCity(); !entered)
-            return entered;
-        if (!OpenWnd(kWnd))
-            return AssertionFailure() << "the window was not built";
-        NotifyWnd(kWnd, LevyEvent::ShowGovernor);
-        SendRequest(Request::AskDiscussion);
+        if (auto castle = GoToCastle(); !castle)
+            return castle;
+        Tap({WndId::MainCityUp, CMainCityUpWnd::kGovernor});
         Settle();
         return IsOpen(Governor(Wnd::kName)) ? AssertionSuccess() : AssertionFailure() << "no governor tab";
     }
@@ -324,13 +338,10 @@ TEST_F(LevyOffice, ClosingOrAChangeOfMapLeavesNoWatcherBehind)
 
     ASSERT_TRUE(OpenLevy());
     ASSERT_TRUE(ChangeMap());
-    Wait(2);
-    // The window outlived the lord's things; what it is told now finds them anew.
+    // The office closed with the old city, as the lord's parts that it watched were freed; a late record finds no
+    // window.
+    EXPECT_FALSE(Find(kWnd));
     Push(Hex("0b 03  01000000 02000000 96000000 03000000 04000000"));
-    if (IsOpen(kWnd)) {
-        EXPECT_EQ(Text(Levy(Wnd::kRateWord)), "富饶");
-    }
-    CloseWnd(kWnd);
     Wait(2);
 }
 

@@ -32,6 +32,18 @@ AssertionResult CityJourney::MeetNpc(server::Npc::Id npc)
     return AssertionSuccess();
 }
 
+AssertionResult CityJourney::WaitForWelcomeGift()
+{
+    constexpr const char* kGift = "初到洛阳，总管奉上薄礼一份";
+    if (auto welcomed = WaitForText(kGift); !welcomed)
+        return welcomed;
+    if (auto gone =
+            WaitUntil([this] { return !Shows(kGift) && !Shows("X2000") && !Shows("X50") && !Shows("青铜长戈"); });
+        !gone)
+        return gone << " (the welcome gift)";
+    return AssertionSuccess();
+}
+
 AssertionResult CityJourney::GoTo(tagPOINTS tile)
 {
     const SActorMoveContext_CS lastStep{{static_cast<int16_t>(tile.x - 1), tile.y}, tile};

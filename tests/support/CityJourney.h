@@ -14,6 +14,9 @@ protected:
     /// Has the server put the lord beside the tile and lets it walk the last step, which the camera follows.
     [[nodiscard]] Result GoTo(tagPOINTS tile);
     [[nodiscard]] Result WaitUntilLordStands();
+    /// Waits until the steward's welcome gift, which comes a little after the lord's arrival, has come and its
+    /// pictures have gone, so that sums of silver and gold and the texts shown are the journey's own from then on.
+    [[nodiscard]] Result WaitForWelcomeGift();
 
     /// Has the server order a change of map, which frees every thing; runs no frame.
     void OrderChangeOfMap();

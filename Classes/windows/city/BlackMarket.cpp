@@ -197,7 +197,9 @@ void CBlackMarket::OnOpenBox()
     const auto deselect = [grid] { grid->SetSelected(nullptr); };
     if (!CheckBag())
         return deselect();
+    // Closed, the box is no longer the opened one; only a draw below remembers a new one.
     CloseOpenedBox();
+    m_openedBox = -1;
     if (m_mask < 0)
         return deselect();
     const XViewbox* cell = grid->GetSelected();

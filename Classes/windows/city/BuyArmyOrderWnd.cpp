@@ -1,10 +1,13 @@
 #include "windows/city/BuyArmyOrderWnd.h"
 
+#include "EventSource.h"
 #include "FloatMsgId.h"
+#include "IEventServer.h"
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
 #include "engine/Sprite.h"
+#include "protocol/Actions.h"
 #include "protocol/Prices.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
@@ -34,7 +37,9 @@ bool CBuyArmyOrderWnd::Create(CWndSysHelper* builder, engine::Node* parent, cons
     if (!definition || !parent || !Build(builder, parent, definition))
         return false;
     if (!BindClick(kClose, [this] { OnClose(); }) || !BindClick(kMaximum, [this] { OnMaximum(); })
-        || !BindClick(kBuy, [this] { OnBuy(); }) || !CoverScreen(kBackground))
+        || !BindClick(kBuy, [this] { OnBuy(); }) || !CoverScreen(kBackground)
+        || !Listen(Response::BrushPropData, en_Src_Type_ID_Actor,
+                   [this](const IEvent& event) { OnPropertyChanged(event); }))
         return false;
     auto cell = XViewbox::Create();
     cell->SetBackGroundBitmap(engine::Sprite::fromPicture("common/box_80.png"));
@@ -111,6 +116,16 @@ void CBuyArmyOrderWnd::OnPrice(Bytes payload)
         return;
     m_quote = SQuote{quote->count, quote->gold};
     SetText(kPrice, Format("%d", quote->gold), LordProp(en_Creature_PropID_HoldGold) < quote->gold ? kShort : kEnough);
+}
+
+void CBuyArmyOrderWnd::OnPropertyChanged(const IEvent& event)
+{
+    // Each order of the day costs more than the one before: a purchase makes the last quote stale.
+    const auto property = Decode<uint32_t>(event.GetContext());
+    if (!property || *property != en_Creature_PropID_BuyArmyOrderNum || event.GetSrcPointer().As<IThing>() != Lord())
+        return;
+    m_quote.reset();
+    AskPrice();
 }
 
 void CBuyArmyOrderWnd::OnMaximum()

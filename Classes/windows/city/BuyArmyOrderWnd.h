@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+class IEvent;
+
 /// Sells army orders for gold (window 124), opened from the lord bar: the player types a count, the server quotes
 /// its price, and the confirm window completes the purchase.
 class CBuyArmyOrderWnd : public XMainWnd {
@@ -33,6 +35,7 @@ public:
 private:
     void OnClose();
     void OnPrice(Bytes payload);
+    void OnPropertyChanged(const IEvent& event);
 
     /// The last price quoted, for the count it was quoted for.
     struct SQuote {

@@ -62,10 +62,7 @@ protected:
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
-        const char* gift = "初到洛阳，总管奉上薄礼一份";
-        if (auto shown = WaitForText(gift); !shown)
-            return shown;
-        return WaitUntil([this, gift] { return !Shows(gift); });
+        return WaitForWelcomeGift();
     }
 
     Result OpenFromHeroWindow()

@@ -90,13 +90,8 @@ protected:
         if (auto entered = EnterCity(); !entered)
             return entered;
         // The steward's welcome gift comes after the lord's arrival; the sums of silver below start after it.
-        if (auto welcomed = WaitForText("初到洛阳，总管奉上薄礼一份"); !welcomed)
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
             return welcomed;
-        if (auto gone = WaitUntil([this] {
-                return !Shows("初到洛阳，总管奉上薄礼一份") && !Shows("X2000") && !Shows("X50") && !Shows("青铜长戈");
-            });
-            !gone)
-            return gone << " (the welcome gift)";
         Tap({WndId::Menu, CMenuWnd::kCityWall});
         if (auto city = WaitUntil([this] { return IsOpen({WndId::MainCity, CMainCityWnd::kMoneyTree}); }); !city)
             return city << " (the main city)";

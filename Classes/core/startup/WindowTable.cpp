@@ -48,6 +48,8 @@
 #include "windows/hero/TollGateStarSortWnd.h"
 #include "windows/hero/WineHouseWnd.h"
 #include "world/battle/RingWnd.h"
+#include "world/maps/AreaLocWnd.h"
+#include "world/maps/AreaMapWnd.h"
 #include "world/maps/ExpeditionMapWnd.h"
 
 std::vector<SWindowClass> WindowTable()
@@ -100,6 +102,8 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CCityLevyFailGoverWnd>(WndId::CityLevyFailGover),
         WindowClass<CRingWnd>(WndId::Ring),
         WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
+        WindowClass<CAreaMapWnd>(WndId::AreaMap),
+        WindowClass<CAreaLocWnd>(WndId::AreaLoc),
         WindowClass<CFightResultWnd>(WndId::FightResult),
         WindowClass<CCustomsWnd>(WndId::Customs),
         WindowClass<CBattleNews>(WndId::BattleNews),

@@ -34,6 +34,8 @@ constexpr engine::Point kLocPlaces[kAreaPageLocs] = {{240, 300}, {350, 370}, {35
 constexpr engine::Point kPlateAt{10, 5};
 constexpr engine::Point kNameAt{60, 13};
 constexpr int kNameSize = 24;
+/// Above the background, below the arrows and the close button.
+constexpr int kPageZ = -1;
 
 /// Pages asked for on each side of the one shown.
 constexpr int kPagesAround = 4;
@@ -102,7 +104,7 @@ bool CAreaMapWnd::MakePage(int tag, float x)
         button->SetWndTraits(WndTraits::Enabled, false);
         page->addChild(button, 0, i);
     }
-    addChild(page, 1, tag);
+    addChild(page, kPageZ, tag);
     return true;
 }
 

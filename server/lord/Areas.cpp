@@ -1,0 +1,141 @@
+#include "server/lord/Areas.h"
+
+#include "core/text/Gbk.h"
+#include "protocol/Properties.h"
+#include "server/lord/Profile.h"
+
+namespace server::areas {
+namespace {
+
+/// The players whose cities stand in the areas.
+struct Holder {
+    const char* name;
+    int level;
+    int country;
+    bool online;
+    const char* master; ///< empty: none
+};
+constexpr Holder kHolders[] = {
+    {"卧龙先生", 62, 2, true, ""},  {"常山赵云", 48, 2, false, ""}, {"江东小霸王", 55, 3, true, "孙伯符"},
+    {"凉州铁骑", 40, 1, false, ""}, {"洛阳书生", 33, 1, true, ""},  {"虎痴许褚", 71, 1, false, "曹孟德"},
+};
+
+/// Holders' actor ids start here, far above the lords of the practice server.
+constexpr int kFirstHolderId = 900000;
+
+/// What stands on each spot of a page: -1 a free site, 0 to 5 a holder's city, else 10 plus an ore's kind.
+constexpr int kLayout[2][kAreaPageLocs] = {
+    {0, -1, 11, 1, -1, 2, 12, -1, 13},
+    {-1, 3, -1, 11, 4, -1, 5, 13, -1},
+};
+/// Where the lord's city stands on the first page of its own area.
+constexpr int kOwnSpot = 4;
+
+int LocId(int page, int spot)
+{
+    return page * kAreaPageLocs + spot + 1;
+}
+
+/// The holder of a spot: a `kHolders` index, -1 for none, -2 for the lord itself.
+int HolderAt(const Lord& lord, int area, int page, int spot)
+{
+    if (page == 0 && spot == kOwnSpot && area == lord.Prop(en_Creature_PropID_AreaID))
+        return -2;
+    const int what = kLayout[(page + area) % 2][spot];
+    return what >= 0 && what < 10 ? (what + area + page) % static_cast<int>(std::size(kHolders)) : -1;
+}
+
+SAreaLocInfo MakeLoc(const Lord& lord, int area, int page, int spot)
+{
+    SAreaLocInfo loc{};
+    loc.locId = LocId(page, spot);
+    const int what = kLayout[(page + area) % 2][spot];
+    const int holder = HolderAt(lord, area, page, spot);
+    if (holder == -2) {
+        loc.kind = AreaLocKind::CitySite;
+        loc.occupant = lord.Prop(en_Creature_PropID_ActorID);
+        loc.name = lord.Name();
+        loc.cityLevel = lord.Prop(en_Creature_PropID_Level);
+    } else if (holder >= 0) {
+        loc.kind = AreaLocKind::CitySite;
+        loc.occupant = kFirstHolderId + holder;
+        loc.name = ToGbk(kHolders[holder].name);
+        loc.cityLevel = kHolders[holder].level;
+        loc.seventhLevelLook = kHolders[holder].level >= 70;
+    } else if (what >= 10) {
+        static const char* const kOres[] = {"铜矿", "银矿", "金矿"};
+        loc.kind = what - 10;
+        loc.name = ToGbk(kOres[loc.kind - 1]);
+    } else {
+        loc.kind = AreaLocKind::CitySite;
+        loc.name = ToGbk("空地");
+    }
+    return loc;
+}
+
+} // namespace
+
+bool IsArea(int area)
+{
+    return area >= 1 && area <= kAreas;
+}
+
+std::optional<std::vector<SAreaLocInfo>> Page(const Lord& lord, int area, int page)
+{
+    if (!IsArea(area) || page < 0 || page >= kPages)
+        return std::nullopt;
+    std::vector<SAreaLocInfo> locs;
+    for (int spot = 0; spot < kAreaPageLocs; ++spot)
+        locs.push_back(MakeLoc(lord, area, page, spot));
+    return locs;
+}
+
+std::optional<SAreaLocInfo> Location(const Lord& lord, int area, int locId)
+{
+    if (!IsArea(area) || locId < 1 || locId > kPages * kAreaPageLocs)
+        return std::nullopt;
+    return MakeLoc(lord, area, (locId - 1) / kAreaPageLocs, (locId - 1) % kAreaPageLocs);
+}
+
+std::optional<SAreaSiteInfo> Site(const Lord& lord, int area, int locId)
+{
+    const auto loc = Location(lord, area, locId);
+    if (!loc || loc->kind != AreaLocKind::CitySite || loc->occupant <= 0)
+        return std::nullopt;
+    SAreaSiteInfo site{};
+    SAreaSiteOwner& owner = site.owner;
+    owner.actorId = loc->occupant;
+    owner.name = loc->name;
+    owner.level = loc->cityLevel;
+    const int holder = loc->occupant - kFirstHolderId;
+    const bool own = loc->occupant == lord.Prop(en_Creature_PropID_ActorID);
+    if (own) {
+        owner.country = lord.Prop(en_Creature_PropID_CountryID);
+        owner.online = 1;
+    } else if (holder >= 0 && holder < static_cast<int>(std::size(kHolders))) {
+        const Holder& who = kHolders[holder];
+        owner.country = who.country;
+        owner.online = who.online;
+        owner.hasMaster = *who.master != '\0';
+        owner.masterName = ToGbk(who.master);
+        owner.silverShare = 5 + holder * 3;
+        owner.killValue = holder;
+    }
+    owner.power = owner.level * 420;
+    site.rank = own ? 1 : holder + 2;
+    site.title = ToGbk(owner.level >= 50 ? "太守" : "县令");
+    // A formation of five heroes; the bottom row is still closed and one cell is locked.
+    constexpr int kHeads[] = {kHeadPictures + 11, kHeadPictures + 1, kHeadPictures + 2, kHeadPictures + 3,
+                              kHeadPictures + 4};
+    int next = 0;
+    for (int cell = 0; cell < kAreaPageLocs; ++cell) {
+        SFormationGirdInfo& gird = site.cells[cell];
+        gird.opened = cell < 6;
+        gird.usable = cell != 5;
+        if (gird.opened && gird.usable && next < static_cast<int>(std::size(kHeads)))
+            gird.imageId = kHeads[next++];
+    }
+    return site;
+}
+
+} // namespace server::areas

@@ -88,17 +88,17 @@ void CAreaLocWnd::OnDetails(Bytes payload)
     SetVisible(kOwnCity, own);
 
     SetText(kOwner, owner.name.View());
-    SetText(kLevel, Format("%d", owner.level));
+    SetText(kLevel, Format("%d", int{owner.level}));
     SetText(kCountry, CountryName(owner.country));
-    SetText(kPower, Format("%d", owner.power));
+    SetText(kPower, Format("%d", int{owner.power}));
     if (owner.online < 1)
         SetText(kOnline, "离线"_gbk, kOfflineColor);
     else
         SetText(kOnline, "在线"_gbk, kOnlineColor);
-    SetText(kSilverShare, Format("%d%%银币持有量"_gbk, owner.silverShare));
-    SetText(kKillValue, Format("杀戮值+%d"_gbk, owner.killValue));
+    SetText(kSilverShare, Format("%d%%银币持有量"_gbk, int{owner.silverShare}));
+    SetText(kKillValue, Format("杀戮值+%d"_gbk, int{owner.killValue}));
     SetText(kMaster, owner.hasMaster < 1 ? std::string() : Format("主人：%s"_gbk, owner.masterName.View()));
-    SetText(kRank, Format("%d", site->rank));
+    SetText(kRank, Format("%d", int{site->rank}));
     SetText(kTitle, site->title.View());
     ShowCells(*site);
     setVisible(true);

@@ -9,7 +9,7 @@
 class CAreaPage {
 public:
     /// Keeps a copy; a later location with the same id replaces the earlier one.
-    void AddLoc(const SAreaLocInfo& loc) { m_locs[loc.locId] = loc; }
+    void AddLoc(const SAreaLocInfo& loc) { m_locs.insert_or_assign(int32_t{loc.locId}, loc); }
     int GetLocNum() const { return static_cast<int>(m_locs.size()); }
     /// The i-th location in ascending id order, or null past the end.
     const SAreaLocInfo* GetLocByIndex(int index) const;

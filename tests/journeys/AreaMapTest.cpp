@@ -70,6 +70,18 @@ TEST_F(AreaMap, TheAreaPagesItsSitesAndASiteShowsItsHolder)
     EXPECT_TRUE(Shows({kMap, CurrentTag(), 0}, "洛阳书生"));
     ASSERT_TRUE(TurnTo(Map::kPrevious, 0));
 
+    // A swipe to the left turns to the next page, one to the right back; a short one does nothing.
+    Drag(engine::Point{700, 560}, engine::Point{560, 560});
+    ASSERT_TRUE(WaitUntil([] { return Window()->GetCurPage() == 1 && !Window()->IsMoving(); }));
+    Drag(engine::Point{500, 560}, engine::Point{580, 560});
+    Wait(Map::kSlideSeconds + 0.1);
+    EXPECT_EQ(Window()->GetCurPage(), 1);
+    Drag(engine::Point{400, 560}, engine::Point{560, 560});
+    ASSERT_TRUE(WaitUntil([] { return Window()->GetCurPage() == 0 && !Window()->IsMoving(); }));
+    Drag(engine::Point{400, 560}, engine::Point{560, 560});
+    Wait(Map::kSlideSeconds + 0.1);
+    EXPECT_EQ(Window()->GetCurPage(), 0) << "there is no page before the first";
+
     // A held city opens its site window, which shows when the details come.
     ClearSent();
     Tap({kMap, CurrentTag(), 1});

@@ -65,6 +65,14 @@ TEST(AreaWire, RecordsKeepTheirLayout)
     EXPECT_EQ(Buffer(AsBytes(loc).begin(), AsBytes(loc).end()),
               Hex("ffffffff 03000000 02000000 4142" + std::string(31 * 2, '0') + " 32000000 01000000"));
     EXPECT_EQ(Pack(SMessageHead{MainId::Area, AreaMsg::AskPage}, SAreaAsk{7, 3}), Hex("0f10 07000000 03000000"));
+
+    // A name that fills its field is read up to the field's end, not into the level after it.
+    Buffer bytes(AsBytes(loc).begin(), AsBytes(loc).end());
+    std::fill(bytes.begin() + 12, bytes.begin() + 45, 'x');
+    const auto full = Decode<SAreaLocInfo>(bytes);
+    ASSERT_TRUE(full);
+    EXPECT_LE(full->name.View().size(), 33u);
+    EXPECT_EQ(full->name.View().find('2'), std::string_view::npos);
 }
 
 TEST(AreaPageCache, PagesAreKeptByIdAndTheEndsCanBeDropped)

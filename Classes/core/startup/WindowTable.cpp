@@ -25,6 +25,7 @@
 #include "windows/city/MenuWnd.h"
 #include "windows/city/MoneyTreeWnd.h"
 #include "windows/city/OnHookWnd.h"
+#include "windows/city/SeeAboutAreaWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/city/YamenWnd.h"
 #include "windows/common/PromptWnd.h"
@@ -49,6 +50,7 @@
 #include "windows/hero/WineHouseWnd.h"
 #include "world/battle/RingWnd.h"
 #include "world/maps/ExpeditionMapWnd.h"
+#include "world/maps/WorldMapWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -74,6 +76,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMoneyTreeWnd>(WndId::MoneyTree),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CFailmanWnd>(WndId::Failman),
+        WindowClass<CSeeAboutAreaWnd>(WndId::SeeAboutArea),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CFAQWnd>(WndId::FAQ),
         WindowClass<CMasterWnd>(WndId::Master),
@@ -100,6 +103,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CCityLevyFailGoverWnd>(WndId::CityLevyFailGover),
         WindowClass<CRingWnd>(WndId::Ring),
         WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
+        WindowClass<CWorldMapWnd>(WndId::WorldMap),
         WindowClass<CFightResultWnd>(WndId::FightResult),
         WindowClass<CCustomsWnd>(WndId::Customs),
         WindowClass<CBattleNews>(WndId::BattleNews),

@@ -6,6 +6,9 @@
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
+#include "windows/city/AreaDevelopWnd.h"
+#include "windows/city/AreaOreLocHaveOccupantWnd.h"
+#include "windows/city/AreaOreLocWnd.h"
 #include "windows/city/BlackMarket.h"
 #include "windows/city/BuildingUpWnd.h"
 #include "windows/city/BuyArmyOrderWnd.h"
@@ -77,6 +80,9 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CFailmanWnd>(WndId::Failman),
         WindowClass<CSeeAboutAreaWnd>(WndId::SeeAboutArea),
+        WindowClass<CAreaDevelopWnd>(WndId::AreaDevelop),
+        WindowClass<CAreaOreLocWnd>(WndId::AreaOreLoc),
+        WindowClass<CAreaOreLocHaveOccupantWnd>(WndId::AreaOreLocHaveOccupant),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CFAQWnd>(WndId::FAQ),
         WindowClass<CMasterWnd>(WndId::Master),

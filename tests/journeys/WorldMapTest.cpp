@@ -1,3 +1,4 @@
+#include "FloatMsgId.h"
 #include "protocol/Actions.h"
 #include "protocol/Areas.h"
 #include "protocol/Messages.h"
@@ -9,6 +10,7 @@
 #include "ui/widgets/XButton.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/city/SeeAboutAreaWnd.h"
+#include "wndevents/Area.h"
 #include "world/Lord.h"
 #include "world/maps/WorldMapWnd.h"
 
@@ -131,6 +133,33 @@ TEST_F(WorldMap, AMoveInThatFailsLeavesTheHeadWhereItWasAndAShortResultIsRefused
     EXPECT_EQ(Window()->HeadCity(), 1);
     Push(MainId::Area, AreaMsg::MoveInResult, SMoveInAreaResult{0, 9, 0});
     EXPECT_EQ(Window()->HeadCity(), 9);
+}
+
+TEST_F(WorldMap, TheAreaWindowRefusesRecordsOfOtherLengthsAndTellsWhyAMoveFailed)
+{
+    ASSERT_TRUE(OpenWorldMap(1));
+    Tap(City(2));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kAbout) && Text({kAbout, About::kName}) == "成都"; }));
+    auto* about = FindWnd<About>(kAbout);
+    const Buffer info = Pack(SAreaInfoContext{});
+    EXPECT_EQ(about->OnEvent(AreaInfoEvent::Info, WndArg(Bytes(info).first(56))), 0);
+    EXPECT_EQ(about->OnEvent(AreaInfoEvent::MoveInResult, WndArg(Hex("00000000 02000000"))), 0);
+    EXPECT_EQ(about->ShownArea(), 2);
+    EXPECT_EQ(Text({kAbout, About::kName}), "成都");
+
+    const struct {
+        int32_t code;
+        int floatMsg;
+    } codes[] = {{1, FloatMsgId::MoveInLevelTooLow}, {4, FloatMsgId::MoveInAlreadyThere},
+                 {5, FloatMsgId::MoveInFailed},      {6, FloatMsgId::MoveInCoolingDown},
+                 {8, FloatMsgId::MoveInNoSuchArea},  {-1, FloatMsgId::MoveInFailed}};
+    for (const auto& code : codes)
+        EXPECT_EQ(About::MoveInFloatMsg(code.code), code.floatMsg) << code.code;
+
+    Push(MainId::Area, AreaMsg::MoveInResult, SMoveInAreaResult{5, 2, 0});
+    EXPECT_TRUE(Shows("迁入失败"));
+    EXPECT_FALSE(FindWnd(kAbout));
+    EXPECT_EQ(Window()->HeadCity(), 1);
 }
 
 } // namespace

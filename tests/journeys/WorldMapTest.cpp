@@ -87,6 +87,10 @@ TEST_F(WorldMap, ADoubleTapZoomsIntoAQuarterWhichDragsWithinTheMapAndZoomsOutAga
     Drag(engine::Point{10, 300}, engine::Point{1010, 0});
     EXPECT_EQ(MapContainer()->position(), (engine::Point{0, -640}));
     Look("worldmap-zoomed");
+    // A drag that begins on a city does not open it.
+    Drag(CenterOf(City(6)), CenterOf(City(6)) + engine::Point{-60, 0});
+    EXPECT_EQ(MapContainer()->position(), (engine::Point{-60, -640}));
+    EXPECT_FALSE(FindWnd(kAbout));
 
     Wait(0.5); // the end of the drag counts as a tap
     TapAt(empty);

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -286,8 +287,12 @@ void CWorldMapWnd::OnTouchEnded(const engine::Touch& touch)
         Zoom(!m_zoomedIn, at);
     m_lastTouchEnd = at;
     m_cityTapped = false;
-    // A tap on a city comes through here, and marks itself for the next touch.
-    XMainWnd::OnTouchEnded(touch);
+    // A tap on a city comes through here, and marks itself for the next touch. A drag that began on a city
+    // does not open it.
+    if (std::exchange(m_dragging, false))
+        XMainWnd::OnTouchCancelled(touch);
+    else
+        XMainWnd::OnTouchEnded(touch);
 }
 
 // Clouds

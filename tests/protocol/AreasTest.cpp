@@ -18,29 +18,29 @@ TEST(AreaRecords, AnAreaAndAMoveInResultDecodeFieldByFieldAtTheirExactLength)
     const Buffer info = Pack(Hex("07000000"), Name("Luoyang"), Hex("32000000 d0070000 0f000000 03000000 96000000"));
     const auto area = Decode<SAreaInfoContext>(info);
     ASSERT_TRUE(area);
-    EXPECT_EQ(area->areaId, 7);
+    EXPECT_EQ(+area->areaId, 7);
     EXPECT_EQ(area->name.View(), "Luoyang");
-    EXPECT_EQ(area->cityLevel, 50);
-    EXPECT_EQ(area->figureA, 2000);
-    EXPECT_EQ(area->percentB, 15);
-    EXPECT_EQ(area->landKind, AreaLand::Rich);
-    EXPECT_EQ(area->percentC, 150);
+    EXPECT_EQ(+area->cityLevel, 50);
+    EXPECT_EQ(+area->figureA, 2000);
+    EXPECT_EQ(+area->percentB, 15);
+    EXPECT_EQ(+area->landKind, AreaLand::Rich);
+    EXPECT_EQ(+area->percentC, 150);
     EXPECT_FALSE(Decode<SAreaInfoContext>(Bytes(info).first(56)));
 
     const auto result = Decode<SMoveInAreaResult>(Hex("05000000 0b000000 ffffffff"));
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->code, 5);
-    EXPECT_EQ(result->areaId, 11);
-    EXPECT_EQ(result->extra, -1);
+    EXPECT_EQ(+result->code, 5);
+    EXPECT_EQ(+result->areaId, 11);
+    EXPECT_EQ(+result->extra, -1);
 }
 
 TEST(AreaRecords, AnOreLocationFreeOrHeldDecodesWithItsCells)
 {
     const auto free = Decode<SAreaOreLocDetail>(Pack(Hex("02"), Name("Mine"), Hex("2c010000")));
     ASSERT_TRUE(free);
-    EXPECT_EQ(free->kind, OreKind::Silver);
+    EXPECT_EQ(+free->kind, OreKind::Silver);
     EXPECT_EQ(free->info.name.View(), "Mine");
-    EXPECT_EQ(free->info.outputPerHour, 300);
+    EXPECT_EQ(+free->info.outputPerHour, 300);
 
     Buffer cells;
     for (uint8_t cell = 0; cell < 9; ++cell) {
@@ -54,20 +54,20 @@ TEST(AreaRecords, AnOreLocationFreeOrHeldDecodesWithItsCells)
     ASSERT_EQ(held.size(), 486u);
     const auto ore = Decode<SAreaOreLocOccupant>(held);
     ASSERT_TRUE(ore);
-    EXPECT_EQ(ore->kind, OreKind::Gold);
-    EXPECT_EQ(ore->holderId, 42);
+    EXPECT_EQ(+ore->kind, OreKind::Gold);
+    EXPECT_EQ(+ore->holderId, 42);
     EXPECT_EQ(ore->holderName.View(), "Cao");
-    EXPECT_EQ(ore->figureA, 9);
-    EXPECT_EQ(ore->country, 3);
-    EXPECT_EQ(ore->secondsLeft, 3600);
-    EXPECT_EQ(ore->outputPerHour, 500);
-    EXPECT_EQ(ore->figureB, 8);
-    EXPECT_EQ(ore->online, 1);
-    EXPECT_EQ(ore->figureC, 7);
+    EXPECT_EQ(+ore->figureA, 9);
+    EXPECT_EQ(+ore->country, 3);
+    EXPECT_EQ(+ore->secondsLeft, 3600);
+    EXPECT_EQ(+ore->outputPerHour, 500);
+    EXPECT_EQ(+ore->figureB, 8);
+    EXPECT_EQ(+ore->online, 1);
+    EXPECT_EQ(+ore->figureC, 7);
     EXPECT_EQ(ore->secondName.View(), "Second");
-    EXPECT_EQ(ore->cells[0].released, 1);
-    EXPECT_EQ(ore->cells[1].unlocked, 1);
-    EXPECT_EQ(ore->cells[8].imageId, 108);
+    EXPECT_EQ(+ore->cells[0].released, 1);
+    EXPECT_EQ(+ore->cells[1].unlocked, 1);
+    EXPECT_EQ(+ore->cells[8].imageId, 108);
 }
 
 } // namespace

@@ -63,6 +63,27 @@ void MoveIn(Session& session, int32_t area)
     session.Send(MainId::Area, AreaMsg::MoveInResult, SMoveInAreaResult{code, area, 0});
 }
 
+/// The codes of a develop result that the client knows.
+namespace DevelopCode {
+enum : int32_t { Done = 0, NotEnoughSilver = 1, OverLimit = 2, NotOwnArea = 3 };
+}
+constexpr int kDevelopSilverPerLevel = 10000;
+
+void Develop(Session& session, int32_t area, int32_t silver)
+{
+    Lord& lord = session.GetLord();
+    int32_t code = DevelopCode::Done;
+    if (area != lord.Prop(en_Creature_PropID_AreaID))
+        code = DevelopCode::NotOwnArea;
+    else if (silver < 1 || int64_t{silver} > int64_t{lord.Prop(en_Creature_PropID_Level)} * kDevelopSilverPerLevel)
+        code = DevelopCode::OverLimit;
+    else if (silver > lord.Prop(en_Creature_PropID_HoldSilver))
+        code = DevelopCode::NotEnoughSilver;
+    if (code == DevelopCode::Done)
+        lord.AddProp(en_Creature_PropID_HoldSilver, -int64_t{silver});
+    session.Send(MainId::Area, AreaMsg::DevelopResult, area, code, silver);
+}
+
 } // namespace
 
 void OpenWorldMap(Session& session)
@@ -77,6 +98,7 @@ void RegisterWorldMap(Registry& on)
 {
     on.Message(MainId::Area, AreaMsg::AskInfo, SendAreaInfo);
     on.Message(MainId::Area, AreaMsg::MoveIn, MoveIn);
+    on.Message(MainId::Area, AreaMsg::Develop, Develop);
 }
 
 } // namespace server

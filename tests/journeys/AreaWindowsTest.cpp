@@ -136,10 +136,14 @@ TEST_F(AreaWindows, DevelopingPutsInTheLargestSumAndSendsOnlyAPositiveAmount)
     Look("areadevelop");
 
     ClearSent();
-    MuteServer();
+    GetLord().SetProp(en_Creature_PropID_AreaID, 6);
     Tap({WndId::AreaDevelop, Develop::kConfirm});
     EXPECT_THAT(Sent(), Contains(Hex("0f 12 06000000 30750000")));
+    ASSERT_TRUE(WaitUntil([] { return LordProp(en_Creature_PropID_HoldSilver) == 20000; }));
+    EXPECT_TRUE(Shows("投资成功"));
+    EXPECT_TRUE(IsOpen(WndId::AreaDevelop));
     ClearSent();
+    MuteServer();
     CloseWnd(WndId::AreaDevelop);
     Settle();
     develop = OpenWnd<Develop>(WndId::AreaDevelop);

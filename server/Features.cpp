@@ -35,6 +35,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(BlackMarket);
     FEATURE(ArmyOrders);
     FEATURE(Areas);
+    FEATURE(WorldMap);
 }
 
 } // namespace server

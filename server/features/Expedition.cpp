@@ -9,6 +9,7 @@
 #include "protocol/Reward.h"
 #include "protocol/TollGates.h"
 #include "server/Registry.h"
+#include "server/features/WorldMap.h"
 #include "server/lord/Fight.h"
 #include "server/lord/Gates.h"
 
@@ -18,6 +19,7 @@ namespace server {
 namespace {
 
 /// The values of "2?1=…" and "64?1=…" that name the expedition.
+constexpr int kToWorldMap = 1;
 constexpr int kToExpedition = 2;
 
 struct Campaign {
@@ -79,6 +81,8 @@ void PayPrize(Lord& lord, const FightPrize& prize)
 
 void Enter(Session& session, int where)
 {
+    if (where == kToWorldMap)
+        return OpenWorldMap(session);
     if (where != kToExpedition)
         return session.Refuse("天下地图尚未开放"_gbk);
     // The map is built as the load starts, from what the client holds by then.

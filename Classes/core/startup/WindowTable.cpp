@@ -6,6 +6,9 @@
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
+#include "windows/city/AreaDevelopWnd.h"
+#include "windows/city/AreaOreLocHaveOccupantWnd.h"
+#include "windows/city/AreaOreLocWnd.h"
 #include "windows/city/BlackMarket.h"
 #include "windows/city/BuildingUpWnd.h"
 #include "windows/city/BuyArmyOrderWnd.h"
@@ -25,6 +28,7 @@
 #include "windows/city/MenuWnd.h"
 #include "windows/city/MoneyTreeWnd.h"
 #include "windows/city/OnHookWnd.h"
+#include "windows/city/SeeAboutAreaWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/city/YamenWnd.h"
 #include "windows/common/PromptWnd.h"
@@ -51,6 +55,7 @@
 #include "world/maps/AreaLocWnd.h"
 #include "world/maps/AreaMapWnd.h"
 #include "world/maps/ExpeditionMapWnd.h"
+#include "world/maps/WorldMapWnd.h"
 
 std::vector<SWindowClass> WindowTable()
 {
@@ -76,6 +81,10 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMoneyTreeWnd>(WndId::MoneyTree),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
         WindowClass<CFailmanWnd>(WndId::Failman),
+        WindowClass<CSeeAboutAreaWnd>(WndId::SeeAboutArea),
+        WindowClass<CAreaDevelopWnd>(WndId::AreaDevelop),
+        WindowClass<CAreaOreLocWnd>(WndId::AreaOreLoc),
+        WindowClass<CAreaOreLocHaveOccupantWnd>(WndId::AreaOreLocHaveOccupant),
         WindowClass<CAnimationWnd>(WndId::Animation),
         WindowClass<CFAQWnd>(WndId::FAQ),
         WindowClass<CMasterWnd>(WndId::Master),
@@ -104,6 +113,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
         WindowClass<CAreaMapWnd>(WndId::AreaMap),
         WindowClass<CAreaLocWnd>(WndId::AreaLoc),
+        WindowClass<CWorldMapWnd>(WndId::WorldMap),
         WindowClass<CFightResultWnd>(WndId::FightResult),
         WindowClass<CCustomsWnd>(WndId::Customs),
         WindowClass<CBattleNews>(WndId::BattleNews),

@@ -1,0 +1,79 @@
+#include "windows/city/AreaDevelopWnd.h"
+
+#include "FloatMsgId.h"
+#include "core/GlobalClient.h"
+#include "core/net/Send.h"
+#include "core/text/Format.h"
+#include "protocol/Messages.h"
+#include "protocol/Properties.h"
+#include "wndevents/Area.h"
+#include "world/Lord.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+bool CAreaDevelopWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
+{
+    return parent && Build(builder, parent, definition) && CoverScreen(kBackground) && BindClose(kClose)
+           && BindClose(kCancel) && BindClick(kMaximum, [this] { OnMaximum(); })
+           && BindClick(kConfirm, [this] { OnConfirm(); });
+}
+
+int CAreaDevelopWnd::OnEvent(unsigned event, const WndArg& arg)
+{
+    if (event == AreaDevelopEvent::SetArea)
+        m_areaId = arg.First();
+    else if (event == AreaDevelopEvent::Result)
+        ShowFloatMsg(ResultFloatMsg(arg.Payload()));
+    return 1;
+}
+
+int CAreaDevelopWnd::MaximumAmount(int silver, int level)
+{
+    return static_cast<int>(std::min<int64_t>(silver, int64_t{level} * kSilverPerLevel));
+}
+
+int CAreaDevelopWnd::ResultFloatMsg(Bytes result)
+{
+    int32_t code = 0;
+    if (result.size() >= 2 * sizeof code)
+        std::memcpy(&code, result.data() + sizeof code, sizeof code);
+    switch (code) {
+    case 0:
+        return FloatMsgId::DevelopDone;
+    case 1:
+        return FloatMsgId::DevelopNotEnoughSilver;
+    case 2:
+        return FloatMsgId::DevelopOverLimit;
+    case 3:
+        return FloatMsgId::DevelopNotOwnArea;
+    default:
+        return FloatMsgId::DevelopFailed;
+    }
+}
+
+std::optional<uint32_t> CAreaDevelopWnd::AmountToSend(std::string_view typed)
+{
+    int64_t amount = 0;
+    // The digits at the start count, as far as they go.
+    if (std::from_chars(typed.data(), typed.data() + typed.size(), amount).ec != std::errc())
+        amount = 0;
+    // As a word on the wire a negative amount would be a huge one.
+    if (amount < 1 || amount > INT32_MAX)
+        return std::nullopt;
+    return static_cast<uint32_t>(amount);
+}
+
+void CAreaDevelopWnd::OnMaximum()
+{
+    SetText(kAmount,
+            Format("%d", MaximumAmount(LordProp(en_Creature_PropID_HoldSilver), LordProp(en_Creature_PropID_Level))));
+}
+
+void CAreaDevelopWnd::OnConfirm()
+{
+    if (const auto amount = AmountToSend(GetText(kAmount)))
+        SendToScene(MainId::Area, AreaMsg::Develop, static_cast<uint32_t>(m_areaId), *amount);
+}

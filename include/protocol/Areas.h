@@ -1,0 +1,75 @@
+#pragma once
+
+#include "protocol/Wire.h"
+
+/// The land of an area, as `SAreaInfoContext::landKind` gives it.
+namespace AreaLand {
+enum : int32_t { Barren = 1, Ordinary = 2, Rich = 3 };
+}
+
+/// The kind of an ore location.
+namespace OreKind {
+enum : uint8_t { Copper = 1, Silver = 2, Gold = 3 };
+}
+
+#pragma pack(push, 1)
+/// `AreaMsg::Info`: what the area window shows of one area.
+struct SAreaInfoContext {
+    int32_t areaId;
+    FixedText<33> name;
+    int32_t cityLevel; ///< The main-city level that moving in asks for.
+    int32_t figureA;
+    int32_t percentB;
+    int32_t landKind; ///< `AreaLand`
+    int32_t percentC;
+};
+
+/// `AreaMsg::MoveInResult`.
+struct SMoveInAreaResult {
+    int32_t code; ///< 0: moved in
+    int32_t areaId;
+    int32_t extra;
+};
+
+/// A free ore location: its name and what it yields.
+struct SAreaOreLocDetailInfo {
+    FixedText<33> name;
+    int32_t outputPerHour;
+};
+
+/// `AreaMsg::Location` for a free ore location.
+struct SAreaOreLocDetail {
+    uint8_t kind; ///< `OreKind`
+    SAreaOreLocDetailInfo info;
+};
+
+/// One cell of a formation as an ore holder's record shows it.
+struct SFormationGirdInfo {
+    uint8_t released; ///< 0: the cell is not released yet
+    uint8_t unlocked; ///< 0: locked
+    int32_t imageId;  ///< The picture of the hero placed there; 0 or below for none.
+    uint8_t rest[37];
+};
+
+/// `AreaMsg::Location` for an ore location that a player holds.
+struct SAreaOreLocOccupant {
+    uint8_t kind;     ///< `OreKind`
+    int32_t holderId; ///< The holder's actor id; 0 for none.
+    FixedText<33> holderName;
+    int32_t figureA;
+    int32_t country;
+    int32_t secondsLeft;
+    int32_t outputPerHour;
+    int32_t figureB;
+    int32_t online; ///< 1 or more: online
+    int32_t figureC;
+    FixedText<33> secondName;
+    SFormationGirdInfo cells[9];
+};
+#pragma pack(pop)
+static_assert(sizeof(SAreaInfoContext) == 57);
+static_assert(sizeof(SMoveInAreaResult) == 12);
+static_assert(sizeof(SAreaOreLocDetailInfo) == 37);
+static_assert(sizeof(SAreaOreLocDetail) == 38);
+static_assert(sizeof(SFormationGirdInfo) == 43);
+static_assert(sizeof(SAreaOreLocOccupant) == 486);

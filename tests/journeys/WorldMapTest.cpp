@@ -1,0 +1,169 @@
+#include "FloatMsgId.h"
+#include "protocol/Actions.h"
+#include "protocol/Areas.h"
+#include "protocol/Messages.h"
+#include "protocol/Properties.h"
+#include "server/Lord.h"
+#include "tests/support/CityJourney.h"
+#include "tests/support/Hex.h"
+#include "ui/Windows.h"
+#include "ui/widgets/XButton.h"
+#include "windows/city/MenuWnd.h"
+#include "windows/city/SeeAboutAreaWnd.h"
+#include "wndevents/Area.h"
+#include "world/Lord.h"
+#include "world/maps/WorldMapWnd.h"
+
+using namespace ::testing;
+
+namespace {
+
+using Map = CWorldMapWnd;
+using About = CSeeAboutAreaWnd;
+constexpr int kMap = WndId::WorldMap;
+constexpr int kAbout = WndId::SeeAboutArea;
+
+TagPath City(int index)
+{
+    return {kMap, Map::kMap, index};
+}
+
+class WorldMap : public CityJourney {
+protected:
+    static Map* Window() { return FindWnd<Map>(kMap); }
+    static engine::Node* MapContainer() { return Window() ? Window()->childByTag<XWindow>(Map::kMap) : nullptr; }
+
+    Result OpenWorldMap(int lordArea)
+    {
+        if (auto entered = EnterCity(); !entered)
+            return entered;
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+            return welcomed;
+        GetLord().SetProp(en_Creature_PropID_AreaID, lordArea);
+        if (auto moved = WaitUntil([=] { return LordProp(en_Creature_PropID_AreaID) == lordArea; }); !moved)
+            return moved;
+        Tap({WndId::Menu, CMenuWnd::kWorld});
+        return WaitUntil([this] { return IsOpen(kMap); });
+    }
+};
+
+TEST_F(WorldMap, TheCityMenuOpensTheThirteenCitiesInTheirCountriesWithTheHeadOverTheLordsCity)
+{
+    ASSERT_TRUE(OpenWorldMap(1));
+    for (int city = 1; city <= Map::kCities; ++city)
+        EXPECT_TRUE(IsOpen(City(city))) << city;
+    EXPECT_EQ(Picture(City(1)), "windows/worldmap/worldmap_wei_city.png");
+    EXPECT_EQ(Picture(City(2)), "windows/worldmap/worldmap_shu_city.png");
+    EXPECT_EQ(Picture(City(3)), "windows/worldmap/worldmap_wu_city.png");
+    EXPECT_EQ(Picture(City(10)), "windows/worldmap/worldmap_neutrality_city.png");
+    EXPECT_EQ(Window()->HeadCity(), 1);
+    EXPECT_FLOAT_EQ(MapContainer()->scale(), Map::kZoomedOutScale);
+    Look("worldmap");
+
+    // The map sent again replaces its buttons.
+    GetLord().Act(::Action::WorldMapInfo, server::Records(GetLord().cities));
+    Settle();
+    int buttons = 0;
+    for (engine::Node* child : MapContainer()->children())
+        buttons += dynamic_cast<XButton*>(child) && child->tag() >= 1 && child->tag() <= Map::kCities;
+    EXPECT_EQ(buttons, Map::kCities);
+}
+
+TEST_F(WorldMap, ADoubleTapZoomsIntoAQuarterWhichDragsWithinTheMapAndZoomsOutAgain)
+{
+    ASSERT_TRUE(OpenWorldMap(1));
+    const engine::Point empty{880, 560}; // the upper right quarter, clear of every city
+    TapAt(empty);
+    TapAt(empty + engine::Point{5, 5});
+    ASSERT_TRUE(WaitUntil([] { return MapContainer()->scale() == 1; }));
+    EXPECT_TRUE(Window()->IsZoomedIn());
+    EXPECT_EQ(MapContainer()->position(), (engine::Point{-1024, -640}));
+    EXPECT_FALSE(IsOpen({kMap, Map::kOverlay}));
+
+    Drag(engine::Point{600, 300}, engine::Point{604, 303});
+    EXPECT_EQ(MapContainer()->position(), (engine::Point{-1024, -640}));
+    Drag(engine::Point{600, 300}, engine::Point{650, 350});
+    EXPECT_EQ(MapContainer()->position(), (engine::Point{-974, -590}));
+    Drag(engine::Point{10, 300}, engine::Point{1010, 0});
+    EXPECT_EQ(MapContainer()->position(), (engine::Point{0, -640}));
+    Look("worldmap-zoomed");
+    // A drag that begins on a city does not open it.
+    Drag(CenterOf(City(6)), CenterOf(City(6)) + engine::Point{-60, 0});
+    EXPECT_EQ(MapContainer()->position(), (engine::Point{-60, -640}));
+    EXPECT_FALSE(FindWnd(kAbout));
+
+    Wait(0.5); // the end of the drag counts as a tap
+    TapAt(empty);
+    TapAt(empty + engine::Point{-5, 5});
+    ASSERT_TRUE(WaitUntil([] { return MapContainer()->scale() == Map::kZoomedOutScale; }));
+    EXPECT_EQ(MapContainer()->position(), (engine::Point{0, 0}));
+    EXPECT_TRUE(IsOpen({kMap, Map::kOverlay}));
+}
+
+TEST_F(WorldMap, ACityTellsOfItselfAndTheLordMovesItsCityThereWithItsHead)
+{
+    ASSERT_TRUE(OpenWorldMap(1));
+    ClearSent();
+    Tap(City(4));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kAbout) && Text({kAbout, About::kName}) == "汉中"; }));
+    EXPECT_THAT(Sent(), Contains(Hex("0f 0a 04000000")));
+    EXPECT_EQ(Text({kAbout, About::kCityLevel}), "主城达到30级");
+    EXPECT_EQ(Text({kAbout, About::kLand}), "普通");
+    EXPECT_EQ(Text({kAbout, About::kMoveIn}), "迁入");
+    EXPECT_EQ(Picture({kAbout}), "windows/worldmap/seeaboutarea_bg.jpg");
+    EXPECT_FALSE(Window()->IsZoomedIn());
+    Look("seeaboutarea");
+
+    ClearSent();
+    Tap({kAbout, About::kMoveIn});
+    EXPECT_THAT(Sent(), Contains(Hex("0f 0c 04000000")));
+    ASSERT_TRUE(WaitUntil([this] { return !IsOpen(kAbout) && Window()->HeadCity() == 4; }));
+    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_AreaID), 4);
+
+    // The own area can only be developed.
+    Tap(City(4));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kAbout) && Text({kAbout, About::kMoveIn}) == "开发"; }));
+    EXPECT_FALSE(Find<XButton>({kAbout, About::kMoveIn})->IsEnabled());
+}
+
+TEST_F(WorldMap, AMoveInThatFailsLeavesTheHeadWhereItWasAndAShortResultIsRefused)
+{
+    ASSERT_TRUE(OpenWorldMap(1));
+    Push(MainId::Area, AreaMsg::MoveInResult, SMoveInAreaResult{1, 4, 0});
+    EXPECT_EQ(Window()->HeadCity(), 1);
+    Push(MainId::Area, AreaMsg::MoveInResult, Hex("00000000 04000000"));
+    EXPECT_EQ(Window()->HeadCity(), 1);
+    Push(MainId::Area, AreaMsg::MoveInResult, SMoveInAreaResult{0, 0, 0});
+    EXPECT_EQ(Window()->HeadCity(), 1);
+    Push(MainId::Area, AreaMsg::MoveInResult, SMoveInAreaResult{0, 9, 0});
+    EXPECT_EQ(Window()->HeadCity(), 9);
+}
+
+TEST_F(WorldMap, TheAreaWindowRefusesRecordsOfOtherLengthsAndTellsWhyAMoveFailed)
+{
+    ASSERT_TRUE(OpenWorldMap(1));
+    Tap(City(2));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kAbout) && Text({kAbout, About::kName}) == "成都"; }));
+    auto* about = FindWnd<About>(kAbout);
+    const Buffer info = Pack(SAreaInfoContext{});
+    EXPECT_EQ(about->OnEvent(AreaInfoEvent::Info, WndArg(Bytes(info).first(56))), 0);
+    EXPECT_EQ(about->OnEvent(AreaInfoEvent::MoveInResult, WndArg(Hex("00000000 02000000"))), 0);
+    EXPECT_EQ(about->ShownArea(), 2);
+    EXPECT_EQ(Text({kAbout, About::kName}), "成都");
+
+    const struct {
+        int32_t code;
+        int floatMsg;
+    } codes[] = {{1, FloatMsgId::MoveInLevelTooLow}, {4, FloatMsgId::MoveInAlreadyThere},
+                 {5, FloatMsgId::MoveInFailed},      {6, FloatMsgId::MoveInCoolingDown},
+                 {8, FloatMsgId::MoveInNoSuchArea},  {-1, FloatMsgId::MoveInFailed}};
+    for (const auto& code : codes)
+        EXPECT_EQ(About::MoveInFloatMsg(code.code), code.floatMsg) << code.code;
+
+    Push(MainId::Area, AreaMsg::MoveInResult, SMoveInAreaResult{5, 2, 0});
+    EXPECT_TRUE(Shows("迁入失败"));
+    EXPECT_FALSE(FindWnd(kAbout));
+    EXPECT_EQ(Window()->HeadCity(), 1);
+}
+
+} // namespace

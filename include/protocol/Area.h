@@ -41,12 +41,12 @@ struct SAreaAsk {
     int32_t id;
 };
 
-/// One cell of the owner's formation as a city site's details show it.
+/// One cell of a formation, as a city site's details and an ore holder's record show it.
 struct SFormationGirdInfo {
-    uint8_t opened;
-    uint8_t usable;
-    int32_t imageId; ///< of the hero standing there; 0 for none
-    uint8_t unused[37];
+    uint8_t released; ///< 0: the cell is not released yet
+    uint8_t unlocked; ///< 0: locked
+    int32_t imageId;  ///< The picture of the hero placed there; 0 or below for none.
+    uint8_t rest[37];
 };
 
 /// The part of a city site's details that the window keeps.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Area.h"
 #include "protocol/Wire.h"
 
 /// The land of an area, as `SAreaInfoContext::landKind` gives it.
@@ -43,14 +44,6 @@ struct SAreaOreLocDetail {
     SAreaOreLocDetailInfo info;
 };
 
-/// One cell of a formation as an ore holder's record shows it.
-struct SFormationGirdInfo {
-    uint8_t released; ///< 0: the cell is not released yet
-    uint8_t unlocked; ///< 0: locked
-    int32_t imageId;  ///< The picture of the hero placed there; 0 or below for none.
-    uint8_t rest[37];
-};
-
 /// `AreaMsg::Location` for an ore location that a player holds.
 struct SAreaOreLocOccupant {
     uint8_t kind;     ///< `OreKind`
@@ -71,5 +64,4 @@ static_assert(sizeof(SAreaInfoContext) == 57);
 static_assert(sizeof(SMoveInAreaResult) == 12);
 static_assert(sizeof(SAreaOreLocDetailInfo) == 37);
 static_assert(sizeof(SAreaOreLocDetail) == 38);
-static_assert(sizeof(SFormationGirdInfo) == 43);
 static_assert(sizeof(SAreaOreLocOccupant) == 486);

@@ -130,9 +130,9 @@ std::optional<SAreaSiteInfo> Site(const Lord& lord, int area, int locId)
     int next = 0;
     for (int cell = 0; cell < kAreaPageLocs; ++cell) {
         SFormationGirdInfo& gird = site.cells[cell];
-        gird.opened = cell < 6;
-        gird.usable = cell != 5;
-        if (gird.opened && gird.usable && next < static_cast<int>(std::size(kHeads)))
+        gird.released = cell < 6;
+        gird.unlocked = cell != 5;
+        if (gird.released && gird.unlocked && next < static_cast<int>(std::size(kHeads)))
             gird.imageId = kHeads[next++];
     }
     return site;

@@ -112,13 +112,13 @@ void CAreaLocWnd::ShowCells(const SAreaSiteInfo& site)
             continue;
         const SFormationGirdInfo& cell = site.cells[kCellOfBox[box]];
         view->removeChildByTag(kHeadTag);
-        if (cell.opened == 0) {
+        if (cell.released == 0) {
             view->SetBackGroundBitmap(engine::Sprite::fromFile(kClosedCell));
             view->SetCoverPic(nullptr);
             continue;
         }
         view->SetBackGroundBitmap(engine::Sprite::fromFile(kCellBox));
-        auto lock = cell.usable == 0 ? engine::Sprite::fromFile(kCellLock) : nullptr;
+        auto lock = cell.unlocked == 0 ? engine::Sprite::fromFile(kCellLock) : nullptr;
         view->SetCoverPic(lock.get());
         if (cell.imageId <= 0)
             continue;

@@ -34,6 +34,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Levy);
     FEATURE(BlackMarket);
     FEATURE(ArmyOrders);
+    FEATURE(Arena);
 }
 
 } // namespace server

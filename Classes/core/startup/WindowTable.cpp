@@ -44,6 +44,7 @@
 #include "windows/hero/PackSackWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
 #include "windows/hero/ScienceWnd.h"
+#include "windows/hero/StateBattleWnd.h"
 #include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/TollGateStarSortWnd.h"
 #include "windows/hero/WineHouseWnd.h"
@@ -110,6 +111,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMagicWeaponUpgradeWnd>(WndId::MagicWeaponUpgrade),
         WindowClass<CMagicWeaponEquipWnd>(WndId::MagicWeaponEquip),
         WindowClass<CTollGateStarSortWnd>(WndId::TollGateStarSort),
+        WindowClass<StateBattleWnd>(WndId::StateBattle),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

@@ -29,6 +29,7 @@
 #include "windows/city/YamenWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
+#include "windows/hero/ArenaAwardWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
@@ -112,6 +113,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMagicWeaponEquipWnd>(WndId::MagicWeaponEquip),
         WindowClass<CTollGateStarSortWnd>(WndId::TollGateStarSort),
         WindowClass<StateBattleWnd>(WndId::StateBattle),
+        WindowClass<CArenaAwardWnd>(WndId::ArenaAward),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

@@ -15,6 +15,7 @@
 #include "server/Server.h"
 #include "server/lord/Fight.h"
 #include "server/lord/Gates.h"
+#include "server/lord/Profile.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,17 +28,16 @@ constexpr int32_t kFirstRivalId = 900;
 /// The lord starts just below the rivals: its rank index is their number.
 struct Rival {
     const char* name;
-    int picture; ///< full-body picture
-    int head;    ///< head picture
+    int cast; ///< the figure's number: its head and full-body pictures
     int level;
     int country;
     int power; ///< fighting power
 };
 
 constexpr Rival kRivals[] = {
-    {"霸王项羽", 1, 1, 60, 1, 98000}, {"飞将吕布", 2, 2, 58, 2, 91000}, {"美髯关羽", 3, 3, 55, 2, 86000},
-    {"常山赵云", 4, 4, 52, 2, 80000}, {"江东孙策", 5, 5, 50, 3, 74000}, {"魏武曹操", 6, 6, 48, 1, 70000},
-    {"锦马超", 7, 7, 45, 2, 63000},   {"虎痴许褚", 8, 8, 42, 1, 58000}, {"小霸王", 9, 9, 40, 3, 52000},
+    {"飞将吕布", 19, 60, 1, 98000}, {"美髯关羽", 11, 58, 2, 91000}, {"常山赵云", 13, 55, 2, 86000},
+    {"魏武曹操", 16, 52, 1, 80000}, {"江东孙权", 17, 50, 3, 74000}, {"猛张飞", 12, 48, 2, 70000},
+    {"锦马超", 25, 45, 2, 63000},   {"古之恶来", 24, 42, 1, 58000}, {"美周郎", 18, 40, 3, 52000},
 };
 constexpr int kRivalCount = static_cast<int>(std::size(kRivals));
 
@@ -75,7 +75,7 @@ SArenaAttackList Entry(int rank, int rival)
     SArenaAttackList entry{};
     entry.rank = rank;
     entry.actorId = kFirstRivalId + rival;
-    entry.picture = who.picture;
+    entry.picture = kFullBodyPictures + who.cast;
     entry.name = ToGbk(who.name);
     entry.level = who.level;
     entry.country = who.country;
@@ -97,7 +97,7 @@ void SendHeroes(Session& session)
     std::vector<SArenaHeroEntry> heroes;
     for (const Rival& rival : kRivals) {
         SArenaHeroEntry entry{};
-        entry.head = rival.head;
+        entry.head = kHeadPictures + rival.cast;
         entry.name = ToGbk(rival.name);
         entry.level = rival.level;
         entry.power = rival.power;
@@ -139,7 +139,7 @@ FightSide RivalSide(Lord& lord, int rival)
     const Rival& who = kRivals[rival];
     side.name = ToGbk(who.name);
     side.level = who.level;
-    side.head = who.head;
+    side.head = kHeadPictures + who.cast;
     for (Fighter& fighter : side.fighters) {
         fighter.hpMax = fighter.hp = std::max(1, fighter.hpMax * (50 + rival * 5) / 100);
         fighter.attack = std::max(1, fighter.attack * (50 + rival * 5) / 100);

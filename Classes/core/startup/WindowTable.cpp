@@ -30,6 +30,7 @@
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
 #include "windows/hero/ArenaAwardWnd.h"
+#include "windows/hero/ArenaWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
@@ -114,6 +115,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CTollGateStarSortWnd>(WndId::TollGateStarSort),
         WindowClass<StateBattleWnd>(WndId::StateBattle),
         WindowClass<CArenaAwardWnd>(WndId::ArenaAward),
+        WindowClass<CArenaWnd>(WndId::Arena),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

@@ -1,6 +1,7 @@
 #include "protocol/Arena.h"
 #include "SceneTag.h"
 #include "WndId.h"
+#include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "protocol/Messages.h"
 #include "server/Lord.h"
@@ -9,6 +10,7 @@
 #include "windows/hero/ArenaAwardWnd.h"
 #include "windows/hero/ArenaWnd.h"
 #include "windows/hero/FightResultWnd.h"
+#include "windows/hero/HeroesWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +142,16 @@ TEST_F(Arena, TheAwardGoesByYesterdaysRankAndTheHeroRankingIsAsked)
     ClearSent();
     Tap({WndId::Arena, ArenaWnd::kHeroes});
     EXPECT_THAT(Sent(), Contains(Hex("11 1e")));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::Heroes, CHeroesWnd::kPages, 0}); }));
+    const auto* heroes = FindWnd<CHeroesWnd>(WndId::Heroes);
+    EXPECT_EQ(heroes->Entries().size(), 9u);
+    EXPECT_EQ(heroes->Pages(), 1);
+    EXPECT_TRUE(Shows({WndId::Heroes}, "飞将吕布")) << "the first stands on its place";
+    EXPECT_TRUE(Shows({WndId::Heroes, CHeroesWnd::kPages, 0}, "战斗力:52000")) << "the ninth in the last row";
+    Wait(0.5);
+    Look("arena-heroes");
+    Tap({WndId::Heroes, CHeroesWnd::kClose});
+    EXPECT_FALSE(IsOpen(WndId::Heroes));
 
     // An award list of broken length leaves none.
     Push(Pack(SMessageHead{MainId::Report, ReportMsg::ArenaAward}, uint8_t{1}, uint16_t{0}));
@@ -149,6 +161,57 @@ TEST_F(Arena, TheAwardGoesByYesterdaysRankAndTheHeroRankingIsAsked)
     Tap({WndId::Arena, ArenaWnd::kClose});
     EXPECT_THAT(Requests(), ElementsAre("36"));
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+}
+
+TEST(ArenaHeroes, PagesHoldSixAfterTheFirstThree)
+{
+    const std::pair<size_t, int> cases[] = {{0, 1}, {2, 1}, {3, 0}, {4, 1}, {9, 1}, {10, 2}, {16, 3}};
+    for (const auto& [entries, pages] : cases)
+        EXPECT_EQ(CHeroesWnd::PageCount(entries), pages) << entries;
+}
+
+TEST_F(Arena, TheHeroRankingPagesBySwipesAndShowsAShortListAsItIs)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(EnterArena());
+    Tap({WndId::Arena, ArenaWnd::kHeroes});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::Heroes, CHeroesWnd::kPages, 0}); }));
+    const auto entries = [](int count) {
+        std::vector<SArenaHeroEntry> list;
+        for (int i = 1; i <= count; ++i) {
+            SArenaHeroEntry entry{};
+            entry.head = 1011;
+            entry.name = Format("h%d", i);
+            entry.level = i;
+            entry.power = 1000 - i;
+            list.push_back(entry);
+        }
+        return list;
+    };
+    Push(MainId::Sort, SortMsg::ArenaHeroes, int32_t{0}, entries(16));
+    const auto* heroes = FindWnd<CHeroesWnd>(WndId::Heroes);
+    ASSERT_EQ(heroes->Pages(), 3);
+    EXPECT_TRUE(Shows({WndId::Heroes, CHeroesWnd::kPages, 2}, "h16"));
+    const engine::Point middle = CenterOf({WndId::Heroes, CHeroesWnd::kPages});
+    Drag(middle, {middle.x - 300, middle.y});
+    EXPECT_TRUE(heroes->IsMoving());
+    ASSERT_TRUE(WaitUntil([heroes] { return !heroes->IsMoving(); }));
+    EXPECT_EQ(heroes->Page(), 1);
+    Drag(middle, {middle.x + 300, middle.y});
+    ASSERT_TRUE(WaitUntil([heroes] { return !heroes->IsMoving(); }));
+    EXPECT_EQ(heroes->Page(), 0);
+    Drag(middle, {middle.x + 300, middle.y});
+    EXPECT_FALSE(heroes->IsMoving()) << "there is no page before the first";
+
+    // Two heroes stand on their places; a broken length changes nothing.
+    Push(MainId::Sort, SortMsg::ArenaHeroes, int32_t{0}, entries(2));
+    EXPECT_EQ(heroes->Entries().size(), 2u);
+    EXPECT_TRUE(Shows({WndId::Heroes}, "h2"));
+    EXPECT_FALSE(Shows({WndId::Heroes}, "h16"));
+    Buffer cut = Pack(int32_t{0}, entries(3));
+    cut.pop_back();
+    Push(MainId::Sort, SortMsg::ArenaHeroes, cut);
+    EXPECT_EQ(heroes->Entries().size(), 2u);
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include "windows/hero/FormationWnd.h"
 #include "windows/hero/GhostShopWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
+#include "windows/hero/HeroesWnd.h"
 #include "windows/hero/MagicWeaponEquipWnd.h"
 #include "windows/hero/MagicWeaponUpgradeWnd.h"
 #include "windows/hero/MagicWeaponWnd.h"
@@ -116,6 +117,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<StateBattleWnd>(WndId::StateBattle),
         WindowClass<CArenaAwardWnd>(WndId::ArenaAward),
         WindowClass<CArenaWnd>(WndId::Arena),
+        WindowClass<CHeroesWnd>(WndId::Heroes),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

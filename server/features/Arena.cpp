@@ -190,6 +190,10 @@ void Challenge(Session& session, const Query& query)
 
 void EnterArena(Session& session)
 {
+    // A lord new to the ladder is taken to have stood at its first place yesterday too, which earns an award.
+    Lord& lord = session.GetLord();
+    if (lord.Prop(en_Creature_PropID_ArenaRanking) < 1)
+        lord.SetProp(en_Creature_PropID_ArenaRanking, OwnRank(LadderOf(lord)) + 1);
     session.StartLoad(LoadKind::EntryArena);
     session.FinishLoad(LoadKind::EntryArena);
 }

@@ -46,7 +46,6 @@ constexpr StartingValue kStartingValues[] = {
     {en_Creature_PropID_ReceiveSalaryTimesMax, 1, 1},
     {en_Creature_PropID_LuckDrawFreeTimesMax, 1, 3},
     {en_Creature_PropID_ArenaFightTimesMax, 10, 15},
-    {en_Creature_PropID_ArenaRanking, 0, 3},
     {en_Creature_PropID_AcceptRewardTaskTimesMax, 5, 5},
     {en_Creature_PropID_RefreshRewardTaskListTimesMax, 1, 3},
     {en_Creature_PropID_CanBuyArmyOrderNumMax, 1, 10},

@@ -130,7 +130,7 @@ TEST_F(Arena, TheAwardGoesByYesterdaysRankAndTheHeroRankingIsAsked)
 
     Tap({WndId::Arena, ArenaWnd::kAward});
     ASSERT_TRUE(IsOpen(WndId::ArenaAward));
-    EXPECT_TRUE(Shows({WndId::ArenaAward}, "昨日排名:第3名"));
+    EXPECT_TRUE(Shows({WndId::ArenaAward}, "昨日排名:第10名"));
     Look("arena-award");
     const int silver = GetLord().Prop(en_Creature_PropID_HoldSilver);
     ClearSent();

@@ -36,6 +36,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(ArmyOrders);
     FEATURE(Areas);
     FEATURE(WorldMap);
+    FEATURE(Arena);
 }
 
 } // namespace server

@@ -25,9 +25,10 @@ struct Errand {
     const char* detail;
 };
 
-/// One row each. The background has room for one; more rows need it drawn taller.
+/// One row each. The background has room for two; more rows need it drawn taller.
 constexpr Errand kErrands[] = {
     {202, 7903, "聊天设置", "选择聊天中显示哪些频道"},
+    {309, 7905, "三国争霸", "魏蜀吴三国交兵的战场"},
 };
 
 constexpr int kWidth = 560;

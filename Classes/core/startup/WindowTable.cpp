@@ -33,6 +33,8 @@
 #include "windows/city/YamenWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
+#include "windows/hero/ArenaAwardWnd.h"
+#include "windows/hero/ArenaWnd.h"
 #include "windows/hero/AttackLookEquipmentWnd.h"
 #include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
@@ -41,6 +43,7 @@
 #include "windows/hero/FormationWnd.h"
 #include "windows/hero/GhostShopWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
+#include "windows/hero/HeroesWnd.h"
 #include "windows/hero/MagicWeaponEquipWnd.h"
 #include "windows/hero/MagicWeaponUpgradeWnd.h"
 #include "windows/hero/MagicWeaponWnd.h"
@@ -48,6 +51,7 @@
 #include "windows/hero/PackSackWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
 #include "windows/hero/ScienceWnd.h"
+#include "windows/hero/StateBattleWnd.h"
 #include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/TollGateStarSortWnd.h"
 #include "windows/hero/WineHouseWnd.h"
@@ -124,6 +128,10 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMagicWeaponUpgradeWnd>(WndId::MagicWeaponUpgrade),
         WindowClass<CMagicWeaponEquipWnd>(WndId::MagicWeaponEquip),
         WindowClass<CTollGateStarSortWnd>(WndId::TollGateStarSort),
+        WindowClass<StateBattleWnd>(WndId::StateBattle),
+        WindowClass<CArenaAwardWnd>(WndId::ArenaAward),
+        WindowClass<CArenaWnd>(WndId::Arena),
+        WindowClass<CHeroesWnd>(WndId::Heroes),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
     };
     // clang-format on

@@ -1,0 +1,217 @@
+#include "protocol/Arena.h"
+#include "SceneTag.h"
+#include "WndId.h"
+#include "core/text/Format.h"
+#include "core/text/Gbk.h"
+#include "protocol/Messages.h"
+#include "server/Lord.h"
+#include "tests/support/CityJourney.h"
+#include "ui/Windows.h"
+#include "windows/hero/ArenaAwardWnd.h"
+#include "windows/hero/ArenaWnd.h"
+#include "windows/hero/FightResultWnd.h"
+#include "windows/hero/HeroesWnd.h"
+#include "windows/hero/PowerPromoteWnd.h"
+
+#include <gmock/gmock.h>
+
+using namespace ::testing;
+
+namespace {
+
+using ArenaWnd = CArenaWnd;
+/// A whole battle, played at its own pace.
+constexpr double kBattlePatience = 240;
+
+class Arena : public CityJourney {
+protected:
+    [[nodiscard]] Result EnterArena()
+    {
+        if (Result gift = WaitForWelcomeGift(); !gift)
+            return gift;
+        if (Result met = MeetNpc(server::Npc::ArenaMaster); !met)
+            return met;
+        if (Result scene = WaitForScene(en_NodeIdentify_ArenaScene); !scene)
+            return scene;
+        return WaitUntil([this] { return IsOpen({WndId::Arena, ArenaWnd::kFirstOpponent}); });
+    }
+
+    static ArenaWnd& Window() { return *FindWnd<ArenaWnd>(WndId::Arena); }
+};
+
+TEST_F(Arena, TheMasterLeadsToTheLadderWhereTheChosenOpponentIsFoughtAndTheArenaComesBack)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(EnterArena());
+    // The lord stands tenth, below nine rivals; the four just above are his to challenge.
+    EXPECT_EQ(Window().Rank(), 9);
+    EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kRank}), "10");
+    EXPECT_EQ(Window().Opponents().size(), 4u);
+    for (int tag = ArenaWnd::kFirstOpponent; tag < ArenaWnd::kFirstOpponent + 4; ++tag)
+        EXPECT_TRUE(IsOpen({WndId::Arena, tag})) << tag;
+    EXPECT_TRUE(Shows({WndId::Arena, ArenaWnd::kFirstOpponent}, "第6名"));
+    EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kFightsLeft}), "15");
+    EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kLevel}).rfind("LV:", 0), 0u);
+    Wait(0.5);
+    Look("arena");
+
+    // Without a choice the battle button only says so.
+    ClearSent();
+    Tap({WndId::Arena, ArenaWnd::kBattle});
+    EXPECT_THAT(Requests(), IsEmpty());
+
+    Tap({WndId::Arena, ArenaWnd::kFirstOpponent + 3});
+    EXPECT_EQ(Window().Selected(), ArenaWnd::kFirstOpponent + 3);
+    const int rival = Window().Opponents().at(3).actorId;
+    Tap({WndId::Arena, ArenaWnd::kBattle});
+    EXPECT_THAT(Requests(), ElementsAre("63?1=" + std::to_string(rival) + "&2=0"));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ArenaFightScene));
+    ASSERT_TRUE(
+        WaitUntil([this] { return IsOpen(WndId::FightResult) || IsOpen(WndId::PowerPromote); }, kBattlePatience));
+    ClearSent();
+    if (IsOpen(WndId::FightResult))
+        Tap({WndId::FightResult, CFightResultWnd::kConfirm});
+    else
+        Tap({WndId::PowerPromote, CPowerPromoteWnd::kConfirm});
+    EXPECT_THAT(Requests(), Contains("65"));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ArenaScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::Arena, ArenaWnd::kFirstOpponent}); }));
+    EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kFightsLeft}), "14");
+    EXPECT_TRUE(WaitUntil([this] {
+        return Text({WndId::Arena, ArenaWnd::kCoolDown}) != "00:00:00";
+    })) << "the rest between fights runs";
+    Look("arena-after-fight");
+
+    // While it runs, the battle button asks the price of ending it.
+    ClearSent();
+    Tap({WndId::Arena, ArenaWnd::kFirstOpponent});
+    Tap({WndId::Arena, ArenaWnd::kBattle});
+    EXPECT_THAT(Requests(), ElementsAre("14?1=1&2=10"));
+}
+
+TEST_F(Arena, ANewListTakesThePlaceOfTheOldAndItsChoice)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(EnterArena());
+    Tap({WndId::Arena, ArenaWnd::kFirstOpponent + 1});
+    ASSERT_NE(Window().Selected(), 0);
+
+    // The rank, then one entry as it travels: rank index, actor id, picture, the name in 33, level, country.
+    std::string digits = "11 1d 07 00 00 00  02 00 00 00  85 03 00 00  b9 0b 00 00  61";
+    for (int i = 0; i < 32; ++i)
+        digits += " 00";
+    digits += " 1e 00 00 00 03 00 00 00";
+    Push(Hex(digits));
+    EXPECT_EQ(Window().Selected(), 0) << "the choice went with the old list";
+    EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kRank}), "8");
+    ASSERT_EQ(Window().Opponents().size(), 1u);
+    EXPECT_EQ(Window().Opponents().at(0).actorId, 901);
+    EXPECT_TRUE(IsOpen({WndId::Arena, ArenaWnd::kFirstOpponent}));
+    EXPECT_FALSE(IsOpen({WndId::Arena, ArenaWnd::kFirstOpponent + 1}));
+    EXPECT_TRUE(Shows({WndId::Arena, ArenaWnd::kFirstOpponent}, "30级"));
+    ClearSent();
+    Tap({WndId::Arena, ArenaWnd::kBattle});
+    EXPECT_THAT(Requests(), IsEmpty()) << "no choice, no challenge";
+
+    // A list of broken length keeps the rank it carries and shows nobody; one shorter than the rank, nothing.
+    Push(Hex("11 1d 04 00 00 00 01 02"));
+    EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kRank}), "5");
+    EXPECT_TRUE(Window().Opponents().empty());
+    Push(Hex("11 1d 01 00"));
+    EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kRank}), "5");
+}
+
+TEST_F(Arena, TheAwardGoesByYesterdaysRankAndTheHeroRankingIsAsked)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(EnterArena());
+    ASSERT_TRUE(WaitUntil([this] { return Window().Awards()[0].kind != 0; }));
+    EXPECT_EQ(Window().Awards()[0].kind, ::Arena::Silver);
+
+    Tap({WndId::Arena, ArenaWnd::kAward});
+    ASSERT_TRUE(IsOpen(WndId::ArenaAward));
+    EXPECT_TRUE(Shows({WndId::ArenaAward}, "昨日排名:第10名"));
+    Look("arena-award");
+    const int silver = GetLord().Prop(en_Creature_PropID_HoldSilver);
+    ClearSent();
+    Tap({WndId::ArenaAward, CArenaAwardWnd::kTake});
+    EXPECT_THAT(Requests(), ElementsAre("61"));
+    ASSERT_TRUE(WaitUntil([this] { return !IsOpen(WndId::ArenaAward); }));
+    EXPECT_GT(GetLord().Prop(en_Creature_PropID_HoldSilver), silver);
+
+    ClearSent();
+    Tap({WndId::Arena, ArenaWnd::kHeroes});
+    EXPECT_THAT(Sent(), Contains(Hex("11 1e")));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::Heroes, CHeroesWnd::kPages, 0}); }));
+    const auto* heroes = FindWnd<CHeroesWnd>(WndId::Heroes);
+    EXPECT_EQ(heroes->Entries().size(), 9u);
+    EXPECT_EQ(heroes->Pages(), 1);
+    EXPECT_TRUE(Shows({WndId::Heroes}, "飞将吕布")) << "the first stands on its place";
+    EXPECT_TRUE(Shows({WndId::Heroes, CHeroesWnd::kPages, 0}, "战斗力:52000")) << "the ninth in the last row";
+    Wait(0.5);
+    Look("arena-heroes");
+    Tap({WndId::Heroes, CHeroesWnd::kClose});
+    EXPECT_FALSE(IsOpen(WndId::Heroes));
+
+    // An award list of broken length leaves none.
+    Push(Pack(SMessageHead{MainId::Report, ReportMsg::ArenaAward}, uint8_t{1}, uint16_t{0}));
+    EXPECT_EQ(Window().Awards()[0].kind, 0);
+
+    ClearSent();
+    Tap({WndId::Arena, ArenaWnd::kClose});
+    EXPECT_THAT(Requests(), ElementsAre("36"));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+}
+
+TEST(ArenaHeroes, PagesHoldSixAfterTheFirstThree)
+{
+    const std::pair<size_t, int> cases[] = {{0, 1}, {2, 1}, {3, 0}, {4, 1}, {9, 1}, {10, 2}, {16, 3}};
+    for (const auto& [entries, pages] : cases)
+        EXPECT_EQ(CHeroesWnd::PageCount(entries), pages) << entries;
+}
+
+TEST_F(Arena, TheHeroRankingPagesBySwipesAndShowsAShortListAsItIs)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(EnterArena());
+    Tap({WndId::Arena, ArenaWnd::kHeroes});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::Heroes, CHeroesWnd::kPages, 0}); }));
+    const auto entries = [](int count) {
+        std::vector<SArenaHeroEntry> list;
+        for (int i = 1; i <= count; ++i) {
+            SArenaHeroEntry entry{};
+            entry.head = 1011;
+            entry.name = Format("h%d", i);
+            entry.level = i;
+            entry.power = 1000 - i;
+            list.push_back(entry);
+        }
+        return list;
+    };
+    Push(MainId::Sort, SortMsg::ArenaHeroes, int32_t{0}, entries(16));
+    const auto* heroes = FindWnd<CHeroesWnd>(WndId::Heroes);
+    ASSERT_EQ(heroes->Pages(), 3);
+    EXPECT_TRUE(Shows({WndId::Heroes, CHeroesWnd::kPages, 2}, "h16"));
+    const engine::Point middle = CenterOf({WndId::Heroes, CHeroesWnd::kPages});
+    Drag(middle, {middle.x - 300, middle.y});
+    EXPECT_TRUE(heroes->IsMoving());
+    ASSERT_TRUE(WaitUntil([heroes] { return !heroes->IsMoving(); }));
+    EXPECT_EQ(heroes->Page(), 1);
+    Drag(middle, {middle.x + 300, middle.y});
+    ASSERT_TRUE(WaitUntil([heroes] { return !heroes->IsMoving(); }));
+    EXPECT_EQ(heroes->Page(), 0);
+    Drag(middle, {middle.x + 300, middle.y});
+    EXPECT_FALSE(heroes->IsMoving()) << "there is no page before the first";
+
+    // Two heroes stand on their places; a broken length changes nothing.
+    Push(MainId::Sort, SortMsg::ArenaHeroes, int32_t{0}, entries(2));
+    EXPECT_EQ(heroes->Entries().size(), 2u);
+    EXPECT_TRUE(Shows({WndId::Heroes}, "h2"));
+    EXPECT_FALSE(Shows({WndId::Heroes}, "h16"));
+    Buffer cut = Pack(int32_t{0}, entries(3));
+    cut.pop_back();
+    Push(MainId::Sort, SortMsg::ArenaHeroes, cut);
+    EXPECT_EQ(heroes->Entries().size(), 2u);
+}
+
+} // namespace

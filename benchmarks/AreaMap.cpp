@@ -1,10 +1,10 @@
 #include "SceneTag.h"
 #include "benchmarks/Frames.h"
+#include "benchmarks/WindowCity.h"
 #include "protocol/Area.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "server/lord/Areas.h"
-#include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "wndevents/Area.h"
 #include "world/maps/AreaMapWnd.h"
@@ -14,9 +14,8 @@ namespace {
 constexpr int kArea = 3;
 
 /// A veteran on the map of its own area, whose pages the practice server has sent.
-class AreaCity : public CityJourney {
+class AreaCity : public bench::WindowCity {
 public:
-    using Journey::EnterCity;
     using Journey::GetLord;
 
     static CAreaMapWnd* Map() { return FindWnd<CAreaMapWnd>(WndId::AreaMap); }
@@ -47,23 +46,9 @@ public:
     /// Builds the window and gives it its first answer, then runs a frame; the wall-clock time, or -1 when it failed.
     double Open(unsigned id, unsigned event, const Buffer& answer)
     {
-        bool opened = false;
-        const double ms = bench::MeasureDrawnWork([&] {
-            XWindow* window = OpenWnd(id);
-            opened = window && window->OnEvent(event, WndArg(answer));
-            GetPlayer().Step();
-        });
-        return opened ? ms : -1;
+        return OpenAndDraw(id, [&](XWindow& window) { return window.OnEvent(event, WndArg(answer)) != 0; });
     }
 
-    void Close(unsigned id)
-    {
-        CloseWnd(id);
-        Settle();
-    }
-
-private:
-    void TestBody() override {}
     PageTurn m_turn = PageTurn::Next;
 };
 

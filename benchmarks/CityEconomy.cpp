@@ -1,8 +1,8 @@
 #include "benchmarks/Frames.h"
+#include "benchmarks/WindowCity.h"
 #include "protocol/BlackMarket.h"
 #include "protocol/Levy.h"
 #include "protocol/Prices.h"
-#include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "windows/city/BlackMarket.h"
 #include "wndevents/City.h"
@@ -13,28 +13,12 @@ constexpr int kDrawFrames = 90; ///< two seconds: the box's burst and the goods'
 
 /// A veteran in its city, who opens the levy office, the black market and the army-order window by their ids, as
 /// their openers do, and hands each the record that it shows first.
-class Economy : public CityJourney {
+class Economy : public bench::WindowCity {
 public:
-    using Journey::EnterCity;
-
     /// Builds the window, hands it its first record and runs a frame; the wall-clock time, or -1 when it failed.
     double Open(unsigned id, unsigned event, const Buffer& record)
     {
-        bool opened = false;
-        const double ms = bench::MeasureDrawnWork([&] {
-            XWindow* window = OpenWnd(id);
-            opened = window != nullptr;
-            if (window)
-                window->OnEvent(event, WndArg(record));
-            GetPlayer().Step();
-        });
-        return opened ? ms : -1;
-    }
-
-    void Close(unsigned id)
-    {
-        CloseWnd(id);
-        Settle();
+        return OpenAndDraw(id, [&](XWindow& window) { return window.OnEvent(event, WndArg(record)), true; });
     }
 
     static CBlackMarket* Market() { return FindWnd<CBlackMarket>(WndId::BlackMarket); }
@@ -52,9 +36,6 @@ public:
         Tap({WndId::BlackMarket, CBlackMarket::kBoxes, 0});
         return static_cast<bool>(WaitUntil([] { return Market()->IsAnimating(); }));
     }
-
-private:
-    void TestBody() override {}
 };
 
 struct SOpening {

@@ -2,11 +2,11 @@
 #include "IContainerHolder.h"
 #include "benchmarks/Benchmark.h"
 #include "benchmarks/Frames.h"
+#include "benchmarks/WindowCity.h"
 #include "server/lord/Goods.h"
 #include "server/lord/GoodsTypes.h"
 #include "server/lord/Heroes.h"
 #include "server/lord/Holdings.h"
-#include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "world/Lord.h"
@@ -16,10 +16,8 @@ namespace {
 constexpr int kHeroes = 8;
 
 /// A veteran with a full bag and eight heroes, whose windows open one at a time.
-class FullHands : public CityJourney {
+class FullHands : public bench::WindowCity {
 public:
-    using Journey::EnterCity;
-
     bool FillUp()
     {
         server::Lord& lord = GetLord();
@@ -40,21 +38,7 @@ public:
     /// the drawing failed.
     double Open(unsigned id)
     {
-        bool opened = false;
-        const double ms = bench::MeasureDrawnWork([&] {
-            XWindow* window = OpenWnd(id);
-            opened = window != nullptr;
-            if (window)
-                GiveWhatOpensIt(id, *window);
-            GetPlayer().Step();
-        });
-        return opened ? ms : -1;
-    }
-
-    void Close(unsigned id)
-    {
-        CloseWnd(id);
-        Settle();
+        return OpenAndDraw(id, [this, id](XWindow& window) { return GiveWhatOpensIt(id, window), true; });
     }
 
 private:
@@ -85,8 +69,6 @@ private:
             break;
         }
     }
-
-    void TestBody() override {}
 };
 
 template <unsigned kId>

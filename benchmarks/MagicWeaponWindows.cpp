@@ -1,11 +1,11 @@
 #include "benchmarks/Benchmark.h"
 #include "benchmarks/Frames.h"
+#include "benchmarks/WindowCity.h"
 #include "protocol/Compose.h"
 #include "server/lord/Goods.h"
 #include "server/lord/GoodsTypes.h"
 #include "server/lord/Heroes.h"
 #include "server/lord/Holdings.h"
-#include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "windows/hero/MagicWeaponWnd.h"
 #include "wndevents/MagicWeapon.h"
@@ -16,10 +16,8 @@ constexpr int kHeroes = 8;
 constexpr int kSpareWeapons = 18; ///< three pages of the first kind
 
 /// A veteran with eight heroes and pages of magic weapons, whose three windows open one at a time.
-class Armoury : public CityJourney {
+class Armoury : public bench::WindowCity {
 public:
-    using Journey::EnterCity;
-
     bool Stock()
     {
         server::Lord& lord = GetLord();
@@ -38,21 +36,7 @@ public:
     /// Opens the window with what its opener gives it, runs a frame and draws it; the wall-clock time, or -1.
     double Open(unsigned id)
     {
-        bool opened = false;
-        const double ms = bench::MeasureDrawnWork([&] {
-            XWindow* window = OpenWnd(id);
-            opened = window != nullptr;
-            if (window)
-                Feed(id, *window);
-            GetPlayer().Step();
-        });
-        return opened ? ms : -1;
-    }
-
-    void Close(unsigned id)
-    {
-        CloseWnd(id);
-        Settle();
+        return OpenAndDraw(id, [this, id](XWindow& window) { return Feed(id, window), true; });
     }
 
     /// Swipes the carousel round once and measures its frames.
@@ -66,8 +50,6 @@ public:
         const int frames = static_cast<int>(CMagicWeaponWnd::kTurnSeconds * bench::kFramesPerSecond) + 2;
         return bench::MeasureFrames(frames);
     }
-
-    void TestBody() override {}
 
 private:
     Uid Weapon() const

@@ -1,42 +1,28 @@
 #include "benchmarks/Benchmark.h"
 #include "benchmarks/Frames.h"
+#include "benchmarks/WindowCity.h"
 #include "protocol/Things.h"
 #include "server/Lord.h"
-#include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "wndevents/City.h"
 
 namespace {
 
 /// The veteran's city, whose main city window and upgrade windows open one at a time.
-class BuiltCity : public CityJourney {
+class BuiltCity : public bench::WindowCity {
 public:
-    using Journey::EnterCity;
-
     /// Opens the window as the main city does, runs a frame and draws it; the wall-clock time, or -1 when it or the
     /// drawing failed.
     double Open(unsigned id)
     {
-        bool opened = false;
-        const double ms = bench::MeasureDrawnWork([&] {
-            XWindow* window = OpenWnd(id);
-            opened = window != nullptr;
-            if (window && id != WndId::MainCity) {
+        return OpenAndDraw(id, [this, id](XWindow& window) {
+            if (id != WndId::MainCity) {
                 const Uid market = GetLord().buildings.at(en_BuildingID_Mark).uid;
-                window->OnEvent(BuildingUpgradeEvent::SetBuilding, WndArg(AsBytes(market)));
+                window.OnEvent(BuildingUpgradeEvent::SetBuilding, WndArg(AsBytes(market)));
             }
-            GetPlayer().Step();
+            return true;
         });
-        return opened ? ms : -1;
     }
-
-    void Close(unsigned id)
-    {
-        CloseWnd(id);
-        Settle();
-    }
-
-    void TestBody() override {}
 };
 
 template <unsigned kId>

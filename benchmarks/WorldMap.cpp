@@ -1,8 +1,8 @@
 #include "benchmarks/Frames.h"
+#include "benchmarks/WindowCity.h"
 #include "protocol/Areas.h"
 #include "protocol/Properties.h"
 #include "server/Lord.h"
-#include "tests/support/CityJourney.h"
 #include "tests/support/Hex.h"
 #include "ui/Windows.h"
 #include "windows/city/AreaDevelopWnd.h"
@@ -18,7 +18,7 @@
 namespace {
 
 /// A veteran in its city, with the world map open over it.
-class WorldMapCity : public CityJourney {
+class WorldMapCity : public bench::WindowCity {
 public:
     using Journey::GetPlayer;
 
@@ -42,23 +42,10 @@ public:
     /// Builds the window and gives it its first answer, then runs a frame; the wall-clock time, or -1 when it failed.
     double Open(unsigned id, unsigned setEvent, const WndArg& set, unsigned event, const Buffer& answer)
     {
-        bool opened = false;
-        const double ms = bench::MeasureDrawnWork([&] {
-            XWindow* window = OpenWnd(id);
-            opened = window && window->OnEvent(setEvent, set) && window->OnEvent(event, WndArg(answer));
-            GetPlayer().Step();
+        return OpenAndDraw(id, [&](XWindow& window) {
+            return window.OnEvent(setEvent, set) && window.OnEvent(event, WndArg(answer));
         });
-        return opened ? ms : -1;
     }
-
-    void Close(unsigned id)
-    {
-        CloseWnd(id);
-        Settle();
-    }
-
-private:
-    void TestBody() override {}
 };
 
 void Drag(bench::Report& report)

@@ -1,9 +1,9 @@
 #include "benchmarks/Frames.h"
+#include "benchmarks/WindowCity.h"
 #include "protocol/Messages.h"
 #include "protocol/Vassals.h"
 #include "protocol/Yamen.h"
 #include "server/lord/Vassals.h"
-#include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "windows/city/FailmanWnd.h"
 #include "wndevents/City.h"
@@ -12,34 +12,19 @@
 namespace {
 
 /// A veteran in its city, who opens the yamen with a full page and the windows of its master and of a vassal.
-class YamenCity : public CityJourney {
+class YamenCity : public bench::WindowCity {
 public:
-    using Journey::EnterCity;
-
     /// Builds the window and gives it its first answer, then runs a frame; the wall-clock time, or -1 when it failed.
     double Open(unsigned id, unsigned event, const Buffer& answer)
     {
-        bool opened = false;
-        const double ms = bench::MeasureDrawnWork([&] {
-            XWindow* window = OpenWnd(id);
-            if (auto* failman = dynamic_cast<CFailmanWnd*>(window))
+        return OpenAndDraw(id, [&](XWindow& window) {
+            if (auto* failman = dynamic_cast<CFailmanWnd*>(&window))
                 failman->SetWndTag(0);
-            opened = window && window->OnEvent(event, WndArg(answer));
-            GetPlayer().Step();
+            return window.OnEvent(event, WndArg(answer)) != 0;
         });
-        return opened ? ms : -1;
-    }
-
-    void Close(unsigned id)
-    {
-        CloseWnd(id);
-        Settle();
     }
 
     void MakeVassal() { server::VassalageOf(GetLord(), true); }
-
-private:
-    void TestBody() override {}
 };
 
 Buffer FullPage()

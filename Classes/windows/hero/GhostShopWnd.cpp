@@ -524,40 +524,37 @@ void CGhostShopWnd::SendPairOut(int pair)
 
 void CGhostShopWnd::OnHitJar(XWindow* button)
 {
-    if (SelectedKind() == SoulKind::None) {
-        ShowFloatMsg(FloatMsgId::SelectSoulKind);
-        return ForgetKind();
-    }
-    if (!CanHitJar() || m_busy)
-        return;
-    m_busy = true;
     const Node* jar = button ? button->parent() : nullptr;
-    m_struckJar = jar ? jar->tag() : -1;
-    m_awaitingResult = true;
-    SendRequest(Request::StrikeJar, m_switch, SelectedKind());
+    StrikeJar(jar ? jar->tag() : -1);
 }
 
 void CGhostShopWnd::OnHitBigJar()
 {
-    if (SelectedKind() == SoulKind::None) {
-        ShowFloatMsg(FloatMsgId::SelectSoulKind);
-        return ForgetKind();
-    }
-    if (!CanHitJar() || m_busy)
+    StrikeJar(kBigJar);
+}
+
+bool CGhostShopWnd::KindChosen()
+{
+    if (SelectedKind() != SoulKind::None)
+        return true;
+    ShowFloatMsg(FloatMsgId::SelectSoulKind);
+    ForgetKind();
+    return false;
+}
+
+void CGhostShopWnd::StrikeJar(int jar)
+{
+    if (!KindChosen() || !CanHitJar() || m_busy)
         return;
     m_busy = true;
-    m_struckJar = kBigJar;
+    m_struckJar = jar;
     m_awaitingResult = true;
     SendRequest(Request::StrikeJar, m_switch, SelectedKind());
 }
 
 void CGhostShopWnd::OnLuckHammer()
 {
-    if (SelectedKind() == SoulKind::None) {
-        ShowFloatMsg(FloatMsgId::SelectSoulKind);
-        return ForgetKind();
-    }
-    if (!CanHitJar() || !CanLuckHammer() || m_busy)
+    if (!KindChosen() || !CanHitJar() || !CanLuckHammer() || m_busy)
         return;
     if (m_ask) {
         if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))

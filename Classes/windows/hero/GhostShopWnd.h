@@ -70,6 +70,10 @@ private:
     void OnSwitch();
     void OnHitJar(XWindow* button);
     void OnHitBigJar();
+    /// False, with the floating message that says so, while no soul kind is chosen.
+    bool KindChosen();
+    /// Breaks that jar (a tag of the row, or the big jar) with silver, unless the window is busy or the lord cannot.
+    void StrikeJar(int jar);
     void OnLuckHammer();
 
     void OnCosts(Bytes payload);

@@ -94,6 +94,18 @@ void Sell(Session& session, int gold, std::string_view done)
         session.Tell(done);
 }
 
+/// Takes the gold for one more of what the lord counts in `count`, up to what it may have in `most`; then says so.
+void SellOneMore(Session& session, int count, int most, int gold, std::string_view full, std::string_view done)
+{
+    Lord& lord = session.GetLord();
+    if (lord.Prop(count) >= lord.Prop(most))
+        return void(session.Refuse(full));
+    if (lord.Pay(en_Creature_PropID_HoldGold, gold)) {
+        lord.AddProp(count, 1);
+        session.Tell(done);
+    }
+}
+
 void QuotePrices(Registry& on)
 {
     on.Price(ReportMsg::ColdTime, [](Session& session, int coolDown) {
@@ -131,31 +143,16 @@ void SellWhatWasQuoted(Registry& on)
         }
     });
     on.Request(Request::BuyBuildingQueue, [](Session& session) {
-        Lord& lord = session.GetLord();
-        if (lord.Prop(en_Creature_PropID_BuildingQueueNum) >= lord.Prop(en_Creature_PropID_BuildingQueueNumMax))
-            return session.Refuse("建筑队已满"_gbk);
-        if (lord.Pay(en_Creature_PropID_HoldGold, kBuildQueueGold)) {
-            lord.AddProp(en_Creature_PropID_BuildingQueueNum, 1);
-            session.Tell("建筑队已增加"_gbk);
-        }
+        SellOneMore(session, en_Creature_PropID_BuildingQueueNum, en_Creature_PropID_BuildingQueueNumMax,
+                    kBuildQueueGold, "建筑队已满"_gbk, "建筑队已增加"_gbk);
     });
     on.Request(Request::BuyTrainingQueue, [](Session& session) {
-        Lord& lord = session.GetLord();
-        if (lord.Prop(en_Creature_PropID_TrainQueueNum) >= lord.Prop(en_Creature_PropID_TrainQueueNumMax))
-            return session.Refuse("训练队列已满"_gbk);
-        if (lord.Pay(en_Creature_PropID_HoldGold, kTrainingQueueGold)) {
-            lord.AddProp(en_Creature_PropID_TrainQueueNum, 1);
-            session.Tell("训练队列已增加"_gbk);
-        }
+        SellOneMore(session, en_Creature_PropID_TrainQueueNum, en_Creature_PropID_TrainQueueNumMax, kTrainingQueueGold,
+                    "训练队列已满"_gbk, "训练队列已增加"_gbk);
     });
     on.Request(Request::OpenPrisonCell, [](Session& session) {
-        Lord& lord = session.GetLord();
-        if (lord.Prop(en_Creature_PropID_SubordinateNum) >= lord.Prop(en_Creature_PropID_SubordinateNumMax))
-            return session.Refuse("牢房已全部开启"_gbk);
-        if (lord.Pay(en_Creature_PropID_HoldGold, kPrisonCellGold)) {
-            lord.AddProp(en_Creature_PropID_SubordinateNum, 1);
-            session.Tell("牢房已开启"_gbk);
-        }
+        SellOneMore(session, en_Creature_PropID_SubordinateNum, en_Creature_PropID_SubordinateNumMax, kPrisonCellGold,
+                    "牢房已全部开启"_gbk, "牢房已开启"_gbk);
     });
     on.Request(Request::ResetBattleGate, [](Session& session, int gate) {
         if (session.GetLord().Pay(en_Creature_PropID_HoldGold, kBattleTimesGold)) {

@@ -25,6 +25,24 @@ using testing::UnorderedElementsAre;
 
 constexpr int kPatience = Player::kFramesPerSecond * 120;
 
+/// A creature of a thousand hit points standing at that place of its camp on the host, with its actions made.
+engine::Ref<CDisplayCreature> StandOnField(engine::Node* host, int heroId, int camp, int location, int kind, int skill)
+{
+    auto creature = CDisplayCreature::Create(host, heroId);
+    creature->SetAttackKind(kind);
+    creature->SetSkillIDs(skill, -1);
+    EXPECT_TRUE(CFightActionFactory::Instance().OnCreateCreatureAction(creature));
+    creature->SetMaxBlood(1000);
+    creature->SetCurBlood(1000);
+    creature->SetCamp(camp);
+    creature->SetLoc(location);
+    CFightCreature record;
+    record.location = location;
+    creature->SetStance(record.GetLocation());
+    host->addChild(creature->Figure(), creature->GetOrder());
+    return creature;
+}
+
 /// A bare battle window: it lays the field out once the record is decoded and counts the battle's ends.
 class Ring final : public engine::Node, public IPKFightSink {
 public:
@@ -457,19 +475,7 @@ TEST_F(FightPlayTest, EachAttackCodePlaysItsOwnWay)
     engine::director().runningScene()->addChild(host);
     CFightPlayMgr manager(host, nullptr);
     const auto made = [&](int heroId, int camp, int location, int kind, int skill) {
-        auto creature = CDisplayCreature::Create(host, heroId);
-        creature->SetAttackKind(kind);
-        creature->SetSkillIDs(skill, -1);
-        EXPECT_TRUE(CFightActionFactory::Instance().OnCreateCreatureAction(creature));
-        creature->SetMaxBlood(1000);
-        creature->SetCurBlood(1000);
-        creature->SetCamp(camp);
-        creature->SetLoc(location);
-        CFightCreature record;
-        record.location = location;
-        creature->SetStance(record.GetLocation());
-        host->addChild(creature->Figure(), creature->GetOrder());
-        return creature;
+        return StandOnField(host, heroId, camp, location, kind, skill);
     };
     const auto hurt = [](CDisplayCreature& victim, int kind) {
         auto paket = engine::make<SHurtPaket>();
@@ -590,19 +596,7 @@ TEST_F(FightPlayTest, EveryWayOfShowingASkillReachesItsVictimsAndLeavesNothingBe
     engine::director().runningScene()->addChild(host);
     CFightPlayMgr manager(host, nullptr);
     const auto made = [&](int camp, int location, int skill) {
-        auto creature = CDisplayCreature::Create(host, 10011);
-        creature->SetAttackKind(AttackKind::Near);
-        creature->SetSkillIDs(skill, -1);
-        EXPECT_TRUE(CFightActionFactory::Instance().OnCreateCreatureAction(creature));
-        creature->SetMaxBlood(1000);
-        creature->SetCurBlood(1000);
-        creature->SetCamp(camp);
-        creature->SetLoc(location);
-        CFightCreature record;
-        record.location = location;
-        creature->SetStance(record.GetLocation());
-        host->addChild(creature->Figure(), creature->GetOrder());
-        return creature;
+        return StandOnField(host, 10011, camp, location, AttackKind::Near, skill);
     };
     const CFightPlay::Victims rivals = {made(2, 1, -1), made(2, 4, -1), made(2, 7, -1)};
     const CFightPlay::Victims friends = {made(1, 1, -1), made(1, 7, -1)};

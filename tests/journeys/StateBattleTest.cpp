@@ -51,6 +51,10 @@ protected:
             return met;
         if (!IsOpen(kStewardWnd))
             return AssertionFailure() << "no steward's window";
+        // The news on the roll line passes over every window; it has gone by when the pictures are taken.
+        if (Result quiet = WaitUntil([this] { return !IsOpen(WndId::RollMsg); }); !quiet)
+            return quiet;
+        Look("steward");
         Tap({kStewardWnd, kWarErrand});
         return WaitUntil([this] { return IsOpen(WndId::StateBattle); });
     }
@@ -72,8 +76,14 @@ TEST_F(StateBattle, TheStewardOpensTheWarWhichSignsUpAndShowsItsSampleRows)
     const auto* war = FindWnd<War>(WndId::StateBattle);
     ASSERT_TRUE(war);
     ASSERT_EQ(war->SortedKills().size(), 5u);
-    for (size_t i = 1; i < war->SortedKills().size(); ++i)
-        EXPECT_GE(war->SortedKills()[i - 1]->kills, war->SortedKills()[i]->kills);
+    for (size_t i = 0; i < war->SortedKills().size(); ++i) {
+        const War::Kill& kill = *war->SortedKills()[i];
+        EXPECT_THAT(kill.camp, AllOf(Ge(1), Le(3)));
+        EXPECT_THAT(kill.kills, AllOf(Ge(1), Le(20)));
+        if (i > 0) {
+            EXPECT_GE(war->SortedKills()[i - 1]->kills, kill.kills);
+        }
+    }
     // Six notices were made; the first went out.
     ASSERT_EQ(war->Notices().size(), War::kMostNotices);
     EXPECT_EQ(ToUtf8(war->Notices().front()->winner), "飞机51号");
@@ -98,7 +108,7 @@ TEST_F(StateBattle, TheStewardOpensTheWarWhichSignsUpAndShowsItsSampleRows)
     EXPECT_TRUE(WaitForScene(en_NodeIdentify_GameScene)) << "back in the city";
 }
 
-/// Until the arena window opens it, a script shows the daily award for a look.
+/// A script may open the daily award by itself; it shows what it is then given.
 TEST_F(StateBattle, TheArenaAwardShowsWhatItIsGiven)
 {
     ASSERT_TRUE(EnterCity());

@@ -1,67 +1,23 @@
 #include "SceneTag.h"
 #include "benchmarks/Frames.h"
 #include "benchmarks/WindowCity.h"
-#include "core/text/Gbk.h"
 #include "protocol/Arena.h"
-#include "server/lord/Profile.h"
 #include "ui/Windows.h"
 #include "windows/hero/ArenaAwardWnd.h"
 #include "windows/hero/ArenaWnd.h"
+#include "windows/hero/HeroesWnd.h"
 #include "wndevents/Arena.h"
 
+#include <array>
 #include <vector>
 
 namespace {
 
-/// Who stands on the ladder and among the strongest heroes: a name and a figure each.
-struct Rival {
-    const char* name;
-    int cast;
-};
-constexpr Rival kRivals[] = {
-    {"飞将吕布", 19}, {"美髯关羽", 11}, {"常山赵云", 13}, {"魏武曹操", 16}, {"江东孙权", 17},
-    {"猛张飞", 12},   {"锦马超", 25},   {"古之恶来", 24}, {"美周郎", 18},
-};
-constexpr int32_t kOwnRank = 9;
-
-/// The player's rank and the four opponents above it, as the ladder sends them.
-Buffer Opponents()
-{
-    std::vector<SArenaAttackList> list;
-    for (int i = 0; i < Arena::kOpponents; ++i) {
-        const int rank = kOwnRank - Arena::kOpponents + i;
-        const Rival& rival = kRivals[rank];
-        SArenaAttackList& entry = list.emplace_back();
-        entry.rank = rank;
-        entry.actorId = 900 + rank;
-        entry.picture = server::kFullBodyPictures + rival.cast;
-        entry.name = ToGbk(rival.name);
-        entry.level = 60 - 2 * rank;
-        entry.country = 1 + rank % 3;
-    }
-    return Pack(kOwnRank, list);
-}
-
-/// Nine heroes: three on their places and a page of six rows.
-Buffer Heroes()
-{
-    std::vector<SArenaHeroEntry> list;
-    for (const Rival& rival : kRivals) {
-        SArenaHeroEntry& entry = list.emplace_back();
-        entry.head = server::kHeadPictures + rival.cast;
-        entry.name = ToGbk(rival.name);
-        entry.level = 60 - static_cast<int32_t>(list.size());
-        entry.power = 100000 - 5000 * static_cast<int32_t>(list.size());
-    }
-    return Pack(int32_t{0}, list);
-}
-
-constexpr SArenaAwardInfo kAwards[Arena::kAwards] = {{Arena::Silver, 0, 16000}, {Arena::Gold, 0, 160}};
-
 /// A veteran who opens the war of the three states in its city, then goes to the arena master and opens the arena's
-/// windows there, each with what its opener hands it.
+/// windows there, each with what the practice server sent it the first time.
 class ArenaVisit : public bench::WindowCity {
 public:
+    /// Meets the arena master, takes the ladder and the hero ranking as they come, and closes both windows.
     Result EnterArena()
     {
         if (Result gift = WaitForWelcomeGift(); !gift)
@@ -70,8 +26,48 @@ public:
             return met;
         if (Result scene = WaitForScene(en_NodeIdentify_ArenaScene); !scene)
             return scene;
-        return WaitUntil([this] { return IsOpen({WndId::Arena, CArenaWnd::kFirstOpponent}); });
+        const auto arena = [] { return FindWnd<CArenaWnd>(WndId::Arena); };
+        if (Result listed = WaitUntil([&] { return arena() && !arena()->Opponents().empty(); }); !listed)
+            return listed << " (the ladder)";
+        if (Result awarded = WaitUntil([&] { return arena()->Awards()[0].kind != 0; }); !awarded)
+            return awarded << " (the award)";
+        std::vector<SArenaAttackList> opponents;
+        for (const auto& [index, entry] : arena()->Opponents())
+            opponents.push_back(entry);
+        m_opponents = Pack(int32_t{arena()->Rank()}, opponents);
+        m_awards = arena()->Awards();
+        m_lastDayRank = arena()->Rank() + 1;
+
+        Tap({WndId::Arena, CArenaWnd::kHeroes});
+        const auto heroes = [] { return FindWnd<CHeroesWnd>(WndId::Heroes); };
+        if (Result ranked = WaitUntil([&] { return heroes() && !heroes()->Entries().empty(); }); !ranked)
+            return ranked << " (the hero ranking)";
+        m_heroes = Pack(int32_t{0}, heroes()->Entries());
+        Close(WndId::Heroes);
+        Close(WndId::Arena);
+        return ::testing::AssertionSuccess();
     }
+
+    bool FeedOpponents(XWindow& window) const
+    {
+        return window.OnEvent(ArenaEvent::Opponents, WndArg(m_opponents)) == 1;
+    }
+    bool FeedHeroes(XWindow& window) const { return window.OnEvent(ArenaHeroesEvent::Ranking, WndArg(m_heroes)) == 1; }
+    bool FeedAward(XWindow& window) const
+    {
+        auto* award = dynamic_cast<CArenaAwardWnd*>(&window);
+        if (!award)
+            return false;
+        award->ShowAward(m_awards.data());
+        award->SetLastDayRanking(m_lastDayRank);
+        return true;
+    }
+
+private:
+    Buffer m_opponents;
+    Buffer m_heroes;
+    std::array<SArenaAwardInfo, Arena::kAwards> m_awards{};
+    int m_lastDayRank = 0;
 };
 
 struct Opening {
@@ -101,28 +97,13 @@ void OpenWindows(bench::Report& report)
         return;
 
     if (!visit.EnterArena())
-        return report.Fail("the lord did not reach the arena");
-    visit.Close(WndId::Arena);
+        return report.Fail("the lord did not reach the arena and its hero ranking");
     bench::MeasureDrawnWork([] {});
-    const Buffer opponents = Opponents();
-    const Buffer heroes = Heroes();
-    const auto answer = [](unsigned event, const Buffer& payload) {
-        return [event, &payload](XWindow& window) { return window.OnEvent(event, WndArg(payload)) == 1; };
-    };
     ReportAll(report, visit,
               {
-                  {WndId::Arena, answer(ArenaEvent::Opponents, opponents), "305 arena with four opponents"},
-                  {WndId::Heroes, answer(ArenaHeroesEvent::Ranking, heroes), "306 hero ranking of nine"},
-                  {WndId::ArenaAward,
-                   [](XWindow& window) {
-                       auto* award = dynamic_cast<CArenaAwardWnd*>(&window);
-                       if (!award)
-                           return false;
-                       award->ShowAward(kAwards);
-                       award->SetLastDayRanking(kOwnRank + 1);
-                       return true;
-                   },
-                   "321 arena award"},
+                  {WndId::Arena, [&](XWindow& w) { return visit.FeedOpponents(w); }, "305 arena with four opponents"},
+                  {WndId::Heroes, [&](XWindow& w) { return visit.FeedHeroes(w); }, "306 hero ranking of nine"},
+                  {WndId::ArenaAward, [&](XWindow& w) { return visit.FeedAward(w); }, "321 arena award"},
               });
 }
 

@@ -74,8 +74,20 @@ TEST_F(WorldMap, TheCityMenuOpensTheThirteenCitiesInTheirCountriesWithTheHeadOve
     EXPECT_EQ(Picture(City(3)), "windows/worldmap/worldmap_wu_city.png");
     EXPECT_EQ(Picture(City(10)), "windows/worldmap/worldmap_neutrality_city.png");
     EXPECT_EQ(Window()->HeadCity(), 1);
+    const auto heads = std::ranges::find(MapContainer()->children(), 100, &engine::Node::zOrder);
+    ASSERT_NE(heads, MapContainer()->children().end());
+    EXPECT_TRUE((*heads)->isVisible());
+    EXPECT_EQ((*heads)->position(), Map::HeadPlace(1));
     EXPECT_FLOAT_EQ(MapContainer()->scale(), Map::kZoomedOutScale);
     Look("worldmap");
+
+    // A cloud drifts over the map from the start, and another comes every 13 seconds.
+    const auto clouds = [] {
+        return std::ranges::count_if(Window()->childByTag<XWindow>(Map::kOverlay)->children(),
+                                     [](engine::Node* child) { return child->zOrder() == 5; });
+    };
+    EXPECT_EQ(clouds(), 1);
+    EXPECT_TRUE(WaitUntil([&] { return clouds() == 2; }, 13.5));
 
     // The map sent again replaces its buttons.
     GetLord().Act(::Action::WorldMapInfo, server::Records(GetLord().cities));

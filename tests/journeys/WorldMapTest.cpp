@@ -88,6 +88,15 @@ TEST_F(WorldMap, TheCityMenuOpensTheThirteenCitiesInTheirCountriesWithTheHeadOve
     };
     EXPECT_EQ(clouds(), 1);
     EXPECT_TRUE(WaitUntil([&] { return clouds() == 2; }, 13.5));
+    Look("worldmap-clouds");
+
+    // The four lands beyond the cities are not open; the fourth has the close button's id, and does not close.
+    for (int sign = Map::kSignFirst; sign <= Map::kSignLast; ++sign) {
+        Tap({kMap, Map::kMap, sign});
+        EXPECT_TRUE(Shows("该城池暂未开放")) << sign;
+        EXPECT_TRUE(WaitUntil([this] { return !Shows("该城池暂未开放"); }));
+    }
+    EXPECT_TRUE(IsOpen(kMap));
 
     // The map sent again replaces its buttons.
     GetLord().Act(::Action::WorldMapInfo, server::Records(GetLord().cities));

@@ -1,7 +1,6 @@
 #include "benchmarks/Frames.h"
 #include "benchmarks/WindowCity.h"
 #include "protocol/Areas.h"
-#include "protocol/Properties.h"
 #include "server/Lord.h"
 #include "tests/support/Hex.h"
 #include "ui/Windows.h"
@@ -26,7 +25,6 @@ public:
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
-        GetLord().SetProp(en_Creature_PropID_AreaID, 1);
         Tap({WndId::Menu, CMenuWnd::kWorld});
         return WaitUntil([this] { return IsOpen(WndId::WorldMap); });
     }

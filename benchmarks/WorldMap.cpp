@@ -1,7 +1,6 @@
 #include "benchmarks/Frames.h"
 #include "benchmarks/WindowCity.h"
 #include "protocol/Areas.h"
-#include "protocol/Properties.h"
 #include "server/Lord.h"
 #include "tests/support/Hex.h"
 #include "ui/Windows.h"
@@ -26,7 +25,6 @@ public:
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
-        GetLord().SetProp(en_Creature_PropID_AreaID, 1);
         Tap({WndId::Menu, CMenuWnd::kWorld});
         return WaitUntil([this] { return IsOpen(WndId::WorldMap); });
     }
@@ -65,6 +63,39 @@ void Drag(bench::Report& report)
     });
     city.GetPlayer().Up({512, 320});
     report.AtMost("dragging the zoomed-in world map: drawn frame, 99th percentile", times.frame.P99(),
+                  bench::kFrameMilliseconds, "ms");
+}
+
+void Zoom(bench::Report& report)
+{
+    WorldMapCity city;
+    if (!city.OpenWorldMap())
+        return report.Fail("the world map did not open");
+    // A double tap on an empty spot every 24 frames, in and out by turns; the frames between draw the map as it
+    // grows or shrinks and then holds still.
+    constexpr engine::Point kEmpty{880, 560};
+    constexpr int kEvery = 24;
+    int frame = 0;
+    int zooms = 0;
+    bool zoomedIn = false;
+    const bench::FrameTimes times = bench::MeasureFrames(240, [&] {
+        switch (frame++ % kEvery) {
+        case 0:
+            city.GetPlayer().Tap(kEmpty);
+            break;
+        case 1:
+            city.GetPlayer().Tap(kEmpty + engine::Point{5, 5});
+            break;
+        default:
+            city.GetPlayer().Step();
+        }
+        const bool now = FindWnd<CWorldMapWnd>(WndId::WorldMap)->IsZoomedIn();
+        zooms += now != zoomedIn;
+        zoomedIn = now;
+    });
+    if (zooms < 240 / kEvery)
+        return report.Fail("the double taps did not zoom the world map");
+    report.AtMost("zooming the world map in and out: drawn frame, 99th percentile", times.frame.P99(),
                   bench::kFrameMilliseconds, "ms");
 }
 
@@ -138,6 +169,7 @@ void OpenWindows(bench::Report& report)
 }
 
 const bench::Benchmark kDrag("world map: dragging", Drag);
+const bench::Benchmark kZoom("world map: zooming", Zoom);
 const bench::Benchmark kWindows("world map and area windows: 104, 112, 114, 128 and 239", OpenWindows);
 
 } // namespace

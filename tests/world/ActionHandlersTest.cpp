@@ -371,6 +371,15 @@ TEST_F(ActionHandlersTest, WorldMapPlacesAreWidenedFromTheirRecords)
                    place->GetPropNum(WorldMapProp::Y), place->GetPropNum(WorldMapProp::Order),
                    place->GetPropNum(WorldMapProp::Level)),
               Pack(2, 20, 30, 3, 4));
+    // The id, the name and the script have no property numbers, and 8 is none either.
+    for (const int none : {1, 2, 8, 15, -1})
+        EXPECT_EQ(place->GetPropNum(none), -1) << none;
+    // A context is taken from its first 121 bytes, and refused when it is shorter.
+    const auto item = LordPart<IWorldMapPart>()->CreateWorldMapItem();
+    EXPECT_FALSE(item->OnSetPublicContext(Buffer(sizeof(SWorldMapContext) - 1)));
+    Buffer longer = Pack(SWorldMapContext{.id = 7}, Hex("ff"));
+    EXPECT_TRUE(item->OnSetPublicContext(longer));
+    EXPECT_EQ(item->GetID(), 7);
 
     Buffer unlocked = record;
     unlocked[0] = 0;

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -54,11 +55,12 @@ constexpr const char* kCityPictures[] = {
 };
 constexpr const char* kNeutralCity = "windows/worldmap/worldmap_neutrality_city.png";
 
-/// The lowest level of each range and the top of the range.
+/// The lowest level of each range and how a city of that level is labelled.
 constexpr struct {
     int level;
-    int top;
-} kLevelRanges[] = {{1, 30}, {30, 50}, {50, 70}, {70, 80}, {80, 90}, {90, 100}, {100, 120}};
+    FormatText text;
+} kLevelRanges[] = {{1, "LV%d-30"},  {30, "LV%d-50"},  {50, "LV%d-70"},  {70, "LV%d-80"},
+                    {80, "LV%d-90"}, {90, "LV%d-100"}, {100, "LV%d-120"}};
 
 /// A uniform number from 0 to 1023, as the clouds count their places.
 int RandomOf1024()
@@ -103,12 +105,13 @@ int CWorldMapWnd::OnEvent(unsigned event, const WndArg& arg)
     std::memcpy(&code, payload.data(), sizeof code);
     std::memcpy(&city, payload.data() + 4, sizeof city);
     // Only a move that succeeded takes the head along.
-    if (code != 0 || city == 0 || city > kCities)
+    if (code != 0 || city == 0 || city > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
         return 0;
-    g_AreaDate.areaId = static_cast<int32_t>(city);
-    MoveHeadTo(static_cast<int>(city));
-    if (XWindow* map = TryFind<XWindow>(kMap))
-        m_currentCity = map->childByTag<XButton>(static_cast<int>(city));
+    const int area = static_cast<int>(city);
+    g_AreaDate.areaId = area;
+    MoveHeadTo(area);
+    XWindow* map = TryFind<XWindow>(kMap);
+    m_currentCity = map && area <= kCities ? map->childByTag<XButton>(area) : nullptr;
     return 1;
 }
 
@@ -123,7 +126,7 @@ std::string CWorldMapWnd::LevelRangeText(int level)
 {
     for (const auto& range : kLevelRanges)
         if (range.level == level)
-            return Format("LV%d-%d", level, range.top);
+            return Format(range.text, level);
     return {};
 }
 
@@ -259,15 +262,13 @@ void CWorldMapWnd::OnTouchMove(const engine::Touch& touch)
     if (!IsEnabled())
         return;
     const engine::Point at = DesignPoint(touch);
-    engine::Point moved = at - m_lastMove;
+    const engine::Point moved = at - m_lastMove;
     m_lastMove = at;
     if (m_zoomedIn) {
-        if (!m_dragging
-            && (std::abs(at.x - m_touchBegan.x) > kDragStart || std::abs(at.y - m_touchBegan.y) > kDragStart)) {
-            // The map catches up with the finger as the drag starts, and stays under it.
-            m_dragging = true;
-            moved = at - m_touchBegan;
-        }
+        // The drag starts once the finger has left the spot where it came down, and from that move on the map
+        // follows the finger's steps.
+        m_dragging =
+            m_dragging || std::abs(at.x - m_touchBegan.x) > kDragStart || std::abs(at.y - m_touchBegan.y) > kDragStart;
         XWindow* map = TryFind<XWindow>(kMap);
         if (m_dragging && map) {
             map->stopAllActions();

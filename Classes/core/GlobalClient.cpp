@@ -180,6 +180,17 @@ int CGlobalClient::GenerateRandomNum(int lowest, int highest)
     return choices > 0 ? static_cast<int>(lowest + lrand48() % choices) : lowest;
 }
 
+double CGlobalClient::RandomFraction()
+{
+    return RandomFractionOf(lrand48());
+}
+
+double CGlobalClient::RandomFractionOf(long random)
+{
+    constexpr double kRange = 2147483648.0; // lrand48 gives 31 bits
+    return static_cast<double>(random) / kRange;
+}
+
 void CGlobalClient::SetTrainingSceneContext(Bytes context)
 {
     if (context.size() == m_trainingScene.size())

@@ -125,6 +125,10 @@ public:
     static bool A_DataGetBit(int value, int bit);
     /// From `lowest` to `highest`, both included.
     static int GenerateRandomNum(int lowest, int highest);
+    /// 0 to below 1: the seeded generator's 31 bits over 2^31.
+    static double RandomFraction();
+    /// As RandomFraction, for a number the generator gave.
+    static double RandomFractionOf(long random);
 
     // What outlasts a scene
 

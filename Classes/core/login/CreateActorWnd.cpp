@@ -136,8 +136,7 @@ int DrawCountry()
     // The first two draws are thrown away, as they always were.
     lrand48();
     lrand48();
-    constexpr double kRange = 2147483648.0;
-    return static_cast<int>(static_cast<double>(lrand48()) / kRange * 100) % 3 + 1;
+    return static_cast<int>(CGlobalClient::RandomFraction() * 100) % 3 + 1;
 }
 
 bool CCreateActorWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)

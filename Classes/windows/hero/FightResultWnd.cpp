@@ -71,8 +71,7 @@ bool HasSpareSlot(unsigned part)
 /// A uniform fraction in [0, 1) times 10000, cut to an integer, as the fireworks place themselves.
 int RandomSpread()
 {
-    constexpr double kRange = 2147483648.0; // lrand48 gives 31 bits
-    return static_cast<int>(static_cast<double>(lrand48()) / kRange * 10000);
+    return static_cast<int>(CGlobalClient::RandomFraction() * 10000);
 }
 
 } // namespace

@@ -224,8 +224,7 @@ std::pair<int, int> CGhostShopWnd::PricesOf(const SGhostTreasuryInit& costs, int
 
 int CGhostShopWnd::RandomJarOf(long random)
 {
-    constexpr double kRange = 2147483648.0; // lrand48 gives 31 bits
-    return static_cast<int>(static_cast<double>(random) / kRange * 25) % kGhostJars;
+    return static_cast<int>(CGlobalClient::RandomFractionOf(random) * 25) % kGhostJars;
 }
 
 int CGhostShopWnd::ShownCount(int kind) const

@@ -1,5 +1,6 @@
 #include "windows/hero/StateBattleWnd.h"
 
+#include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
@@ -29,21 +30,14 @@ constexpr float kNoticeStep = 30;
 constexpr size_t kNameBytes = 52;
 constexpr std::string_view kFont = "SimHei";
 
-/// 0 to below 1, from the engine's seeded generator.
-double Fraction()
-{
-    constexpr double kRange = 2147483648.0; // lrand48 gives 31 bits
-    return static_cast<double>(lrand48()) / kRange;
-}
-
 int RandomCamp()
 {
-    return 1 + static_cast<int>(3 * Fraction());
+    return 1 + static_cast<int>(3 * CGlobalClient::RandomFraction());
 }
 
 int RandomCount()
 {
-    return 1 + static_cast<int>(20 * Fraction());
+    return 1 + static_cast<int>(20 * CGlobalClient::RandomFraction());
 }
 
 std::string SampleName(int number)

@@ -315,6 +315,15 @@ TEST_F(Arena, LeavingTheArenaWhileTheRankingSlidesBreaksNothing)
     ASSERT_TRUE(ChangeMap());
     EXPECT_THAT(Requests(), Not(Contains(AnyOf("36", StartsWith("63")))));
     EXPECT_THAT(Sent(), Not(Contains(Hex("11 1e"))));
+
+    // The arena's answers, come late to the city, find no window and are dropped.
+    ClearSent();
+    Push(Hex("11 1d 01 00 00 00"));
+    Push(MainId::Sort, SortMsg::ArenaHeroes, int32_t{0}, list);
+    Push(Pack(SMessageHead{MainId::Report, ReportMsg::ArenaAward}, SArenaAwardInfo{1, 0, 5}));
+    Settle();
+    EXPECT_EQ(SceneTag(), en_NodeIdentify_GameScene);
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST(ArenaHeroes, PagesHoldSixAfterTheFirstThree)

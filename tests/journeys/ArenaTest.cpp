@@ -89,6 +89,7 @@ TEST_F(Arena, TheMasterLeadsToTheLadderWhereTheChosenOpponentIsFoughtAndTheArena
 
     Tap({WndId::Arena, ArenaWnd::kFirstOpponent + 3});
     EXPECT_EQ(Window().Selected(), ArenaWnd::kFirstOpponent + 3);
+    Look("arena-chosen");
     const int rival = Window().Opponents().at(3).actorId;
     Tap({WndId::Arena, ArenaWnd::kBattle});
     EXPECT_THAT(Requests(), ElementsAre("63?1=" + std::to_string(rival) + "&2=0"));

@@ -2,8 +2,9 @@
 // it, climbs into the rank of a rival it beats, and rests between fights. The daily award goes by the rank of
 // yesterday, which the profile keeps.
 
-#include "protocol/Arena.h"
+#include "server/features/Arena.h"
 #include "core/text/Gbk.h"
+#include "protocol/Arena.h"
 #include "protocol/ColdTime.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
@@ -41,7 +42,6 @@ constexpr Rival kRivals[] = {
 };
 constexpr int kRivalCount = static_cast<int>(std::size(kRivals));
 
-constexpr int kFightGold = 10; ///< the price that the counting house quotes for one more fight
 constexpr Time kRest = std::chrono::minutes(5);
 constexpr int kSilverPerRank = 2000;
 constexpr int kGoldPerRank = 20;
@@ -169,7 +169,7 @@ void Challenge(Session& session, const Query& query)
     const FightSide ours = LordSide(lord);
     if (ours.fighters.empty())
         return session.Refuse("阵上没有武将"_gbk);
-    if (paid && !lord.Pay(en_Creature_PropID_HoldGold, kFightGold))
+    if (paid && !lord.Pay(en_Creature_PropID_HoldGold, kArenaFightGold))
         return;
 
     FightOutcome outcome;

@@ -10,6 +10,7 @@
 #include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/Server.h"
+#include "server/features/Arena.h"
 #include "server/lord/Gates.h"
 #include "server/lord/Goods.h"
 
@@ -26,7 +27,6 @@ constexpr int kLeastCoolDownGold = 2;
 constexpr int kBuildQueueGold = 50;
 constexpr int kTrainingQueueGold = 30;
 constexpr int kPrisonCellGold = 100;
-constexpr int kArenaFightGold = 10;
 constexpr int kBattleTimesGold = 20;
 constexpr int kOnHookGold = 15;
 constexpr int kGoldPerBagCell = 2;

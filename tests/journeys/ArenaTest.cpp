@@ -1,17 +1,24 @@
 #include "protocol/Arena.h"
+#include "IColdTimePart.h"
 #include "SceneTag.h"
 #include "WndId.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
+#include "protocol/ColdTime.h"
 #include "protocol/Messages.h"
+#include "protocol/Properties.h"
 #include "server/Lord.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
+#include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
+#include "windows/common/PromptWnd.h"
 #include "windows/hero/ArenaAwardWnd.h"
 #include "windows/hero/ArenaWnd.h"
 #include "windows/hero/FightResultWnd.h"
 #include "windows/hero/HeroesWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
+#include "world/Lord.h"
 
 #include <gmock/gmock.h>
 
@@ -37,7 +44,27 @@ protected:
     }
 
     static ArenaWnd& Window() { return *FindWnd<ArenaWnd>(WndId::Arena); }
+
+    /// The clock's colour, and whether it is outlined.
+    std::pair<engine::Color, bool> ClockLook() const
+    {
+        const auto* clock = Find<XLabel>({WndId::Arena, ArenaWnd::kCoolDown});
+        return {clock->GetFontColor(), clock->isStroke()};
+    }
+
+    /// Taps the button of the confirm window that the last request opened.
+    void Confirm(std::string_view question, const std::string& shot)
+    {
+        ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::Prompt, CPromptWnd::kConfirm}); }));
+        EXPECT_EQ(Text({WndId::Prompt, CPromptWnd::kText}), question);
+        Look(shot);
+        ClearSent();
+        Tap({WndId::Prompt, CPromptWnd::kConfirm});
+    }
 };
+
+constexpr engine::Color kClockColor{54, 253, 246};
+constexpr engine::Color kBlockedColor{255, 0, 0};
 
 TEST_F(Arena, TheMasterLeadsToTheLadderWhereTheChosenOpponentIsFoughtAndTheArenaComesBack)
 {
@@ -62,6 +89,7 @@ TEST_F(Arena, TheMasterLeadsToTheLadderWhereTheChosenOpponentIsFoughtAndTheArena
 
     Tap({WndId::Arena, ArenaWnd::kFirstOpponent + 3});
     EXPECT_EQ(Window().Selected(), ArenaWnd::kFirstOpponent + 3);
+    Look("arena-chosen");
     const int rival = Window().Opponents().at(3).actorId;
     Tap({WndId::Arena, ArenaWnd::kBattle});
     EXPECT_THAT(Requests(), ElementsAre("63?1=" + std::to_string(rival) + "&2=0"));
@@ -161,6 +189,142 @@ TEST_F(Arena, TheAwardGoesByYesterdaysRankAndTheHeroRankingIsAsked)
     Tap({WndId::Arena, ArenaWnd::kClose});
     EXPECT_THAT(Requests(), ElementsAre("36"));
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+}
+
+TEST_F(Arena, WithNoFightsLeftTheBattleButtonSellsOneAndTheBoughtFightIsFought)
+{
+    ASSERT_TRUE(EnterCity());
+    // More fights used than allowed leaves none, not fewer than none.
+    GetLord().SetProp(en_Creature_PropID_ArenaFightTimes, GetLord().Prop(en_Creature_PropID_ArenaFightTimesMax) + 2);
+    ASSERT_TRUE(EnterArena());
+    GetLord().SetProp(en_Creature_PropID_HoldGold, 100);
+    ASSERT_TRUE(WaitUntil([] { return LordProp(en_Creature_PropID_HoldGold) == 100; }));
+    EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kFightsLeft}), "0");
+
+    Tap({WndId::Arena, ArenaWnd::kFirstOpponent + 3});
+    ASSERT_EQ(Window().Opponents().at(3).actorId, 908);
+    ClearSent();
+    Tap({WndId::Arena, ArenaWnd::kBattle});
+    EXPECT_THAT(Requests(), ElementsAre("14?1=5"));
+    Confirm("是否需要花费10元宝购买竞技次数？", "arena-buy-fight");
+    EXPECT_THAT(Sent(), ElementsAre(Hex("06 01  01 00  36 33 00  02  31 00 39 30 38 00  32 00 31 00")))
+        << "63?1=908&2=1, the challenge that buys its fight";
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ArenaFightScene));
+    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_HoldGold), 90);
+}
+
+TEST_F(Arena, DuringTheRestTheBattleButtonSellsItsEndAndThenChallenges)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(EnterArena());
+    EXPECT_EQ(ClockLook(), std::pair(kClockColor, true));
+    GetLord().StartColdTime(en_ColdID_Arena, std::chrono::minutes(5));
+    ASSERT_TRUE(WaitUntil([this] { return Text({WndId::Arena, ArenaWnd::kCoolDown}) == "00:04:59"; }));
+    EXPECT_EQ(ClockLook(), std::pair(kBlockedColor, false)) << "a rest that blocks is red, without its outline";
+
+    Tap({WndId::Arena, ArenaWnd::kFirstOpponent});
+    ClearSent();
+    Tap({WndId::Arena, ArenaWnd::kBattle});
+    EXPECT_THAT(Requests(), ElementsAre("14?1=1&2=10"));
+    Confirm("是否花费5元宝清除冷却时间？", "arena-end-rest");
+    EXPECT_THAT(Sent(), ElementsAre(Hex("06 01  01 00  31 31 00  01  31 00 31 30 00"))) << "11?1=10";
+    ASSERT_TRUE(WaitUntil([this] { return Text({WndId::Arena, ArenaWnd::kCoolDown}) == "00:00:00"; }));
+    EXPECT_EQ(ClockLook(), std::pair(kClockColor, true));
+
+    ClearSent();
+    Tap({WndId::Arena, ArenaWnd::kBattle});
+    EXPECT_THAT(Requests(), ElementsAre("63?1=905&2=0"));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ArenaFightScene));
+}
+
+TEST_F(Arena, ABlockingRestAtItsEndHoldsTheChallengeBack)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(EnterArena());
+    Tap({WndId::Arena, ArenaWnd::kFirstOpponent});
+    LordPart<IColdTimePart>()->AddColdTime(en_ColdID_Arena, 0, ColdState::Blocking);
+    ClearSent();
+    Window().Battle(::Arena::Normal);
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(Arena, OnlyRivalsGetANodeAndNoMoreThanFour)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(EnterArena());
+    const int self = GetLord().Prop(en_Creature_PropID_ActorID);
+    struct Row {
+        int rank;
+        int actorId;
+        bool shown;
+    };
+    // The lord himself, nobody, a place below the ladder, a rival; the fifth and sixth are past the four.
+    const Row rows[] = {{0, self, false}, {1, 0, false},   {-1, 903, false},
+                        {3, 904, true},   {4, 905, false}, {5, 906, false}};
+    std::vector<SArenaAttackList> list;
+    for (const Row& row : rows) {
+        SArenaAttackList entry{};
+        entry.rank = row.rank;
+        entry.actorId = row.actorId;
+        entry.picture = Window().Opponents().at(0).picture;
+        entry.name = FixedText<33>::Of("x");
+        entry.level = 1;
+        entry.country = 9; // no such country: no icon
+        list.push_back(entry);
+    }
+    Push(MainId::Sort, SortMsg::ArenaOpponents, int32_t{6}, list);
+    EXPECT_EQ(Window().Opponents().size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(IsOpen({WndId::Arena, ArenaWnd::kFirstOpponent + i}), rows[i].shown) << i;
+    EXPECT_FALSE(Find({WndId::Arena, ArenaWnd::kFirstOpponent + 4}));
+}
+
+TEST_F(Arena, YesterdaysRankOpensTheAwardAndStandsInItAsGiven)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(EnterArena());
+    const auto* award = Find<XButton>({WndId::Arena, ArenaWnd::kAward});
+    GetLord().SetProp(en_Creature_PropID_ArenaRanking, 0);
+    ASSERT_TRUE(WaitUntil([award] { return award->getButtonState() == ButtonState::Disabled; }));
+    Tap({WndId::Arena, ArenaWnd::kAward});
+    EXPECT_FALSE(IsOpen(WndId::ArenaAward));
+
+    GetLord().SetProp(en_Creature_PropID_ArenaRanking, 3);
+    ASSERT_TRUE(WaitUntil([award] { return award->getButtonState() == ButtonState::Up; }));
+    Tap({WndId::Arena, ArenaWnd::kAward});
+    ASSERT_TRUE(IsOpen(WndId::ArenaAward));
+    EXPECT_TRUE(Shows({WndId::ArenaAward}, "昨日排名:第3名"));
+    Look("arena-award-shaded");
+    EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kRank}), "10") << "the ladder's own rank, counted from 1";
+}
+
+TEST_F(Arena, LeavingTheArenaWhileTheRankingSlidesBreaksNothing)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(EnterArena());
+    Tap({WndId::Arena, ArenaWnd::kHeroes});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::Heroes, CHeroesWnd::kPages, 0}); }));
+    std::vector<SArenaHeroEntry> list(16);
+    for (SArenaHeroEntry& entry : list)
+        entry.name = FixedText<33>::Of("h");
+    Push(MainId::Sort, SortMsg::ArenaHeroes, int32_t{0}, list);
+    const engine::Point middle = CenterOf({WndId::Heroes, CHeroesWnd::kPages});
+    Drag(middle, {middle.x - 300, middle.y});
+    ASSERT_TRUE(FindWnd<CHeroesWnd>(WndId::Heroes)->IsMoving());
+
+    ClearSent();
+    ASSERT_TRUE(ChangeMap());
+    EXPECT_THAT(Requests(), Not(Contains(AnyOf("36", StartsWith("63")))));
+    EXPECT_THAT(Sent(), Not(Contains(Hex("11 1e"))));
+
+    // The arena's answers, come late to the city, find no window and are dropped.
+    ClearSent();
+    Push(Hex("11 1d 01 00 00 00"));
+    Push(MainId::Sort, SortMsg::ArenaHeroes, int32_t{0}, list);
+    Push(Pack(SMessageHead{MainId::Report, ReportMsg::ArenaAward}, SArenaAwardInfo{1, 0, 5}));
+    Settle();
+    EXPECT_EQ(SceneTag(), en_NodeIdentify_GameScene);
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST(ArenaHeroes, PagesHoldSixAfterTheFirstThree)

@@ -72,6 +72,7 @@ TEST_F(LordHeroes, ALookFromAChatNameShowsTheOtherLordsFirstEightHeroesAndTheirE
     LookAtGuest();
     if (HasFatalFailure())
         return;
+    Look("other-lord");
     const server::Hero& own = server::OwnHero(Guest());
     EXPECT_EQ(Window().GetActorId(), Guest().Id());
 

@@ -343,6 +343,7 @@ TEST_F(MainMenu, SettingsAreStoredAndObeyed)
     Wait(0.5);
     Tap({WndId::Menu, Menu::kCorner, Menu::kSettings});
     ASSERT_TRUE(IsOpen(WndId::Setting));
+    Look("settings");
     EXPECT_EQ(state(CSettingWnd::kMusic), ButtonState::Down) << "on unless stored otherwise";
     EXPECT_EQ(state(CSettingWnd::kVipMark), ButtonState::Down);
 

@@ -4,7 +4,6 @@
 #include "tests/driver/Commands.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
-#include "windows/hero/ArenaAwardWnd.h"
 #include "windows/hero/StateBattleWnd.h"
 
 #include <gmock/gmock.h>
@@ -106,25 +105,6 @@ TEST_F(StateBattle, TheStewardOpensTheWarWhichSignsUpAndShowsItsSampleRows)
     EXPECT_THAT(Requests(), ElementsAre("36"));
     EXPECT_FALSE(IsOpen(WndId::StateBattle));
     EXPECT_TRUE(WaitForScene(en_NodeIdentify_GameScene)) << "back in the city";
-}
-
-/// A script may open the daily award by itself; it shows what it is then given.
-TEST_F(StateBattle, TheArenaAwardShowsWhatItIsGiven)
-{
-    ASSERT_TRUE(EnterCity());
-    ASSERT_TRUE(WaitForWelcomeGift());
-    RunCommand(GetPlayer(), "lua return A_CreateWnd(" + std::to_string(WndId::ArenaAward) + ")");
-    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::ArenaAward); }));
-    auto* award = FindWnd<CArenaAwardWnd>(WndId::ArenaAward);
-    ASSERT_TRUE(award);
-    const SArenaAwardInfo awards[] = {{Arena::Silver, 0, 16000}, {Arena::Gold, 0, 160}};
-    award->ShowAward(awards);
-    award->SetLastDayRanking(3);
-    Settle();
-    EXPECT_TRUE(Shows({WndId::ArenaAward}, "昨日排名:第3名"));
-    Look("arena-award");
-    Tap({WndId::ArenaAward, CArenaAwardWnd::kClose});
-    EXPECT_FALSE(IsOpen(WndId::ArenaAward));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FloatMsgId.h"
 #include "core/text/Gbk.h"
+#include "engine/Sprite.h"
 #include "protocol/Areas.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
@@ -67,21 +68,33 @@ protected:
         return window;
     }
 
+    /// Whether anything in or below the node can still be seen.
+    static bool Shining(const engine::Node* node)
+    {
+        if (!node || !node->isVisible())
+            return false;
+        if (dynamic_cast<const engine::Sprite*>(node) && node->opacity() > 0)
+            return true;
+        return std::ranges::any_of(node->children(), [](const auto& child) { return Shining(child.get()); });
+    }
+
     static CAreaMapWnd* AreaMap() { return FindWnd<CAreaMapWnd>(WndId::AreaMap); }
     /// A location button of the page shown.
     static TagPath Spot(int spot) { return {WndId::AreaMap, AreaMap()->CurrentPage()->tag(), spot}; }
 
-    /// Goes from the city menu to the world map, taps the city of that area and looks at the area's map.
-    Result LookAtArea(int area)
+    /// Goes from the city menu to the world map and taps the city of that area.
+    Result AskAboutArea(int area)
     {
-        Tap({WndId::Menu, CMenuWnd::kWorld});
-        if (auto map = WaitUntil([this] { return IsOpen(WndId::WorldMap); }); !map)
-            return map;
+        if (!IsOpen(WndId::WorldMap)) {
+            Tap({WndId::Menu, CMenuWnd::kWorld});
+            if (auto map = WaitUntil([this] { return IsOpen(WndId::WorldMap); }); !map)
+                return map;
+        }
         Tap({WndId::WorldMap, CWorldMapWnd::kMap, area});
-        if (auto about = WaitUntil([this] { return IsOpen(WndId::SeeAboutArea); }); !about)
-            return about;
-        Tap({WndId::SeeAboutArea, CSeeAboutAreaWnd::kLookAt});
-        return WaitUntil([area] { return AreaMap() && AreaMap()->GetAreaId() == area && g_AreaPageMgr.GetPage(0); });
+        return WaitUntil([this, area] {
+            const auto* about = FindWnd<CSeeAboutAreaWnd>(WndId::SeeAboutArea);
+            return about && about->ShownArea() == area && IsOpen(WndId::SeeAboutArea);
+        });
     }
 
     /// Taps a location of the page shown and waits for its window to show.
@@ -92,17 +105,33 @@ protected:
     }
 };
 
-// The lord's city stands in area 4. On the first page of an area the player finds a held city at spot 0, a free
-// copper ore at 2 and ores held by others at 6; in the lord's own area the last ore, at 8, is the lord's.
-TEST_F(AreaWindows, FromTheWorldMapTheLordLooksAtAHeldCityAFreeOreAndHeldOres)
+// The lord moves its city into area 4 and looks at the area's map. On the first page of an area the player finds a
+// held city at spot 0, a free copper ore at 2 and ores held by others at 6; in the lord's own area the last ore, at
+// 8, is the lord's.
+TEST_F(AreaWindows, FromTheWorldMapTheLordMovesInAndLooksAtAHeldCityAFreeOreAndHeldOres)
 {
     ASSERT_TRUE(EnterCity());
     ASSERT_TRUE(WaitForWelcomeGift());
-    GetLord().SetProp(en_Creature_PropID_AreaID, 4);
+    GetLord().SetProp(en_Creature_PropID_AreaID, 1);
+    ASSERT_TRUE(WaitUntil([] { return LordProp(en_Creature_PropID_AreaID) == 1; }));
+    ASSERT_TRUE(AskAboutArea(4));
+    ASSERT_EQ(Text({WndId::SeeAboutArea, CSeeAboutAreaWnd::kMoveIn}), "迁入");
+    EXPECT_THAT(Pictures(WndId::SeeAboutArea), Contains("windows/worldmap/worldmap_shu_city.png"));
+    Tap({WndId::SeeAboutArea, CSeeAboutAreaWnd::kMoveIn});
     ASSERT_TRUE(WaitUntil([] { return LordProp(en_Creature_PropID_AreaID) == 4; }));
+    EXPECT_FALSE(FindWnd(WndId::SeeAboutArea));
+    EXPECT_THAT(Pictures(WndId::Animation), Contains("windows/animation/move_success1.png"));
+    ASSERT_TRUE(WaitUntil([] { return !Shining(FindWnd(WndId::Animation)); })) << "the animation ends";
+
+    // Now the own area: moving in gives way to developing, which this window does not do.
+    ASSERT_TRUE(AskAboutArea(4));
+    EXPECT_EQ(Text({WndId::SeeAboutArea, CSeeAboutAreaWnd::kMoveIn}), "开发");
     ClearSent();
-    ASSERT_TRUE(LookAtArea(4));
+    Tap({WndId::SeeAboutArea, CSeeAboutAreaWnd::kMoveIn});
+    EXPECT_THAT(Sent(), IsEmpty());
+    Tap({WndId::SeeAboutArea, CSeeAboutAreaWnd::kLookAt});
     EXPECT_THAT(Sent(), Contains(Hex("0f0e 04000000")));
+    ASSERT_TRUE(WaitUntil([] { return AreaMap() && AreaMap()->GetAreaId() == 4 && g_AreaPageMgr.GetPage(0); }));
     EXPECT_FALSE(FindWnd(WndId::SeeAboutArea));
 
     ClearSent();

@@ -192,13 +192,23 @@ TEST_F(AreaWindows, FromTheWorldMapTheLordMovesInAndLooksAtAHeldCityAFreeOreAndH
     EXPECT_FALSE(IsOpen({wnd, HeldOre::kPillage}));
 }
 
-TEST_F(AreaWindows, AnOreHeldByTheLordItselfOffersNoPillageAndOneWithoutAHolderClosesTheWindow)
+TEST_F(AreaWindows, AnOreShownAgainKeepsNothingOfTheHolderBeforeAndOneWithoutAHolderClosesTheWindow)
 {
     ASSERT_TRUE(EnterCity());
     ASSERT_TRUE(OpenLocation<HeldOre>(WndId::AreaOreLocHaveOccupant, 3, 5));
     Push(MainId::Area, AreaMsg::Location, HeldBy(LordProp(en_Creature_PropID_ActorID)));
     ASSERT_TRUE(IsOpen(WndId::AreaOreLocHaveOccupant));
     EXPECT_FALSE(IsOpen({WndId::AreaOreLocHaveOccupant, HeldOre::kPillage}));
+    ASSERT_TRUE(IsOpen({WndId::AreaOreLocHaveOccupant, HeldOre::kGrid, 0, HeldOre::kHeroTag}));
+
+    // Another holder whose cell 6 is not released: the hero and the lock of the one before are gone.
+    SAreaOreLocOccupant other = HeldBy(78);
+    other.cells[6].released = 0;
+    other.cells[0].released = 0;
+    Push(MainId::Area, AreaMsg::Location, other);
+    EXPECT_TRUE(IsOpen({WndId::AreaOreLocHaveOccupant, HeldOre::kPillage}));
+    EXPECT_FALSE(Find({WndId::AreaOreLocHaveOccupant, HeldOre::kGrid, 0, HeldOre::kHeroTag}));
+    EXPECT_THAT(Pictures({WndId::AreaOreLocHaveOccupant, HeldOre::kGrid, 2}), Not(Contains("common/box_lock.png")));
 
     Push(MainId::Area, AreaMsg::Location, HeldBy(0));
     EXPECT_FALSE(FindWnd(WndId::AreaOreLocHaveOccupant));

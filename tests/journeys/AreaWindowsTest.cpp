@@ -150,14 +150,19 @@ TEST_F(AreaWindows, FromTheWorldMapTheLordMovesInAndLooksAtAHeldCityAFreeOreAndH
     EXPECT_EQ(Text({WndId::AreaOreLoc, FreeOre::kOutput}), "200/小时");
     EXPECT_THAT(Pictures({WndId::AreaOreLoc, FreeOre::kPicture}), ElementsAre("windows/areamap/area_copperore.png"));
     Look("areaoreloc");
-    ClearSent();
-    Tap({WndId::AreaOreLoc, FreeOre::kPillage});
-    EXPECT_THAT(Requests(), Contains("52?1=4&2=3"));
     Tap({WndId::AreaOreLoc, FreeOre::kClose});
     ASSERT_TRUE(WaitUntil([] { return !FindWnd(WndId::AreaOreLoc); }));
 
-    // A silver ore held by another: a 486-byte answer, with the holder's formation.
+    // The lord's own ore offers no pillage.
     const int wnd = WndId::AreaOreLocHaveOccupant;
+    ASSERT_TRUE(OpenSpot(8, wnd));
+    EXPECT_EQ(Text({wnd, HeldOre::kKind}), "金矿");
+    EXPECT_EQ(Text({wnd, HeldOre::kHolder}), ToUtf8(GetLord().Name()));
+    EXPECT_FALSE(IsOpen({wnd, HeldOre::kPillage}));
+    Tap({wnd, HeldOre::kClose});
+    ASSERT_TRUE(WaitUntil([wnd] { return !FindWnd(wnd); }));
+
+    // A silver ore held by another: a 486-byte answer, with the holder's formation.
     ClearSent();
     ASSERT_TRUE(OpenSpot(6, wnd));
     EXPECT_THAT(Sent(), Contains(Hex("0f14 04000000 07000000")));
@@ -179,17 +184,11 @@ TEST_F(AreaWindows, FromTheWorldMapTheLordMovesInAndLooksAtAHeldCityAFreeOreAndH
     EXPECT_THAT(Pictures({wnd, HeldOre::kGrid, 7}), Contains("common/box_lock.png"));
     EXPECT_FALSE(IsOpen({wnd, HeldOre::kGrid, 7, HeldOre::kHeroTag}));
     Look("areaoccupant");
+    // The pillage itself is the battle's; here the request is enough.
     ClearSent();
+    MuteServer();
     Tap({wnd, HeldOre::kPillage});
-    EXPECT_THAT(Requests(), Contains("52?1=4&2=7"));
-    Tap({wnd, HeldOre::kClose});
-    ASSERT_TRUE(WaitUntil([wnd] { return !FindWnd(wnd); }));
-
-    // The lord's own ore offers no pillage.
-    ASSERT_TRUE(OpenSpot(8, wnd));
-    EXPECT_EQ(Text({wnd, HeldOre::kKind}), "金矿");
-    EXPECT_EQ(Text({wnd, HeldOre::kHolder}), ToUtf8(GetLord().Name()));
-    EXPECT_FALSE(IsOpen({wnd, HeldOre::kPillage}));
+    EXPECT_THAT(Requests(), ElementsAre("52?1=4&2=7"));
 }
 
 TEST_F(AreaWindows, AnOreShownAgainKeepsNothingOfTheHolderBeforeAndOneWithoutAHolderClosesTheWindow)
@@ -234,8 +233,9 @@ TEST_F(AreaWindows, AFreeOreShowsOneOrePictureAtATimeAndAWrongLengthClosesIt)
     EXPECT_EQ(Text({WndId::AreaOreLoc, FreeOre::kOutput}), "300/小时");
 
     ClearSent();
+    MuteServer();
     Tap({WndId::AreaOreLoc, FreeOre::kPillage});
-    EXPECT_THAT(Requests(), Contains("52?1=2&2=9"));
+    EXPECT_THAT(Requests(), ElementsAre("52?1=2&2=9"));
     Push(MainId::Area, AreaMsg::Location, Hex("01"));
     EXPECT_FALSE(FindWnd(WndId::AreaOreLoc));
 }

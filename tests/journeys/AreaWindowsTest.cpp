@@ -1,5 +1,6 @@
 #include "FloatMsgId.h"
 #include "core/text/Gbk.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "protocol/Areas.h"
 #include "protocol/Messages.h"
@@ -75,6 +76,8 @@ protected:
             return false;
         if (dynamic_cast<const engine::Sprite*>(node) && node->opacity() > 0)
             return true;
+        if (const auto* wipe = dynamic_cast<const engine::ProgressTimer*>(node); wipe && wipe->percentage() > 0)
+            return true;
         return std::ranges::any_of(node->children(), [](const auto& child) { return Shining(child.get()); });
     }
 
@@ -121,11 +124,13 @@ TEST_F(AreaWindows, FromTheWorldMapTheLordMovesInAndLooksAtAHeldCityAFreeOreAndH
     ASSERT_TRUE(WaitUntil([] { return LordProp(en_Creature_PropID_AreaID) == 4; }));
     EXPECT_FALSE(FindWnd(WndId::SeeAboutArea));
     EXPECT_THAT(Pictures(WndId::Animation), Contains("windows/animation/move_success1.png"));
+    ASSERT_TRUE(WaitUntil([] { return Shining(FindWnd(WndId::Animation)); }));
     ASSERT_TRUE(WaitUntil([] { return !Shining(FindWnd(WndId::Animation)); })) << "the animation ends";
 
     // Now the own area: moving in gives way to developing, which this window does not do.
     ASSERT_TRUE(AskAboutArea(4));
     EXPECT_EQ(Text({WndId::SeeAboutArea, CSeeAboutAreaWnd::kMoveIn}), "开发");
+    Look("seeaboutarea-own");
     ClearSent();
     Tap({WndId::SeeAboutArea, CSeeAboutAreaWnd::kMoveIn});
     EXPECT_THAT(Sent(), IsEmpty());

@@ -6,6 +6,7 @@ local WND = {
     HeroAttr = 103, WorldMap = 104, AreaMap = 105, Strengthen = 111, GoalTask = 119, GrantTask = 120,
     ActorAttr = 125, MoneyTree = 130, Chat = 201, Friends = 207, MainCity = 214, Secretary = 236,
     Arena = 305, PowerPromote = 310, OnHook = 311,
+    AreaDevelop = 114,
 }
 
 -- Sound ids of scp/sound.xml.
@@ -295,6 +296,16 @@ function BtnClickCallBack(page, place)
     else
         A_CreateWnd(card.wnd)
     end
+    return 1
+end
+
+-- The steward's errand of developing: the develop window, told the area that the lord's city stands in.
+function OpenAreaDevelop(handle)
+    if A_CreateWnd(WND.AreaDevelop) ~= 1 then
+        return 0
+    end
+    local SET_AREA = 53
+    A_WndEvent(WND.AreaDevelop, SET_AREA, A_GetActorPropNum(en_Creature_PropID_AreaID), 0)
     return 1
 end
 

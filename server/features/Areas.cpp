@@ -1,5 +1,5 @@
 // The map of an area: the practice server opens it, then sends the page that the lord asked for, the pages
-// around it, and the details of a city site.
+// around it, and the details of a city site or an ore.
 
 #include "server/lord/Areas.h"
 #include "core/text/Gbk.h"
@@ -42,13 +42,22 @@ void SendPage(Session& session, int32_t area, int32_t page)
     session.Send(MainId::Area, AreaMsg::Page, SAreaPageHead{0, page}, *locs);
 }
 
+/// An ore location: a free one answers with its yield, a held one with its holder; the length tells them apart.
+void SendOre(Session& session, int32_t area, int32_t locId)
+{
+    if (const auto held = areas::HeldOre(session.GetLord(), area, locId))
+        return session.Send(MainId::Area, AreaMsg::Location, *held);
+    if (const auto free = areas::FreeOre(session.GetLord(), area, locId))
+        session.Send(MainId::Area, AreaMsg::Location, *free);
+}
+
 void SendLocation(Session& session, int32_t area, int32_t locId)
 {
     const auto loc = areas::Location(session.GetLord(), area, locId);
     if (!loc)
         return session.Refuse("没有这个地点"_gbk);
     if (loc->kind != AreaLocKind::CitySite)
-        return session.Refuse("矿产详情暂不可看"_gbk);
+        return SendOre(session, area, locId);
     const auto site = areas::Site(session.GetLord(), area, locId);
     if (!site)
         return session.Refuse("这里还是一片空地"_gbk);

@@ -23,12 +23,15 @@ struct Errand {
     int32_t icon;    ///< image id
     const char* title;
     const char* detail;
+    /// A function of the client's script that runs the errand there, when the client has all that it needs.
+    const char* script = nullptr;
 };
 
-/// One row each. The background has room for two; more rows need it drawn taller.
+/// One row each. The background has room for three; more rows need it drawn taller.
 constexpr Errand kErrands[] = {
     {202, 7903, "聊天设置", "选择聊天中显示哪些频道"},
     {309, 7905, "三国争霸", "魏蜀吴三国交兵的战场"},
+    {114, 7906, "开发地区", "投入银币开发本城所在地区", "OpenAreaDevelop"},
 };
 
 constexpr int kWidth = 560;
@@ -52,10 +55,11 @@ std::string StewardWindow()
         xml += Format(R"(<an r="36,%d,72,72" s="%d"/>)", bottom + 12, errand.icon);
         xml += Format(R"(<h r="124,%d,0,0" c="%s" fs="24" fc="150,36,26" ap="0,0.5"/>)", middle + 16, errand.title);
         xml += Format(R"(<h r="124,%d,0,0" c="%s" fs="18" fc="74,42,22" ap="0,0.5"/>)", middle - 18, errand.detail);
-        xml += Format(
-            R"(<ae id="%d" r="%d,%d,116,52" ui="9011" di="9011" c="前往" f="SimHei" fs="22" fc="255,255,255" ss="1")"
-            R"( sc="120,20,10" eu="%d?1=%u"/>)",
-            10 + row, kWidth - 36 - 116, middle - 26, kRunErrand, errand.window);
+        const std::string go = errand.script ? Format(R"(ak ef="%s")", errand.script)
+                                             : Format(R"(ae eu="%d?1=%u")", kRunErrand, errand.window);
+        xml += Format(R"(<%s id="%d" r="%d,%d,116,52" ui="9011" di="9011" c="前往" f="SimHei" fs="22" fc="255,255,255")"
+                      R"( ss="1" sc="120,20,10"/>)",
+                      go, 10 + row, kWidth - 36 - 116, middle - 26);
         top = bottom - kRowGap;
     }
     xml += Format(R"(<h r="%d,46,0,0" c="其余差事，日后再来吩咐。" fs="18" fc="120,90,60"/>)", kWidth / 2);

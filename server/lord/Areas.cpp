@@ -4,6 +4,8 @@
 #include "protocol/Properties.h"
 #include "server/lord/Profile.h"
 
+#include <algorithm>
+
 namespace server::areas {
 namespace {
 
@@ -45,6 +47,39 @@ int HolderAt(const Lord& lord, int area, int page, int spot)
     return what >= 0 && what < 10 ? (what + area + page) % static_cast<int>(std::size(kHolders)) : -1;
 }
 
+/// A formation of five heroes; the bottom row is still closed and one cell is locked.
+void FillFormation(SFormationGirdInfo (&cells)[kAreaPageLocs])
+{
+    constexpr int kHeads[] = {kHeadPictures + 11, kHeadPictures + 1, kHeadPictures + 2, kHeadPictures + 3,
+                              kHeadPictures + 4};
+    int next = 0;
+    for (int cell = 0; cell < kAreaPageLocs; ++cell) {
+        SFormationGirdInfo& gird = cells[cell];
+        gird.released = cell < 6;
+        gird.unlocked = cell != 5;
+        if (gird.released && gird.unlocked && next < static_cast<int>(std::size(kHeads)))
+            gird.imageId = kHeads[next++];
+    }
+}
+
+/// Ores past the middle of a page are held, those before it free. On the first page of the lord's own area the
+/// last ore is the lord's. Answers a `kHolders` index, -1 for none, -2 for the lord itself.
+int OreHolderAt(const Lord& lord, int area, int page, int spot)
+{
+    const int(&layout)[kAreaPageLocs] = kLayout[(page + area) % 2];
+    if (layout[spot] < 10 || spot <= kAreaPageLocs / 2)
+        return -1;
+    if (page == 0 && area == lord.Prop(en_Creature_PropID_AreaID)
+        && std::none_of(layout + spot + 1, std::end(layout), [](int what) { return what >= 10; }))
+        return -2;
+    return (2 * area + page + spot) % static_cast<int>(std::size(kHolders));
+}
+
+int HolderId(const Lord& lord, int holder)
+{
+    return holder == -2 ? lord.Prop(en_Creature_PropID_ActorID) : holder >= 0 ? kFirstHolderId + holder : 0;
+}
+
 SAreaLocInfo MakeLoc(const Lord& lord, int area, int page, int spot)
 {
     SAreaLocInfo loc{};
@@ -66,6 +101,7 @@ SAreaLocInfo MakeLoc(const Lord& lord, int area, int page, int spot)
         static const char* const kOres[] = {"铜矿", "银矿", "金矿"};
         loc.kind = what - 10;
         loc.name = ToGbk(kOres[loc.kind - 1]);
+        loc.occupant = HolderId(lord, OreHolderAt(lord, area, page, spot));
     } else {
         loc.kind = AreaLocKind::CitySite;
         loc.name = ToGbk("空地");
@@ -124,18 +160,62 @@ std::optional<SAreaSiteInfo> Site(const Lord& lord, int area, int locId)
     owner.power = owner.level * 420;
     site.rank = own ? 1 : holder + 2;
     site.title = ToGbk(owner.level >= 50 ? "太守" : "县令");
-    // A formation of five heroes; the bottom row is still closed and one cell is locked.
-    constexpr int kHeads[] = {kHeadPictures + 11, kHeadPictures + 1, kHeadPictures + 2, kHeadPictures + 3,
-                              kHeadPictures + 4};
-    int next = 0;
-    for (int cell = 0; cell < kAreaPageLocs; ++cell) {
-        SFormationGirdInfo& gird = site.cells[cell];
-        gird.released = cell < 6;
-        gird.unlocked = cell != 5;
-        if (gird.released && gird.unlocked && next < static_cast<int>(std::size(kHeads)))
-            gird.imageId = kHeads[next++];
-    }
+    FillFormation(site.cells);
     return site;
+}
+
+namespace {
+
+/// What an ore yields an hour, by its kind.
+int32_t OrePerHour(int kind)
+{
+    return 200 + 300 * (kind - 1);
+}
+
+} // namespace
+
+std::optional<SAreaOreLocDetail> FreeOre(const Lord& lord, int area, int locId)
+{
+    const auto loc = Location(lord, area, locId);
+    if (!loc || loc->kind == AreaLocKind::CitySite || loc->occupant > 0)
+        return std::nullopt;
+    SAreaOreLocDetail ore{};
+    ore.kind = static_cast<uint8_t>(loc->kind);
+    ore.info.name = loc->name;
+    ore.info.outputPerHour = OrePerHour(loc->kind);
+    return ore;
+}
+
+std::optional<SAreaOreLocOccupant> HeldOre(const Lord& lord, int area, int locId)
+{
+    const auto loc = Location(lord, area, locId);
+    if (!loc || loc->kind == AreaLocKind::CitySite || loc->occupant <= 0)
+        return std::nullopt;
+    SAreaOreLocOccupant ore{};
+    ore.kind = static_cast<uint8_t>(loc->kind);
+    ore.holderId = loc->occupant;
+    const int holder = loc->occupant - kFirstHolderId;
+    if (loc->occupant == lord.Prop(en_Creature_PropID_ActorID)) {
+        ore.holderName = lord.Name();
+        ore.figureA = lord.Prop(en_Creature_PropID_Level);
+        ore.country = lord.Prop(en_Creature_PropID_CountryID);
+        ore.online = 1;
+        ore.secondName = ToGbk("无");
+    } else if (holder >= 0 && holder < static_cast<int>(std::size(kHolders))) {
+        const Holder& who = kHolders[holder];
+        ore.holderName = ToGbk(who.name);
+        ore.figureA = who.level;
+        ore.country = who.country;
+        ore.online = who.online;
+        ore.figureC = holder;
+        ore.secondName = ToGbk(*who.master != '\0' ? who.master : "无");
+    }
+    // The hold runs out some hours after it was taken.
+    ore.secondsLeft = 2 * 3600 + 900 * (locId % 5) + 37;
+    ore.outputPerHour = OrePerHour(loc->kind);
+    ore.figureB = ore.figureA * 420;
+    FillFormation(ore.cells);
+    return ore;
 }
 
 } // namespace server::areas

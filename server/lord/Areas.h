@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Area.h"
+#include "protocol/Areas.h"
 #include "server/Lord.h"
 
 #include <optional>
@@ -21,6 +22,10 @@ std::optional<std::vector<SAreaLocInfo>> Page(const Lord& lord, int area, int pa
 std::optional<SAreaLocInfo> Location(const Lord& lord, int area, int locId);
 /// The details of a city site that a city stands on.
 std::optional<SAreaSiteInfo> Site(const Lord& lord, int area, int locId);
+/// The details of an ore location that nobody holds.
+std::optional<SAreaOreLocDetail> FreeOre(const Lord& lord, int area, int locId);
+/// The details of an ore location that a player holds, the lord itself or another.
+std::optional<SAreaOreLocOccupant> HeldOre(const Lord& lord, int area, int locId);
 
 } // namespace areas
 } // namespace server

@@ -10,7 +10,6 @@
 #include "world/Lord.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -56,12 +55,9 @@ int CAreaDevelopWnd::ResultFloatMsg(Bytes result)
 
 std::optional<uint32_t> CAreaDevelopWnd::AmountToSend(std::string_view typed)
 {
-    int64_t amount = 0;
-    // The digits at the start count, as far as they go.
-    if (std::from_chars(typed.data(), typed.data() + typed.size(), amount).ec != std::errc())
-        amount = 0;
     // As a word on the wire a negative amount would be a huge one.
-    if (amount < 1 || amount > INT32_MAX)
+    const int32_t amount = ParseInt(typed);
+    if (amount < 1)
         return std::nullopt;
     return static_cast<uint32_t>(amount);
 }

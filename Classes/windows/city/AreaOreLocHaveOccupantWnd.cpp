@@ -116,13 +116,15 @@ void CAreaOreLocHaveOccupantWnd::ShowGrid(const SAreaOreLocOccupant& ore)
         if (!view)
             continue;
         const SFormationGirdInfo& cell = ore.cells[CellOfBox(box)];
+        // Nothing of a holder shown before stays, not even in a cell that this one has not released.
+        view->removeChildByTag(kHeroTag);
         if (!cell.released) {
             view->SetBackGroundBitmap(engine::Sprite::fromPicture(kClosedCell));
+            view->SetCoverPic(nullptr);
             continue;
         }
         view->SetBackGroundBitmap(engine::Sprite::fromPicture(kCellBox));
         view->SetCoverPic(cell.unlocked ? nullptr : engine::Sprite::fromPicture(kLockedCell).get());
-        view->removeChildByTag(kHeroTag);
         if (cell.imageId <= 0)
             continue;
         if (auto hero = g_GlobalClient.GetSprite(cell.imageId)) {

@@ -130,6 +130,17 @@ TEST_F(AreaMap, TheAreaPagesItsSitesAndASiteShowsItsHolder)
     ASSERT_TRUE(WaitUntil([] { return !Window(); }));
     EXPECT_EQ(g_AreaPageMgr.GetPageNum(), 0);
     EXPECT_TRUE(IsOpen(WndId::WorldMap));
+    Look("areamap-world");
+
+    // The world under the area looks at another area without leaving the scene.
+    Tap({WndId::WorldMap, CWorldMapWnd::kMap, 5});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen({WndId::SeeAboutArea, About::kLookAt}); }));
+    ClearSent();
+    Tap({WndId::SeeAboutArea, About::kLookAt});
+    ASSERT_TRUE(WaitUntil([] { return Window() && Window()->GetAreaId() == 5; }));
+    EXPECT_THAT(Sent(), Contains(Hex("0f0e 05000000")));
+    EXPECT_EQ(SceneTag(), en_NodeIdentify_AreaScene);
+    EXPECT_EQ(Window()->GetCurPage(), 0);
 }
 
 TEST_F(AreaMap, PagingToTheLastPageKeepsTheCacheToTenAndDropsThePagesBehind)

@@ -43,9 +43,13 @@ TEST(AreaRaids, AHeldCityIsDefendedByTheFormationItsSiteShowsAndAnOreByItsGuards
     const auto site = areas::Site(lord, kArea, held);
     ASSERT_TRUE(city && site);
     EXPECT_EQ(city->defenders.name, site->owner.name.View());
-    EXPECT_EQ(city->defenders.level, site->owner.level);
-    EXPECT_EQ(city->silver, site->owner.level * 1000 * site->owner.silverShare / 100);
-    EXPECT_EQ(city->killValue, site->owner.killValue);
+    // Copies: the site is packed.
+    const int level = site->owner.level;
+    const int share = site->owner.silverShare;
+    const int killValue = site->owner.killValue;
+    EXPECT_EQ(city->defenders.level, level);
+    EXPECT_EQ(city->silver, level * 1000 * share / 100);
+    EXPECT_EQ(city->killValue, killValue);
     std::vector<int> shown;
     for (int cell = 0; cell < kAreaPageLocs; ++cell)
         if (site->cells[cell].imageId > 0)

@@ -8,6 +8,10 @@
 #include "ui/Windows.h"
 #include "wndevents/Area.h"
 #include "world/maps/AreaMapWnd.h"
+#include "world/maps/AreaPageMgr.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -29,7 +33,8 @@ public:
                && WaitUntil([] { return Map() && Map()->GetAreaId() == kArea; });
     }
 
-    /// Runs a frame, and starts the next page turn whenever the last has ended: forward, then back at the end.
+    /// Runs a frame, and starts the next page turn whenever the last has ended: forward, then back at the end. Counts
+    /// the pages that the cache drops on the way.
     void PageStep()
     {
         CAreaMapWnd* map = Map();
@@ -40,7 +45,14 @@ public:
                 m_turn = PageTurn::Next;
             map->TurnPage(m_turn);
         }
-        GetPlayer().Step();
+        // The server's pages come in as the player turns.
+        Step();
+        for (int page = 0; page < server::areas::kPages; ++page) {
+            const bool cached = g_AreaPageMgr.GetPage(page) != nullptr;
+            m_dropped += m_cached[page] && !cached;
+            m_cached[page] = cached;
+        }
+        m_mostCached = std::max(m_mostCached, g_AreaPageMgr.GetPageNum());
     }
 
     /// Builds the window and gives it its first answer, then runs a frame; the wall-clock time, or -1 when it failed.
@@ -50,15 +62,25 @@ public:
     }
 
     PageTurn m_turn = PageTurn::Next;
+    std::array<bool, server::areas::kPages> m_cached{};
+    int m_dropped = 0;
+    int m_mostCached = 0;
 };
+
+/// Frames enough to page from the first page to the last and back, half a second a page.
+constexpr int kPagingFrames = 2 * server::areas::kPages * 23;
 
 void Paging(bench::Report& report)
 {
     AreaCity city;
     if (!city.EnterCity() || !city.EnterArea())
         return report.Fail("the lord did not reach the map of its area");
-    const bench::FrameTimes times = bench::MeasureFrames(200, [&] { city.PageStep(); });
+    const bench::FrameTimes times = bench::MeasureFrames(kPagingFrames, [&] { city.PageStep(); });
     report.AtMost("paging an area: drawn frame, 99th percentile", times.frame.P99(), bench::kFrameMilliseconds, "ms");
+    // The area has more pages than the cache keeps, so the paging goes past what it holds.
+    report.Note("paging an area: pages dropped from the cache", city.m_dropped, "pages");
+    if (city.m_dropped == 0 || city.m_mostCached >= CAreaPageMgr::kMostPages)
+        return report.Fail("the page cache was not trimmed while paging");
 
     const auto site = server::areas::Site(city.GetLord(), kArea, 2);
     const auto page = server::areas::Page(city.GetLord(), kArea, 0);

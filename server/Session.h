@@ -65,8 +65,12 @@ public:
     template <class... Fields>
     void StartLoad(LoadKind::Id kind, Fields... fields)
     {
+        if (kind != LoadKind::GeneralLayer && kind != LoadKind::ShamLoadLayer)
+            m_scene = kind;
         Send(MainId::Interact, InteractMsg::LoadStart, kind, fields...);
     }
+    /// The last load that took the client to another scene; the overlays leave the scene as it is.
+    LoadKind::Id GetSceneLoad() const { return m_scene; }
 
     template <class... Fields>
     void FinishLoad(LoadKind::Id kind, Fields... fields)
@@ -91,6 +95,7 @@ private:
     std::string m_user;
     int32_t m_realm = 0; ///< the game server that a scene link has been admitted to
     Lord* m_lord = nullptr;
+    LoadKind::Id m_scene = LoadKind::LoginGame;
 };
 
 } // namespace server

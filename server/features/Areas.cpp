@@ -1,12 +1,18 @@
 // The map of an area: the practice server opens it, then sends the page that the lord asked for, the pages
-// around it, and the details of a city site or an ore.
+// around it, and the details of a city site or an ore. A pillage is fought as a battle, after which the player
+// is taken back to the area's scene.
 
-#include "server/lord/Areas.h"
+#include "server/features/Areas.h"
 #include "core/text/Gbk.h"
 #include "protocol/Actions.h"
 #include "protocol/Area.h"
 #include "protocol/Messages.h"
+#include "protocol/Properties.h"
+#include "protocol/Request.h"
 #include "server/Registry.h"
+#include "server/lord/Areas.h"
+#include "server/lord/Fight.h"
+#include "server/lord/Gates.h"
 
 namespace server {
 namespace {
@@ -24,8 +30,22 @@ void SendArea(Session& session, AreaMsg::Id reply, int32_t area, int32_t page)
     session.Send(MainId::Area, reply, SAreaHead{area, areas::kPages, page}, *locs);
 }
 
+bool InAreaScene(const Session& session)
+{
+    const LoadKind::Id scene = session.GetSceneLoad();
+    return scene == LoadKind::EntryArea || scene == LoadKind::BackArea;
+}
+
 void EnterArea(Session& session, uint32_t area)
 {
+    // An area is looked at from the areas' scene, which the client asks again for the area once it stands.
+    if (!InAreaScene(session)) {
+        if (!areas::IsArea(static_cast<int>(area)))
+            return session.Refuse("没有这个地区"_gbk);
+        session.StartLoad(LoadKind::EntryArea);
+        session.FinishLoad(LoadKind::EntryArea);
+        return;
+    }
     SendArea(session, AreaMsg::Entered, static_cast<int32_t>(area), 0);
 }
 
@@ -64,7 +84,47 @@ void SendLocation(Session& session, int32_t area, int32_t locId)
     session.Send(MainId::Area, AreaMsg::Location, *site);
 }
 
+/// Counts a lord's raids, so that each battle is fought anew.
+struct Raids {
+    uint32_t count = 0;
+};
+
+/// The seeds of different locations' battles lie apart.
+constexpr uint32_t kAreaSeedStep = 7919;
+
+void Pillage(Session& session, const Query& query)
+{
+    const int area = query.Get<int>(1);
+    const int locId = query.Get<int>(2);
+    Lord& lord = session.GetLord();
+    const auto raid = areas::RaidOn(lord, area, locId);
+    if (!raid)
+        return session.Refuse("这里没有可掠夺的对象"_gbk);
+    const FightSide ours = LordSide(lord);
+    if (ours.fighters.empty())
+        return session.Refuse("阵上没有武将"_gbk);
+    const FightPrize prize{.silver = raid->silver};
+    FightOutcome outcome;
+    const uint32_t seed =
+        static_cast<uint32_t>(area) * kAreaSeedStep + static_cast<uint32_t>(locId) * 31 + ++lord.State<Raids>().count;
+    const Buffer record = ComposeFight(ours, raid->defenders, seed, prize, outcome);
+    session.StartLoad(LoadKind::EntryAreaFight);
+    session.Send(MainId::Battle, BattleMsg::Record, record);
+    if (outcome.IsWon()) {
+        lord.AddProp(en_Creature_PropID_HoldSilver, prize.silver);
+        if (raid->killValue != 0)
+            lord.AddProp(en_Creature_PropID_KillValue, raid->killValue);
+    }
+    session.FinishLoad(LoadKind::EntryAreaFight);
+}
+
 } // namespace
+
+void ReturnToArea(Session& session)
+{
+    session.StartLoad(LoadKind::BackArea);
+    session.FinishLoad(LoadKind::BackArea);
+}
 
 void RegisterAreas(Registry& on)
 {
@@ -72,6 +132,7 @@ void RegisterAreas(Registry& on)
     on.Message(MainId::Area, AreaMsg::Restore, RestoreArea);
     on.Message(MainId::Area, AreaMsg::AskPage, SendPage);
     on.Message(MainId::Area, AreaMsg::AskLocation, SendLocation);
+    on.Request(Request::Pillage, Pillage);
 }
 
 } // namespace server

@@ -9,6 +9,7 @@
 #include "protocol/Reward.h"
 #include "protocol/TollGates.h"
 #include "server/Registry.h"
+#include "server/features/Areas.h"
 #include "server/features/WorldMap.h"
 #include "server/lord/Fight.h"
 #include "server/lord/Gates.h"
@@ -21,6 +22,8 @@ namespace {
 /// The values of "2?1=…" and "64?1=…" that name the expedition.
 constexpr int kToWorldMap = 1;
 constexpr int kToExpedition = 2;
+/// The value of "64?1=…" that names an area.
+constexpr int kToArea = 1;
 
 struct Campaign {
     uint32_t attacks = 0;
@@ -266,6 +269,8 @@ void StopOnHook(Session& session, int gateId)
 
 void LeaveFight(Session& session, int where)
 {
+    if (where == kToArea)
+        return ReturnToArea(session);
     if (where != kToExpedition)
         return session.Refuse("无法返回"_gbk);
     Lord& lord = session.GetLord();

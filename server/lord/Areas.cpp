@@ -25,6 +25,48 @@ constexpr Holder kHolders[] = {
 /// Holders' actor ids start here, far above the lords of the practice server.
 constexpr int kFirstHolderId = 900000;
 
+/// The share of a holder's silver, in percent, that a raid on its city takes, and what the raid adds to the
+/// raider's kill value.
+int SilverShare(int holder)
+{
+    return 5 + holder * 3;
+}
+int KillValue(int holder)
+{
+    return holder;
+}
+/// The silver that a holder's city keeps for each level of the city.
+constexpr int kSilverPerLevel = 1000;
+
+/// A hero who defends a city or an ore: its name and its number in the cast, which gives its figure and pictures.
+struct Defender {
+    const char* name;
+    int cast;
+    int attackKind;
+};
+constexpr Defender kDefenders[] = {
+    {"关羽", 11, AttackKind::Near},   {"赵云", 13, AttackKind::Near}, {"诸葛亮", 14, AttackKind::Bolt},
+    {"黄忠", 21, AttackKind::Arrow},  {"张飞", 12, AttackKind::Near}, {"马超", 25, AttackKind::Near},
+    {"司马懿", 23, AttackKind::Bolt}, {"典韦", 24, AttackKind::Near}, {"孙尚香", 22, AttackKind::Arrow},
+    {"周瑜", 18, AttackKind::Bolt},
+};
+/// A city's formation: its defenders stand on the first cells; the bottom row is still closed, one cell locked.
+constexpr int kCityDefenders = 5;
+constexpr int kReleasedCells = 6;
+constexpr int kLockedCell = 5;
+
+const Defender& CityDefender(int holder, int index)
+{
+    return kDefenders[static_cast<size_t>(holder + index) % std::size(kDefenders)];
+}
+
+/// Who guards an ore that no player holds, where they stand, how strong they are and what the ore yields a raider.
+constexpr Defender kOreGuards[] = {
+    {"矿山守卫", 53, AttackKind::Near}, {"矿山弓手", 54, AttackKind::Arrow}, {"矿山力士", 55, AttackKind::Near}};
+constexpr int kOreGuardCells[] = {4, 1, 7};
+constexpr int kOreGuardLevels[] = {20, 35, 50};
+constexpr int kOreSilver[] = {800, 1500, 2500};
+
 /// What stands on each spot of a page: -1 a free site, 0 to 5 a holder's city, else 10 plus an ore's kind.
 constexpr int kLayout[2][kAreaPageLocs] = {
     {0, -1, 11, 1, -1, 2, 12, -1, 13},
@@ -47,18 +89,16 @@ int HolderAt(const Lord& lord, int area, int page, int spot)
     return what >= 0 && what < 10 ? (what + area + page) % static_cast<int>(std::size(kHolders)) : -1;
 }
 
-/// A formation of five heroes; the bottom row is still closed and one cell is locked.
-void FillFormation(SFormationGirdInfo (&cells)[kAreaPageLocs])
+/// The formation a holder's city shows and fights with: its defenders on the first cells, the bottom row still
+/// closed and one cell locked.
+void FillFormation(SFormationGirdInfo (&cells)[kAreaPageLocs], int holder)
 {
-    constexpr int kHeads[] = {kHeadPictures + 11, kHeadPictures + 1, kHeadPictures + 2, kHeadPictures + 3,
-                              kHeadPictures + 4};
-    int next = 0;
     for (int cell = 0; cell < kAreaPageLocs; ++cell) {
         SFormationGirdInfo& gird = cells[cell];
-        gird.released = cell < 6;
-        gird.unlocked = cell != 5;
-        if (gird.released && gird.unlocked && next < static_cast<int>(std::size(kHeads)))
-            gird.imageId = kHeads[next++];
+        gird.released = cell < kReleasedCells;
+        gird.unlocked = cell != kLockedCell;
+        if (cell < kCityDefenders)
+            gird.imageId = kHeadPictures + CityDefender(holder, cell).cast;
     }
 }
 
@@ -109,6 +149,46 @@ SAreaLocInfo MakeLoc(const Lord& lord, int area, int page, int spot)
     return loc;
 }
 
+Fighter MakeDefender(const Defender& who, int cell, int level)
+{
+    Fighter fighter;
+    fighter.location = cell;
+    fighter.name = ToGbk(who.name);
+    fighter.attackKind = who.attackKind;
+    fighter.figure = kFigures + who.cast;
+    fighter.portrait = kBustPictures + who.cast;
+    fighter.hpMax = fighter.hp = 30 * level + 300;
+    fighter.attack = 5 * level + 100;
+    fighter.anger = 50;
+    fighter.skill = FightSkill::First + (who.cast + cell) % (FightSkill::Last - FightSkill::First + 1);
+    return fighter;
+}
+
+/// The holder's city as its formation defends it, the same heroes that the site's details show.
+FightSide CitySide(int holder)
+{
+    const Holder& who = kHolders[holder];
+    FightSide side;
+    side.name = ToGbk(who.name);
+    side.level = who.level;
+    side.head = kHeadPictures + CityDefender(holder, 0).cast;
+    for (int cell = 0; cell < kCityDefenders; ++cell)
+        side.fighters.push_back(MakeDefender(CityDefender(holder, cell), cell, who.level));
+    return side;
+}
+
+FightSide OreGuardSide(int kind)
+{
+    const int level = kOreGuardLevels[kind - AreaLocKind::CopperOre];
+    FightSide side;
+    side.name = ToGbk(kOreGuards[0].name);
+    side.level = level;
+    side.head = kHeadPictures + kOreGuards[0].cast;
+    for (size_t i = 0; i < std::size(kOreGuards); ++i)
+        side.fighters.push_back(MakeDefender(kOreGuards[i], kOreGuardCells[i], level));
+    return side;
+}
+
 } // namespace
 
 bool IsArea(int area)
@@ -154,13 +234,13 @@ std::optional<SAreaSiteInfo> Site(const Lord& lord, int area, int locId)
         owner.online = who.online;
         owner.hasMaster = *who.master != '\0';
         owner.masterName = ToGbk(who.master);
-        owner.silverShare = 5 + holder * 3;
-        owner.killValue = holder;
+        owner.silverShare = SilverShare(holder);
+        owner.killValue = KillValue(holder);
     }
     owner.power = owner.level * 420;
     site.rank = own ? 1 : holder + 2;
     site.title = ToGbk(owner.level >= 50 ? "太守" : "县令");
-    FillFormation(site.cells);
+    FillFormation(site.cells, own ? 0 : holder);
     return site;
 }
 
@@ -214,8 +294,28 @@ std::optional<SAreaOreLocOccupant> HeldOre(const Lord& lord, int area, int locId
     ore.secondsLeft = 2 * 3600 + 900 * (locId % 5) + 37;
     ore.outputPerHour = OrePerHour(loc->kind);
     ore.figureB = ore.figureA * 420;
-    FillFormation(ore.cells);
+    FillFormation(ore.cells, std::max(holder, 0));
     return ore;
+}
+
+std::optional<Raid> RaidOn(const Lord& lord, int area, int locId)
+{
+    const auto loc = Location(lord, area, locId);
+    if (!loc || (loc->occupant > 0 && loc->occupant == lord.Prop(en_Creature_PropID_ActorID)))
+        return std::nullopt;
+    const int holder = loc->occupant - kFirstHolderId;
+    const bool held = loc->occupant > 0 && holder >= 0 && holder < static_cast<int>(std::size(kHolders));
+    if (loc->kind == AreaLocKind::CitySite) {
+        if (!held)
+            return std::nullopt;
+        return Raid{CitySide(holder), kHolders[holder].level * kSilverPerLevel * SilverShare(holder) / 100,
+                    KillValue(holder)};
+    }
+    if (loc->kind < AreaLocKind::CopperOre || loc->kind > AreaLocKind::GoldOre)
+        return std::nullopt;
+    const int silver = kOreSilver[loc->kind - AreaLocKind::CopperOre];
+    // A player who holds an ore defends it with the formation of its city.
+    return Raid{held ? CitySide(holder) : OreGuardSide(loc->kind), silver, 0};
 }
 
 } // namespace server::areas

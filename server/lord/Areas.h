@@ -3,6 +3,7 @@
 #include "protocol/Area.h"
 #include "protocol/Areas.h"
 #include "server/Lord.h"
+#include "server/lord/Fight.h"
 
 #include <optional>
 
@@ -13,7 +14,8 @@ namespace server {
 namespace areas {
 
 constexpr int kAreas = 13;
-constexpr int kPages = 5;
+/// More pages than the client's page cache holds, so that paging through an area drops pages from it.
+constexpr int kPages = 12;
 
 bool IsArea(int area);
 /// The nine locations of that page, or none for a page outside the area.
@@ -26,6 +28,15 @@ std::optional<SAreaSiteInfo> Site(const Lord& lord, int area, int locId);
 std::optional<SAreaOreLocDetail> FreeOre(const Lord& lord, int area, int locId);
 /// The details of an ore location that a player holds, the lord itself or another.
 std::optional<SAreaOreLocOccupant> HeldOre(const Lord& lord, int area, int locId);
+
+/// What a lord meets who pillages a location: who defends it, and what a victory takes from it.
+struct Raid {
+    FightSide defenders;
+    int silver = 0;
+    int killValue = 0;
+};
+/// The raid on a held city or on an ore; none for a free site, the lord's own city or a location that is not there.
+std::optional<Raid> RaidOn(const Lord& lord, int area, int locId);
 
 } // namespace areas
 } // namespace server

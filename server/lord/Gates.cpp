@@ -57,7 +57,6 @@ constexpr int kWorstRating = 5;
 constexpr int kVeteranCitiesTaken = 7;
 constexpr int kVeteranFrontierBeaten = 9;
 
-constexpr int kBustPictures = 2000;
 constexpr int kOpeningAnger = 50;
 /// Strong enough to break through the ranks alone.
 constexpr int kBeatBackStrength = 95;

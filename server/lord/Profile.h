@@ -10,6 +10,7 @@ constexpr tagPOINTS kCityEntry = {20, 16};
 
 // Pictures of lords and heroes: add the lord's figure or the hero's type id.
 constexpr int kHeadPictures = 1000;
+constexpr int kBustPictures = 2000;
 constexpr int kFullBodyPictures = 3000;
 constexpr int kFigures = 10000;
 

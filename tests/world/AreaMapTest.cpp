@@ -234,6 +234,23 @@ TEST_F(AreaMapTest, APageTurnSlidesForHalfASecondAndShowsThePageOnceItHasCome)
     EXPECT_TRUE(map.Find(CAreaMapWnd::kPrevious)->isVisible());
 }
 
+TEST_F(AreaMapTest, ClosingInMidSlideLeavesNothingThatALatePageCouldReach)
+{
+    CAreaMapWnd& map = Open();
+    ReceiveArea(3, 0, Locs(9));
+    map.TurnPage(PageTurn::Next);
+    world.RunFor(0.2f);
+    ASSERT_TRUE(map.IsMoving());
+    map.Find(CAreaMapWnd::kClose)->ClickHandler(map.Find(CAreaMapWnd::kClose));
+    world.RunFor(0.6f);
+    EXPECT_FALSE(FindWnd(WndId::AreaMap));
+    world.TakeSent();
+    ReceivePage(2, Locs(4));
+    world.RunFor(0.1f);
+    EXPECT_THAT(AskedPages(), IsEmpty());
+    EXPECT_EQ(g_AreaPageMgr.GetPageNum(), 0) << "no window took the page";
+}
+
 TEST_F(AreaMapTest, PagingOnWithTenPagesCachedDropsThePageFarthestBehind)
 {
     CAreaMapWnd& map = Open();

@@ -3,7 +3,6 @@
 #include "WndId.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
-#include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "protocol/Area.h"
 #include "protocol/Messages.h"
@@ -227,13 +226,12 @@ void CAreaMapWnd::ClearPage(XContainer& page) const
 void CAreaMapWnd::TurnPage(PageTurn turn)
 {
     const bool next = turn == PageTurn::Next;
-    if (m_moving || (next && m_curPage >= m_pageCount - 1) || (!next && m_curPage <= 0))
+    if (m_slider.IsMoving() || (next && m_curPage >= m_pageCount - 1) || (!next && m_curPage <= 0))
         return;
     m_curPage += next ? 1 : -1;
     g_AreaDate.pageId = m_curPage;
     SetPageButtons();
 
-    m_moving = true;
     m_move = next ? Move::Up : Move::Down;
     const int other = m_current == kFirstPage ? kSecondPage : kFirstPage;
     XContainer* shown = TryFind<XContainer>(m_current);
@@ -245,14 +243,7 @@ void CAreaMapWnd::TurnPage(PageTurn turn)
     coming->setPositionX(next ? kPageWidth : -kPageWidth);
     ClearPage(*shown);
     ClearPage(*coming);
-    const engine::Point by{next ? -kPageWidth : kPageWidth, 0};
-    for (XContainer* page : {shown, coming}) {
-        page->SetWndTraits(WndTraits::Enabled, false);
-        page->runAction(engine::sequence({engine::moveBy(kSlideSeconds, by), engine::call([this](engine::Node& node) {
-                                              static_cast<XWindow&>(node).SetWndTraits(WndTraits::Enabled, true);
-                                              m_moving = false;
-                                          })}));
-    }
+    m_slider.Slide({shown, coming}, turn, kPageWidth, {}, kSlideSeconds);
     m_current = other;
     ShowCurPage();
     AskAround();

@@ -25,7 +25,7 @@ public:
     int GetAreaId() const { return m_areaId; }
     int GetPageCount() const { return m_pageCount; }
     int GetCurPage() const { return m_curPage; }
-    bool IsMoving() const { return m_moving; }
+    bool IsMoving() const { return m_slider.IsMoving(); }
     XContainer* CurrentPage() const;
 
     /// Turns to the next or the previous page, unless a turn is under way or there is none that way.
@@ -49,6 +49,6 @@ private:
     int m_pageCount = -1;
     int m_curPage = -1;
     int m_current = kFirstPage;
-    bool m_moving = false;
     Move m_move = Move::None;
+    CPageSlider m_slider{*this};
 };

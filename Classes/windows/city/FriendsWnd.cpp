@@ -70,7 +70,7 @@ std::string TitleText(int titleId)
 {
     IConfigDataCenter* tables = g_GlobalClient.GetConfigDataCenter();
     const SGover* title = tables ? tables->GetGoverInfo(titleId) : nullptr;
-    return title && !title->officialTitle.empty() ? title->officialTitle : std::string("无"_gbk);
+    return title && !title->officialTitle.empty() ? ToGbk(title->officialTitle) : std::string("无"_gbk);
 }
 
 IFriendPart* Friends()

@@ -37,6 +37,9 @@ protected:
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
+        // The steward's gift floats over the city for a while after the arrival.
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+            return welcomed;
         ClearSent();
         Tap({WndId::Menu, CMenuWnd::kFriends});
         return WaitUntil([this] { return Window() && Text(Cell(Wnd::kFirstRow, Wnd::kName)) == kFriendNames[0]; });
@@ -124,11 +127,17 @@ TEST_F(Friends, AddingAnotherPlayerOnTheBlacklist)
     LetGuestIn("guest");
     const std::string guest = ToUtf8(GetServer().GetLords().back()->Name());
     Tap({kWnd, Wnd::kRelations, 3});
-    AddByName(guest);
+    Tap({kWnd, Wnd::kAdd});
+    EXPECT_TRUE(IsOpen({WndId::AddFriend, CAddFriendWnd::kBlacklistTitle}));
+    EXPECT_FALSE(IsOpen({WndId::AddFriend, CAddFriendWnd::kFriendTitle}));
+    Type({WndId::AddFriend, CAddFriendWnd::kNameInput}, guest);
+    Look("friends-blacklist-add");
+    Tap({WndId::AddFriend, CAddFriendWnd::kOk});
     // Those online come first.
     EXPECT_TRUE(WaitUntil([&] { return Text(Cell(Wnd::kFirstRow, Wnd::kName)) == guest; }));
     EXPECT_EQ(Text(Cell(Wnd::kFirstRow, Wnd::kOnline)), "在线");
     EXPECT_EQ(Text(Cell(Wnd::kFirstRow + 1, Wnd::kName)), "柳如烟");
+    Look("friends-blacklist");
     EXPECT_FALSE(FindWnd<CAddFriendWnd>(WndId::AddFriend));
 }
 

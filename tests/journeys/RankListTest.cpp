@@ -41,6 +41,9 @@ protected:
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
+        // The steward's gift floats over the city for a while after the arrival.
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+            return welcomed;
         ClearSent();
         Tap({WndId::Menu, CMenuWnd::kRankings});
         auto shown = WaitUntil([this] { return Window() && RowTexts(Wnd::kName).size() == kMostRankRows; });
@@ -124,6 +127,9 @@ TEST_F(RankList, ACountryIsAskedForOnceAndThenShownFromWhatWasKept)
     EXPECT_FALSE(IsOpen({kWnd, Wnd::kFirstPanel}));
     Tap({kWnd, Wnd::kCountryButtons});
     EXPECT_EQ(Asked("11 28  ff ff ff ff"), 1);
+    // The list slides to its top.
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(List()->getContentOffset().y, List()->minContainerOffset().y);
     Look("ranklist-reputation");
 }
 

@@ -1,6 +1,7 @@
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "protocol/Messages.h"
+#include "protocol/Properties.h"
 #include "protocol/Rankings.h"
 #include "server/Lord.h"
 #include "tests/support/CityJourney.h"
@@ -131,6 +132,22 @@ TEST_F(RankList, ACountryIsAskedForOnceAndThenShownFromWhatWasKept)
     Wait(0.5);
     EXPECT_FLOAT_EQ(List()->getContentOffset().y, List()->minContainerOffset().y);
     Look("ranklist-reputation");
+}
+
+TEST_F(RankList, GoldSpentRanksTheLordByWhatItHasPaid)
+{
+    ASSERT_TRUE(Open());
+    server::Lord& lord = GetLord();
+    lord.SetProp(en_Creature_PropID_HoldGold, 100000);
+    ASSERT_TRUE(lord.Pay(en_Creature_PropID_HoldGold, 99000));
+    Settle();
+    ClearSent();
+    Tap({kWnd, Wnd::kClasses, 4});
+    EXPECT_EQ(Asked("11 24  ff ff ff ff"), 1);
+    EXPECT_TRUE(WaitUntil([this] { return IsOpen({kWnd, Wnd::kFirstPanel + 3}); }));
+    EXPECT_EQ(RowTexts(Wnd::kName).front(), ToUtf8(lord.Name()));
+    EXPECT_EQ(RowTexts(Wnd::kValue).front(), "99000");
+    EXPECT_EQ(Text({kWnd, Wnd::kOwnPlace}), "第1名");
 }
 
 TEST_F(RankList, TwoTouchesOnARowOpenThePopUpWithItsName)

@@ -159,8 +159,14 @@ TEST_F(Friends, TheBoxRefusesWhatTheServerWouldNotAdd)
         EXPECT_TRUE(Shows(refused.shown)) << refused.name;
         EXPECT_THAT(Sent(), IsEmpty()) << refused.name;
         EXPECT_TRUE(FindWnd<CAddFriendWnd>(WndId::AddFriend)) << "the box stays open";
+        EXPECT_EQ(Text({WndId::AddFriend, CAddFriendWnd::kNameInput}), refused.name) << "and keeps what was typed";
         Tap({WndId::AddFriend, CAddFriendWnd::kCancel});
     }
+    // A name that the server does not know: it says so, and the box stays as it was.
+    AddByName("无名氏");
+    EXPECT_TRUE(WaitForText("查无此人"));
+    EXPECT_EQ(Text({WndId::AddFriend, CAddFriendWnd::kNameInput}), "无名氏");
+    Tap({WndId::AddFriend, CAddFriendWnd::kCancel});
     // A full list.
     for (int id = 1; id <= 97; ++id)
         AddOnServer(FriendKind::Friend, Format("友%d"_gbk, id), 20000 + id);

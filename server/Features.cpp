@@ -16,6 +16,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(News);
     FEATURE(Steward);
     FEATURE(Chat);
+    FEATURE(Friends);
     FEATURE(Bank);
     FEATURE(Menu);
     FEATURE(HeroCare);
@@ -37,6 +38,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Areas);
     FEATURE(WorldMap);
     FEATURE(Arena);
+    FEATURE(Rankings);
 }
 
 } // namespace server

@@ -94,6 +94,8 @@ bool Lord::Pay(int id, int64_t amount)
     if (!CanPay(id, amount))
         return false;
     AddProp(id, -amount);
+    if (id == en_Creature_PropID_HoldGold)
+        goldSpent += amount;
     return true;
 }
 

@@ -114,6 +114,7 @@ public:
     SActorPrivateContext context{};
     uint32_t vipTraits = 0;
     uint32_t livenessTaken = 0;
+    int64_t goldSpent = 0; ///< all the gold that Pay has taken
 
     Container bag;
     Container vipBag;

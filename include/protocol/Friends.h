@@ -35,6 +35,12 @@ struct SFriendAdded {
     SFriendClientContext entry;
 };
 
+/// `Command::AddFriend`: the lord named goes onto that list, a friend or the blacklist.
+struct SAddFriend {
+    FixedText<36> name;
+    int32_t kind;
+};
+
 /// `Command::DelFriend` and `Action::DelFriend`.
 struct SDelFriend {
     int32_t id;
@@ -53,5 +59,6 @@ struct SRefreshFriendContext {
 static_assert(sizeof(SFriendClientContext) == 48);
 static_assert(sizeof(SFriendListHead) == 2);
 static_assert(sizeof(SFriendAdded) == 49);
+static_assert(sizeof(SAddFriend) == 40);
 static_assert(sizeof(SDelFriend) == 8);
 static_assert(sizeof(SRefreshFriendContext) == 8);

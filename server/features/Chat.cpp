@@ -1,14 +1,12 @@
 // Chat between the players: the world channel to all, the country channel to one country, private lines to one
 // player. The server writes the header itself, so a line always names its real sender. A name touched in a line
-// leads to a friend, a blacklist entry or a look at that lord.
+// leads to a look at that lord, or to a friend or a blacklist entry, which the friends feature adds.
 
 #include "protocol/Chat.h"
 #include "core/text/Gbk.h"
 #include "protocol/Actions.h"
-#include "protocol/Friends.h"
 #include "server/Lord.h"
 #include "server/Server.h"
-#include "server/lord/Friends.h"
 #include "server/lord/Heroes.h"
 
 namespace server {
@@ -74,20 +72,6 @@ void Whisper(Session& session, SPrivateChatHead claimed, Bytes rest)
         session.Send(line);
 }
 
-void Befriend(Session& session, FixedText<36> name, int32_t relation)
-{
-    Lord& lord = session.GetLord();
-    const Lord* other = session.GetServer().FindLord(name.View());
-    if (relation != FriendKind::Friend && relation != FriendKind::Blacklist)
-        return session.Refuse("无法添加"_gbk);
-    if (!other)
-        return session.Refuse("查无此人"_gbk);
-    if (other == &lord)
-        return session.Refuse("不能添加自己"_gbk);
-    if (!AddFriend(lord, relation, FriendRecord(*other)))
-        return session.Refuse("对方已在名单中"_gbk);
-}
-
 void LookAt(Session& session, FixedText<33> name)
 {
     const Lord* other = session.GetServer().FindLord(name.View());
@@ -109,7 +93,6 @@ void RegisterChat(Registry& on)
                [](Session& session, SChatHead head, Bytes rest) { Speak(session, ChatKind::Country, head, rest); });
     on.Message(MainId::Chat, ChatKind::Private,
                [](Session& session, SPrivateChatHead head, Bytes rest) { Whisper(session, head, rest); });
-    on.Command(Command::AddFriend, Befriend);
     on.Command(Command::LookAtActorInfo, LookAt);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
+#include "windows/city/AddFriendWnd.h"
 #include "windows/city/AreaDevelopWnd.h"
 #include "windows/city/AreaOreLocHaveOccupantWnd.h"
 #include "windows/city/AreaOreLocWnd.h"
@@ -20,14 +21,17 @@
 #include "windows/city/ChatSmallWnd.h"
 #include "windows/city/ChatWnd.h"
 #include "windows/city/CityLevyFailGoverWnd.h"
+#include "windows/city/DeleteFriendWnd.h"
 #include "windows/city/FAQWnd.h"
 #include "windows/city/FailmanWnd.h"
+#include "windows/city/FriendsWnd.h"
 #include "windows/city/InputNameWnd.h"
 #include "windows/city/MainCityWnd.h"
 #include "windows/city/MasterWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/city/MoneyTreeWnd.h"
 #include "windows/city/OnHookWnd.h"
+#include "windows/city/RankListWnd.h"
 #include "windows/city/SeeAboutAreaWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/city/YamenWnd.h"
@@ -72,12 +76,14 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMenuWnd>(WndId::Menu),
         WindowClass<CHeroAttrWnd>(WndId::HeroAttr),
         WindowClass<CCreateActorWnd>(WndId::CreateActor),
+        WindowClass<CRankListWnd>(WndId::RankList),
         WindowClass<CPackSackWnd>(WndId::PackSack),
         WindowClass<CScienceWnd>(WndId::Science),
         WindowClass<CFormationWnd>(WndId::Formation),
         WindowClass<CStrengthenWnd>(WndId::Strengthen),
         WindowClass<CGhostShopWnd>(WndId::GhostShop),
         WindowClass<CPromptWnd>(WndId::Prompt),
+        WindowClass<CDeleteFriendWnd>(WndId::DeleteFriend),
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CBuyArmyOrderWnd>(WndId::BuyArmyOrder),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
@@ -98,6 +104,8 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CChatSendChannelNameWnd>(WndId::ChatSendChannelName),
         WindowClass<CChatExpWnd>(WndId::ChatExp),
         WindowClass<CChatSmallWnd>(WndId::ChatSmall),
+        WindowClass<CFriendsWnd>(WndId::Friends),
+        WindowClass<CAddFriendWnd>(WndId::AddFriend),
         WindowClass<CChatFriendWnd>(WndId::ChatFriend),
         WindowClass<CMainCityWnd>(WndId::MainCity),
         WindowClass<CMainCityUpWnd>(WndId::MainCityUp),

@@ -27,6 +27,7 @@
 #include "ui/widgets/XContainer.h"
 #include "ui/widgets/XLinkButton.h"
 #include "ui/widgets/XTimerLabel.h"
+#include "windows/city/RankListWnd.h"
 #include "wndevents/Activity.h"
 #include "wndevents/Forge.h"
 #include "wndevents/Menu.h"
@@ -275,7 +276,10 @@ void CMenuWnd::OnPopWorldWnd()
 
 void CMenuWnd::OnPopRankListWnd()
 {
-    OpenFeature(WndId::RankList);
+    // The window asks for its first list as it is made, and is asked once more here.
+    if (auto* rankings = OpenWnd<CRankListWnd>(WndId::RankList))
+        rankings->SendRequest();
+    g_GlobalClient.ReorderWnd(WndId::ActorAttr);
 }
 
 void CMenuWnd::OnPopExpeditionWnd()

@@ -20,6 +20,7 @@
 #include "windows/city/ChatSmallWnd.h"
 #include "windows/city/ChatWnd.h"
 #include "windows/city/CityLevyFailGoverWnd.h"
+#include "windows/city/EmailWnd.h"
 #include "windows/city/FAQWnd.h"
 #include "windows/city/FailmanWnd.h"
 #include "windows/city/InputNameWnd.h"
@@ -133,6 +134,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CArenaWnd>(WndId::Arena),
         WindowClass<CHeroesWnd>(WndId::Heroes),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
+        WindowClass<CEmailWnd>(WndId::Email),
     };
     // clang-format on
 }

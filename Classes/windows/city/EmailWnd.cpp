@@ -708,7 +708,7 @@ void CEmailWnd::BuildFriendStrip()
         if (!entry)
             continue;
         auto node = XWindow::Create();
-        node->setTag(kStrip * 1000 + index);
+        node->setTag(kFirstFriendNode + index);
         node->SetWndTraits(WndTraits::Enabled, true);
         node->SetBackGroundBitmap(Picture("common/box_107.png"));
         const Size size = node->GetBackGroundBitmap() ? node->GetBackGroundBitmap()->contentSize() : Size{107, 138};
@@ -758,7 +758,7 @@ void CEmailWnd::OnSelectFriend(int index)
 {
     XWindow* holder = Find({kWriting, kStripHolder});
     Node* strip = holder ? holder->childByTag(kStrip) : nullptr;
-    Node* chosen = strip ? strip->childByTag(kStrip * 1000 + index) : nullptr;
+    Node* chosen = strip ? strip->childByTag(kFirstFriendNode + index) : nullptr;
     if (!chosen)
         return;
     for (Node* node : strip->children()) {

@@ -52,6 +52,8 @@ public:
     enum StripControl { kStrip = 1 };
     /// What a row shows, made anew at each redraw inside the row's holder.
     enum RowControl { kRowContent = 100, kRowSender = 1, kRowTime = 2, kRowTitle = 3, kRowIcon = 4 };
+    /// The tag of the strip's first friend; the others follow in order.
+    static constexpr int kFirstFriendNode = 1000;
     /// In a friend's node.
     enum FriendControl { kFriendShade = 0, kFriendName = 1, kFriendCheck = 2 };
 

@@ -253,6 +253,16 @@ TEST_F(Email, TheInboxTurnsPagesNewestFirstAndDeletesTheTickedMails)
     ClearSent();
     Tap(kDelete);
     EXPECT_THAT(Sent(), IsEmpty());
+
+    // Two at once, in the order of the rows.
+    Tap(kPrevious);
+    Tap(CheckBox(1));
+    Tap(CheckBox(3));
+    const int first = Window()->MailOfRow(1);
+    const int third = Window()->MailOfRow(3);
+    Tap(kDelete);
+    EXPECT_THAT(Sent(),
+                ElementsAre(Pack(Hex("05 04 52 10 02"), static_cast<uint16_t>(first), static_cast<uint16_t>(third))));
 }
 
 TEST_F(Email, WithoutMailTheInboxReadsNoughtAndItsButtonsAreOff)

@@ -276,6 +276,7 @@ TEST_F(Email, WithoutMailTheInboxReadsNoughtAndItsButtonsAreOff)
     Settle();
     ASSERT_TRUE(Open());
     EXPECT_EQ(Text(kPage), "0/0");
+    Look("email-empty");
     for (const TagPath& button : {kNext, kPrevious}) {
         const auto* control = Find<XWindow>(button);
         EXPECT_TRUE(control && !control->IsEnabled());
@@ -374,11 +375,16 @@ TEST_F(Email, AFullInboxRefusesTheMailAndAFriendOnlyInTheListsTakesIt)
 TEST_F(Email, AnotherPlayersBodyIsLaidOutByCharacterAndCannotBreakTheLayout)
 {
     ASSERT_TRUE(Open());
-    // Thirty characters of a size that makes them 30 wide: the 25th would pass 720, so it starts the second line.
-    DeliverLetter("陆青禾", "一行",
+    // A body of thirty characters of a size that makes them 30 wide: the 25th would pass 720 and starts a new line.
+    // Its long title is cut short in the row, so that it keeps clear of the marks beside it, and whole when read.
+    const std::string title = Repeated("长", 30);
+    DeliverLetter("陆青禾", title,
                   R"(<context><lb f="SimHei" s="30" c="10,20,30" t=")" + Repeated("甲"_gbk, 30) + R"("/></context>)");
+    EXPECT_THAT(Text(RowPart(1, Wnd::kRowTitle)), AllOf(StartsWith("长长"), EndsWith("…")));
     Tap(Row(1));
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(kReader); }));
+    EXPECT_EQ(Text({kWnd, Wnd::kReading, Wnd::kTitle}), title);
+    Look("email-line");
     auto labels = BodyLabels();
     ASSERT_EQ(labels.size(), 30u) << "one label a character";
     const float width = labels[0]->GetContentSize().width;
@@ -396,6 +402,7 @@ TEST_F(Email, AnotherPlayersBodyIsLaidOutByCharacterAndCannotBreakTheLayout)
     DeliverLetter("恶客", "捣乱", ToGbk(hostile));
     Tap(Row(1));
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(kReader) && !BodyLabels().empty(); }));
+    Look("email-hostile");
     const engine::Size box = Find(kBody)->contentSize();
     labels = BodyLabels();
     ASSERT_EQ(labels.size(), 1u) << "what falls below the box is left out";
@@ -445,6 +452,7 @@ TEST_F(Email, TheFriendStripPicksTheReceiverAndSlidesByThePage)
     Drag(engine::Point{600, 150}, engine::Point{300, 150});
     ASSERT_TRUE(WaitUntil([&] { return !Window()->IsStripMoving(); }));
     EXPECT_EQ(strip->position().x, -Wnd::kStripPage);
+    Look("email-strip");
     EXPECT_TRUE(Find<XWindow>({kWnd, Wnd::kWriting, Wnd::kStripRight})->IsEnabled());
     EXPECT_FALSE(Find<XWindow>({kWnd, Wnd::kWriting, Wnd::kStripLeft})->IsEnabled());
     Drag(engine::Point{300, 150}, engine::Point{600, 150});

@@ -52,8 +52,8 @@ constexpr Point kTitleAt{105, 25};
 constexpr Point kTimeAt{530, 25};
 constexpr Point kGiftAt{480, 30};
 constexpr Point kUnreadAt{380, 40};
-/// A title in a row stops short of the time beside it.
-constexpr float kRowTitleWidth = 410;
+/// A title in a row stops short of the unread mark beside it.
+constexpr float kRowTitleWidth = 240;
 
 constexpr float kFriendNameY = 25;
 constexpr float kFriendFrameY = 85;

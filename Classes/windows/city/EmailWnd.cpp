@@ -52,8 +52,10 @@ constexpr Point kTitleAt{105, 25};
 constexpr Point kTimeAt{530, 25};
 constexpr Point kGiftAt{480, 30};
 constexpr Point kUnreadAt{380, 40};
-/// A title in a row stops short of the unread mark beside it.
+/// A title and a sender in a row stop short of the unread mark beside them.
 constexpr float kRowTitleWidth = 240;
+constexpr float kRowSenderWidth = 270;
+constexpr float kFriendNameWidth = 100;
 
 constexpr float kFriendNameY = 25;
 constexpr float kFriendFrameY = 85;
@@ -140,7 +142,7 @@ bool CEmailWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXml
 {
     if (!parent || !Build(builder, parent, definition))
         return false;
-    bool bound = BindClose(kClose) && BindTabs(kTabs, [this](int tab) {
+    bool bound = BindClick(kClose, [this] { OnExit(); }) && BindTabs(kTabs, [this](int tab) {
                      if (tab == kInboxTab)
                          OnClickInbox();
                      else if (tab == kWriteTab)
@@ -347,7 +349,7 @@ void CEmailWnd::FillRow(XWindow& row, const IMail& mail)
     sender->setStrokeSize(1);
     sender->setPosition(kSenderAt);
     sender->setTag(kRowSender);
-    sender->setGbkString(mail.GetPropStr(MailProp::Sender));
+    FitGbk(*sender, mail.GetPropStr(MailProp::Sender), kRowSenderWidth);
     content->addChild(sender, 2);
 
     if (mail.GetClass() == MailClass::SystemRes && mail.GetPropNum(MailProp::HasRes) == 1) {
@@ -730,7 +732,7 @@ void CEmailWnd::BuildFriendStrip()
         name->setStrokeSize(1);
         name->setPosition({size.width / 2, kFriendNameY});
         name->setTag(kFriendName);
-        name->setGbkString(entry->name.View());
+        FitGbk(*name, entry->name.View(), kFriendNameWidth);
         node->addChild(name, 3);
         if (auto shade = Picture("common/box_107.png")) {
             shade->setColor(kBlack);

@@ -39,6 +39,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(WorldMap);
     FEATURE(Arena);
     FEATURE(Rankings);
+    FEATURE(Mail);
 }
 
 } // namespace server

@@ -7,6 +7,11 @@ namespace MailClass {
 enum : int { System = 1, Actor = 2, SystemRes = 3 };
 }
 
+/// The answers to `Command::SendMail`, in `Action::SendMail`.
+namespace MailSendResult {
+enum : uint8_t { Sent = 0, NoSuchReceiver = 1, InboxFull = 2 };
+}
+
 namespace MailProp {
 enum : int {
     Id = 0,
@@ -61,8 +66,16 @@ struct SMailResDetail {
     uint16_t padding;
     SMailResItem items[kItems];
 };
+
+/// What `Command::SendMail` carries after the command id. The title alone is in UTF-8.
+struct SMailSend {
+    FixedText<33> receiver;
+    FixedText<64> title;
+    FixedText<512> body; ///< markup, as `MailBody` on the server writes it
+};
 #pragma pack(pop)
 static_assert(sizeof(SMailSimple) == 136);
 static_assert(sizeof(SMailResSimple) == 140);
 static_assert(sizeof(SMailDetail) == 513);
 static_assert(sizeof(SMailResDetail) == 624);
+static_assert(sizeof(SMailSend) == 609);

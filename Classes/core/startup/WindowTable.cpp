@@ -22,6 +22,7 @@
 #include "windows/city/ChatWnd.h"
 #include "windows/city/CityLevyFailGoverWnd.h"
 #include "windows/city/DeleteFriendWnd.h"
+#include "windows/city/EmailWnd.h"
 #include "windows/city/FAQWnd.h"
 #include "windows/city/FailmanWnd.h"
 #include "windows/city/FriendsWnd.h"
@@ -141,6 +142,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CArenaWnd>(WndId::Arena),
         WindowClass<CHeroesWnd>(WndId::Heroes),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
+        WindowClass<CEmailWnd>(WndId::Email),
     };
     // clang-format on
 }

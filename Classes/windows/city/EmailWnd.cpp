@@ -1,0 +1,830 @@
+#include "windows/city/EmailWnd.h"
+
+#include "FloatMsgId.h"
+#include "IFriendPart.h"
+#include "IMailPart.h"
+#include "core/GlobalClient.h"
+#include "core/XmlParser.h"
+#include "core/config/ReadBadWords.h"
+#include "core/net/Send.h"
+#include "core/text/Format.h"
+#include "core/text/G2U.h"
+#include "core/text/Gbk.h"
+#include "core/text/StringUtil.h"
+#include "engine/Actions.h"
+#include "engine/Sprite.h"
+#include "protocol/Actions.h"
+#include "protocol/Mail.h"
+#include "protocol/Properties.h"
+#include "protocol/Reward.h"
+#include "ui/Paging.h"
+#include "ui/common/RewardPicture.h"
+#include "ui/widgets/XButton.h"
+#include "ui/widgets/XEditBox.h"
+#include "ui/widgets/XLabel.h"
+#include "ui/widgets/XRadio.h"
+#include "ui/widgets/XRadios.h"
+#include "ui/widgets/XTapMenu.h"
+#include "ui/widgets/XViewBoxs.h"
+#include "windows/hero/EquipmentProp.h"
+#include "world/Lord.h"
+#include "world/parts/Mail.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSystemHeadImage = 1008;
+constexpr float kHeadScale = 0.9f;
+constexpr Point kIconAt{5, 3};
+constexpr Point kSystemIconAt{-2, 3};
+constexpr Size kIconBox{80, 80};
+constexpr Color kSystemSender{255, 25, 25};
+constexpr Color kPlayerSender{38, 250, 48};
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kWhite{255, 255, 255};
+constexpr int kRowFontSize = 22;
+constexpr Point kSenderAt{105, 60};
+constexpr Point kTitleAt{105, 25};
+constexpr Point kTimeAt{530, 25};
+constexpr Point kGiftAt{480, 30};
+constexpr Point kUnreadAt{380, 40};
+/// A title and a sender in a row stop short of the unread mark beside them.
+constexpr float kRowTitleWidth = 240;
+constexpr float kRowSenderWidth = 270;
+constexpr float kFriendNameWidth = 100;
+
+constexpr float kFriendNameY = 25;
+constexpr float kFriendFrameY = 85;
+constexpr uint8_t kShadeOpacity = 130;
+
+// What another player's body may do to the reading panel: its characters keep to these sizes, and those that would
+// fall below the body's box are left out.
+constexpr int kSmallestBodyFont = 12;
+constexpr int kLargestBodyFont = 40;
+constexpr int kDefaultBodyFont = 24;
+constexpr std::string_view kDefaultBodyTypeface = "Marker Felt";
+
+Color ParseColor(std::string_view text)
+{
+    int parts[3] = {0, 0, 0};
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    for (int& part : parts) {
+        const auto [stop, error] = std::from_chars(next, end, part);
+        if (error != std::errc())
+            return kBlack;
+        part = std::clamp(part, 0, 255);
+        next = stop < end && *stop == ',' ? stop + 1 : stop;
+    }
+    return {static_cast<uint8_t>(parts[0]), static_cast<uint8_t>(parts[1]), static_cast<uint8_t>(parts[2])};
+}
+
+Ref<XLabel> MakeLabel(std::string_view font, int size, Color color, Point anchor)
+{
+    auto label = XLabel::Create();
+    label->SetFontName(std::string(font).c_str());
+    label->SetFontSize(size);
+    label->SetFontColor(color);
+    label->setAnchor(anchor);
+    return label;
+}
+
+/// The longest start of a GBK text that the label shows within that width, with an ellipsis where it was cut.
+void FitGbk(XLabel& label, std::string_view text, float width)
+{
+    label.setGbkString(text);
+    if (label.GetContentSize().width <= width)
+        return;
+    std::vector<std::string_view> characters = GbkChars(text);
+    while (!characters.empty()) {
+        characters.pop_back();
+        std::string shown;
+        for (std::string_view character : characters)
+            shown += character;
+        label.setGbkString(shown + "…"_gbk);
+        if (label.GetContentSize().width <= width)
+            return;
+    }
+}
+
+Ref<Sprite> Picture(std::string_view name)
+{
+    return name.empty() ? nullptr : Sprite::fromPicture(name);
+}
+
+/// The picture of an attachment; null for a type that mail does not show.
+Ref<Sprite> AttachmentPicture(const SMailResItem& item)
+{
+    switch (item.type) {
+    case en_ResType_Goods:
+        return g_GlobalClient.GetSprite(GoodsImageId(item.value));
+    case kResTypeHero:
+        return g_GlobalClient.GetSprite(item.value);
+    case en_ResType_OrangeGhost: // the mailbox has no picture for it
+        return nullptr;
+    default:
+        return Picture(ResourcePicture(item.type));
+    }
+}
+
+} // namespace
+
+CEmailWnd::CEmailWnd() = default;
+CEmailWnd::~CEmailWnd() = default;
+
+// Building
+
+bool CEmailWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
+{
+    if (!parent || !Build(builder, parent, definition))
+        return false;
+    bool bound = BindClick(kClose, [this] { OnExit(); }) && BindTabs(kTabs, [this](int tab) {
+                     if (tab == kInboxTab)
+                         OnClickInbox();
+                     else if (tab == kWriteTab)
+                         OnWriteEmail();
+                 });
+    bound = bound && BindClick({kInbox, kPrevious}, [this] { OnPreviousPage(); })
+            && BindClick({kInbox, kNext}, [this] { OnNextPage(); })
+            && BindClick({kInbox, kDelete}, [this] { OnDelectEmail(); })
+            && BindClick({kReading, kReply}, [this] { OnReply(); })
+            && BindClick({kReading, kBack}, [this] { OnClickInbox(); })
+            && BindClick({kReading, kAttachments, kTake}, [this] { OnTakeRes(); })
+            && BindClick({kReading, kAttachments, kAttachmentsBack}, [this] { OnClickInbox(); })
+            && BindClick({kWriting, kSend}, [this] { OnSendMail(); })
+            && BindClick({kWriting, kStripLeft}, [this] { OnMove(kStripLeft); })
+            && BindClick({kWriting, kStripRight}, [this] { OnMove(kStripRight); }) && Find({kReading, kBody})
+            && Find({kReading, kAttachments, kCells}) && Find({kWriting, kStripHolder}) && Find({kInbox, kPage});
+    for (int row = 1; bound && row <= kRows; ++row)
+        bound = BindClick({kInbox, kFirstRow + row - 1}, [this, row] { OnOpenEmail(row); });
+    if (!bound)
+        return false;
+
+    const auto refresh = [this](const IEvent&) {
+        CountPages();
+        ShowEmailPage();
+    };
+    const bool listening =
+        Listen(Response::MailList, en_Src_Type_ID_Actor, refresh)
+        && Listen(Response::AddMail, en_Src_Type_ID_Actor, refresh)
+        && Listen(Response::DelMail, en_Src_Type_ID_Actor, [this](const IEvent&) { OnMailsDeleted(); })
+        && Listen(Response::MailDetailedInfo, en_Src_Type_ID_Actor, [this](const IEvent&) { OnMailDetail(); })
+        && Listen(Response::SendMail, en_Src_Type_ID_Actor,
+                  [this](const IEvent& event) { OnSendResult(event.GetContext()); });
+    if (!listening)
+        return false;
+
+    for (int row = 1; row <= kRows; ++row) {
+        XRadio* box = CheckBox(row);
+        if (!box)
+            return false;
+        box->BeganFilterHandler = [this](XWindow* touched) { return OnSelectEmail(touched); };
+        box->ClickHandler = [this](XWindow* touched) { OnTickChanged(touched); };
+    }
+    if (auto* receiver = Find<XEditBox>({kWriting, kReceiverInput})) {
+        receiver->BeganFilterHandler = [this](XWindow*) {
+            UnmarkFriends();
+            return true;
+        };
+    }
+    BindSwipe([this](const SSwipe& swipe) { OnSwipe(swipe.begin, swipe.end); });
+
+    ShowPanel(kInbox);
+    CountPages();
+    ShowEmailPage();
+    SetWritingBoxesEnabled(false);
+    BuildFriendStrip();
+    return true;
+}
+
+IMailPart* CEmailWnd::Mails() const
+{
+    return LordPart<IMailPart>();
+}
+
+IMail* CEmailWnd::MailAt(int index) const
+{
+    const IMailPart* mails = Mails();
+    return mails && index >= 0 ? mails->GetMailByIndex(index) : nullptr;
+}
+
+int CEmailWnd::IndexOfRow(int row) const
+{
+    const IMailPart* mails = Mails();
+    return (mails ? mails->GetMailNum() : 0) - kRows * m_page - row;
+}
+
+int CEmailWnd::MailOfRow(int row) const
+{
+    const IMail* mail = MailAt(IndexOfRow(row));
+    return mail ? mail->GetID() : 0;
+}
+
+XRadio* CEmailWnd::CheckBox(int row) const
+{
+    const auto* boxes = Find<XRadios>({kInbox, kChecks});
+    return boxes ? dynamic_cast<XRadio*>(boxes->FindWindowByID(row)) : nullptr;
+}
+
+// Panels
+
+void CEmailWnd::ShowPanel(int panel)
+{
+    for (const int each : {kInbox, kReading, kWriting}) {
+        SetVisible(each, each == panel);
+        SetEnabled(each, each == panel);
+    }
+}
+
+void CEmailWnd::SetWritingBoxesEnabled(bool enabled)
+{
+    for (const int box : {kReceiverInput, kTitleInput})
+        if (auto* input = Find<XEditBox>({kWriting, box}))
+            input->SetEnabled(enabled);
+}
+
+void CEmailWnd::OnClickInbox()
+{
+    if (auto* tabs = Find<XTapMenu>(kTabs)) {
+        tabs->SetHoldTapByTag(kInboxTab);
+        tabs->SetTapIsDone(true);
+    }
+    ShowPanel(kInbox);
+    CountPages();
+    ShowEmailPage();
+    SetWritingBoxesEnabled(false);
+}
+
+void CEmailWnd::OnWriteEmail()
+{
+    if (auto* tabs = Find<XTapMenu>(kTabs)) {
+        tabs->SetHoldTapByTag(kWriteTab);
+        tabs->SetTapIsDone(true);
+    }
+    ShowPanel(kWriting);
+    SetWritingBoxesEnabled(true);
+}
+
+void CEmailWnd::OnExit()
+{
+    DoExit();
+}
+
+// The inbox
+
+void CEmailWnd::CountPages()
+{
+    const IMailPart* mails = Mails();
+    const int count = mails ? mails->GetMailNum() : 0;
+    m_pageCount = (count + kRows - 1) / kRows;
+}
+
+void CEmailWnd::ShowEmailPage()
+{
+    const IMailPart* mails = Mails();
+    const int count = mails ? mails->GetMailNum() : 0;
+    std::set<int> stillShown;
+    for (int row = 1; row <= kRows; ++row) {
+        auto* holder = Find({kInbox, kFirstRow + row - 1});
+        if (!holder)
+            continue;
+        if (Node* content = holder->childByTag(kRowContent))
+            content->removeFromParent();
+        const IMail* mail = count > 0 ? MailAt(IndexOfRow(row)) : nullptr;
+        if (mail)
+            FillRow(*holder, *mail);
+        // A box says whether its row's mail is ticked, so that a mail that comes or goes moves no tick to another.
+        if (XRadio* box = CheckBox(row)) {
+            const bool ticked = mail && m_ticked.contains(mail->GetID());
+            if (ticked)
+                stillShown.insert(mail->GetID());
+            box->SetRadioState(ticked ? RadioState::Selected : RadioState::NotSelected);
+            box->SetWndTraits(WndTraits::Enabled, mail != nullptr);
+            box->setVisible(mail != nullptr);
+        }
+    }
+    // A tick that has left the page would delete a mail that the player no longer sees.
+    m_ticked = std::move(stillShown);
+    SetEnabled({kInbox, kChecks}, count > 0);
+    ShowPageControls();
+}
+
+void CEmailWnd::FillRow(XWindow& row, const IMail& mail)
+{
+    auto content = make<Node>();
+    content->setTag(kRowContent);
+    row.addChild(content, 1);
+
+    const bool system = mail.GetClass() != MailClass::Actor;
+    auto icon = make<Node>();
+    icon->setTag(kRowIcon);
+    icon->setContentSize(kIconBox);
+    icon->setPosition(system ? kSystemIconAt : kIconAt);
+    content->addChild(icon);
+    if (system) {
+        if (auto head = g_GlobalClient.GetSprite(kSystemHeadImage)) {
+            head->setAnchor({0, 0});
+            head->setScale(kHeadScale);
+            icon->addChild(head);
+        }
+    } else {
+        if (auto box = Picture("common/box_80.png")) {
+            box->setPosition({kIconBox.width / 2, kIconBox.height / 2});
+            icon->addChild(box);
+        }
+        if (auto head = g_GlobalClient.GetSprite(mail.GetPropNum(MailProp::SenderHead))) {
+            head->setScale(kHeadScale);
+            head->setPosition({kIconBox.width / 2, kIconBox.height / 2});
+            icon->addChild(head, 1);
+        }
+    }
+
+    auto sender = MakeLabel("SimHei", kRowFontSize, system ? kSystemSender : kPlayerSender, {0, 0.5f});
+    sender->setStroke(true);
+    sender->setStrokeColor(kBlack);
+    sender->setStrokeSize(1);
+    sender->setPosition(kSenderAt);
+    sender->setTag(kRowSender);
+    FitGbk(*sender, mail.GetPropStr(MailProp::Sender), kRowSenderWidth);
+    content->addChild(sender, 2);
+
+    if (mail.GetClass() == MailClass::SystemRes && mail.GetPropNum(MailProp::HasRes) == 1) {
+        if (auto gift = Picture("common/gift_icon82.png")) {
+            gift->setScale(0.8f);
+            gift->setPosition(kGiftAt);
+            content->addChild(gift, 2);
+        }
+    }
+    if (mail.GetPropNum(MailProp::State) == 0) {
+        if (auto unread = Picture("windows/email/email_noread.png")) {
+            unread->setPosition(kUnreadAt);
+            content->addChild(unread, 2);
+        }
+    }
+
+    auto time = MakeLabel("SimHei", kRowFontSize, kBlack, {0, 0.5f});
+    time->setPosition(kTimeAt);
+    time->setTag(kRowTime);
+    time->setGbkString(mail.GetPropStr(MailProp::SendTime));
+    content->addChild(time, 2);
+    auto title = MakeLabel("SimHei", kRowFontSize, kBlack, {0, 0.5f});
+    title->setPosition(kTitleAt);
+    title->setTag(kRowTitle);
+    FitGbk(*title, mail.GetPropStr(MailProp::Title), kRowTitleWidth);
+    content->addChild(title, 2);
+}
+
+void CEmailWnd::ShowPageControls()
+{
+    const bool paged = m_page < m_pageCount && m_pageCount > 0;
+    SetText({kInbox, kPage}, Format("%d/%d", paged ? m_page + 1 : m_page, m_pageCount));
+    SetPageButton(kNext, m_page + 1 < m_pageCount);
+    SetPageButton(kPrevious, m_page > 0);
+}
+
+void CEmailWnd::SetPageButton(int control, bool on)
+{
+    // The definition gives the red picture for on and the black one for off.
+    SetButtonOn({kInbox, control}, on);
+    SetText({kInbox, control}, control == kNext ? "下一页"_gbk : "上一页"_gbk);
+}
+
+void CEmailWnd::OnPreviousPage()
+{
+    if (m_page < 1)
+        return;
+    --m_page;
+    UntickAll();
+    ShowEmailPage();
+}
+
+void CEmailWnd::OnNextPage()
+{
+    if (m_page + 1 >= m_pageCount)
+        return;
+    ++m_page;
+    UntickAll();
+    ShowEmailPage();
+}
+
+void CEmailWnd::UntickAll()
+{
+    m_ticked.clear();
+    for (int row = 1; row <= kRows; ++row)
+        if (XRadio* box = CheckBox(row))
+            box->SetRadioState(RadioState::NotSelected);
+}
+
+bool CEmailWnd::OnSelectEmail(XWindow* box)
+{
+    const bool holdsMail = box && MailAt(IndexOfRow(box->tag())) != nullptr;
+    if (box)
+        box->SetWndTraits(WndTraits::Enabled, holdsMail);
+    return holdsMail;
+}
+
+void CEmailWnd::OnTickChanged(XWindow* box)
+{
+    const auto* radio = dynamic_cast<XRadio*>(box);
+    const int id = radio ? MailOfRow(radio->tag()) : 0;
+    if (id == 0)
+        return;
+    if (radio->IsSelected())
+        m_ticked.insert(id);
+    else
+        m_ticked.erase(id);
+}
+
+void CEmailWnd::OnOpenEmail(int row)
+{
+    const IMailPart* mails = Mails();
+    if (!mails || mails->GetMailNum() == 0)
+        return;
+    const IMail* mail = MailAt(IndexOfRow(row));
+    if (!mail)
+        return ShowFloatMsg(FloatMsgId::NoSuchMail);
+    m_currentMail = mail->GetID();
+    SendCommand(Command::MailDetailedInfo, static_cast<uint16_t>(m_currentMail));
+}
+
+void CEmailWnd::OnDelectEmail()
+{
+    std::vector<uint16_t> ids;
+    for (int row = 1; row <= kRows; ++row) {
+        const int id = MailOfRow(row);
+        if (id != 0 && m_ticked.contains(id))
+            ids.push_back(static_cast<uint16_t>(id));
+    }
+    if (!ids.empty())
+        SendCommand(Command::DelMail, static_cast<uint8_t>(ids.size()), ids);
+}
+
+void CEmailWnd::OnMailsDeleted()
+{
+    CountPages();
+    const IMailPart* mails = Mails();
+    if (m_page >= m_pageCount && mails && mails->GetMailNum() > 0)
+        --m_page;
+    m_page = std::max(0, std::min(m_page, std::max(0, m_pageCount - 1)));
+    UntickAll();
+    ShowEmailPage();
+    ShowFloatMsg(FloatMsgId::MailDeleted);
+}
+
+// Reading
+
+void CEmailWnd::OnMailDetail()
+{
+    const IMailPart* mails = Mails();
+    const IMail* mail = mails ? mails->GetMail(m_currentMail) : nullptr;
+    if (mail)
+        ShowMail(*mail);
+}
+
+void CEmailWnd::ShowMail(const IMail& mail)
+{
+    ShowPanel(kReading);
+    SetText({kReading, kSender}, mail.GetPropStr(MailProp::Sender));
+    SetText({kReading, kTitle}, mail.GetPropStr(MailProp::Title));
+    SetText({kReading, kTime}, mail.GetPropStr(MailProp::SendTime));
+    SetVisible({kReading, kReply}, mail.GetClass() == MailClass::Actor);
+    SetVisible({kReading, kBack}, true);
+    ShowAttachments(mail);
+    m_bodyX = 0;
+    m_bodyY = kBodyTop;
+    m_lineHeight = 0;
+    Segmentation(mail.GetPropStr(MailProp::Body));
+}
+
+void CEmailWnd::ShowAttachments(const IMail& mail)
+{
+    SetVisible({kReading, kAttachments}, false);
+    const auto* withRes = dynamic_cast<const CMailSysRes*>(&mail);
+    if (!withRes || mail.GetPropNum(MailProp::HasRes) != 1 || withRes->GetResNum() < 1)
+        return;
+    auto* grid = Find<XViewBoxs>({kReading, kAttachments, kCells});
+    if (!grid)
+        return;
+    SetVisible({kReading, kAttachments}, true);
+    const auto& cells = grid->GetViewBoxsArray();
+    for (const auto& cell : cells)
+        cell->setVisible(false);
+    // No more attachments are shown than there are boxes.
+    size_t next = 0;
+    for (int index = 0; index < withRes->GetResNum() && next < cells.size(); ++index) {
+        const SMailResItem* item = withRes->GetRes(index);
+        Ref<Sprite> picture = item ? AttachmentPicture(*item) : nullptr;
+        if (!picture)
+            continue;
+        XViewbox& cell = *cells[next++];
+        cell.SetCoverPic(picture.get());
+        cell.SetContextPic(nullptr);
+        cell.SetEffect(false, CellGlow::Purple);
+        if (item->type == en_ResType_Goods) {
+            const int quality =
+                IntAttribute(XmlTable("scp/goods.xml").GetNodeByProp("id", item->value), "QualityID", 0);
+            cell.SetContextPic(g_EquipmentProp.GetSpriteByQuality(quality).get());
+            if (quality == 3)
+                cell.SetEffect(true, CellGlow::Purple);
+            else if (quality == 4)
+                cell.SetEffect(true, CellGlow::Orange);
+        }
+        cell.SetString(item->type == en_ResType_Goods || item->type == kResTypeHero ? std::string()
+                                                                                    : Format("%d", item->count));
+        cell.setVisible(true);
+    }
+    SetVisible({kReading, kBack}, false);
+}
+
+std::vector<SMailBodyRun> CEmailWnd::ParseBody(std::string_view gbkMarkup)
+{
+    std::vector<SMailBodyRun> runs;
+    CXmlParser parser;
+    const std::string document = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + ToUtf8(gbkMarkup);
+    if (!parser.Parse(document, TIXML_ENCODING_UTF8))
+        return runs;
+    for (const TiXmlElement* element : ChildElements(parser.GetRootNode())) {
+        const std::string_view name = element->Value();
+        if (name == "br") {
+            runs.push_back({.lineBreak = true});
+            continue;
+        }
+        if (name != "lb")
+            continue;
+        SMailBodyRun run;
+        const std::string_view font = TextAttribute(element, "f");
+        run.font = font.empty() ? kDefaultBodyTypeface : font;
+        run.size = std::clamp(IntAttribute(element, "s", kDefaultBodyFont), kSmallestBodyFont, kLargestBodyFont);
+        const std::string_view color = TextAttribute(element, "c");
+        run.color = color.empty() ? kBlack : ParseColor(color);
+        run.text = TextAttribute(element, "t");
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+std::string CEmailWnd::BodyMarkup(std::string_view gbkText)
+{
+    return Format(R"(<context><lb f="SimHei" c="0,0,0" s="24" t="%s"></lb></context>)", EscapeMarkup(gbkText));
+}
+
+void CEmailWnd::Segmentation(std::string_view markup)
+{
+    XWindow* body = Find({kReading, kBody});
+    if (!body)
+        return;
+    body->removeAllChildren();
+    for (const SMailBodyRun& run : ParseBody(markup)) {
+        if (run.lineBreak) {
+            m_bodyY -= m_lineHeight;
+            m_bodyX = 0;
+        } else {
+            Incision(run);
+        }
+    }
+}
+
+void CEmailWnd::Incision(const SMailBodyRun& run)
+{
+    XWindow* body = Find({kReading, kBody});
+    if (!body)
+        return;
+    // The text is UTF-8 by now, so a character is as long as its lead byte says.
+    for (const std::string_view character : Utf8Chars(run.text)) {
+        auto label = MakeLabel(run.font, run.size, run.color, {0, 1});
+        label->setUtf8String(character);
+        const Size size = label->GetContentSize();
+        m_lineHeight = std::max(m_lineHeight, size.height);
+        if (m_bodyX + size.width > kBodyWidth) {
+            m_bodyY -= size.height;
+            m_bodyX = 0;
+            m_lineHeight = 0;
+        }
+        // What would reach below the body's box is not shown.
+        if (m_bodyY - size.height < 0)
+            return;
+        label->setPosition({m_bodyX, m_bodyY});
+        body->addChild(label);
+        m_bodyX += std::floor(size.width);
+    }
+}
+
+void CEmailWnd::OnTakeRes()
+{
+    if (m_currentMail != 0)
+        SendCommand(Command::TakeMailRes, static_cast<uint16_t>(m_currentMail));
+}
+
+void CEmailWnd::OnReply()
+{
+    const std::string sender = GetText({kReading, kSender});
+    const std::string title = GetText({kReading, kTitle});
+    OnWriteEmail();
+    SetText({kWriting, kReceiverInput}, sender);
+    SetText({kWriting, kTitleInput}, Format("[回复]%s"_gbk, title));
+    SetText({kWriting, kBodyInput}, "");
+}
+
+// Writing
+
+void CEmailWnd::OnSendMail()
+{
+    if (m_sending)
+        return ShowFloatMsg(FloatMsgId::MailBeingSent);
+    SMailSend letter{};
+    const std::string title = GetText({kWriting, kTitleInput});
+    if (title.empty())
+        return ShowFloatMsg(FloatMsgId::EnterMailTitle);
+    std::string utf8Title = CG2U::g2u(title);
+    g_CReadBadWords.ReplaceBadWords(utf8Title);
+    letter.title.AssignUtf8(utf8Title);
+
+    const std::string receiver = GetText({kWriting, kReceiverInput});
+    if (receiver.empty())
+        return ShowFloatMsg(FloatMsgId::EnterMailReceiver);
+    letter.receiver.Assign(receiver);
+
+    const std::string body = GetText({kWriting, kBodyInput});
+    if (body.empty())
+        return ShowFloatMsg(FloatMsgId::EnterMailBody);
+    std::string utf8Body = CG2U::g2u(body);
+    if (StringUtil::Utf8Length(utf8Body) > kMaxBodyCharacters)
+        return ShowFloatMsg(FloatMsgId::MailTooLong);
+    g_CReadBadWords.ReplaceBadWords(utf8Body);
+    // The escaped body may outgrow its field even within the count; cut, it would no longer parse.
+    const std::string markup = BodyMarkup(CG2U::u2g(utf8Body));
+    if (!decltype(letter.body)::Fits(markup))
+        return ShowFloatMsg(FloatMsgId::MailTooLong);
+    letter.body.Assign(markup);
+
+    if (SendCommand(Command::SendMail, letter))
+        m_sending = true;
+}
+
+void CEmailWnd::OnSendResult(Bytes payload)
+{
+    m_sending = false;
+    if (const auto result = Decode<int32_t>(payload)) {
+        switch (*result) {
+        case MailSendResult::Sent:
+            ShowFloatMsg(FloatMsgId::MailSent);
+            SetText({kWriting, kTitleInput}, "");
+            SetText({kWriting, kBodyInput}, "");
+            break;
+        case MailSendResult::NoSuchReceiver:
+            ShowFloatMsg(FloatMsgId::MailReceiverUnknown);
+            break;
+        case MailSendResult::InboxFull:
+            ShowFloatMsg(FloatMsgId::MailboxFull);
+            break;
+        default:
+            break;
+        }
+    }
+    UnmarkFriends();
+}
+
+// The friend strip
+
+void CEmailWnd::BuildFriendStrip()
+{
+    XWindow* holder = Find({kWriting, kStripHolder});
+    if (!holder)
+        return;
+    if (Node* old = holder->childByTag(kStrip))
+        old->removeFromParent();
+    m_friendNames.clear();
+    auto strip = XWindow::Create();
+    strip->setTag(kStrip);
+    strip->SetWndTraits(WndTraits::Enabled, true);
+    holder->addChild(strip);
+
+    const IFriendPart* friends = LordPart<IFriendPart>();
+    const int count = friends ? friends->GetFriendNum(FriendKind::Friend) : 0;
+    for (int index = 0; index < count; ++index) {
+        const SFriendContext* entry = friends->GetFriendInfo(FriendKind::Friend, index);
+        if (!entry)
+            continue;
+        auto node = XWindow::Create();
+        node->setTag(kFirstFriendNode + index);
+        node->SetWndTraits(WndTraits::Enabled, true);
+        node->SetBackGroundBitmap(Picture("common/box_107.png"));
+        const Size size = node->GetBackGroundBitmap() ? node->GetBackGroundBitmap()->contentSize() : Size{107, 138};
+        node->setContentSize(size);
+        node->setPosition({kFriendPitch * static_cast<float>(index) + 5, 0});
+        const Point frameAt{size.width / 2, kFriendFrameY};
+        if (auto frame = Picture("common/box_80.png")) {
+            frame->setPosition(frameAt);
+            node->addChild(frame, 1);
+        }
+        if (auto head = g_GlobalClient.GetSprite(entry->head)) {
+            head->setScale(kHeadScale);
+            head->setPosition(frameAt);
+            node->addChild(head, 2);
+        }
+        auto name = MakeLabel("SimHei", 18, kWhite, {0.5f, 0.5f});
+        name->setStroke(true);
+        name->setStrokeColor(kBlack);
+        name->setStrokeSize(1);
+        name->setPosition({size.width / 2, kFriendNameY});
+        name->setTag(kFriendName);
+        FitGbk(*name, entry->name.View(), kFriendNameWidth);
+        node->addChild(name, 3);
+        if (auto shade = Picture("common/box_107.png")) {
+            shade->setColor(kBlack);
+            shade->setOpacity(kShadeOpacity);
+            shade->setPosition({size.width / 2, size.height / 2});
+            shade->setTag(kFriendShade);
+            shade->setVisible(false);
+            node->addChild(shade, 4);
+        }
+        if (auto check = Picture("common/box_checked_115.png")) {
+            check->setPosition({size.width / 2, size.height / 2});
+            check->setTag(kFriendCheck);
+            check->setVisible(false);
+            node->addChild(check, 5);
+        }
+        m_friendNames.push_back(entry->name.Str());
+        node->ClickHandler = [this, index](XWindow*) { OnSelectFriend(index); };
+        strip->addChild(node);
+    }
+    strip->setContentSize({kFriendPitch * static_cast<float>(count), 138});
+    SetStripArrows(0);
+}
+
+void CEmailWnd::OnSelectFriend(int index)
+{
+    XWindow* holder = Find({kWriting, kStripHolder});
+    Node* strip = holder ? holder->childByTag(kStrip) : nullptr;
+    Node* chosen = strip ? strip->childByTag(kFirstFriendNode + index) : nullptr;
+    if (!chosen)
+        return;
+    for (Node* node : strip->children()) {
+        if (Node* shade = node->childByTag(kFriendShade))
+            shade->setVisible(node != chosen);
+        if (Node* check = node->childByTag(kFriendCheck))
+            check->setVisible(node == chosen);
+    }
+    if (index < std::ssize(m_friendNames))
+        SetText({kWriting, kReceiverInput}, m_friendNames[index]);
+}
+
+void CEmailWnd::UnmarkFriends()
+{
+    XWindow* holder = TryFind({kWriting, kStripHolder});
+    Node* strip = holder ? holder->childByTag(kStrip) : nullptr;
+    if (!strip)
+        return;
+    for (Node* node : strip->children()) {
+        if (Node* shade = node->childByTag(kFriendShade))
+            shade->setVisible(false);
+        if (Node* check = node->childByTag(kFriendCheck))
+            check->setVisible(false);
+    }
+}
+
+void CEmailWnd::OnMove(int direction)
+{
+    XWindow* holder = Find({kWriting, kStripHolder});
+    auto* strip = holder ? dynamic_cast<XWindow*>(holder->childByTag(kStrip)) : nullptr;
+    if (!strip || m_stripMoving)
+        return;
+    const float x = strip->position().x;
+    const float width = strip->contentSize().width;
+    float by = 0;
+    if (direction == kStripRight && x < 0)
+        by = kStripPage;
+    else if (direction == kStripLeft && x + width - kStripPage > 0)
+        by = -kStripPage;
+    if (by == 0)
+        return;
+    m_stripMoving = true;
+    strip->SetWndTraits(WndTraits::Enabled, false);
+    SetStripArrows(x + by);
+    strip->runAction(sequence({moveBy(kStripSeconds, {by, 0}), call([this, strip] {
+                                   strip->SetWndTraits(WndTraits::Enabled, true);
+                                   m_stripMoving = false;
+                               })}));
+}
+
+void CEmailWnd::SetStripArrows(float x)
+{
+    XWindow* holder = Find({kWriting, kStripHolder});
+    const Node* strip = holder ? holder->childByTag(kStrip) : nullptr;
+    const float width = strip ? strip->contentSize().width : 0;
+    SetButtonOn({kWriting, kStripRight}, x < 0);
+    SetButtonOn({kWriting, kStripLeft}, x + width - kStripPage > 0);
+}
+
+void CEmailWnd::OnSwipe(engine::Point begin, engine::Point end)
+{
+    if (!IsEnabled() || !TryFind(kWriting) || !TryFind(kWriting)->isVisible())
+        return;
+    if (!kSwipeArea.contains(begin) || !kSwipeArea.contains(end))
+        return;
+    OnMove(end.x > begin.x ? kStripRight : kStripLeft);
+}

@@ -37,6 +37,9 @@ void RegisterFeatures(Registry& on)
     FEATURE(Areas);
     FEATURE(WorldMap);
     FEATURE(Arena);
+    FEATURE(OnlineGift);
+    FEATURE(CheckIn);
+    FEATURE(Lottery);
 }
 
 } // namespace server

@@ -6,6 +6,7 @@
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
+#include "windows/city/ActivityLotteryWnd.h"
 #include "windows/city/AreaDevelopWnd.h"
 #include "windows/city/AreaOreLocHaveOccupantWnd.h"
 #include "windows/city/AreaOreLocWnd.h"
@@ -20,6 +21,7 @@
 #include "windows/city/ChatSmallWnd.h"
 #include "windows/city/ChatWnd.h"
 #include "windows/city/CityLevyFailGoverWnd.h"
+#include "windows/city/DayActivityWnd.h"
 #include "windows/city/FAQWnd.h"
 #include "windows/city/FailmanWnd.h"
 #include "windows/city/InputNameWnd.h"
@@ -28,6 +30,7 @@
 #include "windows/city/MenuWnd.h"
 #include "windows/city/MoneyTreeWnd.h"
 #include "windows/city/OnHookWnd.h"
+#include "windows/city/OnlineGiftBagWnd.h"
 #include "windows/city/SeeAboutAreaWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/city/YamenWnd.h"
@@ -79,8 +82,10 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CGhostShopWnd>(WndId::GhostShop),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
+        WindowClass<CDayActivityWnd>(WndId::DayActivity),
         WindowClass<CBuyArmyOrderWnd>(WndId::BuyArmyOrder),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
+        WindowClass<COnlineGiftBagWnd>(WndId::OnlineGiftBag),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CMoneyTreeWnd>(WndId::MoneyTree),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
@@ -127,6 +132,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMagicWeaponWnd>(WndId::MagicWeapon),
         WindowClass<CMagicWeaponUpgradeWnd>(WndId::MagicWeaponUpgrade),
         WindowClass<CMagicWeaponEquipWnd>(WndId::MagicWeaponEquip),
+        WindowClass<CActivityLotteryWnd>(WndId::ActivityLottery),
         WindowClass<CTollGateStarSortWnd>(WndId::TollGateStarSort),
         WindowClass<StateBattleWnd>(WndId::StateBattle),
         WindowClass<CArenaAwardWnd>(WndId::ArenaAward),

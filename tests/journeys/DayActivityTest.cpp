@@ -1,11 +1,15 @@
 #include "protocol/DayActivity.h"
+#include "core/net/Send.h"
+#include "protocol/Lottery.h"
 #include "protocol/Messages.h"
 #include "protocol/OnlineGift.h"
 #include "protocol/Properties.h"
+#include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Goods.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
+#include "ui/XDesktop.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
@@ -289,6 +293,67 @@ TEST_F(DayActivity, TheLastGiftClosesTheWindowAndFaultyRecordsKeepTheLastOne)
 
     EXPECT_EQ(Gift::CountText(123456), "12.3万"_gbk);
     EXPECT_EQ(Gift::CountText(1500000), "150万"_gbk);
+}
+
+/// Stands in for a window and keeps the payloads of the events that it hears.
+class Recorder : public XMainWnd {
+public:
+    int OnEvent(unsigned event, const WndArg& arg) override
+    {
+        heard.emplace_back(event, Buffer(arg.Payload().begin(), arg.Payload().end()));
+        return 1;
+    }
+    std::vector<std::pair<unsigned, Buffer>> heard;
+};
+
+TEST_F(DayActivity, ThePracticeServerAnswersTheCheckInTheLotteryAndTheGiftAndRefusesWhatIsNotDue)
+{
+    ASSERT_TRUE(EnterCity());
+    const auto days = engine::make<Recorder>();
+    const auto lottery = engine::make<Recorder>();
+    RunningDesktop()->addChild(days, 0, kWnd);
+    RunningDesktop()->addChild(lottery, 0, WndId::ActivityLottery);
+    SendRequest(Request::AskCheckIn);
+    SendRequest(Request::CheckIn);
+    SendRequest(Request::AskLottery);
+    SendRequest(Request::DrawLottery, 0);
+    SendRequest(Request::TakeLotteryPrize);
+    SendToScene(MainId::Sort, SortMsg::AskLotteryAwards);
+    ASSERT_TRUE(WaitUntil([&] { return days->heard.size() == 3 && lottery->heard.size() == 4; }));
+    ASSERT_EQ(days->heard[0].first, DayActivityEvent::CheckInPrizes);
+    ASSERT_EQ(days->heard[0].second.size(), kCheckInDays * kCheckInPrizesPerDay * sizeof(SEveryDayPrize));
+    EXPECT_EQ(Buffer(days->heard[0].second.begin(), days->heard[0].second.begin() + 12),
+              Hex("01000000 00000000 10270000"));
+    EXPECT_THAT(days->heard[1], Pair(DayActivityEvent::CheckInState, Hex("25000000")));
+    EXPECT_THAT(days->heard[2], Pair(DayActivityEvent::CheckInState, Hex("15000000")));
+    ASSERT_EQ(lottery->heard[0].first, LotteryEvent::State);
+    ASSERT_EQ(lottery->heard[0].second.size(), sizeof(SLuckDrawSenceContext));
+    EXPECT_EQ(Buffer(lottery->heard[0].second.begin(), lottery->heard[0].second.begin() + 29),
+              Hex("00000000 0000000000000000 08070000 ffffffff  01 0000 88130000 0500"));
+    EXPECT_THAT(lottery->heard[1], Pair(LotteryEvent::Result, Hex("04000000")));
+    EXPECT_EQ(lottery->heard[2].first, LotteryEvent::State);
+    EXPECT_THAT(lottery->heard[3], Pair(LotteryEvent::Awards, Hex("00")));
+
+    // What is not due is refused with a reason, and answered with nothing more.
+    const struct {
+        std::function<void()> ask;
+        const char* reason;
+    } refusals[] = {
+        {[] { SendRequest(Request::CheckIn); }, "今天已经签到过了"},
+        {[] { SendRequest(Request::TakeLotteryPrize); }, "没有可以领取的奖品"},
+        {[] {
+             SendRequest(Request::DrawLottery, 0);
+             SendRequest(Request::DrawLottery, 0);
+         },
+         "请先领取抽中的奖品"},
+        {[] { SendRequest(Request::TakeOnlineGift); }, "在线时间还不够，请稍后再来"},
+    };
+    for (const auto& refusal : refusals) {
+        refusal.ask();
+        EXPECT_TRUE(WaitForText(refusal.reason));
+    }
+    EXPECT_EQ(days->heard.size(), 3u);
+    EXPECT_EQ(lottery->heard.size(), 5u) << "the one draw that was allowed";
 }
 
 } // namespace

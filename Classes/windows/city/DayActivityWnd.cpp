@@ -29,6 +29,7 @@ constexpr const char* kCheckinOff = "activities_checkin_label_black.png";
 constexpr Point kCellCentre{40, 40};
 constexpr Point kCountAt{75, 0};
 constexpr Point kDayLabelAt{40, -12};
+constexpr int kCountZ = 6;
 constexpr float kPictureSide = 70;
 constexpr float kHeroSide = 80;
 /// A check-in prize of type 10 shows the orange souls, as type 9 does.
@@ -235,7 +236,8 @@ void CDayActivityWnd::ShowDay(int day)
     cell->addChild(label, 0, kDayLabel);
     cell->InitEffect();
     cell->SetEffect(true, CellGlow::Orange);
-    cell->addChild(count, 0, kCountTag);
+    // Above the glow, which runs round the cell's edge.
+    cell->addChild(count, kCountZ, kCountTag);
 }
 
 void CDayActivityWnd::OnCheckinState(int32_t state)

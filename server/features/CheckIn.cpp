@@ -71,7 +71,8 @@ void SignIn(Session& session)
     if (checkIn.signedToday)
         return session.Refuse("今天已经签到过了"_gbk);
     const DayPrizes& prizes = kPrizes[static_cast<size_t>(checkIn.signedDays)];
-    const auto goods = std::ranges::count(prizes, int32_t{en_ResType_Goods}, &SEveryDayPrize::type);
+    const auto goods =
+        std::ranges::count_if(prizes, [](const SEveryDayPrize& prize) { return prize.type == en_ResType_Goods; });
     if (CountFreeSlots(lord) < goods)
         return session.Refuse("背包已满"_gbk);
     std::vector<SEveryDayPrize> given;

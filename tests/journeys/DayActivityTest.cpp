@@ -191,8 +191,8 @@ TEST_F(DayActivity, TablesThatComeAgainReplaceWhatTheLastOnesDrew)
     EXPECT_FALSE(Find(Day(0, Wnd::kIconTag)));
     EXPECT_FALSE(Find(Day(1, Wnd::kFrameTag)));
     EXPECT_EQ(Picture(Day(2, Wnd::kIconTag)), "common/orangesoul_icon68.png");
-    EXPECT_EQ(Window()->Prizes()[10].count, 7);
-    EXPECT_EQ(Window()->Prizes()[11].type, 0);
+    EXPECT_EQ(int32_t{Window()->Prizes()[10].count}, 7);
+    EXPECT_EQ(int32_t{Window()->Prizes()[11].type}, 0);
 
     // 0b10: day 1 may be signed in; 0b11: it is signed in; a state of two bytes is 0.
     const struct {
@@ -275,7 +275,7 @@ TEST_F(DayActivity, TheLastGiftClosesTheWindowAndFaultyRecordsKeepTheLastOne)
     Buffer longer = record;
     longer.push_back(0);
     Push(longer);
-    EXPECT_EQ(GiftWindow()->Gift().secondsNeeded, 5400);
+    EXPECT_EQ(int32_t{GiftWindow()->Gift().secondsNeeded}, 5400);
     last.prizes[1] = {};
     Push(MainId::Report, ReportMsg::OnLineGiftsPaketSenceContext, last);
     EXPECT_FALSE(Find({kGiftWnd, Gift::kFirstPicture + 1}));

@@ -213,7 +213,7 @@ void CDayActivityWnd::ShowDay(int day)
     count->setAnchor({1, 0});
     count->setPosition(kCountAt);
     count->SetOutline(1, kBlack);
-    count->setGbkString(prize.count > 1 ? Format("%d", prize.count) : std::string());
+    count->setGbkString(prize.count > 1 ? Format("%d", int32_t{prize.count}) : std::string());
 
     if (auto frame = g_GlobalClient.GetSprite("staticimg/orange.png")) {
         const float width = frame->contentSize().width;

@@ -116,7 +116,7 @@ void COnlineGiftBagWnd::Refresh()
         return;
     const SOnlineGiftContext gift = menu->GetOnLienGiftsPaket();
     SetVisible(kTake, gift.secondsLeft < 1);
-    SetText(kTime, CGlobalClient::GetTimeFormatStr(std::max(0, gift.secondsLeft), ClockFormat::HoursFromSeconds));
+    SetText(kTime, CGlobalClient::GetTimeFormatStr(std::max(0, int{gift.secondsLeft}), ClockFormat::HoursFromSeconds));
     // A gift of an hour or more reads in its whole minutes.
     SetText(kText, Format("在线%d分钟可获得"_gbk, gift.secondsNeeded / 60));
 }

@@ -6,6 +6,7 @@
 #include "server/Lord.h"
 #include "server/lord/Goods.h"
 #include "server/lord/GoodsTypes.h"
+#include "tests/driver/Commands.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
@@ -342,6 +343,23 @@ TEST_F(Lottery, TheRankingFillsTheRowsThatTheListHas)
     EXPECT_EQ(Window()->AwardCount(), Wnd::kMostAwards);
     Push(Hex("11 1b"));
     EXPECT_EQ(Window()->AwardCount(), 0);
+}
+
+TEST_F(Lottery, AScriptOpensTheLotteryAndHearsWhenItIsReady)
+{
+    ASSERT_TRUE(EnterCity());
+    const auto lua = [this](std::string_view code) { return RunCommand(GetPlayer(), "lua " + std::string(code)); };
+    lua("ready = 0; function OnLotteryReady() ready = ready + 1 end");
+    lua("A_CreateResponseTrigger(en_Src_Type_ID_Wnd, MAINACTION_MSGID_WND_DEAL, 'OnLotteryReady')");
+    ClearSent();
+    EXPECT_EQ(lua("return A_SendMsgCallActivityLotteryWnd()"), R"({"ok":true,"value":"1"})");
+    Settle();
+    EXPECT_THAT(Requests(), Contains("41"));
+    ASSERT_TRUE(WaitUntil([] { return Window() && !Window()->IsBusy(); }));
+    EXPECT_EQ(lua("return ready"), R"({"ok":true,"value":"1"})") << "the goods are shown";
+    Tap(kStart);
+    ASSERT_TRUE(WaitUntil([this] { return Window()->Target() >= 0 && !Window()->IsBusy(); }, 12));
+    EXPECT_EQ(lua("return ready"), R"({"ok":true,"value":"2"})") << "the prize may be taken";
 }
 
 } // namespace

@@ -80,6 +80,7 @@ enum Type : int {
     MagicWeaponUpgrade = 314,
     MagicWeaponEquip = 316,
     ActivityLottery = 318,
+    LotteryAwards = 319, ///< the lottery's award list, which has no class
     TollGateStarSort = 320,
     ArenaAward = 321,
     ActionFloatMsg = 402,

@@ -40,6 +40,9 @@ void RegisterFeatures(Registry& on)
     FEATURE(Arena);
     FEATURE(Rankings);
     FEATURE(Mail);
+    FEATURE(OnlineGift);
+    FEATURE(CheckIn);
+    FEATURE(Lottery);
 }
 
 } // namespace server

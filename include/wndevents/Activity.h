@@ -5,6 +5,8 @@ namespace DayActivityEvent {
 enum Id : unsigned {
     CheckInPrizes = 70,
     CheckInState = 71,
+    /// The second number names the tab, from 1 (the check-in) to 4 (the hunting game).
+    SelectTab = 72,
 };
 }
 

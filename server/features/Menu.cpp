@@ -1,13 +1,11 @@
-// What the main menu asks for: the gift for time spent online, the time-limited activities and what they link
-// to, and the switch of the lord's VIP mark.
+// What the main menu asks for: the time-limited activities and what they link to, and the switch of the lord's VIP
+// mark. The gift for time spent online has a file of its own.
 
 #include "server/features/Menu.h"
 
 #include "core/text/Gbk.h"
 #include "protocol/Messages.h"
-#include "protocol/OnlineGift.h"
 #include "protocol/Request.h"
-#include "protocol/Reward.h"
 #include "server/Lord.h"
 #include "server/Server.h"
 
@@ -16,15 +14,6 @@
 
 namespace server {
 namespace {
-
-/// Online time that each gift needs.
-constexpr auto kGiftWait = std::chrono::seconds(90);
-
-struct OnlineGift {
-    int32_t stage = 1;
-    /// When the gift of this stage can be taken; unset until the lord first asks.
-    std::optional<Time> readyAt;
-};
 
 struct Activity {
     int32_t id;
@@ -64,35 +53,6 @@ const std::array<SActivityAnnouncement, std::size(kActivities)> kAnnouncements =
     return all;
 }();
 
-SOnlineGiftContext GiftRecord(Lord& lord)
-{
-    OnlineGift& gift = lord.State<OnlineGift>();
-    if (!gift.readyAt)
-        gift.readyAt = lord.Now() + kGiftWait;
-    SOnlineGiftContext record{};
-    record.stage = gift.stage;
-    record.secondsNeeded = static_cast<int32_t>(std::chrono::seconds(kGiftWait).count());
-    const auto left = std::chrono::ceil<std::chrono::seconds>(*gift.readyAt - lord.Now()).count();
-    record.secondsLeft = static_cast<int32_t>(std::max<decltype(left)>(left, 0));
-    record.takeFlag = record.secondsLeft == 0 ? 1 : 0;
-    for (int i = 0; i < 6; ++i)
-        record.prizes[i] = {static_cast<uint16_t>(i % 2 ? en_ResType_Gold : en_ResType_Silver), 0,
-                            static_cast<uint16_t>(i % 2 ? 10 * (i + 1) : 1000 * (i + 1))};
-    return record;
-}
-
-void SendGift(Session& session)
-{
-    Lord& lord = session.GetLord();
-    const SOnlineGiftContext record = GiftRecord(lord);
-    session.Report(ReportMsg::OnLineGiftsPaketSenceContext, record);
-    // Tell the menu when the gift may be taken, since it only counts down.
-    if (record.takeFlag == 0 && record.stage <= SOnlineGiftContext::kLastStage)
-        session.After(*lord.State<OnlineGift>().readyAt - lord.Now(), [](Session& later) {
-            later.Report(ReportMsg::OnLineGiftsPaketSenceContext, GiftRecord(later.GetLord()));
-        });
-}
-
 void AnnounceActivities(Session& session)
 {
     for (const SActivityAnnouncement& activity : kAnnouncements)
@@ -127,7 +87,6 @@ std::span<const SActivityAnnouncement> Activities()
 void RegisterMenu(Registry& on)
 {
     on.LordEntered(AnnounceActivities);
-    on.Request(Request::AskOnlineGift, SendGift);
     on.Request(Request::AboutActivity, AboutActivity);
     on.Command(Command::ShowVip, ShowVipMark);
 }

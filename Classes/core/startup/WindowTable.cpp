@@ -7,6 +7,7 @@
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
 #include "windows/city/AddFriendWnd.h"
+#include "windows/city/ActivityLotteryWnd.h"
 #include "windows/city/AreaDevelopWnd.h"
 #include "windows/city/AreaOreLocHaveOccupantWnd.h"
 #include "windows/city/AreaOreLocWnd.h"
@@ -23,6 +24,7 @@
 #include "windows/city/CityLevyFailGoverWnd.h"
 #include "windows/city/DeleteFriendWnd.h"
 #include "windows/city/EmailWnd.h"
+#include "windows/city/DayActivityWnd.h"
 #include "windows/city/FAQWnd.h"
 #include "windows/city/FailmanWnd.h"
 #include "windows/city/FriendsWnd.h"
@@ -33,6 +35,7 @@
 #include "windows/city/MoneyTreeWnd.h"
 #include "windows/city/OnHookWnd.h"
 #include "windows/city/RankListWnd.h"
+#include "windows/city/OnlineGiftBagWnd.h"
 #include "windows/city/SeeAboutAreaWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/city/YamenWnd.h"
@@ -86,8 +89,10 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<CDeleteFriendWnd>(WndId::DeleteFriend),
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
+        WindowClass<CDayActivityWnd>(WndId::DayActivity),
         WindowClass<CBuyArmyOrderWnd>(WndId::BuyArmyOrder),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
+        WindowClass<COnlineGiftBagWnd>(WndId::OnlineGiftBag),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
         WindowClass<CMoneyTreeWnd>(WndId::MoneyTree),
         WindowClass<CSelectSceneWnd>(WndId::SelectScene),
@@ -136,6 +141,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CMagicWeaponWnd>(WndId::MagicWeapon),
         WindowClass<CMagicWeaponUpgradeWnd>(WndId::MagicWeaponUpgrade),
         WindowClass<CMagicWeaponEquipWnd>(WndId::MagicWeaponEquip),
+        WindowClass<CActivityLotteryWnd>(WndId::ActivityLottery),
         WindowClass<CTollGateStarSortWnd>(WndId::TollGateStarSort),
         WindowClass<StateBattleWnd>(WndId::StateBattle),
         WindowClass<CArenaAwardWnd>(WndId::ArenaAward),

@@ -37,6 +37,8 @@ void RegisterFeatures(Registry& on)
     FEATURE(Areas);
     FEATURE(WorldMap);
     FEATURE(Arena);
+    FEATURE(Secretary);
+    FEATURE(Tasks);
 }
 
 } // namespace server

@@ -22,12 +22,15 @@
 #include "windows/city/CityLevyFailGoverWnd.h"
 #include "windows/city/FAQWnd.h"
 #include "windows/city/FailmanWnd.h"
+#include "windows/city/GoalTaskWnd.h"
+#include "windows/city/GrantTaskWnd.h"
 #include "windows/city/InputNameWnd.h"
 #include "windows/city/MainCityWnd.h"
 #include "windows/city/MasterWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/city/MoneyTreeWnd.h"
 #include "windows/city/OnHookWnd.h"
+#include "windows/city/SecretaryWnd.h"
 #include "windows/city/SeeAboutAreaWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/city/YamenWnd.h"
@@ -79,6 +82,8 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CGhostShopWnd>(WndId::GhostShop),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
+        WindowClass<CGoalTaskWnd>(WndId::GoalTask),
+        WindowClass<CGrantTaskWnd>(WndId::GrantTask),
         WindowClass<CBuyArmyOrderWnd>(WndId::BuyArmyOrder),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),
@@ -113,6 +118,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
         WindowClass<CYamenWnd>(WndId::Yamen),
         WindowClass<CCityLevyFailGoverWnd>(WndId::CityLevyFailGover),
+        WindowClass<CSecretaryWnd>(WndId::Secretary),
         WindowClass<CRingWnd>(WndId::Ring),
         WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
         WindowClass<CAreaMapWnd>(WndId::AreaMap),

@@ -382,6 +382,14 @@ void CSecretaryWnd::OnPageLeft()
     Slide(PageTurn::Previous);
 }
 
+void CSecretaryWnd::TurnPage(PageTurn turn)
+{
+    if (turn == PageTurn::Previous)
+        OnPageLeft();
+    else
+        OnPageRight();
+}
+
 void CSecretaryWnd::Slide(PageTurn turn)
 {
     const XWindow* strip = Find(kStrip);

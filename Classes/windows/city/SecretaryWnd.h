@@ -55,6 +55,9 @@ public:
     /// Adds the card of that activity to the last page, or a new page; 0 ends the filling. The card, or null.
     engine::Node* addBtnContainerToWndWithIndex(int index) override;
 
+    /// As the page buttons do: nothing at either end or while the pages move.
+    void TurnPage(PageTurn turn);
+
     int PageCount() const { return m_pageCount; }
     int CurrentPage() const { return m_currentPage; }
     bool IsPageMoving() const { return m_slider.IsMoving(); }

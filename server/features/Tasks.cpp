@@ -41,7 +41,9 @@ void SendOffer(Session& session)
 
 SGrantTaskOffered* OnBoard(GrantBoard& board, int id)
 {
-    const auto found = std::ranges::find(board.offered, id, &SGrantTaskOffered::id);
+    // The records are packed: compare copies of their ids.
+    const auto found =
+        std::ranges::find_if(board.offered, [id](const SGrantTaskOffered& task) { return task.id == id; });
     return id != 0 && found != board.offered.end() ? &*found : nullptr;
 }
 

@@ -84,7 +84,8 @@ bool SubmitTask(Lord& lord, int id)
     RemoveTask(lord, id);
     MarkDone(lord, id);
     lord.Award(done.rewards);
-    const auto next = std::ranges::find(kMainTasks, id + 1, &SActorTaskClient::id);
+    const auto next =
+        std::ranges::find_if(kMainTasks, [id](const SActorTaskClient& main) { return main.id == id + 1; });
     if (next != std::end(kMainTasks))
         GiveTask(lord, *next);
     return true;

@@ -230,6 +230,14 @@ TEST_F(GrantTask, ANewOfferClearsWhatTheOldOneShowed)
     EXPECT_EQ(Text(Panel(1, Wnd::kRewardCount)), "X 7");
     EXPECT_FALSE(IsOpen(Panel(3, Wnd::kName))) << "an empty slot shows no task";
 
+    // Of silver, merit and gold the last is shown.
+    SGrantTaskOffered rich = Offered(107, "巡山", {en_ResType_Silver, 0, 900});
+    rich.rewards[1] = {en_ResType_ArmyMerit, 0, 40};
+    rich.rewards[2] = {en_ResType_Gold, 0, 20};
+    PushOffer(20, {rich});
+    EXPECT_EQ(Picture(Panel(1, Wnd::kRewardPicture)), "common/gold_icon68.png");
+    EXPECT_EQ(Text(Panel(1, Wnd::kRewardCount)), "X 20");
+
     // A task whose rewards the board does not show keeps nothing of the one before.
     PushOffer(20, {Offered(106, "练兵", {en_ResType_Repute, 0, 50})});
     EXPECT_EQ(Text(Panel(1, Wnd::kName)), "练兵");

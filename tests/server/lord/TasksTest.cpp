@@ -17,19 +17,19 @@ TEST(LordTasks, TheBoardOffersFourDifferentTasksAndARefreshOffersOthers)
     GrantBoard& board = GrantBoardOf(lord);
     std::set<int> first;
     for (const SGrantTaskOffered& task : board.offered)
-        first.insert(task.id);
+        first.insert(int{task.id});
     EXPECT_EQ(first.size(), 4u);
     EXPECT_FALSE(first.contains(0));
 
     DrawGrantTasks(board);
     for (const SGrantTaskOffered& task : board.offered)
-        EXPECT_FALSE(first.contains(task.id)) << task.id;
+        EXPECT_FALSE(first.contains(int{task.id})) << int{task.id};
 
     // A claimed slot takes a task that is not on the board already.
     DrawGrantTask(board, 2);
     std::set<int> now;
     for (const SGrantTaskOffered& task : board.offered)
-        now.insert(task.id);
+        now.insert(int{task.id});
     EXPECT_EQ(now.size(), 4u);
 }
 
@@ -49,7 +49,7 @@ TEST(LordTasks, AMainTaskIsHandedInOnlyWhenDoneAndTheNextFollows)
     // A grant task is claimed on the board, not handed in.
     GiveTask(lord, {101, TaskKind::Grant, {}, {}, {{1, 1}, {}, {}}});
     EXPECT_FALSE(SubmitTask(lord, 101));
-    EXPECT_EQ(HeldGrantTask(lord)->id, 101);
+    EXPECT_EQ(int{HeldGrantTask(lord)->id}, 101);
 }
 
 } // namespace

@@ -43,6 +43,8 @@ void RegisterFeatures(Registry& on)
     FEATURE(OnlineGift);
     FEATURE(CheckIn);
     FEATURE(Lottery);
+    FEATURE(Secretary);
+    FEATURE(Tasks);
 }
 
 } // namespace server

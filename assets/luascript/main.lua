@@ -234,10 +234,15 @@ end
 
 -- Functions that windows call ---------------------------------------------------------------------------------------
 
--- The goal-task window's guide button: the lord walks to the elder who gives the tasks. 2 closes the window.
+-- The goal-task window's guide button: a finished task is handed in; otherwise the lord walks to the elder who gives
+-- the tasks. 2 closes the window.
 local TASK_ELDER_NPC = 4
 
 function OptionalTaskGuide(taskId)
+    if A_IsTaskFish(taskId) == 1 then
+        A_SubmitTask(taskId)
+        return 2
+    end
     for index = 0, A_GetMapThingNum() - 1 do
         local thing = A_GetMapThingByIndex(index)
         if A_GetThingClass(thing) == en_ThingTaskNpc
@@ -270,7 +275,11 @@ local SECRETARY_CARDS = {
     { activity = 7, open = function() A_SendMsgCallHunterWnd() end },
     { activity = 8, wnd = WND.Arena },
     { activity = 9, wnd = WND.AreaMap },    -- plunder
-    { activity = 10, wnd = WND.GrantTask },
+    { activity = 10, open = function()
+        -- The board shows what the server offers today.
+        A_CreateWnd(WND.GrantTask)
+        A_SendInteractData("14?1=20")
+    end },
     { activity = 11, open = function() A_SendMsgCallActivityLotteryWnd() end },
     { activity = 12, wnd = WND.Chat },
     { activity = 13, wnd = WND.Friends },

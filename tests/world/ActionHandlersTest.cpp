@@ -259,9 +259,11 @@ TEST_F(ActionHandlersTest, ASystemMessageRisesRollsOrIsAnAwardByItsChannel)
 
 TEST_F(ActionHandlersTest, TheServerOpensOnlyWindowsThatCanBeMade)
 {
-    Act(Action::OpenWnd, uint32_t{WndId::GoalTask});
+    // Window 319 has no class.
+    constexpr uint32_t kNoClass = 319;
+    Act(Action::OpenWnd, kNoClass);
     Act(Action::OpenWnd, uint32_t{0xFFFFFFFF}, uint8_t{1});
-    EXPECT_FALSE(g_GlobalClient.GetDeskTop()->childByTag(WndId::GoalTask));
+    EXPECT_FALSE(g_GlobalClient.GetDeskTop()->childByTag(kNoClass));
 
     Act(Action::OpenWnd, uint32_t{WndId::Animation}, uint8_t{1});
     const engine::Node* window = g_GlobalClient.GetDeskTop()->childByTag(WndId::Animation);

@@ -28,6 +28,8 @@
 #include "windows/city/FAQWnd.h"
 #include "windows/city/FailmanWnd.h"
 #include "windows/city/FriendsWnd.h"
+#include "windows/city/GoalTaskWnd.h"
+#include "windows/city/GrantTaskWnd.h"
 #include "windows/city/InputNameWnd.h"
 #include "windows/city/MainCityWnd.h"
 #include "windows/city/MasterWnd.h"
@@ -36,6 +38,7 @@
 #include "windows/city/OnHookWnd.h"
 #include "windows/city/RankListWnd.h"
 #include "windows/city/OnlineGiftBagWnd.h"
+#include "windows/city/SecretaryWnd.h"
 #include "windows/city/SeeAboutAreaWnd.h"
 #include "windows/city/SettingWnd.h"
 #include "windows/city/YamenWnd.h"
@@ -90,6 +93,8 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CDeleteFriendWnd>(WndId::DeleteFriend),
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
         WindowClass<CDayActivityWnd>(WndId::DayActivity),
+        WindowClass<CGoalTaskWnd>(WndId::GoalTask),
+        WindowClass<CGrantTaskWnd>(WndId::GrantTask),
         WindowClass<CBuyArmyOrderWnd>(WndId::BuyArmyOrder),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<COnlineGiftBagWnd>(WndId::OnlineGiftBag),
@@ -127,6 +132,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip),
         WindowClass<CYamenWnd>(WndId::Yamen),
         WindowClass<CCityLevyFailGoverWnd>(WndId::CityLevyFailGover),
+        WindowClass<CSecretaryWnd>(WndId::Secretary),
         WindowClass<CRingWnd>(WndId::Ring),
         WindowClass<CExpeditionMapWnd>(WndId::ExpeditionMap),
         WindowClass<CAreaMapWnd>(WndId::AreaMap),

@@ -30,6 +30,7 @@
 #include "windows/city/OnHookWnd.h"
 #include "windows/city/SeeAboutAreaWnd.h"
 #include "windows/city/SettingWnd.h"
+#include "windows/city/VipWnd.h"
 #include "windows/city/YamenWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
@@ -79,6 +80,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CGhostShopWnd>(WndId::GhostShop),
         WindowClass<CPromptWnd>(WndId::Prompt),
         WindowClass<COtherActorAttrWnd>(WndId::OtherActorAttr),
+        WindowClass<CVipWnd>(WndId::Vip),
         WindowClass<CBuyArmyOrderWnd>(WndId::BuyArmyOrder),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<CAttackLookEquipmentWnd>(WndId::AttackLookEquipment),

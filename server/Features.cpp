@@ -37,6 +37,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Areas);
     FEATURE(WorldMap);
     FEATURE(Arena);
+    FEATURE(Vip);
 }
 
 } // namespace server

@@ -47,11 +47,19 @@ class Vip : public CityJourney {
 protected:
     static Wnd* Window() { return FindWnd<Wnd>(kWnd); }
 
+    /// The veteran in its city, once the steward's welcome gift has flown by.
+    Result Enter()
+    {
+        if (auto entered = EnterCity(); !entered)
+            return entered;
+        return WaitForWelcomeGift();
+    }
+
     /// From the main menu's VIP button.
     Result Open()
     {
         if (!IsOpen(WndId::Menu)) {
-            if (auto entered = EnterCity(); !entered)
+            if (auto entered = Enter(); !entered)
                 return entered;
         }
         Tap({WndId::Menu, CMenuWnd::kVip});
@@ -155,7 +163,7 @@ TEST_F(Vip, TheMenuOpensTheLordsStandingAndEachLevelShowsItsPrivilegesAndGift)
 
 TEST_F(Vip, TheHeadFollowsTheLevelAtItsEnds)
 {
-    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(Enter());
     struct Case {
         int level, recharged;
         const char* line;
@@ -183,7 +191,7 @@ TEST_F(Vip, TheHeadFollowsTheLevelAtItsEnds)
 
 TEST_F(Vip, AClaimedGiftIsMarkedAndTheServerGivesItOnce)
 {
-    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(Enter());
     SetVip(3, 800, 0b110);
     ASSERT_TRUE(Open());
     EXPECT_EQ(ClaimButton(1), (ClaimLook{"已领取", false}));
@@ -231,7 +239,7 @@ TEST_F(Vip, ARechargeThroughThePlatformRaisesTheTotalThatTheWindowShowsWhenItOpe
 
 TEST_F(Vip, ANewcomersRechargeMakesItAVipWhoseGiftsWait)
 {
-    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(Enter());
     SetVip(0, 0);
     ASSERT_TRUE(Open());
     EXPECT_EQ(ClaimButton(1), (ClaimLook{"领取", false}));

@@ -113,8 +113,9 @@ Ref<XLabel> HeadLevel(int level)
 {
     auto label = XLabel::Create();
     label->setFontFile(kLevelFont);
-    label->setAnchor({1, 0.5f});
     label->setUtf8String(Format("VIP%d", level));
+    // The text takes the bitmap font when it is first set, and the anchor is that font's.
+    label->setAnchor({1, 0.5f});
     return label;
 }
 

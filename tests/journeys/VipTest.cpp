@@ -9,6 +9,7 @@
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XContainer.h"
 #include "ui/widgets/XGrade.h"
+#include "ui/widgets/XLabel.h"
 #include "ui/widgets/XProgressbar.h"
 #include "ui/widgets/XScrollView.h"
 #include "windows/city/MenuWnd.h"
@@ -109,6 +110,16 @@ protected:
     }
 
     bool PanelShown(int level) const { return IsOpen(Panel(level)); }
+
+    /// Where the panel's label of that text stands, or nothing.
+    std::optional<engine::Point> LabelAt(int level, std::string_view text) const
+    {
+        const engine::Node* panel = Find(Panel(level));
+        for (const auto& child : panel ? panel->children() : std::vector<engine::Ref<engine::Node>>{})
+            if (const auto* label = dynamic_cast<const XLabel*>(child.get()); label && label->getString() == text)
+                return label->position();
+        return std::nullopt;
+    }
 };
 
 TEST_F(Vip, TheMenuOpensTheLordsStandingAndEachLevelShowsItsPrivilegesAndGift)
@@ -187,6 +198,44 @@ TEST_F(Vip, TheHeadFollowsTheLevelAtItsEnds)
         EXPECT_EQ(Bar().GetCurValue(), c.recharged);
         Tap({kWnd, Wnd::kClose});
     }
+}
+
+TEST_F(Vip, PrivilegesRunThreeToARowAndAGiftShowsOnlyWhatItsItemsSay)
+{
+    OverlayAsset("scp/vipperogative.xml", R"(<vips><vip id="1">
+        <line text1="甲" text2="1" text3="次"/><line text1="乙"/><line text2="孤"/>
+        <line text1="丁" text3="无"/><line text1="戊"/></vip></vips>)");
+    OverlayAsset("scp/vipgift.xml", R"(<vips><vip id="1">
+        <resource name="银币" src="common/silvercoin_icon68.png"/><note name="略"/><hero name="张辽"/></vip></vips>)");
+    ASSERT_TRUE(Enter());
+    SetVip(1, 10);
+    ASSERT_TRUE(Open());
+
+    using engine::Point;
+    EXPECT_EQ(LabelAt(1, "甲"), (Point{0, 78}));
+    EXPECT_EQ(LabelAt(1, "乙"), (Point{280, 78}));
+    EXPECT_EQ(LabelAt(1, "孤"), std::nullopt) << "a line without its first text draws nothing";
+    EXPECT_EQ(LabelAt(1, "丁"), (Point{0, 53})) << "the fourth line starts the second row";
+    EXPECT_EQ(LabelAt(1, "无"), std::nullopt) << "a last text only follows a second";
+    EXPECT_EQ(LabelAt(1, "戊"), (Point{280, 53}));
+    const auto first = LabelAt(1, "1");
+    ASSERT_TRUE(first);
+    EXPECT_GT(first->x, 0);
+    EXPECT_GT(LabelAt(1, "次")->x, first->x);
+
+    EXPECT_FALSE(Shows(Panel(1), "银币")) << "a resource's name shows only with its amount";
+    EXPECT_THAT(Pictures(Panel(1)), Contains("common/silvercoin_icon68.png"));
+    EXPECT_FALSE(Shows(Panel(1), "略"));
+    EXPECT_EQ(LabelAt(1, "张辽"), (Point{212 + 47, 120})) << "the hero is the second item";
+}
+
+TEST_F(Vip, AGiftTableThatDoesNotLoadKeepsTheWindowFromBeingMade)
+{
+    OverlayAsset("scp/vipgift.xml", "<vips><vip id=\"1\">");
+    ASSERT_TRUE(Enter());
+    Tap({WndId::Menu, CMenuWnd::kVip});
+    Settle();
+    EXPECT_FALSE(IsOpen(kWnd));
 }
 
 TEST_F(Vip, AClaimedGiftIsMarkedAndTheServerGivesItOnce)

@@ -47,7 +47,7 @@ constexpr Color kYellow{255, 255, 0};
 constexpr Color kAttributeColor{167, 5, 5};
 constexpr Color kHeroNameColor{126, 1, 254};
 constexpr Color kSkillColor{63, 232, 18};
-constexpr Color kOutline{0, 0, 0};
+constexpr Color kBlack{0, 0, 0};
 
 /// On the panels, over what their definitions hold.
 constexpr int kContentZ = 220;
@@ -92,7 +92,7 @@ Ref<XLabel> MakeLabel(std::string_view gbk, Color color, Point at, Point anchor 
     label->setPosition(at);
     label->setGbkString(gbk);
     if (outlined)
-        label->SetOutline(1, kOutline);
+        label->SetOutline(1, kBlack);
     return label;
 }
 
@@ -161,7 +161,7 @@ void AddAttributes(XContainer& panel, const TiXmlElement& item, float x0)
 void WriteResource(XContainer& panel, const TiXmlElement& item, float x0)
 {
     auto box = GiftBox(x0, 10);
-    Color textColor = kOutline;
+    Color textColor = kBlack;
     if (HasAttribute(item, "quality")) {
         const int quality = IntAttribute(&item, "quality");
         if (const auto frame = g_EquipmentProp.GetSpriteByQuality(quality))
@@ -191,7 +191,7 @@ void WriteEquipment(XContainer& panel, const TiXmlElement& item, float x0)
 {
     const bool hasQuality = HasAttribute(item, "quality");
     const int quality = IntAttribute(&item, "quality");
-    const Color textColor = hasQuality ? g_EquipmentProp.GetColorByQuality(quality) : kOutline;
+    const Color textColor = hasQuality ? g_EquipmentProp.GetColorByQuality(quality) : kBlack;
     if (HasAttribute(item, "src")) {
         auto box = GiftBox(x0, 10);
         if (auto frame = hasQuality ? g_EquipmentProp.GetSpriteByQuality(quality) : nullptr) {

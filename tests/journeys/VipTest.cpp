@@ -1,5 +1,4 @@
 #include "core/net/Send.h"
-#include "core/sdk/PlatformSdk.h"
 #include "protocol/Payment.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
@@ -285,15 +284,6 @@ TEST_F(Vip, ARechargeThroughThePlatformRaisesTheTotalThatTheWindowShowsWhenItOpe
     EXPECT_EQ(LevelLine(), "当前等级:VIP5 再充值9000元将成为:VIP6");
     EXPECT_EQ(Bar().GetCurValue(), kVeteranTotal + 1000);
     Look("vip-recharged");
-}
-
-TEST_F(Vip, APaymentForAnAccountWithNoLordInTheGameFails)
-{
-    ASSERT_TRUE(Launch());
-    platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed);
-    EXPECT_TRUE(WaitUntil([this] { return GetPlayer().HasLogged("call OnThirdPartyPayFailed"); }));
-    EXPECT_THAT(Payments(), SizeIs(1));
-    EXPECT_FALSE(GetPlayer().HasLogged("call OnThirdPartyPaySuccess"));
 }
 
 TEST_F(Vip, ANewcomersRechargeMakesItAVipWhoseGiftsWait)

@@ -1,10 +1,78 @@
 #include "host/DesktopAgent.h"
 
 #include "core/Log.h"
+#include "core/config/GameParameter.h"
 #include "core/sdk/PlatformSdk.h"
+#include "core/text/Gbk.h"
+#include "protocol/Frame.h"
+#include "protocol/Payment.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace host {
 namespace {
+
+/// How long the payment service waits for the game server's answer.
+constexpr int kAnswerSeconds = 5;
+
+/// A blocking link to the server of `config.xml`, whose reads give up after a while; -1 when there is none.
+int ConnectToServer()
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(g_GameParameter.port));
+    if (inet_pton(AF_INET, g_GameParameter.ip.c_str(), &address.sin_addr) != 1)
+        return -1;
+    const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (link < 0)
+        return -1;
+    const timeval patience{kAnswerSeconds, 0};
+    setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+    setsockopt(link, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
+    if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        close(link);
+        return -1;
+    }
+    return link;
+}
+
+bool SendAll(int link, Bytes bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t sent = send(link, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<size_t>(sent));
+    }
+    return true;
+}
+
+/// Reads the server's first message and says whether it credited the payment.
+bool ReadAnswer(int link)
+{
+    CFrameCutter cutter;
+    std::optional<bool> credited;
+    uint8_t chunk[256];
+    while (!credited) {
+        const ssize_t got = recv(link, chunk, sizeof(chunk), 0);
+        if (got <= 0)
+            return false;
+        const bool followed = cutter.Feed(Bytes(chunk, static_cast<size_t>(got)), [&](Bytes body) {
+            const auto head = DecodeHead<SMessageHead>(body.subspan(sizeof(uint16_t)));
+            const Bytes payload = body.subspan(std::min(body.size(), sizeof(uint16_t) + sizeof(SMessageHead)));
+            const auto result = Decode<SPaymentResult>(payload);
+            if (!credited && head && head->mainId == MainId::Payment && head->subId == PaymentMsg::PaidResult)
+                credited = result && result->result == PaymentResult::Credited;
+        });
+        if (!followed)
+            return false;
+    }
+    return *credited;
+}
 
 struct Describe {
     std::string operator()(const std::optional<std::string>& text) const { return text ? '"' + *text + '"' : "null"; }
@@ -28,6 +96,31 @@ void DesktopAgent::Call(const char* method, std::span<const platformsdk::Argumen
 
     if (const std::string_view name = method; name == "login" || name == "relogin")
         platformsdk::CPlatformSdk::ReportLoginSuccess(m_user, "");
+    else if (name == "pay")
+        Pay();
+}
+
+DesktopAgent::~DesktopAgent() = default;
+
+void DesktopAgent::Pay()
+{
+    // The word goes out at once, so that the server finds it on the link as soon as it takes the link.
+    const int link = ConnectToServer();
+    const SPaymentNotice notice{AccountName::Of(ToGbk(m_user)), kPayment};
+    if (link < 0 || !SendAll(link, MakeFrame(Pack(SMessageHead{MainId::Payment, PaymentMsg::Paid}, notice)))) {
+        if (link >= 0)
+            close(link);
+        Log("sdk: the payment service cannot reach %s:%d", g_GameParameter.ip, g_GameParameter.port);
+        return platformsdk::CPlatformSdk::ReportPayFailure();
+    }
+    m_payments.emplace_back([link] {
+        const bool credited = ReadAnswer(link);
+        close(link);
+        if (credited)
+            platformsdk::CPlatformSdk::ReportPaySuccess();
+        else
+            platformsdk::CPlatformSdk::ReportPayFailure();
+    });
 }
 
 bool DesktopAgent::Ask(const char* method)

@@ -45,6 +45,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Lottery);
     FEATURE(Secretary);
     FEATURE(Tasks);
+    FEATURE(Vip);
 }
 
 } // namespace server

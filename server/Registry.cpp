@@ -67,6 +67,16 @@ void Registry::Dispatch(Session& session, SMessageHead head, Bytes payload) cons
         Reject(session, Format("请求格式有误 %s"_gbk, name));
 }
 
+void Registry::DispatchPayment(Session& link, uint8_t subId, Bytes payload) const
+{
+    const auto notice = Decode<SPaymentNotice>(payload);
+    if (subId == PaymentMsg::Paid && notice && m_payment)
+        m_payment(link, *notice);
+    else
+        link.Send(MainId::Payment, PaymentMsg::PaidResult, SPaymentResult{PaymentResult::NoLordInGame});
+    link.Close();
+}
+
 void Registry::DispatchRequest(Session& session, Bytes payload) const
 {
     const auto query = Query::Parse(payload);

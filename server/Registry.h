@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Payment.h"
 #include "server/Npc.h"
 #include "server/Query.h"
 #include "server/Session.h"
@@ -76,6 +77,10 @@ public:
         return m_meetings.contains(npc) && m_meetings.at(npc)(session, {});
     }
 
+    /// The operator's word that an account has paid, which comes on a link of its own, before any login. The
+    /// handler answers on that link.
+    void Payment(std::function<void(Session& link, const SPaymentNotice&)> handler) { m_payment = std::move(handler); }
+
     // Hooks run in the order of the feature table.
 
     /// A lord has come to be: give it what it starts with. It has no session yet.
@@ -97,6 +102,8 @@ private:
     /// Hands a playing lord's message to its handler, or refuses it as unknown or malformed.
     void Dispatch(Session& session, SMessageHead head, Bytes payload) const;
     void DispatchRequest(Session& session, Bytes payload) const;
+    /// Hands a payment notice to its handler; any other message ends the link.
+    void DispatchPayment(Session& link, uint8_t subId, Bytes payload) const;
 
     static int MessageKey(uint8_t mainId, uint8_t subId) { return mainId << 8 | subId; }
     /// Above every plain key.
@@ -152,6 +159,7 @@ private:
     std::map<int, FieldHandler> m_commands;
     std::map<int, FieldHandler> m_messages;
     std::map<int, FieldHandler> m_meetings;
+    std::function<void(Session&, const SPaymentNotice&)> m_payment;
     std::vector<std::function<void(Lord&)>> m_lordCreated;
     std::vector<std::function<void(Session&)>> m_lordEntered;
     std::vector<std::function<void(Session&)>> m_lordLeft;

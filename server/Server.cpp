@@ -156,6 +156,8 @@ void Server::Accept()
 void Server::Handle(Session& session, Bytes message)
 {
     const auto head = DecodeHead<SMessageHead>(message);
+    if (head && head->mainId == MainId::Payment && !session.IsPlaying())
+        session.m_paymentLink = true;
     if (!head || (m_options.intercept && m_options.intercept(session, message)))
         return;
     const Bytes payload = message.subspan(sizeof(SMessageHead));
@@ -163,6 +165,8 @@ void Server::Handle(Session& session, Bytes message)
         m_registry.Dispatch(session, *head, payload);
     else if (head->mainId == MainId::Login)
         m_gate->Handle(session, head->subId, payload);
+    else if (head->mainId == MainId::Payment)
+        m_registry.DispatchPayment(session, head->subId, payload);
     else
         session.Refuse("请先登录"_gbk);
 }

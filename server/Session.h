@@ -30,6 +30,8 @@ public:
     Lord& GetLord() const { return *m_lord; }
     /// The account that logged in on this link; empty before that.
     const std::string& GetUser() const { return m_user; }
+    /// Whether the link is the payment service's rather than a client's: it has sent a `MainId::Payment` message.
+    bool IsPaymentLink() const { return m_paymentLink; }
 
     /// Sends a whole message, in pieces when one frame cannot carry it.
     void Send(Bytes message);
@@ -93,6 +95,7 @@ private:
     Server& m_server;
     std::unique_ptr<Connection> m_connection;
     std::string m_user;
+    bool m_paymentLink = false;
     int32_t m_realm = 0; ///< the game server that a scene link has been admitted to
     Lord* m_lord = nullptr;
     LoadKind::Id m_scene = LoadKind::LoginGame;

@@ -32,6 +32,7 @@ enum Id : uint8_t {
     Sort = 17,
     Activity = 19,
     Yamen = 20,
+    Payment = 30, ///< from the operator's payment service, not from a client
 };
 }
 

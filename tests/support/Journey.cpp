@@ -248,6 +248,8 @@ server::Server::Options Journey::MakeServerOptions()
     server::Server::Options options;
     options.clock = [this] { return server::Time(std::llround((engine::director().time() - m_startTime) * 1000)); };
     options.intercept = [this](server::Session& session, Bytes message) {
+        if (session.IsPaymentLink())
+            m_payments.push_back(Pack(message));
         if (!IsOwn(session))
             return false;
         m_sent.push_back(Pack(message));
@@ -256,9 +258,11 @@ server::Server::Options Journey::MakeServerOptions()
     return options;
 }
 
-/// A link on which nobody has logged in yet is taken for this client's.
+/// A link on which nobody has logged in yet is taken for this client's, unless the payment service has spoken on it.
 bool Journey::IsOwn(const server::Session& session) const
 {
+    if (session.IsPaymentLink())
+        return false;
     return session.GetUser().empty() || session.GetUser() == ToGbk(m_options.user);
 }
 

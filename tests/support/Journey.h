@@ -113,6 +113,8 @@ protected:
     /// The interact requests among them, as in "14?1=5".
     std::vector<std::string> Requests() const;
     void ClearSent() { m_sent.clear(); }
+    /// What the platform's payment service has told the server, on links of its own.
+    const std::vector<Buffer>& Payments() const { return m_payments; }
     /// A muted server records what it is sent and does not answer.
     void MuteServer(bool muted = true) { m_muted = muted; }
 
@@ -151,6 +153,7 @@ private:
 
     ScratchAssets m_overlay;
     std::vector<Buffer> m_sent;
+    std::vector<Buffer> m_payments;
     bool m_muted = false;
     bool m_assertBoxAllowed = false;
     bool m_missingAssetsAllowed = false;

@@ -41,6 +41,7 @@
 #include "windows/city/SecretaryWnd.h"
 #include "windows/city/SeeAboutAreaWnd.h"
 #include "windows/city/SettingWnd.h"
+#include "windows/city/VipWnd.h"
 #include "windows/city/YamenWnd.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/ActorAttrWnd.h"
@@ -95,6 +96,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CDayActivityWnd>(WndId::DayActivity),
         WindowClass<CGoalTaskWnd>(WndId::GoalTask),
         WindowClass<CGrantTaskWnd>(WndId::GrantTask),
+        WindowClass<CVipWnd>(WndId::Vip),
         WindowClass<CBuyArmyOrderWnd>(WndId::BuyArmyOrder),
         WindowClass<CActorAttrWnd>(WndId::ActorAttr),
         WindowClass<COnlineGiftBagWnd>(WndId::OnlineGiftBag),

@@ -1,8 +1,11 @@
 #include "protocol/Lottery.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "protocol/ActionData.h"
+#include "protocol/Actions.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
+#include "protocol/Things.h"
 #include "server/Lord.h"
 #include "server/lord/Goods.h"
 #include "server/lord/GoodsTypes.h"
@@ -230,6 +233,23 @@ TEST_F(Lottery, BoughtDrawsAndRefreshesGoThroughTheConfirmWindow)
     Look("lottery-refreshed");
 }
 
+TEST_F(Lottery, ADrawThatTheServerRefusesGivesTheStartButtonBack)
+{
+    ASSERT_TRUE(Open());
+    // The server has counted every free draw of the day, while the client still holds the count from before.
+    SetProp(en_Creature_PropID_LuckDrawFreeTimes, 3);
+    Push(Pack(SMessageHead{MainId::Thing, ThingMsg::Action}, SThingActionHead{GetLord().uid, ::Action::BrushPropData},
+              SBrushProp{SBrushProp::kNumber, en_Creature_PropID_LuckDrawFreeTimes, 0}));
+    ASSERT_EQ(Text({kWnd, Wnd::kFreeDraws}), "3");
+    ClearSent();
+    Tap(kStart);
+    EXPECT_THAT(Requests(), ElementsAre("42?1=0"));
+    EXPECT_TRUE(WaitForText("今天的免费抽奖次数已经用完"));
+    ASSERT_TRUE(WaitUntil([this] { return !Window()->IsBusy() && StartIsOn(); }));
+    EXPECT_FALSE(Window()->IsRolling());
+    EXPECT_LT(Window()->Target(), 0);
+}
+
 TEST_F(Lottery, AGoodsPrizeWaitsForRoomInTheBag)
 {
     ASSERT_TRUE(Open());
@@ -294,6 +314,18 @@ TEST_F(Lottery, FaultyStatesAndResultsAreRefusedAndLeaveTheWindowUsable)
     EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::Result, WndArg(AsBytes(int32_t{5}))), 1);
     ASSERT_TRUE(WaitUntil([this] { return StartIsOn() && !Window()->IsRolling(); }, 12));
     EXPECT_EQ(Window()->HighlightIndex(), 5);
+
+    // A state that says that no prize waits ends a roll, which would find no box to stop on, and offers nothing.
+    EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::State, WndArg(AsBytes(Ring(-1)))), 1);
+    EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::Result, WndArg(AsBytes(int32_t{2}))), 1);
+    Wait(1);
+    ASSERT_TRUE(Window()->IsRolling());
+    EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::State, WndArg(AsBytes(Ring(-1)))), 1);
+    EXPECT_FALSE(Window()->IsRolling());
+    Wait(2);
+    EXPECT_FALSE(Window()->IsRolling());
+    EXPECT_EQ(StartLabel(), "windows/lottery/lottery_start_label_free.png");
+    EXPECT_TRUE(StartIsOn());
 
     // A countdown of one runs out without writing the label.
     NotifyWnd(kWnd, LotteryEvent::State, WndArg(AsBytes(Ring(-1, 3))));

@@ -311,9 +311,13 @@ TEST_F(Lottery, FaultyStatesAndResultsAreRefusedAndLeaveTheWindowUsable)
     EXPECT_EQ(Cover(4), "");
     EXPECT_EQ(Frames(), 0);
     EXPECT_TRUE(StartIsOn());
-    EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::Result, WndArg(AsBytes(int32_t{5}))), 1);
-    ASSERT_TRUE(WaitUntil([this] { return StartIsOn() && !Window()->IsRolling(); }, 12));
-    EXPECT_EQ(Window()->HighlightIndex(), 5);
+    // Box 3 is the last to be reached: the roll stops on its 28th step.
+    EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::Result, WndArg(AsBytes(int32_t{3}))), 1);
+    const auto steps = Roll();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[steps.size() - 2].second, 28);
+    EXPECT_EQ(Window()->HighlightIndex(), 3);
+    ASSERT_TRUE(WaitUntil([this] { return StartIsOn(); }, 1.2));
 
     // A state that says that no prize waits ends a roll, which would find no box to stop on, and offers nothing.
     EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::State, WndArg(AsBytes(Ring(-1)))), 1);

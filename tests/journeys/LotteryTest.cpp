@@ -220,6 +220,8 @@ TEST_F(Lottery, BoughtDrawsAndRefreshesGoThroughTheConfirmWindow)
     ASSERT_TRUE(WaitUntil([] { return Window()->Target() < 0 && !Window()->IsBusy(); }));
     EXPECT_EQ(StartLabel(), "windows/lottery/lottery_start_label_charge.png");
     EXPECT_EQ(Find<XButton>(kStart)->GetBitmapUp()->pictureName(), "windows/lottery/lottery_start_red.png");
+    Wait(3);
+    Look("lottery-charge");
 
     SetProp(en_Creature_PropID_HoldGold, 100);
     Tap({kWnd, Wnd::kRefresh});

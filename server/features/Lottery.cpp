@@ -105,19 +105,30 @@ void SendState(Session& session)
     });
 }
 
+/// Whether the lord may draw now; if not, the request is refused and says why.
+bool MayDraw(Session& session, int bought)
+{
+    Lord& lord = session.GetLord();
+    if (LotteryOf(lord).target >= 0)
+        return lord.Refuse("请先领取抽中的奖品"_gbk);
+    if (bought)
+        return lord.CanPay(en_Creature_PropID_HoldGold, kDrawGold);
+    if (lord.Prop(en_Creature_PropID_LuckDrawFreeTimes) >= lord.Prop(en_Creature_PropID_LuckDrawFreeTimesMax))
+        return lord.Refuse("今天的免费抽奖次数已经用完"_gbk);
+    return true;
+}
+
 void Draw(Session& session, int bought)
 {
     Lord& lord = session.GetLord();
     Lottery& lottery = LotteryOf(lord);
-    if (lottery.target >= 0)
-        return session.Refuse("请先领取抽中的奖品"_gbk);
+    // A draw that fails names no box, so that the window waiting for it may be used again.
+    if (!MayDraw(session, bought))
+        return session.Report(ReportMsg::LuckDrawResult, int32_t{-1});
     if (bought) {
-        if (!lord.Pay(en_Creature_PropID_HoldGold, kDrawGold))
-            return;
+        lord.Pay(en_Creature_PropID_HoldGold, kDrawGold);
         lord.AddProp(en_Creature_PropID_LuckDrawBuyTimes, 1);
     } else {
-        if (lord.Prop(en_Creature_PropID_LuckDrawFreeTimes) >= lord.Prop(en_Creature_PropID_LuckDrawFreeTimesMax))
-            return session.Refuse("今天的免费抽奖次数已经用完"_gbk);
         lord.AddProp(en_Creature_PropID_LuckDrawFreeTimes, 1);
     }
     lottery.target = kDrawOrder[static_cast<size_t>(lottery.draws++) % std::size(kDrawOrder)];

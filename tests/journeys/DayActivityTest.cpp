@@ -353,7 +353,10 @@ TEST_F(DayActivity, ThePracticeServerAnswersTheCheckInTheLotteryAndTheGiftAndRef
         EXPECT_TRUE(WaitForText(refusal.reason));
     }
     EXPECT_EQ(days->heard.size(), 3u);
-    EXPECT_EQ(lottery->heard.size(), 5u) << "the one draw that was allowed";
+    // The draw that was allowed, and the one refused, which names no box.
+    ASSERT_EQ(lottery->heard.size(), 6u);
+    EXPECT_THAT(lottery->heard[4], Pair(LotteryEvent::Result, Hex("03000000")));
+    EXPECT_THAT(lottery->heard[5], Pair(LotteryEvent::Result, Hex("ffffffff")));
 }
 
 } // namespace

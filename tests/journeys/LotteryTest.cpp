@@ -1,8 +1,11 @@
 #include "protocol/Lottery.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "protocol/ActionData.h"
+#include "protocol/Actions.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
+#include "protocol/Things.h"
 #include "server/Lord.h"
 #include "server/lord/Goods.h"
 #include "server/lord/GoodsTypes.h"
@@ -217,6 +220,8 @@ TEST_F(Lottery, BoughtDrawsAndRefreshesGoThroughTheConfirmWindow)
     ASSERT_TRUE(WaitUntil([] { return Window()->Target() < 0 && !Window()->IsBusy(); }));
     EXPECT_EQ(StartLabel(), "windows/lottery/lottery_start_label_charge.png");
     EXPECT_EQ(Find<XButton>(kStart)->GetBitmapUp()->pictureName(), "windows/lottery/lottery_start_red.png");
+    Wait(3);
+    Look("lottery-charge");
 
     SetProp(en_Creature_PropID_HoldGold, 100);
     Tap({kWnd, Wnd::kRefresh});
@@ -228,6 +233,23 @@ TEST_F(Lottery, BoughtDrawsAndRefreshesGoThroughTheConfirmWindow)
     EXPECT_EQ(Prop(en_Creature_PropID_HoldGold), 80);
     EXPECT_EQ(Cover(4), "cast/caocao_head.png") << "a hero shows the picture of its image id";
     Look("lottery-refreshed");
+}
+
+TEST_F(Lottery, ADrawThatTheServerRefusesGivesTheStartButtonBack)
+{
+    ASSERT_TRUE(Open());
+    // The server has counted every free draw of the day, while the client still holds the count from before.
+    SetProp(en_Creature_PropID_LuckDrawFreeTimes, 3);
+    Push(Pack(SMessageHead{MainId::Thing, ThingMsg::Action}, SThingActionHead{GetLord().uid, ::Action::BrushPropData},
+              SBrushProp{SBrushProp::kNumber, en_Creature_PropID_LuckDrawFreeTimes, 0}));
+    ASSERT_EQ(Text({kWnd, Wnd::kFreeDraws}), "3");
+    ClearSent();
+    Tap(kStart);
+    EXPECT_THAT(Requests(), ElementsAre("42?1=0"));
+    EXPECT_TRUE(WaitForText("今天的免费抽奖次数已经用完"));
+    ASSERT_TRUE(WaitUntil([this] { return !Window()->IsBusy() && StartIsOn(); }));
+    EXPECT_FALSE(Window()->IsRolling());
+    EXPECT_LT(Window()->Target(), 0);
 }
 
 TEST_F(Lottery, AGoodsPrizeWaitsForRoomInTheBag)
@@ -291,9 +313,25 @@ TEST_F(Lottery, FaultyStatesAndResultsAreRefusedAndLeaveTheWindowUsable)
     EXPECT_EQ(Cover(4), "");
     EXPECT_EQ(Frames(), 0);
     EXPECT_TRUE(StartIsOn());
-    EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::Result, WndArg(AsBytes(int32_t{5}))), 1);
-    ASSERT_TRUE(WaitUntil([this] { return StartIsOn() && !Window()->IsRolling(); }, 12));
-    EXPECT_EQ(Window()->HighlightIndex(), 5);
+    // Box 3 is the last to be reached: the roll stops on its 28th step.
+    EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::Result, WndArg(AsBytes(int32_t{3}))), 1);
+    const auto steps = Roll();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[steps.size() - 2].second, 28);
+    EXPECT_EQ(Window()->HighlightIndex(), 3);
+    ASSERT_TRUE(WaitUntil([this] { return StartIsOn(); }, 1.2));
+
+    // A state that says that no prize waits ends a roll, which would find no box to stop on, and offers nothing.
+    EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::State, WndArg(AsBytes(Ring(-1)))), 1);
+    EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::Result, WndArg(AsBytes(int32_t{2}))), 1);
+    Wait(1);
+    ASSERT_TRUE(Window()->IsRolling());
+    EXPECT_EQ(NotifyWnd(kWnd, LotteryEvent::State, WndArg(AsBytes(Ring(-1)))), 1);
+    EXPECT_FALSE(Window()->IsRolling());
+    Wait(2);
+    EXPECT_FALSE(Window()->IsRolling());
+    EXPECT_EQ(StartLabel(), "windows/lottery/lottery_start_label_free.png");
+    EXPECT_TRUE(StartIsOn());
 
     // A countdown of one runs out without writing the label.
     NotifyWnd(kWnd, LotteryEvent::State, WndArg(AsBytes(Ring(-1, 3))));

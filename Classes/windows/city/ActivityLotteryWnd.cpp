@@ -200,6 +200,12 @@ bool CActivityLotteryWnd::OnState(Bytes payload)
         return false;
     ClearGoods();
     m_target = state->target;
+    // A roll has no box to stop on once the server says that no prize waits.
+    if (!IsBox(m_target)) {
+        unschedule(kRollTimer);
+        unschedule(kOfferTimer);
+        m_rollStep = 0;
+    }
     m_countdown = state->refreshCountdown;
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         const SLuckDrawBox& record = state->boxes[i];

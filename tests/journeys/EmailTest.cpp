@@ -1,5 +1,7 @@
+#include "IClientSocket.h"
 #include "IFriendPart.h"
 #include "IMailPart.h"
+#include "core/GlobalClient.h"
 #include "core/text/Format.h"
 #include "protocol/Mail.h"
 #include "protocol/Properties.h"
@@ -226,10 +228,10 @@ TEST_F(Email, TheInboxTurnsPagesNewestFirstAndDeletesTheTickedMails)
     EXPECT_FALSE(IsOpen(RowPart(2, Wnd::kRowTitle)));
     Tap(CheckBox(1));
     ASSERT_TRUE(IsTicked(1));
-    const int oldest = Window()->MailOfRow(1);
+    ASSERT_EQ(Window()->MailOfRow(1), 1) << "the first mail of the lord";
     ClearSent();
     Tap(kDelete);
-    EXPECT_THAT(Sent(), ElementsAre(Pack(Hex("05 04 52 10 01"), static_cast<uint16_t>(oldest))));
+    EXPECT_THAT(Sent(), ElementsAre(Hex("05 04 52 10 01 01 00")));
     EXPECT_TRUE(WaitForText("邮件已删除"));
     EXPECT_EQ(Text(kPage), "1/1") << "the emptied page gives way to the one before";
     EXPECT_EQ(MailCount(), 5);
@@ -258,11 +260,10 @@ TEST_F(Email, TheInboxTurnsPagesNewestFirstAndDeletesTheTickedMails)
     Tap(kPrevious);
     Tap(CheckBox(1));
     Tap(CheckBox(3));
-    const int first = Window()->MailOfRow(1);
-    const int third = Window()->MailOfRow(3);
+    ASSERT_EQ(Window()->MailOfRow(1), 8);
+    ASSERT_EQ(Window()->MailOfRow(3), 6) << "the fifth mail was deleted";
     Tap(kDelete);
-    EXPECT_THAT(Sent(),
-                ElementsAre(Pack(Hex("05 04 52 10 02"), static_cast<uint16_t>(first), static_cast<uint16_t>(third))));
+    EXPECT_THAT(Sent(), ElementsAre(Hex("05 04 52 10 02 08 00 06 00")));
 }
 
 TEST_F(Email, WithoutMailTheInboxReadsNoughtAndItsButtonsAreOff)
@@ -276,8 +277,9 @@ TEST_F(Email, WithoutMailTheInboxReadsNoughtAndItsButtonsAreOff)
     Settle();
     ASSERT_TRUE(Open());
     EXPECT_EQ(Text(kPage), "0/0");
+    ASSERT_TRUE(WaitForWelcomeGift());
     Look("email-empty");
-    for (const TagPath& button : {kNext, kPrevious}) {
+    for (const TagPath& button : {kNext, kPrevious, CheckBox(1)}) {
         const auto* control = Find<XWindow>(button);
         EXPECT_TRUE(control && !control->IsEnabled());
     }
@@ -290,11 +292,13 @@ TEST_F(Email, AttachmentsShowInTheirBoxesAndAreTaken)
 {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(WaitForWelcomeGift());
+    Look("email-inbox");
     EXPECT_THAT(Pictures(Row(2)), Contains("common/gift_icon82.png"));
     const int silver = GetLord().Prop(en_Creature_PropID_HoldSilver);
     const int gold = GetLord().Prop(en_Creature_PropID_HoldGold);
     Tap(Row(2));
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(kTake); }));
+    Look("email-attachments");
     EXPECT_THAT(Pictures(kCells), IsSupersetOf({"common/silvercoin_icon68.png", "common/gold_icon68.png"}));
     EXPECT_THAT(Texts(kCells), IsSupersetOf({"8000", "20"}));
     EXPECT_FALSE(IsOpen({kWnd, Wnd::kReading, Wnd::kBack})) << "the attachments have a back button of their own";
@@ -339,6 +343,11 @@ TEST_F(Email, ASendIsCheckedInOrderAndARefusalKeepsWhatWasTyped)
     EXPECT_EQ(Input(Wnd::kTitleInput), "问候");
     EXPECT_EQ(Input(Wnd::kBodyInput), Repeated("字", 100)) << "the refused mail is still there to be sent again";
     EXPECT_FALSE(Window()->IsSending());
+    // A second copy of the result answers no send: what is being written stays.
+    GetLord().Act(::Action::SendMail, static_cast<uint8_t>(MailSendResult::Sent));
+    Settle();
+    EXPECT_FALSE(Shows("邮件发送成功"));
+    EXPECT_EQ(Input(Wnd::kBodyInput), Repeated("字", 100));
 
     // While a mail is under way another waits; a long title is cut between characters and stays UTF-8.
     MuteServer();
@@ -352,6 +361,24 @@ TEST_F(Email, ASendIsCheckedInOrderAndARefusalKeepsWhatWasTyped)
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(Sent()[0], SendCommand(GetLord().Name(), Repeated("长", 21), Repeated("字"_gbk, 100)))
         << "63 bytes hold 21 characters of three bytes";
+}
+
+TEST_F(Email, AMailThatCouldNotLeaveDoesNotHoldUpTheNext)
+{
+    ASSERT_TRUE(Open());
+    Tap(kWriteTab);
+    Write("陆青禾", "问候", "安好");
+    GetSession().Close();
+    ASSERT_TRUE(WaitUntil([] {
+        const IClientSocket* link = g_GlobalClient.GetSceneNetLink();
+        return !link || !link->IsConnected();
+    }));
+    ClearSent();
+    Tap(kSend);
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_FALSE(Window()->IsSending()) << "no result comes for a mail that never left";
+    Tap(kSend);
+    EXPECT_FALSE(Shows("邮件正在发送，请稍候"));
 }
 
 TEST_F(Email, AFullInboxRefusesTheMailAndAFriendOnlyInTheListsTakesIt)
@@ -375,6 +402,7 @@ TEST_F(Email, AFullInboxRefusesTheMailAndAFriendOnlyInTheListsTakesIt)
 TEST_F(Email, AnotherPlayersBodyIsLaidOutByCharacterAndCannotBreakTheLayout)
 {
     ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForWelcomeGift());
     // A body of thirty characters of a size that makes them 30 wide: the 25th would pass 720 and starts a new line.
     // Its long title is cut short in the row, so that it keeps clear of the marks beside it, and whole when read.
     const std::string title = Repeated("长", 30);
@@ -436,6 +464,7 @@ TEST_F(Email, TheFriendStripPicksTheReceiverAndSlidesByThePage)
     }
     Settle();
     ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForWelcomeGift());
     Tap(kWriteTab);
     const auto* strip = Find(kStrip);
     ASSERT_TRUE(strip);
@@ -447,6 +476,7 @@ TEST_F(Email, TheFriendStripPicksTheReceiverAndSlidesByThePage)
     EXPECT_EQ(Input(Wnd::kReceiverInput), ToUtf8(second->name.View()));
     EXPECT_TRUE(
         IsOpen({kWnd, Wnd::kWriting, Wnd::kStripHolder, Wnd::kStrip, Wnd::kFirstFriendNode + 1, Wnd::kFriendCheck}));
+    Look("email-write");
 
     // A swipe to the left in the strip shows the next page; the arrows follow.
     Drag(engine::Point{600, 150}, engine::Point{300, 150});

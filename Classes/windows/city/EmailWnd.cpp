@@ -667,6 +667,9 @@ void CEmailWnd::OnSendMail()
 
 void CEmailWnd::OnSendResult(Bytes payload)
 {
+    // A result that answers no send of ours, such as a second copy of one, must not empty what is being written.
+    if (!m_sending)
+        return;
     m_sending = false;
     if (const auto result = Decode<int32_t>(payload)) {
         switch (*result) {

@@ -5,6 +5,7 @@
 #include "core/text/Format.h"
 #include "protocol/Mail.h"
 #include "protocol/Properties.h"
+#include "protocol/Reward.h"
 #include "server/Lord.h"
 #include "server/lord/Friends.h"
 #include "server/lord/Mail.h"
@@ -13,6 +14,8 @@
 #include "ui/widgets/XEditBase.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XRadio.h"
+#include "ui/widgets/XViewBoxs.h"
+#include "ui/widgets/XViewbox.h"
 #include "windows/city/EmailWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "world/Lord.h"
@@ -126,6 +129,17 @@ protected:
                 if (const auto* label = dynamic_cast<const XLabel*>(child))
                     labels.push_back(label);
         return labels;
+    }
+
+    /// The frames of a cell's glow that show, if it glows.
+    static std::vector<std::string> Glows(const XViewbox& cell)
+    {
+        std::vector<std::string> frames;
+        for (const engine::Node* child : cell.children())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+                sprite && sprite->isVisible() && sprite->pictureName().starts_with("equip_"))
+                frames.push_back(sprite->pictureName());
+        return frames;
     }
 
     /// What the player has typed into that box of the writing panel, in UTF-8.
@@ -311,6 +325,63 @@ TEST_F(Email, AttachmentsShowInTheirBoxesAndAreTaken)
     Tap({kWnd, Wnd::kReading, Wnd::kBack});
     EXPECT_THAT(Pictures(Row(2)), Not(Contains("common/gift_icon82.png")));
     EXPECT_THAT(Pictures(Row(2)), Not(Contains("windows/email/email_noread.png"))) << "it has been read";
+}
+
+TEST_F(Email, EachKindOfAttachmentHasItsPictureAndTheBoxesAreRedrawnForTheNextMail)
+{
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForWelcomeGift());
+    // What the mailbox has no picture for, the orange soul and a gift, takes no box.
+    server::DeliverSystemMail(GetLord(), "厚赏"_gbk, "请查收"_gbk,
+                              {{en_ResType_OrangeGhost, 0, 3},
+                               {en_ResType_Goods, 1004, 1},
+                               {kResTypeHero, 1011, 1},
+                               {en_ResType_Repute, 0, 300},
+                               {kResTypeGift, 0, 1},
+                               {en_ResType_ArmyMerit, 0, 50},
+                               {en_ResType_ArmyOrder, 0, 5},
+                               {en_ResType_BlueGhost, 0, 7},
+                               {en_ResType_PurpleGhost, 0, 2}});
+    Settle();
+    Tap(Row(1));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kTake); }));
+    Look("email-attachments-all");
+    const auto& cells = Find<XViewBoxs>(kCells)->GetViewBoxsArray();
+    ASSERT_EQ(cells.size(), 9u);
+    const struct {
+        const char* cover;
+        const char* frame;
+        const char* count;
+    } shown[] = {
+        {"goods/weapon4.png", "staticimg/orange.png", ""}, {"cast/guanyu_head.png", nullptr, ""},
+        {"common/repute_icon68.png", nullptr, "300"},      {"common/flag_icon68.png", nullptr, "50"},
+        {"common/armyorder_icon68.png", nullptr, "5"},     {"common/bluesoul_icon68.png", nullptr, "7"},
+        {"common/purplesoul_icon68.png", nullptr, "2"},
+    };
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(i);
+        const XViewbox& cell = *cells[i];
+        ASSERT_TRUE(cell.isVisible());
+        ASSERT_TRUE(cell.GetCoverPic());
+        EXPECT_EQ(cell.GetCoverPic()->pictureName(), shown[i].cover);
+        EXPECT_EQ(cell.GetContextPic() ? cell.GetContextPic()->pictureName() : "",
+                  shown[i].frame ? shown[i].frame : "");
+        EXPECT_EQ(cell.GetLabel() ? cell.GetLabel()->getString() : "", shown[i].count);
+    }
+    EXPECT_FALSE(cells[7]->isVisible());
+    EXPECT_FALSE(cells[8]->isVisible());
+    EXPECT_THAT(Glows(*cells[0]), ElementsAre(StartsWith("equip_orange_"))) << "quality 4";
+
+    // The next mail's silver takes the first box without the goods' frame and glow.
+    Tap({kWnd, Wnd::kReading, Wnd::kAttachments, Wnd::kAttachmentsBack});
+    server::DeliverSystemMail(GetLord(), "薄赏"_gbk, "请查收"_gbk, {{en_ResType_Silver, 0, 100}});
+    Settle();
+    Tap(Row(1));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kTake) && Texts(kCells) == std::vector<std::string>{"100"}; }));
+    EXPECT_EQ(cells[0]->GetCoverPic()->pictureName(), "common/silvercoin_icon68.png");
+    EXPECT_FALSE(cells[0]->GetContextPic());
+    EXPECT_THAT(Glows(*cells[0]), IsEmpty());
+    EXPECT_FALSE(cells[1]->isVisible());
 }
 
 TEST_F(Email, ASendIsCheckedInOrderAndARefusalKeepsWhatWasTyped)

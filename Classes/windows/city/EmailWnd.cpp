@@ -523,7 +523,7 @@ void CEmailWnd::ShowAttachments(const IMail& mail)
         XViewbox& cell = *cells[next++];
         cell.SetCoverPic(picture.get());
         cell.SetContextPic(nullptr);
-        cell.SetEffect(false, CellGlow::Purple);
+        cell.ClearEffect();
         if (item->type == en_ResType_Goods) {
             const int quality =
                 IntAttribute(XmlTable("scp/goods.xml").GetNodeByProp("id", item->value), "QualityID", 0);

@@ -230,6 +230,10 @@ TEST_F(Email, TheInboxTurnsPagesNewestFirstAndDeletesTheTickedMails)
     ASSERT_EQ(MailCount(), 3) << "a veteran starts with three mails";
     EXPECT_EQ(Text(kPage), "1/1");
     EXPECT_FALSE(IsOpen(CheckBox(4))) << "an empty row has no check box";
+    ClearSent();
+    Tap(Row(4));
+    EXPECT_TRUE(WaitForText("这里没有邮件"));
+    EXPECT_THAT(Sent(), IsEmpty());
     for (const char* title : {"第四封", "第五封", "第六封"})
         DeliverNotice(title);
     EXPECT_EQ(Text(kPage), "1/2");
@@ -513,6 +517,17 @@ TEST_F(Email, AnotherPlayersBodyIsLaidOutByCharacterAndCannotBreakTheLayout)
     }
     Tap({kWnd, Wnd::kReading, Wnd::kBack});
 
+    // A line break lowers the next line by the tallest character of the one before and starts it at the left.
+    DeliverLetter("陆青禾", "分行",
+                  R"(<context><lb s="20" t="小"/><lb s="36" t="大"/><br/><lb s="20" t="下"/></context>)"_gbk);
+    Tap(Row(1));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kReader) && BodyLabels().size() == 3; }));
+    labels = BodyLabels();
+    EXPECT_EQ(labels[1]->position().y, labels[0]->position().y);
+    EXPECT_EQ(labels[2]->position().x, 0);
+    EXPECT_EQ(labels[2]->position().y, labels[0]->position().y - labels[1]->GetContentSize().height);
+    Tap({kWnd, Wnd::kReading, Wnd::kBack});
+
     // Markup that does not parse shows no body at all.
     DeliverLetter("恶客", "坏信", "<context><lb t=\"半"_gbk);
     Tap(Row(1));
@@ -547,7 +562,23 @@ TEST_F(Email, TheFriendStripPicksTheReceiverAndSlidesByThePage)
     EXPECT_EQ(Input(Wnd::kReceiverInput), ToUtf8(second->name.View()));
     EXPECT_TRUE(
         IsOpen({kWnd, Wnd::kWriting, Wnd::kStripHolder, Wnd::kStrip, Wnd::kFirstFriendNode + 1, Wnd::kFriendCheck}));
+    for (const engine::Node* node : strip->children()) {
+        const bool chosen = node->tag() == Wnd::kFirstFriendNode + 1;
+        EXPECT_EQ(node->childByTag(Wnd::kFriendShade)->isVisible(), !chosen) << "the others are darkened";
+        EXPECT_EQ(node->childByTag(Wnd::kFriendCheck)->isVisible(), chosen);
+    }
     Look("email-write");
+    // The result of a send unmarks the friends and keeps the receiver.
+    Type(kTitle, "问安");
+    Type(kBodyInput, "别来无恙");
+    Tap(kSend);
+    EXPECT_TRUE(WaitForText("邮件发送成功"));
+    EXPECT_EQ(Input(Wnd::kReceiverInput), ToUtf8(second->name.View()));
+    for (const engine::Node* node : strip->children()) {
+        EXPECT_FALSE(node->childByTag(Wnd::kFriendShade)->isVisible());
+        EXPECT_FALSE(node->childByTag(Wnd::kFriendCheck)->isVisible());
+    }
+    Tap({kWnd, Wnd::kWriting, Wnd::kStripHolder, Wnd::kStrip, Wnd::kFirstFriendNode + 1});
 
     // A swipe to the left in the strip shows the next page; the arrows follow.
     Drag(engine::Point{600, 150}, engine::Point{300, 150});

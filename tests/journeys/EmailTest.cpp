@@ -286,16 +286,21 @@ TEST_F(Email, TheInboxTurnsPagesNewestFirstAndDeletesTheTickedMails)
 
 TEST_F(Email, WithoutMailTheInboxReadsNoughtAndItsButtonsAreOff)
 {
-    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForWelcomeGift());
+    for (const char* title : {"第四封", "第五封", "第六封"})
+        DeliverNotice(title);
+    Tap(kNext);
+    ASSERT_EQ(Text(kPage), "2/2");
+
+    // The server empties the inbox while the second page shows.
     std::vector<uint16_t> ids;
     for (const auto& [id, mail] : GetLord().mails)
         ids.push_back(static_cast<uint16_t>(id));
     GetLord().mails.clear();
     GetLord().Act(::Action::DelMail, static_cast<uint8_t>(ids.size()), ids);
     Settle();
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(Text(kPage), "0/0");
-    ASSERT_TRUE(WaitForWelcomeGift());
+    EXPECT_EQ(Text(kPage), "0/0") << "no page is left to stand on";
     Look("email-empty");
     for (const TagPath& button : {kNext, kPrevious, CheckBox(1)}) {
         const auto* control = Find<XWindow>(button);
@@ -304,6 +309,11 @@ TEST_F(Email, WithoutMailTheInboxReadsNoughtAndItsButtonsAreOff)
     Tap(Row(1));
     EXPECT_FALSE(IsOpen(kReader));
     EXPECT_FALSE(Shows("这里没有邮件")) << "without any mail a row says nothing";
+
+    // A new mail shows on the first page.
+    DeliverNotice("第七封");
+    EXPECT_EQ(Text(kPage), "1/1");
+    EXPECT_EQ(Text(RowPart(1, Wnd::kRowTitle)), "第七封");
 }
 
 TEST_F(Email, AttachmentsShowInTheirBoxesAndAreTaken)
@@ -391,6 +401,7 @@ TEST_F(Email, EachKindOfAttachmentHasItsPictureAndTheBoxesAreRedrawnForTheNextMa
 TEST_F(Email, ASendIsCheckedInOrderAndARefusalKeepsWhatWasTyped)
 {
     ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForWelcomeGift());
     Tap(kWriteTab);
     Tap(kSend);
     EXPECT_TRUE(WaitForText("请输入邮件标题"));
@@ -412,6 +423,7 @@ TEST_F(Email, ASendIsCheckedInOrderAndARefusalKeepsWhatWasTyped)
     EXPECT_THAT(Sent(), IsEmpty()) << "escaped, the ampersands take 500 bytes";
 
     SetInput(Wnd::kBodyInput, Repeated("字", 100));
+    Look("email-write-long");
     Tap(kSend);
     EXPECT_THAT(Sent(), Contains(SendCommand("无名氏"_gbk, "问候", Repeated("字"_gbk, 100))));
     EXPECT_TRUE(WaitForText("收件人不存在"));

@@ -529,6 +529,18 @@ TEST_F(Email, AnotherPlayersBodyIsLaidOutByCharacterAndCannotBreakTheLayout)
     }
     Tap({kWnd, Wnd::kReading, Wnd::kBack});
 
+    // A title of wide letters, which another client may send, is cut short at the panel's edge and answered whole.
+    const std::string wide(63, 'W');
+    DeliverLetter("陆青禾", wide, R"(<context><lb t="嗯"/></context>)"_gbk);
+    Tap(Row(1));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kReader) && BodyLabels().size() == 1; }));
+    const auto* shownTitle = Find<XLabel>({kWnd, Wnd::kReading, Wnd::kTitle});
+    EXPECT_THAT(shownTitle->getString(), AllOf(StartsWith("WWW"), EndsWith("…")));
+    EXPECT_LE(shownTitle->position().x + shownTitle->GetContentSize().width, Find(kReader)->contentSize().width);
+    Tap(kReply);
+    EXPECT_EQ(Input(Wnd::kTitleInput), "[回复]" + wide);
+    Tap(kInboxTab);
+
     // A line break lowers the next line by the tallest character of the one before and starts it at the left.
     DeliverLetter("陆青禾", "分行",
                   R"(<context><lb s="20" t="小"/><lb s="36" t="大"/><br/><lb s="20" t="下"/></context>)"_gbk);

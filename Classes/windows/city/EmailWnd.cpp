@@ -54,7 +54,7 @@ constexpr Point kGiftAt{480, 30};
 constexpr Point kUnreadAt{380, 40};
 /// A title and a sender in a row stop short of the unread mark beside them.
 constexpr float kRowTitleWidth = 240;
-constexpr float kRowSenderWidth = 270;
+constexpr float kRowSenderWidth = 240;
 constexpr float kFriendNameWidth = 100;
 /// In the reading panel the sender stops short of the time, and the title of the panel's edge.
 constexpr float kReadSenderWidth = 420;

@@ -1,8 +1,11 @@
+#include "IClientSocket.h"
 #include "IFriendPart.h"
 #include "IMailPart.h"
+#include "core/GlobalClient.h"
 #include "core/text/Format.h"
 #include "protocol/Mail.h"
 #include "protocol/Properties.h"
+#include "protocol/Reward.h"
 #include "server/Lord.h"
 #include "server/lord/Friends.h"
 #include "server/lord/Mail.h"
@@ -11,6 +14,8 @@
 #include "ui/widgets/XEditBase.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XRadio.h"
+#include "ui/widgets/XViewBoxs.h"
+#include "ui/widgets/XViewbox.h"
 #include "windows/city/EmailWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "world/Lord.h"
@@ -126,6 +131,17 @@ protected:
         return labels;
     }
 
+    /// The frames of a cell's glow that show, if it glows.
+    static std::vector<std::string> Glows(const XViewbox& cell)
+    {
+        std::vector<std::string> frames;
+        for (const engine::Node* child : cell.children())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+                sprite && sprite->isVisible() && sprite->pictureName().starts_with("equip_"))
+                frames.push_back(sprite->pictureName());
+        return frames;
+    }
+
     /// What the player has typed into that box of the writing panel, in UTF-8.
     static std::string Input(int box) { return ToUtf8(Window()->GetText({Wnd::kWriting, box})); }
 
@@ -214,6 +230,10 @@ TEST_F(Email, TheInboxTurnsPagesNewestFirstAndDeletesTheTickedMails)
     ASSERT_EQ(MailCount(), 3) << "a veteran starts with three mails";
     EXPECT_EQ(Text(kPage), "1/1");
     EXPECT_FALSE(IsOpen(CheckBox(4))) << "an empty row has no check box";
+    ClearSent();
+    Tap(Row(4));
+    EXPECT_TRUE(WaitForText("这里没有邮件"));
+    EXPECT_THAT(Sent(), IsEmpty());
     for (const char* title : {"第四封", "第五封", "第六封"})
         DeliverNotice(title);
     EXPECT_EQ(Text(kPage), "1/2");
@@ -226,10 +246,10 @@ TEST_F(Email, TheInboxTurnsPagesNewestFirstAndDeletesTheTickedMails)
     EXPECT_FALSE(IsOpen(RowPart(2, Wnd::kRowTitle)));
     Tap(CheckBox(1));
     ASSERT_TRUE(IsTicked(1));
-    const int oldest = Window()->MailOfRow(1);
+    ASSERT_EQ(Window()->MailOfRow(1), 1) << "the first mail of the lord";
     ClearSent();
     Tap(kDelete);
-    EXPECT_THAT(Sent(), ElementsAre(Pack(Hex("05 04 52 10 01"), static_cast<uint16_t>(oldest))));
+    EXPECT_THAT(Sent(), ElementsAre(Hex("05 04 52 10 01 01 00")));
     EXPECT_TRUE(WaitForText("邮件已删除"));
     EXPECT_EQ(Text(kPage), "1/1") << "the emptied page gives way to the one before";
     EXPECT_EQ(MailCount(), 5);
@@ -258,43 +278,55 @@ TEST_F(Email, TheInboxTurnsPagesNewestFirstAndDeletesTheTickedMails)
     Tap(kPrevious);
     Tap(CheckBox(1));
     Tap(CheckBox(3));
-    const int first = Window()->MailOfRow(1);
-    const int third = Window()->MailOfRow(3);
+    ASSERT_EQ(Window()->MailOfRow(1), 8);
+    ASSERT_EQ(Window()->MailOfRow(3), 6) << "the fifth mail was deleted";
     Tap(kDelete);
-    EXPECT_THAT(Sent(),
-                ElementsAre(Pack(Hex("05 04 52 10 02"), static_cast<uint16_t>(first), static_cast<uint16_t>(third))));
+    EXPECT_THAT(Sent(), ElementsAre(Hex("05 04 52 10 02 08 00 06 00")));
 }
 
 TEST_F(Email, WithoutMailTheInboxReadsNoughtAndItsButtonsAreOff)
 {
-    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForWelcomeGift());
+    for (const char* title : {"第四封", "第五封", "第六封"})
+        DeliverNotice(title);
+    Tap(kNext);
+    ASSERT_EQ(Text(kPage), "2/2");
+
+    // The server empties the inbox while the second page shows.
     std::vector<uint16_t> ids;
     for (const auto& [id, mail] : GetLord().mails)
         ids.push_back(static_cast<uint16_t>(id));
     GetLord().mails.clear();
     GetLord().Act(::Action::DelMail, static_cast<uint8_t>(ids.size()), ids);
     Settle();
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(Text(kPage), "0/0");
+    EXPECT_EQ(Text(kPage), "0/0") << "no page is left to stand on";
     Look("email-empty");
-    for (const TagPath& button : {kNext, kPrevious}) {
+    for (const TagPath& button : {kNext, kPrevious, CheckBox(1)}) {
         const auto* control = Find<XWindow>(button);
         EXPECT_TRUE(control && !control->IsEnabled());
     }
     Tap(Row(1));
     EXPECT_FALSE(IsOpen(kReader));
     EXPECT_FALSE(Shows("这里没有邮件")) << "without any mail a row says nothing";
+
+    // A new mail shows on the first page.
+    DeliverNotice("第七封");
+    EXPECT_EQ(Text(kPage), "1/1");
+    EXPECT_EQ(Text(RowPart(1, Wnd::kRowTitle)), "第七封");
 }
 
 TEST_F(Email, AttachmentsShowInTheirBoxesAndAreTaken)
 {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(WaitForWelcomeGift());
+    Look("email-inbox");
     EXPECT_THAT(Pictures(Row(2)), Contains("common/gift_icon82.png"));
     const int silver = GetLord().Prop(en_Creature_PropID_HoldSilver);
     const int gold = GetLord().Prop(en_Creature_PropID_HoldGold);
     Tap(Row(2));
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(kTake); }));
+    Look("email-attachments");
     EXPECT_THAT(Pictures(kCells), IsSupersetOf({"common/silvercoin_icon68.png", "common/gold_icon68.png"}));
     EXPECT_THAT(Texts(kCells), IsSupersetOf({"8000", "20"}));
     EXPECT_FALSE(IsOpen({kWnd, Wnd::kReading, Wnd::kBack})) << "the attachments have a back button of their own";
@@ -309,9 +341,67 @@ TEST_F(Email, AttachmentsShowInTheirBoxesAndAreTaken)
     EXPECT_THAT(Pictures(Row(2)), Not(Contains("windows/email/email_noread.png"))) << "it has been read";
 }
 
+TEST_F(Email, EachKindOfAttachmentHasItsPictureAndTheBoxesAreRedrawnForTheNextMail)
+{
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForWelcomeGift());
+    // What the mailbox has no picture for, the orange soul and a gift, takes no box.
+    server::DeliverSystemMail(GetLord(), "厚赏"_gbk, "请查收"_gbk,
+                              {{en_ResType_OrangeGhost, 0, 3},
+                               {en_ResType_Goods, 1004, 1},
+                               {kResTypeHero, 1011, 1},
+                               {en_ResType_Repute, 0, 300},
+                               {kResTypeGift, 0, 1},
+                               {en_ResType_ArmyMerit, 0, 50},
+                               {en_ResType_ArmyOrder, 0, 5},
+                               {en_ResType_BlueGhost, 0, 7},
+                               {en_ResType_PurpleGhost, 0, 2}});
+    Settle();
+    Tap(Row(1));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kTake); }));
+    Look("email-attachments-all");
+    const auto& cells = Find<XViewBoxs>(kCells)->GetViewBoxsArray();
+    ASSERT_EQ(cells.size(), 9u);
+    const struct {
+        const char* cover;
+        const char* frame;
+        const char* count;
+    } shown[] = {
+        {"goods/weapon4.png", "staticimg/orange.png", ""}, {"cast/guanyu_head.png", nullptr, ""},
+        {"common/repute_icon68.png", nullptr, "300"},      {"common/flag_icon68.png", nullptr, "50"},
+        {"common/armyorder_icon68.png", nullptr, "5"},     {"common/bluesoul_icon68.png", nullptr, "7"},
+        {"common/purplesoul_icon68.png", nullptr, "2"},
+    };
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(i);
+        const XViewbox& cell = *cells[i];
+        ASSERT_TRUE(cell.isVisible());
+        ASSERT_TRUE(cell.GetCoverPic());
+        EXPECT_EQ(cell.GetCoverPic()->pictureName(), shown[i].cover);
+        EXPECT_EQ(cell.GetContextPic() ? cell.GetContextPic()->pictureName() : "",
+                  shown[i].frame ? shown[i].frame : "");
+        EXPECT_EQ(cell.GetLabel() ? cell.GetLabel()->getString() : "", shown[i].count);
+    }
+    EXPECT_FALSE(cells[7]->isVisible());
+    EXPECT_FALSE(cells[8]->isVisible());
+    EXPECT_THAT(Glows(*cells[0]), ElementsAre(StartsWith("equip_orange_"))) << "quality 4";
+
+    // The next mail's silver takes the first box without the goods' frame and glow.
+    Tap({kWnd, Wnd::kReading, Wnd::kAttachments, Wnd::kAttachmentsBack});
+    server::DeliverSystemMail(GetLord(), "薄赏"_gbk, "请查收"_gbk, {{en_ResType_Silver, 0, 100}});
+    Settle();
+    Tap(Row(1));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kTake) && Texts(kCells) == std::vector<std::string>{"100"}; }));
+    EXPECT_EQ(cells[0]->GetCoverPic()->pictureName(), "common/silvercoin_icon68.png");
+    EXPECT_FALSE(cells[0]->GetContextPic());
+    EXPECT_THAT(Glows(*cells[0]), IsEmpty());
+    EXPECT_FALSE(cells[1]->isVisible());
+}
+
 TEST_F(Email, ASendIsCheckedInOrderAndARefusalKeepsWhatWasTyped)
 {
     ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForWelcomeGift());
     Tap(kWriteTab);
     Tap(kSend);
     EXPECT_TRUE(WaitForText("请输入邮件标题"));
@@ -333,12 +423,18 @@ TEST_F(Email, ASendIsCheckedInOrderAndARefusalKeepsWhatWasTyped)
     EXPECT_THAT(Sent(), IsEmpty()) << "escaped, the ampersands take 500 bytes";
 
     SetInput(Wnd::kBodyInput, Repeated("字", 100));
+    Look("email-write-long");
     Tap(kSend);
     EXPECT_THAT(Sent(), Contains(SendCommand("无名氏"_gbk, "问候", Repeated("字"_gbk, 100))));
     EXPECT_TRUE(WaitForText("收件人不存在"));
     EXPECT_EQ(Input(Wnd::kTitleInput), "问候");
     EXPECT_EQ(Input(Wnd::kBodyInput), Repeated("字", 100)) << "the refused mail is still there to be sent again";
     EXPECT_FALSE(Window()->IsSending());
+    // A second copy of the result answers no send: what is being written stays.
+    GetLord().Act(::Action::SendMail, static_cast<uint8_t>(MailSendResult::Sent));
+    Settle();
+    EXPECT_FALSE(Shows("邮件发送成功"));
+    EXPECT_EQ(Input(Wnd::kBodyInput), Repeated("字", 100));
 
     // While a mail is under way another waits; a long title is cut between characters and stays UTF-8.
     MuteServer();
@@ -352,6 +448,24 @@ TEST_F(Email, ASendIsCheckedInOrderAndARefusalKeepsWhatWasTyped)
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(Sent()[0], SendCommand(GetLord().Name(), Repeated("长", 21), Repeated("字"_gbk, 100)))
         << "63 bytes hold 21 characters of three bytes";
+}
+
+TEST_F(Email, AMailThatCouldNotLeaveDoesNotHoldUpTheNext)
+{
+    ASSERT_TRUE(Open());
+    Tap(kWriteTab);
+    Write("陆青禾", "问候", "安好");
+    GetSession().Close();
+    ASSERT_TRUE(WaitUntil([] {
+        const IClientSocket* link = g_GlobalClient.GetSceneNetLink();
+        return !link || !link->IsConnected();
+    }));
+    ClearSent();
+    Tap(kSend);
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_FALSE(Window()->IsSending()) << "no result comes for a mail that never left";
+    Tap(kSend);
+    EXPECT_FALSE(Shows("邮件正在发送，请稍候"));
 }
 
 TEST_F(Email, AFullInboxRefusesTheMailAndAFriendOnlyInTheListsTakesIt)
@@ -375,6 +489,7 @@ TEST_F(Email, AFullInboxRefusesTheMailAndAFriendOnlyInTheListsTakesIt)
 TEST_F(Email, AnotherPlayersBodyIsLaidOutByCharacterAndCannotBreakTheLayout)
 {
     ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForWelcomeGift());
     // A body of thirty characters of a size that makes them 30 wide: the 25th would pass 720 and starts a new line.
     // Its long title is cut short in the row, so that it keeps clear of the marks beside it, and whole when read.
     const std::string title = Repeated("长", 30);
@@ -414,6 +529,29 @@ TEST_F(Email, AnotherPlayersBodyIsLaidOutByCharacterAndCannotBreakTheLayout)
     }
     Tap({kWnd, Wnd::kReading, Wnd::kBack});
 
+    // A title of wide letters, which another client may send, is cut short at the panel's edge and answered whole.
+    const std::string wide(63, 'W');
+    DeliverLetter("陆青禾", wide, R"(<context><lb t="嗯"/></context>)"_gbk);
+    Tap(Row(1));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kReader) && BodyLabels().size() == 1; }));
+    const auto* shownTitle = Find<XLabel>({kWnd, Wnd::kReading, Wnd::kTitle});
+    EXPECT_THAT(shownTitle->getString(), AllOf(StartsWith("WWW"), EndsWith("…")));
+    EXPECT_LE(shownTitle->position().x + shownTitle->GetContentSize().width, Find(kReader)->contentSize().width);
+    Tap(kReply);
+    EXPECT_EQ(Input(Wnd::kTitleInput), "[回复]" + wide);
+    Tap(kInboxTab);
+
+    // A line break lowers the next line by the tallest character of the one before and starts it at the left.
+    DeliverLetter("陆青禾", "分行",
+                  R"(<context><lb s="20" t="小"/><lb s="36" t="大"/><br/><lb s="20" t="下"/></context>)"_gbk);
+    Tap(Row(1));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(kReader) && BodyLabels().size() == 3; }));
+    labels = BodyLabels();
+    EXPECT_EQ(labels[1]->position().y, labels[0]->position().y);
+    EXPECT_EQ(labels[2]->position().x, 0);
+    EXPECT_EQ(labels[2]->position().y, labels[0]->position().y - labels[1]->GetContentSize().height);
+    Tap({kWnd, Wnd::kReading, Wnd::kBack});
+
     // Markup that does not parse shows no body at all.
     DeliverLetter("恶客", "坏信", "<context><lb t=\"半"_gbk);
     Tap(Row(1));
@@ -436,6 +574,7 @@ TEST_F(Email, TheFriendStripPicksTheReceiverAndSlidesByThePage)
     }
     Settle();
     ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitForWelcomeGift());
     Tap(kWriteTab);
     const auto* strip = Find(kStrip);
     ASSERT_TRUE(strip);
@@ -447,6 +586,23 @@ TEST_F(Email, TheFriendStripPicksTheReceiverAndSlidesByThePage)
     EXPECT_EQ(Input(Wnd::kReceiverInput), ToUtf8(second->name.View()));
     EXPECT_TRUE(
         IsOpen({kWnd, Wnd::kWriting, Wnd::kStripHolder, Wnd::kStrip, Wnd::kFirstFriendNode + 1, Wnd::kFriendCheck}));
+    for (const engine::Node* node : strip->children()) {
+        const bool chosen = node->tag() == Wnd::kFirstFriendNode + 1;
+        EXPECT_EQ(node->childByTag(Wnd::kFriendShade)->isVisible(), !chosen) << "the others are darkened";
+        EXPECT_EQ(node->childByTag(Wnd::kFriendCheck)->isVisible(), chosen);
+    }
+    Look("email-write");
+    // The result of a send unmarks the friends and keeps the receiver.
+    Type(kTitle, "问安");
+    Type(kBodyInput, "别来无恙");
+    Tap(kSend);
+    EXPECT_TRUE(WaitForText("邮件发送成功"));
+    EXPECT_EQ(Input(Wnd::kReceiverInput), ToUtf8(second->name.View()));
+    for (const engine::Node* node : strip->children()) {
+        EXPECT_FALSE(node->childByTag(Wnd::kFriendShade)->isVisible());
+        EXPECT_FALSE(node->childByTag(Wnd::kFriendCheck)->isVisible());
+    }
+    Tap({kWnd, Wnd::kWriting, Wnd::kStripHolder, Wnd::kStrip, Wnd::kFirstFriendNode + 1});
 
     // A swipe to the left in the strip shows the next page; the arrows follow.
     Drag(engine::Point{600, 150}, engine::Point{300, 150});

@@ -120,12 +120,21 @@ void XViewbox::SetEffect(bool on, int type)
     if (!on)
         return;
     InitEffect();
+    m_glow->setVisible(true);
     const SGlow& glow = type == CellGlow::Purple ? kPurpleGlow : kOrangeGlow;
     engine::FrameCache& frames = engine::spriteFrames();
     if (!frames.addSheet(glow.sheet))
         return;
     const auto animation = frames.numbered(glow.framePrefix, 1, kGlowFrames, kGlowFrameSeconds);
     m_glow->runAction(engine::repeatForever(engine::animate(animation)));
+}
+
+void XViewbox::ClearEffect()
+{
+    if (!m_glow)
+        return;
+    m_glow->stopAllActions();
+    m_glow->setVisible(false);
 }
 
 bool XViewbox::SelectInGrid()

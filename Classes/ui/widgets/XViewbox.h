@@ -57,6 +57,8 @@ public:
 
     /// Starts a CellGlow, or freezes the running one on its frame.
     void SetEffect(bool on, int type);
+    /// Stops the glow and takes it away, for a cell that comes to show something else.
+    void ClearEffect();
 
     bool OnTouchBegan(const engine::Touch& touch) override;
     void OnTouchMove(const engine::Touch&) override {}

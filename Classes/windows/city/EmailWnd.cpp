@@ -54,8 +54,11 @@ constexpr Point kGiftAt{480, 30};
 constexpr Point kUnreadAt{380, 40};
 /// A title and a sender in a row stop short of the unread mark beside them.
 constexpr float kRowTitleWidth = 240;
-constexpr float kRowSenderWidth = 270;
+constexpr float kRowSenderWidth = 240;
 constexpr float kFriendNameWidth = 100;
+/// In the reading panel the sender stops short of the time, and the title of the panel's edge.
+constexpr float kReadSenderWidth = 420;
+constexpr float kReadTitleWidth = 770;
 
 constexpr float kFriendNameY = 25;
 constexpr float kFriendFrameY = 85;
@@ -488,8 +491,10 @@ void CEmailWnd::OnMailDetail()
 void CEmailWnd::ShowMail(const IMail& mail)
 {
     ShowPanel(kReading);
-    SetText({kReading, kSender}, mail.GetPropStr(MailProp::Sender));
-    SetText({kReading, kTitle}, mail.GetPropStr(MailProp::Title));
+    if (auto* sender = Find<XLabel>({kReading, kSender}))
+        FitGbk(*sender, mail.GetPropStr(MailProp::Sender), kReadSenderWidth);
+    if (auto* title = Find<XLabel>({kReading, kTitle}))
+        FitGbk(*title, mail.GetPropStr(MailProp::Title), kReadTitleWidth);
     SetText({kReading, kTime}, mail.GetPropStr(MailProp::SendTime));
     SetVisible({kReading, kReply}, mail.GetClass() == MailClass::Actor);
     SetVisible({kReading, kBack}, true);
@@ -523,7 +528,7 @@ void CEmailWnd::ShowAttachments(const IMail& mail)
         XViewbox& cell = *cells[next++];
         cell.SetCoverPic(picture.get());
         cell.SetContextPic(nullptr);
-        cell.SetEffect(false, CellGlow::Purple);
+        cell.ClearEffect();
         if (item->type == en_ResType_Goods) {
             const int quality =
                 IntAttribute(XmlTable("scp/goods.xml").GetNodeByProp("id", item->value), "QualityID", 0);
@@ -621,8 +626,11 @@ void CEmailWnd::OnTakeRes()
 
 void CEmailWnd::OnReply()
 {
-    const std::string sender = GetText({kReading, kSender});
-    const std::string title = GetText({kReading, kTitle});
+    // The labels may show the two cut short; the answer takes them whole.
+    const IMailPart* mails = Mails();
+    const IMail* mail = mails ? mails->GetMail(m_currentMail) : nullptr;
+    const std::string sender = mail ? std::string(mail->GetPropStr(MailProp::Sender)) : GetText({kReading, kSender});
+    const std::string title = mail ? std::string(mail->GetPropStr(MailProp::Title)) : GetText({kReading, kTitle});
     OnWriteEmail();
     SetText({kWriting, kReceiverInput}, sender);
     SetText({kWriting, kTitleInput}, Format("[回复]%s"_gbk, title));
@@ -667,6 +675,9 @@ void CEmailWnd::OnSendMail()
 
 void CEmailWnd::OnSendResult(Bytes payload)
 {
+    // A result that answers no send of ours, such as a second copy of one, must not empty what is being written.
+    if (!m_sending)
+        return;
     m_sending = false;
     if (const auto result = Decode<int32_t>(payload)) {
         switch (*result) {

@@ -1,4 +1,6 @@
 #include "ITaskPart.h"
+#include "core/net/Send.h"
+#include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "protocol/Tasks.h"
 #include "server/Lord.h"
@@ -112,6 +114,12 @@ TEST_F(GoalTask, AFinishedTaskIsHandedInAndTheNextOneFollows)
     EXPECT_EQ(Picture({kWnd, Wnd::kFirstReward}), "common/gold_icon68.png");
     EXPECT_EQ(Picture({kWnd, Wnd::kFirstReward + 1}), "common/armyorder_icon68.png");
     EXPECT_EQ(Text({kWnd, Wnd::kFirstCount + 1}), "5");
+
+    // Recruiting a hero in the tavern (刘备, for blue souls) is what the second task asks.
+    GetLord().SetProp(en_Creature_PropID_BlueGhostNum, 300);
+    ASSERT_TRUE(SendCommand(Command::BuyHero, int32_t{15}));
+    ASSERT_TRUE(WaitUntil([this] { return Text({kWnd, Wnd::kTitle}) == "招兵买马   1/1"; }));
+    EXPECT_EQ(Caption(), "提交");
 }
 
 TEST_F(GoalTask, OfTwoGoalTasksTheLaterIsShownWithOnlyItsOwnRewards)

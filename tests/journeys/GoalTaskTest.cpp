@@ -139,7 +139,7 @@ TEST_F(GoalTask, OfTwoGoalTasksTheLaterIsShownWithOnlyItsOwnRewards)
     EXPECT_EQ(Text({kWnd, Wnd::kFirstCount + 1}), "");
 }
 
-TEST_F(GoalTask, WithoutATaskTheGuideSendsNothing)
+TEST_F(GoalTask, WithoutATaskTheWindowShowsNone)
 {
     ASSERT_TRUE(Enter());
     server::RemoveTask(GetLord(), 1);

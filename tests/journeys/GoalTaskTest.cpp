@@ -1,9 +1,11 @@
 #include "ITaskPart.h"
+#include "IThing.h"
 #include "core/net/Send.h"
 #include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "protocol/Tasks.h"
 #include "server/Lord.h"
+#include "server/features/City.h"
 #include "server/lord/Tasks.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
@@ -115,10 +117,16 @@ TEST_F(GoalTask, AFinishedTaskIsHandedInAndTheNextOneFollows)
     EXPECT_EQ(Picture({kWnd, Wnd::kFirstReward + 1}), "common/armyorder_icon68.png");
     EXPECT_EQ(Text({kWnd, Wnd::kFirstCount + 1}), "5");
 
-    // Recruiting a hero in the tavern (刘备, for blue souls) is what the second task asks.
+    // The guide sends the lord to the tavern, where recruiting a hero (刘备, for blue souls) is what the task asks.
+    Tap({kWnd, Wnd::kGuide});
+    ASSERT_TRUE(WaitUntil([] { return Window() == nullptr; }));
+    const tagPOINTS inn = FindThing<ITaskNpc>(server::NpcUid(server::Npc::Innkeeper))->GetLoc();
+    ASSERT_TRUE(WaitUntil([inn] { return Lord()->GetLoc() == tagPOINTS{static_cast<int16_t>(inn.x - 1), inn.y}; }));
     GetLord().SetProp(en_Creature_PropID_BlueGhostNum, 300);
     ASSERT_TRUE(SendCommand(Command::BuyHero, int32_t{15}));
-    ASSERT_TRUE(WaitUntil([this] { return Text({kWnd, Wnd::kTitle}) == "招兵买马   1/1"; }));
+    ASSERT_TRUE(WaitUntil([] { return LordPart<ITaskPart>()->IsFinish(server::kRecruitTask); }));
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Text({kWnd, Wnd::kTitle}), "招兵买马   1/1");
     EXPECT_EQ(Caption(), "提交");
 }
 

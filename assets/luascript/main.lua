@@ -234,19 +234,22 @@ end
 
 -- Functions that windows call ---------------------------------------------------------------------------------------
 
--- The goal-task window's guide button: a finished task is handed in; otherwise the lord walks to the elder who gives
--- the tasks. 2 closes the window.
+-- The goal-task window's guide button: a finished task is handed in; otherwise the lord walks to whoever the task
+-- sends him to, the elder who gives the tasks unless it names another. 2 closes the window.
 local TASK_ELDER_NPC = 4
+local INNKEEPER_NPC = 2
+local TASK_NPCS = { [2] = INNKEEPER_NPC } -- the second task recruits a hero in the tavern
 
 function OptionalTaskGuide(taskId)
     if A_IsTaskFish(taskId) == 1 then
         A_SubmitTask(taskId)
         return 2
     end
+    local npc = TASK_NPCS[taskId] or TASK_ELDER_NPC
     for index = 0, A_GetMapThingNum() - 1 do
         local thing = A_GetMapThingByIndex(index)
         if A_GetThingClass(thing) == en_ThingTaskNpc
-            and A_GetThingPropNum(thing, en_Creature_PropID_NPCID) == TASK_ELDER_NPC then
+            and A_GetThingPropNum(thing, en_Creature_PropID_NPCID) == npc then
             local found, x, y = A_GetThingLoc(thing)
             if found == 1 then
                 A_MoveActor(x - 1, y)
@@ -254,7 +257,7 @@ function OptionalTaskGuide(taskId)
             end
         end
     end
-    A_FloatMsg(1, "请先回到城中再寻乡老。", 0)
+    A_FloatMsg(1, "请先回到城中再去寻人。", 0)
     return 0
 end
 

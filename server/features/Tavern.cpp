@@ -12,6 +12,7 @@
 #include "server/Server.h"
 #include "server/lord/Heroes.h"
 #include "server/lord/Profile.h"
+#include "server/lord/Tasks.h"
 
 #include <algorithm>
 #include <vector>
@@ -132,8 +133,10 @@ void Buy(Session& session, int32_t heroId)
     const Offer offer = OfferFor(*type);
     if (!lord.Pay(offer.soulProp, offer.price))
         return;
-    if (GiveHero(lord, heroId))
-        session.Tell(Format("%s投奔了主公"_gbk, ToGbk(type->name)));
+    if (!GiveHero(lord, heroId))
+        return;
+    AdvanceTask(lord, kRecruitTask);
+    session.Tell(Format("%s投奔了主公"_gbk, ToGbk(type->name)));
 }
 
 void Recall(Session& session, Uid heroUid)

@@ -10,7 +10,7 @@ namespace {
 /// The main tasks, one after another: visit the elder, then recruit a hero.
 constexpr SActorTaskClient kMainTasks[] = {
     {1, TaskKind::Main, {{en_ResType_Silver, 0, 1000}, {en_ResType_ArmyMerit, 0, 200}}, {}, {{0, 1}, {}, {}}},
-    {2, TaskKind::Main, {{en_ResType_Gold, 0, 20}, {en_ResType_ArmyOrder, 0, 5}}, {}, {{0, 1}, {}, {}}},
+    {kRecruitTask, TaskKind::Main, {{en_ResType_Gold, 0, 20}, {en_ResType_ArmyOrder, 0, 5}}, {}, {{0, 1}, {}, {}}},
 };
 
 struct GrantTaskKind {

@@ -7,6 +7,9 @@
 
 namespace server {
 
+/// The main task that recruiting a hero in the tavern moves on.
+inline constexpr int kRecruitTask = 2;
+
 /// Replaces a task with the same id.
 void GiveTask(Lord& lord, const SActorTaskClient& task);
 void RemoveTask(Lord& lord, int id);

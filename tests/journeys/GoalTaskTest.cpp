@@ -1,7 +1,11 @@
 #include "ITaskPart.h"
+#include "IThing.h"
+#include "core/net/Send.h"
+#include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "protocol/Tasks.h"
 #include "server/Lord.h"
+#include "server/features/City.h"
 #include "server/lord/Tasks.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
@@ -112,6 +116,18 @@ TEST_F(GoalTask, AFinishedTaskIsHandedInAndTheNextOneFollows)
     EXPECT_EQ(Picture({kWnd, Wnd::kFirstReward}), "common/gold_icon68.png");
     EXPECT_EQ(Picture({kWnd, Wnd::kFirstReward + 1}), "common/armyorder_icon68.png");
     EXPECT_EQ(Text({kWnd, Wnd::kFirstCount + 1}), "5");
+
+    // The guide sends the lord to the tavern, where recruiting a hero (刘备, for blue souls) is what the task asks.
+    Tap({kWnd, Wnd::kGuide});
+    ASSERT_TRUE(WaitUntil([] { return Window() == nullptr; }));
+    const tagPOINTS inn = FindThing<ITaskNpc>(server::NpcUid(server::Npc::Innkeeper))->GetLoc();
+    ASSERT_TRUE(WaitUntil([inn] { return Lord()->GetLoc() == tagPOINTS{static_cast<int16_t>(inn.x - 1), inn.y}; }));
+    GetLord().SetProp(en_Creature_PropID_BlueGhostNum, 300);
+    ASSERT_TRUE(SendCommand(Command::BuyHero, int32_t{15}));
+    ASSERT_TRUE(WaitUntil([] { return LordPart<ITaskPart>()->IsFinish(server::kRecruitTask); }));
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Text({kWnd, Wnd::kTitle}), "招兵买马   1/1");
+    EXPECT_EQ(Caption(), "提交");
 }
 
 TEST_F(GoalTask, OfTwoGoalTasksTheLaterIsShownWithOnlyItsOwnRewards)
@@ -131,7 +147,7 @@ TEST_F(GoalTask, OfTwoGoalTasksTheLaterIsShownWithOnlyItsOwnRewards)
     EXPECT_EQ(Text({kWnd, Wnd::kFirstCount + 1}), "");
 }
 
-TEST_F(GoalTask, WithoutATaskTheGuideSendsNothing)
+TEST_F(GoalTask, WithoutATaskTheWindowShowsNone)
 {
     ASSERT_TRUE(Enter());
     server::RemoveTask(GetLord(), 1);

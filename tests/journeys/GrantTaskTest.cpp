@@ -244,6 +244,13 @@ TEST_F(GrantTask, ANewOfferClearsWhatTheOldOneShowed)
     EXPECT_EQ(Picture(Panel(1, Wnd::kRewardPicture)), "");
     EXPECT_EQ(Text(Panel(1, Wnd::kRewardCount)), "");
     EXPECT_FALSE(IsOpen(Panel(2, Wnd::kName)));
+
+    // Nor does a task that the tables do not describe.
+    PushOffer(20, {Offered(104, "巡夜", {en_ResType_Gold, 0, 7})});
+    PushOffer(20, {Offered(999, "无名", {en_ResType_Repute, 0, 50})});
+    EXPECT_EQ(Text(Panel(1, Wnd::kName)), "无名");
+    EXPECT_EQ(Picture(Panel(1, Wnd::kRewardPicture)), "");
+    EXPECT_EQ(Text(Panel(1, Wnd::kRewardCount)), "");
 }
 
 TEST_F(GrantTask, AMalformedOfferIsRefusedAndTheBoardKeepsWhatItShowed)

@@ -189,6 +189,26 @@ TEST_F(Secretary, TheGrantCardLeadsToTheGrantTaskBoard)
     EXPECT_FALSE(IsOpen(kWnd));
 }
 
+TEST_F(Secretary, LivenessAboveTheMaximumCountsAsTheMaximumForTheBoxes)
+{
+    ASSERT_TRUE(Open());
+    CloseWnd(kWnd);
+    ASSERT_NE(OpenWnd<Wnd>(kWnd), nullptr);
+    SLivenessReport report{};
+    report.liveness = 200;
+    report.maxLiveness = 150;
+    for (SLivenessPrize& prize : report.prizes)
+        prize.needed = 1000;
+    report.prizes[0].needed = 160;
+    report.prizes[1].needed = 150;
+    Push(MainId::Report, ReportMsg::Liveness, report);
+    ASSERT_TRUE(WaitUntil([] { return Window() && Window()->IsFilled(); }));
+    EXPECT_FALSE(IsOn(Box(1))) << "160 is past the maximum of 150";
+    EXPECT_EQ(Picture(Box(1)), "secretary_darkbox.png");
+    EXPECT_TRUE(IsOn(Box(2)));
+    EXPECT_TRUE(IsOpen({kWnd, Wnd::kFirstGlow + 1}));
+}
+
 TEST_F(Secretary, AWrongOrASecondReportChangesNothing)
 {
     ASSERT_TRUE(Open());

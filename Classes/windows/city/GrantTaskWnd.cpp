@@ -202,6 +202,9 @@ void CGrantTaskWnd::ShowGrantTask()
         if (task.name.Empty())
             continue;
         SetText({id, kName}, task.name.View(), QualityColor(task.quality));
+        // The reward of the last task drawn here must not stay when this one has none that the board shows.
+        ClearPicture({id, kRewardPicture});
+        SetText({id, kRewardCount}, "");
         const TiXmlElement* about = XmlTable(kIntroduce).GetNodeByProp("taskid", task.id);
         if (!about)
             continue;
@@ -212,9 +215,6 @@ void CGrantTaskWnd::ShowGrantTask()
             continue;
         SetPicture({id, kTaskPicture}, TextAttribute(look, "taskimage"));
         SetText({id, kProgress}, Format("进度: %d/%d"_gbk, task.progress, task.needed));
-        // The reward of the last task drawn here must not stay when this one has none that the board shows.
-        ClearPicture({id, kRewardPicture});
-        SetText({id, kRewardCount}, "");
         for (const SResItem& reward : task.rewards) {
             const char* picture = RewardPicture(static_cast<uint8_t>(reward.type));
             if (!picture)

@@ -189,6 +189,8 @@ TEST_F(Friends, DeletingAsksFirstAndSendsTheChosenFriend)
     ASSERT_TRUE(IsOpen(WndId::DeleteFriend));
     EXPECT_EQ(Text({WndId::DeleteFriend, CDeleteFriendWnd::kQuestion}), "你确定要删除顾云书");
     EXPECT_TRUE(IsOpen({WndId::DeleteFriend, CDeleteFriendWnd::kFriendTitle}));
+    // The word that nobody was chosen fades before the look.
+    EXPECT_TRUE(WaitUntil([this] { return !Shows("请先选择要删除的玩家"); }));
     Look("friends-delete");
     Tap({WndId::DeleteFriend, CDeleteFriendWnd::kOk});
     EXPECT_THAT(Sent(), Contains(Hex("05 04 4f 10  2b 23 00 00  01 00 00 00")));
@@ -217,6 +219,7 @@ TEST_F(Friends, ASecondTouchOpensThePopUpAndAnEmptyRowChoosesNobody)
     ASSERT_TRUE(Open());
     Tap({kWnd, Wnd::kFirstRow + 1});
     EXPECT_FALSE(FindWnd<CChatFriendWnd>(WndId::ChatFriend));
+    Look("friends-chosen");
     Tap({kWnd, Wnd::kFirstRow + 1});
     ASSERT_TRUE(FindWnd<CChatFriendWnd>(WndId::ChatFriend));
     EXPECT_EQ(FindWnd<CChatFriendWnd>(WndId::ChatFriend)->GetName(), "陆青禾"_gbk);

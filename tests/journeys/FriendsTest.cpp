@@ -6,6 +6,7 @@
 #include "server/lord/Friends.h"
 #include "tests/support/GuestJourney.h"
 #include "ui/Windows.h"
+#include "ui/widgets/XLabel.h"
 #include "windows/city/AddFriendWnd.h"
 #include "windows/city/ChatFriendWnd.h"
 #include "windows/city/DeleteFriendWnd.h"
@@ -52,6 +53,13 @@ protected:
         for (int row = Wnd::kFirstRow; row <= Wnd::kLastRow; ++row)
             names.push_back(Text(Cell(row, Wnd::kName)));
         return names;
+    }
+
+    /// Where a label's text stands on the screen.
+    engine::Rect TextBox(const TagPath& path) const
+    {
+        const auto* label = Find<XLabel>(path);
+        return label ? label->GetTrueTypeLabel()->worldBoundingBox() : engine::Rect{};
     }
 
     static bool IsOn(const engine::Node* node)
@@ -282,6 +290,11 @@ TEST_F(Friends, ANameOfThirtyTwoBytesIsKeptWhole)
     ASSERT_EQ(longName.size(), 32u);
     Tap({kWnd, Wnd::kRelations, 3});
     AddOnServer(FriendKind::Blacklist, longName, 30010);
+    // Drawn smaller, it keeps clear of the head and of the sex.
+    const engine::Rect name = TextBox(Cell(Wnd::kFirstRow + 1, Wnd::kName));
+    EXPECT_GT(name.minX(), Find(Cell(Wnd::kFirstRow + 1, Wnd::kHead))->worldBoundingBox().maxX());
+    EXPECT_LT(name.maxX(), TextBox(Cell(Wnd::kFirstRow + 1, Wnd::kSex)).minX());
+    Look("friends-long-name");
     Tap({kWnd, Wnd::kFirstRow + 1});
     EXPECT_EQ(Window()->GetSelectedId(), 30010);
     Tap({kWnd, Wnd::kFirstRow + 1});

@@ -194,7 +194,14 @@ TEST_F(RankList, MalformedAnswersAreDropped)
     std::vector<SSortItemContext> rows;
     for (int place = 0; place < 31; ++place)
         rows.push_back(Row(place, Format("第%d人", place)));
+    // The longest name that a lord may take is drawn smaller, to end before the country.
+    rows[0].name = "司马长风东方不败独孤求"_gbk;
     Push(MainId::Sort, SortMsg::Power, SRankListHead{kAllCountries, -1}, rows);
+    const auto box = [this](int tag) {
+        const auto* label = dynamic_cast<const XLabel*>(RowNode(0)->childByTag(tag));
+        return label ? label->GetTrueTypeLabel()->worldBoundingBox() : engine::Rect{};
+    };
+    EXPECT_LT(box(Wnd::kName).maxX(), box(Wnd::kCountry).minX());
     EXPECT_EQ(RowTexts(Wnd::kName).size(), 30u);
     EXPECT_EQ(RowTexts(Wnd::kName).back(), "第29人");
     EXPECT_EQ(Text({kWnd, Wnd::kOwnPlace}), "无");

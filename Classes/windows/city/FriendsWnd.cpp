@@ -30,6 +30,8 @@ constexpr Color kOnlineName{38, 250, 48};
 constexpr Color kOfflineName{0, 0, 0};
 constexpr Color kNameOutline{20, 60, 20};
 constexpr const char* kSelectionPicture = "common/select_frame.png";
+/// A long name is drawn smaller, between the head and the sex.
+constexpr float kNameWidth = 240;
 
 /// The definition's one row, from which all five are made.
 constexpr const char* kRowElement = "container";
@@ -209,6 +211,7 @@ void CFriendsWnd::ShowFriend(int row, const SFriendContext& entry)
     const bool online = entry.online > 0;
     SetText({row, kName}, entry.name.View(), online ? kOnlineName : kOfflineName);
     if (auto* name = Find<XLabel>({row, kName})) {
+        name->FitWidth(kNameWidth);
         name->setStroke(online);
         if (online)
             name->setStrokeColor(kNameOutline);

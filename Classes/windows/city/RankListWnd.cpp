@@ -63,6 +63,8 @@ constexpr Point kPlaceAt{120, 45};
 constexpr Point kHeadAt{172, 3};
 constexpr Point kNameAt{250, 20};
 constexpr Point kCountryAt{395, 20};
+/// A long name is drawn smaller, to end before the country.
+constexpr float kNameWidth = kCountryAt.x - kNameAt.x - 8;
 constexpr Point kLevelAt{490, 20};
 constexpr Point kClassAt{575, 20};
 constexpr Point kValueAt{765, 24.5f};
@@ -307,7 +309,9 @@ Ref<XWindow> CRankListWnd::MakeRow(int index, const SSortItemContext& entry)
         head->setPosition(kHeadAt);
         row->addChild(head, kTextZ);
     }
-    row->addChild(RowLabel(entry.name.View(), kNameAt, kName), kTextZ);
+    const Ref<XLabel> name = RowLabel(entry.name.View(), kNameAt, kName);
+    name->FitWidth(kNameWidth);
+    row->addChild(name, kTextZ);
     row->addChild(RowLabel(CountryName(entry.country), kCountryAt, kCountry), kTextZ);
     row->addChild(RowLabel(Format("%d", entry.level), kLevelAt, kLevel), kTextZ);
     row->addChild(RowLabel(entry.occupation == 1 ? "猛士"_gbk : "策士"_gbk, kClassAt, kClass), kTextZ);

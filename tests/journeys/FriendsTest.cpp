@@ -182,6 +182,19 @@ TEST_F(Friends, TheBoxRefusesWhatTheServerWouldNotAdd)
     AddByName("林婉儿");
     EXPECT_TRUE(Shows("好友已满，请先删除一些好友"));
     EXPECT_THAT(Sent(), IsEmpty());
+    Tap({WndId::AddFriend, CAddFriendWnd::kCancel});
+
+    // Each list is full on its own: a full list of friends leaves room on the blacklist.
+    Tap({kWnd, Wnd::kRelations, 3});
+    AddByName("林婉儿");
+    EXPECT_THAT(Sent(), Contains(Pack(Hex("05 04 4e 10"), Hex("c1 d6 cd f1 b6 f9"), Buffer(30), Hex("03 00 00 00"))));
+    EXPECT_TRUE(WaitUntil([] { return !FindWnd<CAddFriendWnd>(WndId::AddFriend); }));
+    for (int id = 1; id <= 38; ++id)
+        AddOnServer(FriendKind::Blacklist, Format("敌%d"_gbk, id), 21000 + id);
+    ClearSent();
+    AddByName("无名氏");
+    EXPECT_TRUE(Shows("黑名单已满，请先删除一些"));
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(Friends, DeletingAsksFirstAndSendsTheChosenFriend)
@@ -275,9 +288,17 @@ TEST_F(Friends, AListSentAnewChoosesNobodyAndLeavesNoStaleRows)
     ASSERT_TRUE(Open());
     Tap({kWnd, Wnd::kFirstRow + 2});
     ASSERT_EQ(Window()->GetSelectedId(), 9003);
-    // The server's list comes again, sorted anew: a row may now hold somebody else.
+    // The server's list comes again with a newcomer, sorted anew: a row may now hold somebody else.
+    SFriendClientContext newcomer{};
+    newcomer.id = 30020;
+    newcomer.name = "白起"_gbk;
+    newcomer.level = 99;
+    newcomer.online = 1;
+    GetLord().friends[FriendKind::Friend].push_back(newcomer);
     server::SendFriends(GetLord());
     Settle();
+    EXPECT_THAT(Names(), ElementsAre("白起", "沈长风", "陆青禾", "顾云书", ""));
+    EXPECT_EQ(Window()->RowFriendId(Wnd::kFirstRow + 3), 9003);
     EXPECT_EQ(Window()->GetSelectedId(), -1);
     Tap({kWnd, Wnd::kDelete});
     EXPECT_TRUE(Shows("请先选择要删除的玩家"));

@@ -149,6 +149,39 @@ TEST_F(Friends, AddingAnotherPlayerOnTheBlacklist)
     EXPECT_FALSE(FindWnd<CAddFriendWnd>(WndId::AddFriend));
 }
 
+TEST_F(Friends, AFriendWhoComesAndGoesIsShownSoAtTheNextLook)
+{
+    ASSERT_TRUE(Open());
+    Link& guest = LetGuestIn("guest");
+    const std::string name = ToUtf8(GetServer().GetLords().back()->Name());
+    AddByName(name);
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count(Names(), name) == 1; }));
+    const auto onlineOf = [this](int id) {
+        const auto* friends = LordPart<IFriendPart>();
+        for (int index = 0; friends && index < friends->GetFriendNum(FriendKind::Friend); ++index) {
+            if (const SFriendContext* entry = friends->GetFriendInfo(FriendKind::Friend, index); entry->id == id)
+                return entry->online;
+        }
+        return -1;
+    };
+    const int id = GetServer().GetLords().back()->Id();
+    EXPECT_EQ(onlineOf(id), 1);
+
+    // The guest leaves: its friend hears so, and the list shows it when drawn again.
+    guest.socket->CloseConnect();
+    ASSERT_TRUE(WaitUntil([&] { return onlineOf(id) == 0; }));
+    Tap({kWnd, Wnd::kRelations, 2});
+    Tap({kWnd, Wnd::kRelations, 1});
+    const std::vector<std::string> names = Names();
+    const auto row = std::ranges::find(names, name);
+    ASSERT_NE(row, names.end());
+    EXPECT_EQ(Text(Cell(Wnd::kFirstRow + static_cast<int>(row - names.begin()), Wnd::kOnline)), "离线");
+
+    // And comes back.
+    LetGuestIn("guest");
+    EXPECT_TRUE(WaitUntil([&] { return onlineOf(id) == 1; }));
+}
+
 TEST_F(Friends, TheBoxRefusesWhatTheServerWouldNotAdd)
 {
     ASSERT_TRUE(Open());

@@ -249,7 +249,8 @@ int CRankListWnd::OnRanking(Bytes payload)
 
 void CRankListWnd::ShowList(const SRankList& list)
 {
-    SetText(kOwnPlace, list.ownPlace >= 0 ? Format("第%d名"_gbk, list.ownPlace + 1) : std::string("无"_gbk));
+    // Places count from 0 and are shown from 1, in 64 bits so that the greatest place the server may name still fits.
+    SetText(kOwnPlace, list.ownPlace >= 0 ? Format("第%d名"_gbk, int64_t{list.ownPlace} + 1) : std::string("无"_gbk));
     for (int rankClass = 1; rankClass <= kClassCount; ++rankClass)
         SetVisible(kFirstPanel + rankClass - 1, rankClass == m_class);
     // A new list starts with nobody chosen: a row needs two touches for the pop-up, whichever it is.
@@ -293,7 +294,7 @@ Ref<XWindow> CRankListWnd::MakeRow(int index, const SSortItemContext& entry)
     }
     auto place = XLabel::Create();
     place->setFontFile(kPlaceFont);
-    const std::string placeText = Format("%d", entry.place + 1);
+    const std::string placeText = Format("%d", int64_t{entry.place} + 1);
     place->setGbkString(placeText, placeText.size() >= 2 ? 0.8f : 1.0f);
     place->setAnchor({0.5f, 0.5f});
     place->setPosition(kPlaceAt);

@@ -206,6 +206,8 @@ TEST_F(RankList, MalformedAnswersAreDropped)
         return label ? label->GetTrueTypeLabel()->worldBoundingBox() : engine::Rect{};
     };
     EXPECT_LT(box(Wnd::kName).maxX(), box(Wnd::kCountry).minX());
+    Wait(0.5);
+    Look("ranklist-long-name");
     EXPECT_EQ(RowTexts(Wnd::kName).size(), 30u);
     EXPECT_EQ(RowTexts(Wnd::kName).back(), "第29人");
     EXPECT_EQ(Text({kWnd, Wnd::kOwnPlace}), "无");

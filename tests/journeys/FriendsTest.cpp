@@ -109,6 +109,7 @@ TEST_F(Friends, TheMenuOpensTheListsAndAsksForThem)
     EXPECT_THAT(Names(), ElementsAre("韩铁衣", "", "", "", ""));
     EXPECT_FALSE(IsOpen({kWnd, Wnd::kAdd}));
     EXPECT_FALSE(IsOpen({kWnd, Wnd::kDelete}));
+    Look("friends-enemies");
     Tap({kWnd, Wnd::kRelations, 3});
     EXPECT_THAT(Names(), ElementsAre("柳如烟", "", "", "", ""));
     EXPECT_EQ(Text({kWnd, Wnd::kAdd}), "添  加");

@@ -1,6 +1,6 @@
 // Friends, enemies and the blacklist: a lord adds another by name, from the friends window or from a name in the
 // chat, and deletes one from its list. Only lords that this server knows can be added: the other players and the
-// lords it keeps of its own.
+// lords it keeps of its own. When a listed player comes or goes, those who list it hear so.
 
 #include "protocol/Friends.h"
 #include "core/text/Gbk.h"
@@ -39,12 +39,39 @@ void Unfriend(Session& session, SDelFriend entry)
     RemoveFriend(lord, entry.kind, entry.id);
 }
 
+/// Every playing lord that keeps this one in a list hears that it has come or gone, and keeps its list so.
+void TellListers(Server& server, const Lord& other, bool online)
+{
+    const SFriendClientContext now = FriendRecord(other);
+    const SRefreshFriendContext news{now.id, now.level, now.vipLevel, now.officialTitle, uint8_t{online}};
+    for (Lord* lord : server.GetLords()) {
+        if (lord == &other || !lord->GetSession())
+            continue;
+        bool listed = false;
+        for (auto& [kind, list] : lord->friends) {
+            for (SFriendClientContext& entry : list) {
+                if (entry.id != news.id)
+                    continue;
+                entry.level = news.level;
+                entry.vipLevel = news.vipLevel;
+                entry.officialTitle = news.officialTitle;
+                entry.online = news.online;
+                listed = true;
+            }
+        }
+        if (listed)
+            lord->Act(Action::RefreshFriendData, uint16_t{1}, news);
+    }
+}
+
 } // namespace
 
 void RegisterFriends(Registry& on)
 {
     on.Command(Command::AddFriend, Befriend);
     on.Command(Command::DelFriend, Unfriend);
+    on.LordEntered([](Session& session) { TellListers(session.GetServer(), session.GetLord(), true); });
+    on.LordLeft([](Session& session) { TellListers(session.GetServer(), session.GetLord(), false); });
 }
 
 } // namespace server

@@ -6,6 +6,7 @@
 #include "server/lord/Friends.h"
 #include "tests/support/GuestJourney.h"
 #include "ui/Windows.h"
+#include "ui/widgets/XLabel.h"
 #include "windows/city/AddFriendWnd.h"
 #include "windows/city/ChatFriendWnd.h"
 #include "windows/city/DeleteFriendWnd.h"
@@ -52,6 +53,13 @@ protected:
         for (int row = Wnd::kFirstRow; row <= Wnd::kLastRow; ++row)
             names.push_back(Text(Cell(row, Wnd::kName)));
         return names;
+    }
+
+    /// Where a label's text stands on the screen.
+    engine::Rect TextBox(const TagPath& path) const
+    {
+        const auto* label = Find<XLabel>(path);
+        return label ? label->GetTrueTypeLabel()->worldBoundingBox() : engine::Rect{};
     }
 
     static bool IsOn(const engine::Node* node)
@@ -101,6 +109,7 @@ TEST_F(Friends, TheMenuOpensTheListsAndAsksForThem)
     EXPECT_THAT(Names(), ElementsAre("韩铁衣", "", "", "", ""));
     EXPECT_FALSE(IsOpen({kWnd, Wnd::kAdd}));
     EXPECT_FALSE(IsOpen({kWnd, Wnd::kDelete}));
+    Look("friends-enemies");
     Tap({kWnd, Wnd::kRelations, 3});
     EXPECT_THAT(Names(), ElementsAre("柳如烟", "", "", "", ""));
     EXPECT_EQ(Text({kWnd, Wnd::kAdd}), "添  加");
@@ -141,6 +150,39 @@ TEST_F(Friends, AddingAnotherPlayerOnTheBlacklist)
     EXPECT_FALSE(FindWnd<CAddFriendWnd>(WndId::AddFriend));
 }
 
+TEST_F(Friends, AFriendWhoComesAndGoesIsShownSoAtTheNextLook)
+{
+    ASSERT_TRUE(Open());
+    Link& guest = LetGuestIn("guest");
+    const std::string name = ToUtf8(GetServer().GetLords().back()->Name());
+    AddByName(name);
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count(Names(), name) == 1; }));
+    const auto onlineOf = [this](int id) {
+        const auto* friends = LordPart<IFriendPart>();
+        for (int index = 0; friends && index < friends->GetFriendNum(FriendKind::Friend); ++index) {
+            if (const SFriendContext* entry = friends->GetFriendInfo(FriendKind::Friend, index); entry->id == id)
+                return entry->online;
+        }
+        return -1;
+    };
+    const int id = GetServer().GetLords().back()->Id();
+    EXPECT_EQ(onlineOf(id), 1);
+
+    // The guest leaves: its friend hears so, and the list shows it when drawn again.
+    guest.socket->CloseConnect();
+    ASSERT_TRUE(WaitUntil([&] { return onlineOf(id) == 0; }));
+    Tap({kWnd, Wnd::kRelations, 2});
+    Tap({kWnd, Wnd::kRelations, 1});
+    const std::vector<std::string> names = Names();
+    const auto row = std::ranges::find(names, name);
+    ASSERT_NE(row, names.end());
+    EXPECT_EQ(Text(Cell(Wnd::kFirstRow + static_cast<int>(row - names.begin()), Wnd::kOnline)), "离线");
+
+    // And comes back.
+    LetGuestIn("guest");
+    EXPECT_TRUE(WaitUntil([&] { return onlineOf(id) == 1; }));
+}
+
 TEST_F(Friends, TheBoxRefusesWhatTheServerWouldNotAdd)
 {
     ASSERT_TRUE(Open());
@@ -174,6 +216,19 @@ TEST_F(Friends, TheBoxRefusesWhatTheServerWouldNotAdd)
     AddByName("林婉儿");
     EXPECT_TRUE(Shows("好友已满，请先删除一些好友"));
     EXPECT_THAT(Sent(), IsEmpty());
+    Tap({WndId::AddFriend, CAddFriendWnd::kCancel});
+
+    // Each list is full on its own: a full list of friends leaves room on the blacklist.
+    Tap({kWnd, Wnd::kRelations, 3});
+    AddByName("林婉儿");
+    EXPECT_THAT(Sent(), Contains(Pack(Hex("05 04 4e 10"), Hex("c1 d6 cd f1 b6 f9"), Buffer(30), Hex("03 00 00 00"))));
+    EXPECT_TRUE(WaitUntil([] { return !FindWnd<CAddFriendWnd>(WndId::AddFriend); }));
+    for (int id = 1; id <= 38; ++id)
+        AddOnServer(FriendKind::Blacklist, Format("敌%d"_gbk, id), 21000 + id);
+    ClearSent();
+    AddByName("无名氏");
+    EXPECT_TRUE(Shows("黑名单已满，请先删除一些"));
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(Friends, DeletingAsksFirstAndSendsTheChosenFriend)
@@ -189,6 +244,8 @@ TEST_F(Friends, DeletingAsksFirstAndSendsTheChosenFriend)
     ASSERT_TRUE(IsOpen(WndId::DeleteFriend));
     EXPECT_EQ(Text({WndId::DeleteFriend, CDeleteFriendWnd::kQuestion}), "你确定要删除顾云书");
     EXPECT_TRUE(IsOpen({WndId::DeleteFriend, CDeleteFriendWnd::kFriendTitle}));
+    // The word that nobody was chosen fades before the look.
+    EXPECT_TRUE(WaitUntil([this] { return !Shows("请先选择要删除的玩家"); }));
     Look("friends-delete");
     Tap({WndId::DeleteFriend, CDeleteFriendWnd::kOk});
     EXPECT_THAT(Sent(), Contains(Hex("05 04 4f 10  2b 23 00 00  01 00 00 00")));
@@ -217,6 +274,7 @@ TEST_F(Friends, ASecondTouchOpensThePopUpAndAnEmptyRowChoosesNobody)
     ASSERT_TRUE(Open());
     Tap({kWnd, Wnd::kFirstRow + 1});
     EXPECT_FALSE(FindWnd<CChatFriendWnd>(WndId::ChatFriend));
+    Look("friends-chosen");
     Tap({kWnd, Wnd::kFirstRow + 1});
     ASSERT_TRUE(FindWnd<CChatFriendWnd>(WndId::ChatFriend));
     EXPECT_EQ(FindWnd<CChatFriendWnd>(WndId::ChatFriend)->GetName(), "陆青禾"_gbk);
@@ -264,9 +322,17 @@ TEST_F(Friends, AListSentAnewChoosesNobodyAndLeavesNoStaleRows)
     ASSERT_TRUE(Open());
     Tap({kWnd, Wnd::kFirstRow + 2});
     ASSERT_EQ(Window()->GetSelectedId(), 9003);
-    // The server's list comes again, sorted anew: a row may now hold somebody else.
+    // The server's list comes again with a newcomer, sorted anew: a row may now hold somebody else.
+    SFriendClientContext newcomer{};
+    newcomer.id = 30020;
+    newcomer.name = "白起"_gbk;
+    newcomer.level = 99;
+    newcomer.online = 1;
+    GetLord().friends[FriendKind::Friend].push_back(newcomer);
     server::SendFriends(GetLord());
     Settle();
+    EXPECT_THAT(Names(), ElementsAre("白起", "沈长风", "陆青禾", "顾云书", ""));
+    EXPECT_EQ(Window()->RowFriendId(Wnd::kFirstRow + 3), 9003);
     EXPECT_EQ(Window()->GetSelectedId(), -1);
     Tap({kWnd, Wnd::kDelete});
     EXPECT_TRUE(Shows("请先选择要删除的玩家"));
@@ -279,6 +345,11 @@ TEST_F(Friends, ANameOfThirtyTwoBytesIsKeptWhole)
     ASSERT_EQ(longName.size(), 32u);
     Tap({kWnd, Wnd::kRelations, 3});
     AddOnServer(FriendKind::Blacklist, longName, 30010);
+    // Drawn smaller, it keeps clear of the head and of the sex.
+    const engine::Rect name = TextBox(Cell(Wnd::kFirstRow + 1, Wnd::kName));
+    EXPECT_GT(name.minX(), Find(Cell(Wnd::kFirstRow + 1, Wnd::kHead))->worldBoundingBox().maxX());
+    EXPECT_LT(name.maxX(), TextBox(Cell(Wnd::kFirstRow + 1, Wnd::kSex)).minX());
+    Look("friends-long-name");
     Tap({kWnd, Wnd::kFirstRow + 1});
     EXPECT_EQ(Window()->GetSelectedId(), 30010);
     Tap({kWnd, Wnd::kFirstRow + 1});

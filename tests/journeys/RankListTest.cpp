@@ -148,6 +148,10 @@ TEST_F(RankList, GoldSpentRanksTheLordByWhatItHasPaid)
     EXPECT_EQ(RowTexts(Wnd::kName).front(), ToUtf8(lord.Name()));
     EXPECT_EQ(RowTexts(Wnd::kValue).front(), "99000");
     EXPECT_EQ(Text({kWnd, Wnd::kOwnPlace}), "第1名");
+    // The greatest place that a server may name is shown as it is.
+    Push(MainId::Sort, SortMsg::Power, SRankListHead{kAllCountries, INT32_MAX}, Row(INT32_MAX, "末"));
+    EXPECT_EQ(Text({kWnd, Wnd::kOwnPlace}), "第2147483648名");
+    EXPECT_THAT(RowTexts(Wnd::kPlace), ElementsAre("2147483648"));
 }
 
 TEST_F(RankList, TwoTouchesOnARowOpenThePopUpWithItsName)
@@ -194,13 +198,26 @@ TEST_F(RankList, MalformedAnswersAreDropped)
     std::vector<SSortItemContext> rows;
     for (int place = 0; place < 31; ++place)
         rows.push_back(Row(place, Format("第%d人", place)));
+    // The longest name that a lord may take is drawn smaller, to end before the country.
+    rows[0].name = "司马长风东方不败独孤"_gbk;
     Push(MainId::Sort, SortMsg::Power, SRankListHead{kAllCountries, -1}, rows);
+    const auto box = [this](int tag) {
+        const auto* label = dynamic_cast<const XLabel*>(RowNode(0)->childByTag(tag));
+        return label ? label->GetTrueTypeLabel()->worldBoundingBox() : engine::Rect{};
+    };
+    EXPECT_LT(box(Wnd::kName).maxX(), box(Wnd::kCountry).minX());
+    Wait(0.5);
+    Look("ranklist-long-name");
     EXPECT_EQ(RowTexts(Wnd::kName).size(), 30u);
     EXPECT_EQ(RowTexts(Wnd::kName).back(), "第29人");
     EXPECT_EQ(Text({kWnd, Wnd::kOwnPlace}), "无");
     Push(MainId::Sort, SortMsg::Power, SRankListHead{kAllCountries, 0});
     EXPECT_THAT(RowTexts(Wnd::kName), IsEmpty());
     EXPECT_EQ(Text({kWnd, Wnd::kOwnPlace}), "第1名");
+    // The greatest place that a server may name is shown as it is.
+    Push(MainId::Sort, SortMsg::Power, SRankListHead{kAllCountries, INT32_MAX}, Row(INT32_MAX, "末"));
+    EXPECT_EQ(Text({kWnd, Wnd::kOwnPlace}), "第2147483648名");
+    EXPECT_THAT(RowTexts(Wnd::kPlace), ElementsAre("2147483648"));
 }
 
 } // namespace

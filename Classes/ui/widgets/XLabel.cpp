@@ -40,6 +40,12 @@ void XLabel::SetWindowText(std::string_view text)
         m_trueType->setText(ToUtf8(text));
 }
 
+void XLabel::FitWidth(float width)
+{
+    const float wide = contentSize().width;
+    setScale(wide > width && width > 0 ? width / wide : 1);
+}
+
 std::string XLabel::GetWindowText() const
 {
     return ToGbk(getString());

@@ -55,6 +55,10 @@ public:
     /// Switches the outline on with that size and colour.
     void SetOutline(int size, engine::Color color);
 
+    /// Scales the label down, never up, so that its text is no wider than that. The scale stays for the texts that
+    /// follow, so call it again after each.
+    void FitWidth(float width);
+
     /// Gives another label this one's text, font, box, alignment, anchor and opacity.
     void CopyAttribute(engine::Label& target) const;
 

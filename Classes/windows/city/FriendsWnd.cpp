@@ -30,6 +30,8 @@ constexpr Color kOnlineName{38, 250, 48};
 constexpr Color kOfflineName{0, 0, 0};
 constexpr Color kNameOutline{20, 60, 20};
 constexpr const char* kSelectionPicture = "common/select_frame.png";
+/// A long name is drawn smaller, between the head and the sex.
+constexpr float kNameWidth = 240;
 
 /// The definition's one row, from which all five are made.
 constexpr const char* kRowElement = "container";
@@ -151,7 +153,8 @@ void CFriendsWnd::CountPages()
 {
     const int entries = EntryCount(m_relation);
     m_pageCount = std::max(1, (entries + kEntriesPerPage - 1) / kEntriesPerPage);
-    // A list may shrink by more than a page at once, when the server sends it anew.
+    // A deletion shortens the list by one, so this steps back one page at most; the clamp keeps the page in range
+    // whatever the list has become.
     m_page = std::clamp(m_page, 0, m_pageCount - 1);
 }
 
@@ -208,6 +211,7 @@ void CFriendsWnd::ShowFriend(int row, const SFriendContext& entry)
     const bool online = entry.online > 0;
     SetText({row, kName}, entry.name.View(), online ? kOnlineName : kOfflineName);
     if (auto* name = Find<XLabel>({row, kName})) {
+        name->FitWidth(kNameWidth);
         name->setStroke(online);
         if (online)
             name->setStrokeColor(kNameOutline);
@@ -271,22 +275,22 @@ void CFriendsWnd::OnNext()
 void CFriendsWnd::OnSelectFriend(int row)
 {
     RemoveSelectionFrames();
-    const std::string name = GetText({row, kName});
-    if (name.empty()) {
-        m_selectedId = -1;
-        m_selectedRow = -1;
-        return;
-    }
     if (XWindow* holder = Find({row, kFrameHolder})) {
         if (engine::Ref<engine::Sprite> frame = g_GlobalClient.GetSprite(kSelectionPicture)) {
+            // Stretched along the row and centred on it, its glow standing a little over the row's edges.
             frame->setScaleX(kSelectionWidth / frame->contentSize().width);
+            frame->setPosition({holder->contentSize().width / 2, holder->contentSize().height / 2});
             holder->addChild(frame, 0, kSelectionFrame);
         }
     }
     if (row == m_selectedRow)
         return OnShowPopup();
+    const std::string name = GetText({row, kName});
     const SPageSlot& slot = m_slots[row - kFirstRow];
-    if (name == slot.name) {
+    if (name.empty()) {
+        m_selectedId = -1;
+        m_selectedRow = -1;
+    } else if (name == slot.name) {
         m_selectedId = slot.friendId;
         m_selectedRow = row;
     }
@@ -331,7 +335,7 @@ void CFriendsWnd::OnDeleteBlacklist()
 
 void CFriendsWnd::OnListChanged()
 {
-    // A shorter list leaves rows that no entry fills any more.
+    // The list comes sorted anew, so every row may now hold somebody else.
     CountPages();
     ClearRows();
     RefreshShow();

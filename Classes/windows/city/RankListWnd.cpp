@@ -63,6 +63,8 @@ constexpr Point kPlaceAt{120, 45};
 constexpr Point kHeadAt{172, 3};
 constexpr Point kNameAt{250, 20};
 constexpr Point kCountryAt{395, 20};
+/// A long name is drawn smaller, to end before the country.
+constexpr float kNameWidth = kCountryAt.x - kNameAt.x - 8;
 constexpr Point kLevelAt{490, 20};
 constexpr Point kClassAt{575, 20};
 constexpr Point kValueAt{765, 24.5f};
@@ -247,7 +249,8 @@ int CRankListWnd::OnRanking(Bytes payload)
 
 void CRankListWnd::ShowList(const SRankList& list)
 {
-    SetText(kOwnPlace, list.ownPlace >= 0 ? Format("第%d名"_gbk, list.ownPlace + 1) : std::string("无"_gbk));
+    // Places count from 0 and are shown from 1, in 64 bits so that the greatest place the server may name still fits.
+    SetText(kOwnPlace, list.ownPlace >= 0 ? Format("第%d名"_gbk, int64_t{list.ownPlace} + 1) : std::string("无"_gbk));
     for (int rankClass = 1; rankClass <= kClassCount; ++rankClass)
         SetVisible(kFirstPanel + rankClass - 1, rankClass == m_class);
     // A new list starts with nobody chosen: a row needs two touches for the pop-up, whichever it is.
@@ -291,7 +294,7 @@ Ref<XWindow> CRankListWnd::MakeRow(int index, const SSortItemContext& entry)
     }
     auto place = XLabel::Create();
     place->setFontFile(kPlaceFont);
-    const std::string placeText = Format("%d", entry.place + 1);
+    const std::string placeText = Format("%d", int64_t{entry.place} + 1);
     place->setGbkString(placeText, placeText.size() >= 2 ? 0.8f : 1.0f);
     place->setAnchor({0.5f, 0.5f});
     place->setPosition(kPlaceAt);
@@ -307,7 +310,9 @@ Ref<XWindow> CRankListWnd::MakeRow(int index, const SSortItemContext& entry)
         head->setPosition(kHeadAt);
         row->addChild(head, kTextZ);
     }
-    row->addChild(RowLabel(entry.name.View(), kNameAt, kName), kTextZ);
+    const Ref<XLabel> name = RowLabel(entry.name.View(), kNameAt, kName);
+    name->FitWidth(kNameWidth);
+    row->addChild(name, kTextZ);
     row->addChild(RowLabel(CountryName(entry.country), kCountryAt, kCountry), kTextZ);
     row->addChild(RowLabel(Format("%d", entry.level), kLevelAt, kLevel), kTextZ);
     row->addChild(RowLabel(entry.occupation == 1 ? "猛士"_gbk : "策士"_gbk, kClassAt, kClass), kTextZ);

@@ -67,8 +67,8 @@ int HuntsLeft(const IActor& lord)
 
 bool CHunterWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
-    return parent && Build(builder, parent, definition) && BindClick(kClose, [this] { RemoveWindow(); })
-           && BindClick(kHunt, [this] { OnHunt(); }) && Find(kRows) && CoverScreen(kBackground);
+    return parent && Build(builder, parent, definition) && BindClick(kClose, [this] { OnClose(); })
+           && BindClick(kHunt, [this] { OnHunt(); }) && Find(kRows) && ScaleBG();
 }
 
 int CHunterWnd::OnEvent(unsigned event, const WndArg& arg)
@@ -92,12 +92,12 @@ int CHunterWnd::OnRanking(Bytes payload)
     const auto rows = DecodeArray<SHuntingSortItem>(payload.subspan(sizeof(int32_t)));
     if (!rows)
         return 0;
-    ShowRows(*rows);
+    RefreshContainer(*rows);
     setVisible(true);
     return 1;
 }
 
-void CHunterWnd::ShowRows(const std::vector<SHuntingSortItem>& rows)
+void CHunterWnd::RefreshContainer(const std::vector<SHuntingSortItem>& rows)
 {
     XWindow* panel = Find(kRows);
     if (!panel)

@@ -32,8 +32,11 @@ public:
 private:
     int OnRanking(Bytes payload);
     int OnCost(Bytes payload);
-    void ShowRows(const std::vector<SHuntingSortItem>& rows);
+    void RefreshContainer(const std::vector<SHuntingSortItem>& rows);
     void OnHunt();
+    void OnClose() { RemoveWindow(); }
+    /// Stretches the background over the design area.
+    bool ScaleBG() { return CoverScreen(kBackground); }
 
     int32_t m_cost = 0;
 };

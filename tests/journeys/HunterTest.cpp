@@ -126,6 +126,13 @@ TEST_F(Hunting, AFreeHuntFromTheDailyActivitiesLoadsTheHuntingSceneAndItsScoreCo
     Settle();
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_ArmyMerit), merit + 500) << "a second score is refused";
 
+    // Another player's hunting window now has the lord first, with that score.
+    DriverProcess& other = StartOtherPlayer("guest");
+    ASSERT_TRUE(other.EnterCity());
+    ASSERT_TRUE(other.Do("lua A_SendMsgCallHunterWnd()"));
+    ASSERT_TRUE(other.WaitForState(R"("text":")" + ToUtf8(GetLord().Name()) + R"(")"));
+    EXPECT_TRUE(other.WaitForState(R"("text":"5000")"));
+
     // "36" is the way back to the city, and no score counts without a hunt.
     ClearSent();
     SendRequest(Request::BackToCity);

@@ -209,6 +209,17 @@ TEST_F(Hunting, TheWindowTakesOnlyWholeRankingsAndCosts)
     Push(Hex("11 23  07 00"));
     EXPECT_EQ(Text({kWnd, Wnd::kOwnPlace}), "5");
 
+    // The row's layout: place from 0, four bytes not read, the GBK name in 33 bytes, country, score.
+    Push(Hex("11 23  00 00 00 00"
+             "  02 00 00 00  07 00 00 00"
+             "  d5 c5 c8 fd 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+             "  03 00 00 00  39 30 00 00"));
+    EXPECT_EQ(Text({kWnd, Wnd::kOwnPlace}), "1");
+    EXPECT_EQ(Text(Row(0, Wnd::kPlace)), "3");
+    EXPECT_EQ(Text(Row(0, Wnd::kName)), "张三");
+    EXPECT_EQ(Text(Row(0, Wnd::kCountry)), "吴国");
+    EXPECT_EQ(Text(Row(0, Wnd::kScore)), "12345");
+
     // A country without a name shows none.
     Buffer strange = Pack(SMessageHead{MainId::Sort, SortMsg::Hunting}, int32_t{-1}, Hunter(0, "无名", 4, 7));
     Push(strange);

@@ -46,6 +46,7 @@ void RegisterFeatures(Registry& on)
     FEATURE(Secretary);
     FEATURE(Tasks);
     FEATURE(Vip);
+    FEATURE(Hunting);
 }
 
 } // namespace server

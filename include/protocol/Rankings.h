@@ -36,7 +36,17 @@ struct SSortItemContext {
     int32_t vipLevel;
     int32_t value; ///< what the lords are ranked by
 };
+
+/// Main id 17, sub 35, the hunting ranking: an int32 own place (from 0, negative when unranked), then these rows.
+struct SHuntingSortItem {
+    int32_t place; ///< From 0.
+    int32_t actorId;
+    FixedText<33> name;
+    int32_t country;
+    int32_t score;
+};
 #pragma pack(pop)
 static_assert(sizeof(SRankListAsk) == 4);
 static_assert(sizeof(SRankListHead) == 8);
 static_assert(sizeof(SSortItemContext) == 65);
+static_assert(sizeof(SHuntingSortItem) == 49);

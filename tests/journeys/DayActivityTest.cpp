@@ -1,5 +1,6 @@
 #include "protocol/DayActivity.h"
 #include "core/net/Send.h"
+#include "hunting/HunterWnd.h"
 #include "protocol/Lottery.h"
 #include "protocol/Messages.h"
 #include "protocol/OnlineGift.h"
@@ -143,6 +144,9 @@ TEST_F(DayActivity, TheTabsShowTheirPanelsAndTheButtonsOpenTheActivities)
     ClearSent();
     Tap({kWnd, Wnd::kHuntingPanel, Wnd::kActivityButton});
     EXPECT_THAT(Sent(), ElementsAre(Hex("11 22"), Hex("06 01  01 00  31 34 00  01  31 00 33 34 00")));
+    // Their answers show the hunting window over this one; its close button leads back here.
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Hunter); }));
+    Tap({WndId::Hunter, CHunterWnd::kClose});
 
     // The money tree opens over the window with its friends and records asked for.
     Tap({kWnd, Wnd::kMoneyTreeTab});

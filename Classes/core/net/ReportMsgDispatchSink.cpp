@@ -7,6 +7,7 @@
 #include "core/net/Message.h"
 #include "core/net/WindowRoute.h"
 #include "engine/Director.h"
+#include "protocol/Prices.h"
 #include "wndevents/Activity.h"
 #include "wndevents/Arena.h"
 #include "wndevents/Campaign.h"
@@ -83,10 +84,18 @@ constexpr SWindowRoute kRoutes[] = {
     {ReportMsg::TrainingSceneContext, WndId::HeroAttr, HeroEvent::TrainingChanged, NoPayload},
 };
 
-bool IsHunting()
+/// The hunting scene if it is the one that runs.
+engine::Node* RunningHunt()
 {
-    const engine::Scene* scene = engine::director().runningScene();
-    return scene && scene->tag() == en_NodeIdentify_HunterScene;
+    engine::Scene* scene = engine::director().runningScene();
+    return scene && scene->tag() == en_NodeIdentify_HunterScene ? scene : nullptr;
+}
+
+/// A price of another hunt that the restart question may show: a whole record, and no negative gold.
+bool IsRestartPrice(Bytes payload)
+{
+    const auto price = Decode<SSubjectPrice>(payload);
+    return price && price->gold >= 0;
 }
 
 } // namespace
@@ -94,13 +103,29 @@ bool IsHunting()
 void CReportMsgDispatchSink::OnRecv(Bytes message)
 {
     const auto [mainId, subId, payload] = SplitMessage(message);
-    if (subId == ReportMsg::TrainingSceneContext)
+    switch (subId) {
+    case ReportMsg::TrainingSceneContext:
         g_GlobalClient.SetTrainingSceneContext(payload);
-
-    if (m_hunt && subId == ReportMsg::BuyHuntTimesNeedGold && IsHunting())
-        m_hunt->OnRestartPrice(payload);
-    else if (const auto prize = DecodeHead<int32_t>(payload); m_hunt && prize && subId == ReportMsg::HuntPrize)
-        m_hunt->OnPrize(*prize);
-    else
-        RouteToWindows(kRoutes, message);
+        break;
+    case ReportMsg::BuyHuntTimesNeedGold:
+        // During a hunt the price belongs to the game-over layer, and only once that layer is shown; the window
+        // that asks outside a hunt is not on the hunting scene's desktop.
+        if (engine::Node* hunt = RunningHunt()) {
+            if (m_hunt && hunt->childByTag(en_HuntLayerTag_GameOver) && IsRestartPrice(payload))
+                m_hunt->OnRestartPrice(payload);
+            return;
+        }
+        break;
+    case ReportMsg::HuntPrize:
+        // One prize for each hunt that ends: a second report finds the layer already there.
+        if (const auto prize = DecodeHead<int32_t>(payload); m_hunt && prize) {
+            engine::Node* hunt = RunningHunt();
+            if (hunt && !hunt->childByTag(en_HuntLayerTag_GameOver))
+                m_hunt->OnPrize(*prize);
+        }
+        return;
+    default:
+        break;
+    }
+    RouteToWindows(kRoutes, message);
 }

@@ -3,6 +3,7 @@
 #include "core/login/CreateActorWnd.h"
 #include "core/login/LoginWnd.h"
 #include "core/login/SelectSceneWnd.h"
+#include "hunting/HunterWnd.h"
 #include "ui/common/ActionFloatMsgWnd.h"
 #include "ui/common/AnimationWnd.h"
 #include "ui/common/RollMsgWnd.h"
@@ -157,6 +158,7 @@ std::vector<SWindowClass> WindowTable()
         WindowClass<CHeroesWnd>(WndId::Heroes),
         WindowClass<CActionFloatMsgWnd>(WndId::ActionFloatMsg),
         WindowClass<CEmailWnd>(WndId::Email),
+        WindowClass<CHunterWnd>(WndId::Hunter),
     };
     // clang-format on
 }

@@ -131,7 +131,8 @@ void CHunterWorldMenuLayer::CreateRestartMenuNode()
     panel->addChild(Picture("common/wnd_bg_614.png", {0, 0}, {0, 0}));
     panel->addChild(Picture("common/taplabelbg.png", {244, 243}, {0, 0}));
     const auto title = engine::make<engine::BitmapLabel>(ToUtf8("提 示"_gbk), "font/fontyellow.fnt");
-    title->setPosition({294, 262});
+    // Centred on its plaque.
+    title->setPosition({330, 261});
     panel->addChild(title);
     const auto question = engine::make<engine::Label>("", kCaptionFont, 20);
     question->setColor(engine::colors::kBlack);

@@ -336,9 +336,14 @@ void CHunterWorldLayer::Bomb(engine::Node*)
         if (engine::Texture* texture = engine::textures().load(picture))
             frames.push_back(engine::make<engine::SpriteFrame>(texture, texture->bounds()));
     const auto animation = engine::make<engine::Animation>(std::move(frames), kBombFrameSeconds);
-    // DistoryBombEffect: the flash takes itself away when its last frame has shown.
-    effect->runAction(engine::sequence({engine::animate(animation), engine::removeSelf()}));
+    effect->runAction(engine::sequence(
+        {engine::animate(animation), engine::call([](engine::Node& node) { DistoryBombEffect(node); })}));
     addChild(effect);
+}
+
+void CHunterWorldLayer::DistoryBombEffect(engine::Node& effect)
+{
+    effect.removeFromParent(true);
 }
 
 std::vector<engine::Ref<engine::Node>> CHunterWorldLayer::PausedNodes() const

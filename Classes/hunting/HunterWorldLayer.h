@@ -72,6 +72,8 @@ private:
     void ResetBGNPosition();
     void ResetBGFPosition();
     void RefreshHud();
+    /// The bomb's flash takes itself away when its last frame has shown.
+    static void DistoryBombEffect(engine::Node& effect);
     /// The nodes that pause and resume with the field.
     std::vector<engine::Ref<engine::Node>> PausedNodes() const;
     engine::MenuItem* MenuItemOf(int tag) const;

@@ -17,6 +17,7 @@
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "server/Query.h"
+#include "tests/driver/Player.h"
 #include "tests/support/CityWorld.h"
 #include "ui/XDesktop.h"
 #include "ui/scene/EventScene.h"
@@ -366,6 +367,27 @@ TEST_F(HuntScene, LeavingTheSceneEarlyPurgesTheCacheAndSendsNoScore)
     EXPECT_EQ(CHWThingCache::Existing()->GetWorld(), &next);
     world.RunFor(0.2f);
     EXPECT_THAT(next.GetContactListener()->Listed(HWCamp::Monsters), testing::SizeIs(1));
+}
+
+} // namespace
+
+namespace {
+
+TEST(HuntInBackground, TheAppLeavingTheForegroundPausesTheHunt)
+{
+    Player player;
+    ASSERT_TRUE(player.Launch());
+    engine::director().replaceScene(CHunterWorldScene::Scene());
+    player.Step(2);
+    CHunterWorldLayer* play = CHunterWorldScene::RunningPlayLayer();
+    ASSERT_TRUE(play);
+    EXPECT_FALSE(play->IsPaused());
+    player.EnterBackground();
+    EXPECT_TRUE(play->IsPaused());
+    player.EnterForeground();
+    player.Step(45);
+    EXPECT_TRUE(play->IsPaused()) << "until the player resumes it";
+    EXPECT_EQ(play->GetTimer(), 0);
 }
 
 } // namespace

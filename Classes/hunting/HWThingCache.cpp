@@ -62,8 +62,11 @@ void CHWThingCache::SetWorld(engine::Node& field, IHunterWorld& world)
 {
     m_worldNode = &field;
     m_world = &world;
-    if (!parent())
-        field.addChild(this);
+    if (parent() == &field)
+        return;
+    const engine::Ref<CHWThingCache> held = this;
+    removeFromParent(false);
+    field.addChild(this);
 }
 
 IHunterWorld* CHWThingCache::GetWorld() const

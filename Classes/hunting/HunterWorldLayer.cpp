@@ -94,6 +94,11 @@ void CHunterWorldLayer::InitWorld()
     m_actor->setPosition(kHunterStart);
     m_actor->EquipWeapon(HWWeaponType::Bow, HWFireMode::Single, CHWWeapon::kUnlimited);
     addChild(m_actor);
+    // A hunt starts with a cache of its own, whatever a field that was built and never shown left in the last one.
+    if (CHWThingCache* stale = CHWThingCache::Existing()) {
+        stale->ClearThingCache(true);
+        CHWThingCache::purgeShareThingCache();
+    }
     CHWThingCache* cache = CHWThingCache::sharedHWThingCache();
     cache->SetWorld(this);
     cache->AddThing(m_actor);

@@ -150,7 +150,7 @@ void CHunterWorldMenuLayer::CreateRestartMenuNode()
     panel->addChild(menu, 0, kMenu);
     panel->addChild(Caption("确定"_gbk, 20, {308, 44}));
     addChild(panel, 0, kRestartPanel);
-    m_confirmed = false;
+    confirm->setEnabled(!m_confirmed);
 }
 
 void CHunterWorldMenuLayer::RefreshCost(Bytes data)
@@ -180,7 +180,8 @@ void CHunterWorldMenuLayer::OnConfirmRestart()
         OnCancelRestart();
         return;
     }
-    // One hunt for one press: the button stays dead until the new hunt's scene takes this one away.
+    // One hunt for one layer: the button stays dead, here and in any question asked again, until the new hunt's
+    // scene takes this one away.
     m_confirmed = true;
     if (engine::MenuItem* confirm = ConfirmButton())
         confirm->setEnabled(false);
@@ -192,7 +193,6 @@ void CHunterWorldMenuLayer::OnCancelRestart()
 {
     if (engine::Node* panel = childByTag(kRestartPanel))
         removeChild(panel, true);
-    m_confirmed = false;
     if (auto* menu = childByTag<engine::Menu>(kMenu))
         for (const auto& item : menu->children())
             if (auto* button = dynamic_cast<engine::MenuItem*>(item.get()))

@@ -343,6 +343,10 @@ TEST_F(HuntScene, ThePrizeAndTheCostComeToTheGameOverLayerOfTheHuntOnly)
     over->OnConfirmRestart();
     over->OnConfirmRestart();
     EXPECT_THAT(SentUrls(), ElementsAre("111"));
+    over->OnCancelRestart();
+    Report(ReportMsg::BuyHuntTimesNeedGold, int32_t{0}, int32_t{25});
+    over->OnConfirmRestart();
+    EXPECT_THAT(SentUrls(), IsEmpty()) << "asked again, the question can't send a second hunt";
 
     over->OnCancelRestart();
     over->Return();
@@ -361,12 +365,19 @@ TEST_F(HuntScene, LeavingTheSceneEarlyPurgesTheCacheAndSendsNoScore)
     EXPECT_EQ(CHWThingCache::Existing(), nullptr);
     EXPECT_THAT(SentUrls(), IsEmpty());
 
-    // The next hunt starts from nothing.
+    // A field that is built and dropped unseen leaves its hunter in the cache; the next hunt starts from nothing.
+    CHunterWorldScene::Scene();
+    ASSERT_TRUE(CHWThingCache::Existing());
     Play& next = Enter();
     EXPECT_EQ(next.GetTimer(), 0);
     EXPECT_EQ(CHWThingCache::Existing()->GetWorld(), &next);
     world.RunFor(0.2f);
-    EXPECT_THAT(next.GetContactListener()->Listed(HWCamp::Monsters), testing::SizeIs(1));
+    EXPECT_THAT(next.GetContactListener()->Listed(HWCamp::Monsters), SizeIs(1));
+    const auto& shooters = next.GetContactListener()->Listed(HWCamp::Hunter);
+    EXPECT_EQ(
+        std::ranges::count_if(shooters, [](const auto& thing) { return thing->GetThingType() == HWThingType::Hunter; }),
+        1);
+    EXPECT_EQ(shooters.front().get(), next.GetActor());
 }
 
 } // namespace

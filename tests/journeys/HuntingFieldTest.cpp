@@ -7,7 +7,7 @@
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "server/Lord.h"
-#include "tests/support/Journey.h"
+#include "tests/support/CityJourney.h"
 #include "world/Lord.h"
 
 using namespace ::testing;
@@ -17,13 +17,15 @@ namespace {
 using Play = CHunterWorldLayer;
 using Over = CHunterWorldMenuLayer;
 
-class HuntingField : public Journey {
+class HuntingField : public CityJourney {
 protected:
     /// In the city, the server's load of the hunting field, as it gives it for a hunt that it has granted.
     Result EnterField()
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+            return welcomed;
         Push(MainId::Interact, InteractMsg::LoadStart, uint16_t{LoadKind::EntryHunter});
         Push(MainId::Interact, InteractMsg::LoadFinish, uint16_t{LoadKind::EntryHunter});
         return WaitForScene(en_NodeIdentify_HunterScene);

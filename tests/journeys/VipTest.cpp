@@ -1,4 +1,5 @@
 #include "core/net/Send.h"
+#include "core/text/Format.h"
 #include "protocol/BlackMarket.h"
 #include "protocol/GhostDraw.h"
 #include "protocol/MoneyTree.h"
@@ -53,12 +54,14 @@ class Vip : public CityJourney {
 protected:
     static Wnd* Window() { return FindWnd<Wnd>(kWnd); }
 
-    /// The veteran in its city, once the steward's welcome gift has flown by.
+    /// The veteran in its city, once the steward's welcome gift and the news of its arrival have gone by.
     Result Enter()
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
-        return WaitForWelcomeGift();
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+            return welcomed;
+        return WaitUntil([this] { return !IsOpen({WndId::RollMsg}); });
     }
 
     /// From the main menu's VIP button.
@@ -201,6 +204,7 @@ TEST_F(Vip, TheHeadFollowsTheLevelAtItsEnds)
         EXPECT_TRUE(PanelShown(c.shownIndex + 1));
         EXPECT_EQ(Bar().GetMaxValue(), c.goal);
         EXPECT_EQ(Bar().GetCurValue(), c.recharged);
+        Look(Format("vip-head-%d", c.level));
         Tap({kWnd, Wnd::kClose});
     }
 }

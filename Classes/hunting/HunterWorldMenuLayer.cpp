@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "hunting/HWThingCache.h"
 #include "protocol/Messages.h"
+#include "protocol/Prices.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/scene/SceneLayer.h"
@@ -19,15 +20,6 @@
 CHuntReports g_HuntReports;
 
 namespace {
-
-#pragma pack(push, 1)
-/// The price of another hunt (report 34).
-struct SHuntCost {
-    int32_t unused;
-    int32_t gold;
-};
-#pragma pack(pop)
-static_assert(sizeof(SHuntCost) == 8);
 
 constexpr const char* kButton = "common/btn_red_116.png";
 constexpr const char* kCaptionFont = "SimHei";
@@ -155,7 +147,7 @@ void CHunterWorldMenuLayer::CreateRestartMenuNode()
 
 void CHunterWorldMenuLayer::RefreshCost(Bytes data)
 {
-    const auto cost = Decode<SHuntCost>(data);
+    const auto cost = Decode<SSubjectPrice>(data);
     if (!cost)
         return;
     m_cost = cost->gold;
@@ -201,7 +193,7 @@ void CHunterWorldMenuLayer::OnCancelRestart()
 
 void CHuntReports::OnRestartPrice(Bytes payload)
 {
-    const auto cost = Decode<SHuntCost>(payload);
+    const auto cost = Decode<SSubjectPrice>(payload);
     CHunterWorldMenuLayer* layer = RunningMenuLayer();
     // Without a price that can be read, asking would offer a hunt at an unknown cost.
     if (!layer || !cost || cost->gold < 0)

@@ -11,7 +11,7 @@ struct SCoolDownPrice {
 };
 
 /// The price of something that has to be named again when it is bought: a campaign battle, an on-hook run, or a
-/// number of bag cells.
+/// number of bag cells. The price of another hunt names nothing and leaves the subject 0.
 struct SSubjectPrice {
     int32_t subject;
     int32_t gold;

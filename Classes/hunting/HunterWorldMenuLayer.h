@@ -12,7 +12,7 @@ public:
     /// Buttons of the menus.
     enum Button : int { kRestart = 1, kReturn = 2, kConfirm = 1, kClose = 2 };
     /// Its tag on the hunting scene.
-    static constexpr int kLayerTag = 238;
+    static constexpr int kLayerTag = en_HuntLayerTag_GameOver;
 
     static engine::Ref<CHunterWorldMenuLayer> create();
 

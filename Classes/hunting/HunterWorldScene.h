@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IHuntReportSink.h"
 #include "ui/scene/SceneLayer.h"
 
 class CHunterWorldLayer;
@@ -9,7 +10,7 @@ class CHunterWorldLayer;
 class CHunterWorldScene : public CSceneLayer {
 public:
     /// The play layer's tag on the scene.
-    static constexpr int kPlayLayerTag = 237;
+    static constexpr int kPlayLayerTag = en_HuntLayerTag_Play;
     /// The desktop lies over the game-over layer.
     static constexpr int kDesktopZ = 1;
 

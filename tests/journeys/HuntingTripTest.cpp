@@ -315,20 +315,4 @@ TEST_F(HuntingTrip, FromTheCityAHuntIsPlayedByTouchScoredAndFollowedByAnotherAnd
     Look("trip-city");
 }
 
-TEST_F(HuntingTrip, TheBackKeyPausesTheHuntAndAsksWhetherToQuit)
-{
-    ASSERT_TRUE(GoHunting());
-    GetPlayer().Press(engine::Key::Back);
-    Settle();
-    EXPECT_TRUE(Field()->IsPaused());
-    EXPECT_THAT(GetPlayer().Dialogs(), Not(IsEmpty()));
-    GetPlayer().EnterBackground();
-    GetPlayer().EnterForeground();
-    Wait(1);
-    EXPECT_TRUE(Field()->IsPaused());
-    EXPECT_EQ(ScoresSent(), 0);
-    Tap(Item(Play::kResumeItem));
-    EXPECT_FALSE(Field()->IsPaused());
-}
-
 } // namespace

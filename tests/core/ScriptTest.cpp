@@ -199,6 +199,24 @@ TEST_F(Scripts, TriggersHearTheirResponseAndMayEndThemselves)
     EXPECT_EQ(Number("A_DestroyTrigger(self)"), 1);
 }
 
+TEST_F(Scripts, ATriggerListensByTheLowBitsOfItsNumbersAndIsMadeEvenWhenRefused)
+{
+    IActor* lord = world.AddOwnLord();
+    Run("heard = 0\n"
+        "function OnProp(source, archive) heard = heard + 1 end");
+    // 260 is source type 4 and 0x10026 event number 38 once cut to their 8 and 16 bits.
+    EXPECT_GT(Number("A_CreateResponseTrigger(256 + en_Src_Type_ID_Actor, 0x10000 + 38, 'OnProp')"), 0);
+    // The event server takes no source type above 22: the trigger and its handle are still made, and the log says so.
+    const int refused = Number("A_CreateResponseTrigger(99, 38, 'OnProp')");
+    EXPECT_GT(refused, 0);
+    EXPECT_THAT(Log(), HasSubstr("CResponseTrigger::Enable 错误, 回调函数为: OnProp"));
+
+    const uint8_t payload[] = {7, 0, 0, 0};
+    lord->OnResponse(ResponseId(MAINACTION_MSGID_BRUSHPROPDATA), payload);
+    EXPECT_EQ(Number("heard"), 1);
+    EXPECT_EQ(Number("A_DestroyTrigger(" + std::to_string(refused) + ")"), 1);
+}
+
 TEST_F(Scripts, TheTriggerTableGrowsWhenEverySlotIsTaken)
 {
     CTriggerMgr* triggers = CTriggerMgr::Instance();

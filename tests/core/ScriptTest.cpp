@@ -1,13 +1,20 @@
+#include "IColdTimePart.h"
 #include "IEventServer.h"
 #include "IMapItem.h"
 #include "ITaskPart.h"
 #include "IWndMgr.h"
 #include "core/GlobalClient.h"
+#include "core/SoundUtil.h"
 #include "core/script/ScriptEngine.h"
 #include "core/script/TriggerMgr.h"
 #include "core/text/Gbk.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "protocol/Actions.h"
+#include "protocol/ColdTime.h"
 #include "protocol/Properties.h"
 #include "tests/support/CityWorld.h"
 #include "tests/support/Hex.h"
@@ -281,6 +288,55 @@ TEST_F(Scripts, LordFunctionsSendOnlyWhatIsDue)
     Run("A_StopHeroTrainStateByHandle(A_GetSelfHandle())");
     Run("A_StopHeroTrainStateByHandle(" + std::to_string(training) + ")");
     EXPECT_THAT(world.TakeSent(), ElementsAre(Hex("05 04 4210  34120000")));
+}
+
+TEST_F(Scripts, SoundFunctionsPlayBySoundIdWhileTheirSwitchIsOn)
+{
+    engine::Audio& audio = engine::audio();
+    g_SoundUtil.SetEnableBGMusic(true);
+    g_SoundUtil.SetEnableEffectMusic(true);
+    EXPECT_EQ(Number("A_PreloadBGMusic(2)"), 1);
+    EXPECT_EQ(audio.preloadedMusic(), "music/city.wav");
+    EXPECT_EQ(Number("A_PlayBGMusic(2, 1)"), 1);
+    EXPECT_EQ(audio.currentMusic(), "music/city.wav");
+    EXPECT_EQ(Number("A_PlayEffectMusic(99, 0)"), 1);
+    EXPECT_EQ(audio.lastEffect(), "music/click.wav");
+    EXPECT_EQ(Number("A_PreloadEffectMusic(100)"), 1);
+    EXPECT_TRUE(audio.isEffectLoaded("music/prize.wav"));
+    EXPECT_EQ(Number("A_UnLoadEffectMusic(100)"), 1);
+    EXPECT_FALSE(audio.isEffectLoaded("music/prize.wav"));
+    // The script's stop lets the music's data go.
+    EXPECT_EQ(Number("A_StopBGMusic()"), 1);
+    EXPECT_EQ(audio.currentMusic(), "");
+    EXPECT_EQ(audio.preloadedMusic(), "");
+
+    // A switch that is off keeps the music still, and the script hears 1 all the same.
+    g_SoundUtil.SetEnableBGMusic(false);
+    EXPECT_EQ(Number("A_PlayBGMusic(1, 1)"), 1);
+    EXPECT_EQ(audio.currentMusic(), "");
+    EXPECT_EQ(Number("A_AllMusicEnd()"), 1);
+    g_SoundUtil.SetEnableBGMusic(true);
+}
+
+TEST_F(Scripts, CoolDownsAndLayersAnswerWithWhatTheyFind)
+{
+    EXPECT_EQ(Number("select('#', A_GetColdInfoByID(en_ColdID_Arena))"), 0) << "nothing without a lord";
+    world.AddOwnLord();
+    EXPECT_EQ(Run("return table.concat({A_GetColdInfoByID(en_ColdID_Arena)}, ' ')"), "0");
+    ASSERT_NE(LordPart<IColdTimePart>()->AddColdTime(en_ColdID_Arena, 90'000, ColdState::Blocking), nullptr);
+    EXPECT_EQ(Run("return table.concat({A_GetColdInfoByID(en_ColdID_Arena)}, ' ')"),
+              "1 90000 " + std::to_string(ColdState::Blocking));
+
+    // A layer of the running scene, by its tag.
+    const auto layer = engine::make<engine::Layer>();
+    layer->setTouchEnabled(true);
+    engine::director().runningScene()->addChild(layer, 0, 4242);
+    EXPECT_EQ(Number("A_IsLayerTouchEnabled(4242)"), 1);
+    EXPECT_EQ(Number("A_SetLayerTouchEnabled(4242, 0)"), 1);
+    EXPECT_FALSE(layer->isTouchEnabled());
+    EXPECT_EQ(Number("A_IsLayerTouchEnabled(4242)"), 0);
+    EXPECT_EQ(Number("A_SetLayerTouchEnabled(4243, 1)"), -2);
+    EXPECT_EQ(Number("A_IsLayerTouchEnabled(4243)"), -2);
 }
 
 TEST_F(Scripts, WalkersAndMapThingsAreReachedByTheirHandles)

@@ -293,6 +293,15 @@ TEST_F(Scripts, LordFunctionsSendOnlyWhatIsDue)
 TEST_F(Scripts, SoundFunctionsPlayBySoundIdWhileTheirSwitchIsOn)
 {
     engine::Audio& audio = engine::audio();
+    struct SRestore {
+        bool music = g_SoundUtil.IsEnableBGMusic();
+        bool effects = g_SoundUtil.IsEnableEffectMusic();
+        ~SRestore()
+        {
+            g_SoundUtil.SetEnableBGMusic(music);
+            g_SoundUtil.SetEnableEffectMusic(effects);
+        }
+    } restore;
     g_SoundUtil.SetEnableBGMusic(true);
     g_SoundUtil.SetEnableEffectMusic(true);
     EXPECT_EQ(Number("A_PreloadBGMusic(2)"), 1);
@@ -315,7 +324,6 @@ TEST_F(Scripts, SoundFunctionsPlayBySoundIdWhileTheirSwitchIsOn)
     EXPECT_EQ(Number("A_PlayBGMusic(1, 1)"), 1);
     EXPECT_EQ(audio.currentMusic(), "");
     EXPECT_EQ(Number("A_AllMusicEnd()"), 1);
-    g_SoundUtil.SetEnableBGMusic(true);
 }
 
 TEST_F(Scripts, CoolDownsAndLayersAnswerWithWhatTheyFind)

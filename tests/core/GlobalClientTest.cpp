@@ -63,19 +63,19 @@ TEST(GlobalClient, AnswersBitsAndQualityColours)
 TEST(GlobalClient, KeepsATrainingContextOnlyOfItsExactSize)
 {
     const auto stored = [] {
-        std::array<uint8_t, 96> context{};
-        g_GlobalClient.GetAllTrainingScene(reinterpret_cast<STrainingSceneContext*>(context.data()));
-        return context;
+        STrainingSceneContext context{};
+        g_GlobalClient.GetAllTrainingScene(&context);
+        return Pack(context);
     };
     std::array<uint8_t, 97> bytes{};
     bytes.fill(7);
     g_GlobalClient.SetTrainingSceneContext(Bytes(bytes).first(96));
-    EXPECT_EQ(stored()[95], 7);
+    EXPECT_EQ(stored(), Buffer(96, 7));
 
     bytes.fill(9);
     g_GlobalClient.SetTrainingSceneContext(Bytes(bytes).first(95));
     g_GlobalClient.SetTrainingSceneContext(bytes);
-    EXPECT_EQ(stored()[0], 7);
+    EXPECT_EQ(stored(), Buffer(96, 7));
     g_GlobalClient.GetAllTrainingScene(nullptr);
 }
 

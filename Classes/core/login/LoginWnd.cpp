@@ -29,13 +29,13 @@ bool IsWaitingForAccount()
 
 bool CLoginWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
-    if (!parent || !Build(builder, parent, definition) || !BindClicks())
+    if (!parent || !Build(builder, parent, definition) || !BindClick())
         return false;
     EnableEdits(false);
     return true;
 }
 
-bool CLoginWnd::BindClicks()
+bool CLoginWnd::BindClick()
 {
     return BindClick(kChoiceLogin, [this] { OnChoiceLogin(); })
            && BindClick(kChoiceRegister, [this] { OnChoiceRegister(); })

@@ -23,6 +23,7 @@ public:
     static constexpr const char* kNameSetting = "name";
 
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
+    using XMainWnd::BindClick;
 
     void onEnterFinished() override;
     /// The touch is not passed on: it starts the login whatever it ends on.
@@ -41,7 +42,8 @@ public:
     static std::string ReadStoredName();
 
 private:
-    bool BindClicks();
+    /// Wires the choices and both panels' buttons.
+    bool BindClick();
     void MaskLayer(bool shown);
     void EnableEdits(bool enabled);
     /// Asks the platform for its account, and puts up the waiting overlay until the server list comes.

@@ -333,6 +333,19 @@ TEST_F(LoginJourney, TheHiddenNamePanelsLogInOnlyWhileTheLinkWaitsAndKeepNoPassw
     EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "player");
 }
 
+TEST_F(LoginJourney, APlainRegistrationNameIsSentWithThePasswordTwiceAndStoredWithoutIt)
+{
+    ASSERT_TRUE(Start());
+    auto* window = Find<CLoginWnd>(WndId::Login);
+    window->SetText({Login::kRegisterPanel, Login::kName}, "zhao");
+    window->SetText({Login::kRegisterPanel, Login::kPassword}, "pw");
+    window->OnRegister();
+    Settle();
+    EXPECT_THAT(Sent(), Contains(Hex("01 01  7a68616f" + Zeros(17) + "  7077" + Zeros(15) + "  7077" + Zeros(15))));
+    EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "zhao");
+    EXPECT_TRUE(WaitUntil([this] { return IsOpen(WndId::SelectScene); }));
+}
+
 TEST_F(LoginJourney, WithoutOneOfItsWindowsTheLoginSceneIsNotRun)
 {
     std::ifstream file(host::BuiltAssetFolder() + "/scp/window.xml");

@@ -3,9 +3,8 @@
 #include "FloatMsgId.h"
 #include "IWndMgr.h"
 #include "core/GlobalClient.h"
-#include "core/config/ReadBadWords.h"
+#include "core/login/NameCheck.h"
 #include "core/net/Send.h"
-#include "core/text/Gbk.h"
 #include "engine/Actions.h"
 #include "engine/Caches.h"
 #include "engine/DrawActions.h"
@@ -372,10 +371,7 @@ void CCreateActorWnd::OnCreateActor()
     if (name.empty() || m_country <= 0 || m_class <= 0 || m_sex <= 0)
         return;
 
-    const std::string utf8 = ToUtf8(name);
-    std::string masked = utf8;
-    g_CReadBadWords.ReplaceBadWords(masked);
-    if (masked != utf8)
+    if (!IsFreeOfBadWords(name))
         return ShowFloatMsg(FloatMsgId::NameNotAllowed);
 
     const auto overlay = CLoadLayer::Create(kCreateOverlaySeconds);

@@ -320,7 +320,9 @@ TEST_F(LoginJourney, TheHiddenNamePanelsLogInOnlyWhileTheLinkWaitsAndKeepNoPassw
     Settle();
     EXPECT_THAT(Sent(), ElementsAre(Hex("01 03  706c61796572" + Zeros(15) + "  7077" + Zeros(15)), Hex("01 09")));
     EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "player");
-    EXPECT_EQ(CLoginWnd::ReadStoredName(), "player");
+    window->SetText({Login::kLoginPanel, Login::kName}, "");
+    window->ReadStoredName();
+    EXPECT_EQ(window->GetText({Login::kLoginPanel, Login::kName}), "player");
     ASSERT_TRUE(IsOpen(WndId::SelectScene));
 
     // Once logged in, neither panel sends anything.

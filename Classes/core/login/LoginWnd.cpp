@@ -117,9 +117,9 @@ bool CLoginWnd::IsGoodName(std::string_view name)
     return IsFreeOfBadWords(name) && std::ranges::none_of(name, isBarred);
 }
 
-std::string CLoginWnd::ReadStoredName()
+void CLoginWnd::ReadStoredName()
 {
-    return engine::settings().getString(kNameSetting);
+    SetText({kLoginPanel, kName}, engine::settings().getString(kNameSetting));
 }
 
 void CLoginWnd::MaskLayer(bool shown)

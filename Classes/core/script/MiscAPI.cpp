@@ -597,7 +597,7 @@ int A_RequestThirdPartyPay(lua_State* state)
     tolua_Error error;
     if (!Check(state, error, {}))
         return Raise(state, error, "A_RequestThirdPartyPay");
-    platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed);
+    RequestThirdPartyPay();
     return PushNumber(state, 1);
 }
 

@@ -176,3 +176,8 @@ void OnThirdPartyPayFailed()
 {
     Log("call OnThirdPartyPayFailed");
 }
+
+void RequestThirdPartyPay()
+{
+    platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed);
+}

@@ -67,3 +67,6 @@ void exitApp();
 /// What every payment request passes to `pay`. What was bought comes from the scene server, so they only log.
 void OnThirdPartyPaySuccess();
 void OnThirdPartyPayFailed();
+
+/// A recharge with no order of its own, as the recharge buttons and scripts ask for one.
+void RequestThirdPartyPay();

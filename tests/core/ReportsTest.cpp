@@ -31,40 +31,27 @@ private:
     std::vector<std::string>& m_heard;
 };
 
-class Reports : public testing::Test, public UiStage {
+/// Every window that a report goes to.
+using enum WndId::Type;
+constexpr int kReportedWindows[] = {
+    Menu,           HeroAttr,          Prompt,         DayActivity, GrantTask, BuyArmyOrder, OnlineGiftBag,
+    MoneyTree,      Failman,           Master,         Chat,        MainCity,  MainCityUp,   GunsmithUp,
+    ShopUp,         ArenaUp,           MoneyFactoryUp, MarcketUp,   BankUp,    HouseUp,      WineHouse,
+    GhostShop,      CityLevyFailGover, Secretary,      Hunter,      Arena,     OnHook,       BlackMarket,
+    ActivityLottery};
+
+/// What the windows heard on the running scene and on the other one; it outlives the windows.
+struct Heard {
+    std::vector<std::string> m_running;
+    std::vector<std::string> m_other;
+};
+
+class Reports : public testing::Test, protected Heard, public UiStage {
 protected:
     Reports() : m_elsewhere(MakeScene())
     {
-        // Every window that a report goes to, open on the running scene and on a second live one.
-        for (const int window : {WndId::Menu,
-                                 WndId::HeroAttr,
-                                 WndId::Prompt,
-                                 WndId::DayActivity,
-                                 WndId::GrantTask,
-                                 WndId::BuyArmyOrder,
-                                 WndId::OnlineGiftBag,
-                                 WndId::MoneyTree,
-                                 WndId::Failman,
-                                 WndId::Master,
-                                 WndId::Chat,
-                                 WndId::MainCity,
-                                 WndId::MainCityUp,
-                                 WndId::GunsmithUp,
-                                 WndId::ShopUp,
-                                 WndId::ArenaUp,
-                                 WndId::MoneyFactoryUp,
-                                 WndId::MarcketUp,
-                                 WndId::BankUp,
-                                 WndId::HouseUp,
-                                 WndId::WineHouse,
-                                 WndId::GhostShop,
-                                 WndId::CityLevyFailGover,
-                                 WndId::Secretary,
-                                 WndId::Hunter,
-                                 WndId::Arena,
-                                 WndId::OnHook,
-                                 WndId::BlackMarket,
-                                 WndId::ActivityLottery}) {
+        // Each open on the running scene and on a second live one.
+        for (const int window : kReportedWindows) {
             Desktop().addChild(engine::make<RecordingWnd>(m_running), 0, window);
             DesktopOf(*m_elsewhere).addChild(engine::make<RecordingWnd>(m_other), 0, window);
         }
@@ -76,8 +63,6 @@ protected:
     }
 
     engine::Ref<engine::Scene> m_elsewhere;
-    std::vector<std::string> m_running;
-    std::vector<std::string> m_other;
 };
 
 TEST_F(Reports, EachGoesToItsWindowsAndAPriceFirstOpensThePromptThatAsksIt)

@@ -122,6 +122,7 @@ TEST_P(HuntInterruptions, ALostLinkSendsNoScoreAndTheServerTakesNoneForTheHunt)
     // The hunt goes on where it stood; its end, if it comes, finds no link to send on.
     if (GetParam() == Moment::kPlaying) {
         ASSERT_TRUE(PlayToTheEnd());
+        Look("hunt-over-without-link");
     }
     Wait(2);
     SendRequest(Request::ReportHuntScore, 5000);

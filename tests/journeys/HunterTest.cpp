@@ -148,6 +148,7 @@ TEST_F(Hunting, AFreeHuntFromTheDailyActivitiesLoadsTheHuntingSceneAndItsScoreCo
     Tap(OverButton(CHunterWorldMenuLayer::kReturn));
     EXPECT_THAT(Requests(), ElementsAre("36"));
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+    Look("hunter-back-in-city");
     EXPECT_EQ(GetSession().GetSceneLoad(), LoadKind::BackCity);
     EXPECT_FALSE(Field());
     SendRequest(Request::ReportHuntScore, 100);

@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "tests/support/ScratchAssets.h"
 #include "tests/support/UiStage.h"
+#include "ui/scene/LoadLayer.h"
 #include "ui/scene/TransitionAction.h"
 
 #include <functional>
@@ -129,6 +130,17 @@ TEST_F(LoadingTest, ActionsTakeAWindowIdOfFourBytesAndNothingElse)
     EXPECT_NE(factory.CreateAction(TransitionActionType::ShowWnd, id), nullptr);
     EXPECT_EQ(factory.CreateAction(TransitionActionType::ShowWnd, Bytes(id).first(3)), nullptr);
     EXPECT_EQ(factory.CreateAction(static_cast<TransitionActionType>(4), id), nullptr);
+}
+
+TEST_F(LoadingTest, AnOverlayOfNoSecondsClosesOnTheNextFrameAndGivesTheDesktopBack)
+{
+    const auto overlay = CLoadLayer::Create(0);
+    overlay->Start();
+    EXPECT_EQ(CTransitionLayer::Running(), overlay.get());
+    EXPECT_FALSE(stage.Desktop().isTouchEnabled()) << "nothing beneath it can be touched";
+    stage.Step();
+    EXPECT_EQ(CTransitionLayer::Running(), nullptr);
+    EXPECT_TRUE(stage.Desktop().isTouchEnabled());
 }
 
 struct SPromptCase {

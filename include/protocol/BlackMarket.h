@@ -7,6 +7,11 @@
 /// The black market's five boxes; bit i of the box-state mask (`ReportMsg::BMState`) is box i + 1, set when unlocked.
 constexpr int kBlackMarketBoxes = 5;
 
+/// The VIP privilege that unlocks boxes.
+namespace BlackMarketVip {
+enum : uint32_t { UnlockBox = 0x1000 };
+}
+
 #pragma pack(push, 1)
 /// The goods that a box held (`ReportMsg::BMGoods`).
 struct SBlackMarketGoods {

@@ -2,6 +2,11 @@
 
 #include "protocol/Wire.h"
 
+/// The VIP privilege that lets a lord leave a gate on hook before it has the best rating.
+namespace TollGateVip {
+enum : uint32_t { OnHook = 8 };
+}
+
 namespace TollGateProp {
 enum : int {
     Id = 0,

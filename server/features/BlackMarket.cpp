@@ -20,8 +20,6 @@ namespace server {
 namespace {
 
 constexpr uint32_t kBlackMarketWindow = 312;
-/// The VIP privilege that unlocks boxes.
-constexpr uint32_t kUnlockVip = 0x1000;
 
 /// What the client's box table says of each box.
 struct Box {
@@ -112,7 +110,7 @@ void Unlock(Session& session, int box)
     Market& market = MarketOf(lord);
     if (!ValidBox(box))
         return session.Refuse("没有这个宝箱"_gbk);
-    if (!(lord.vipTraits & kUnlockVip))
+    if (!(lord.vipTraits & BlackMarketVip::UnlockBox))
         return session.Refuse("VIP等级不足，无法解锁宝箱"_gbk);
     if (market.unlocked >> (box - 1) & 1)
         return session.Refuse("宝箱已经解锁"_gbk);

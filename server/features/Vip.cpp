@@ -1,11 +1,17 @@
-// VIP: the recharged total raises the lord's VIP level by the thresholds of the client's table, and each level's gift
-// is claimed once, at that level or above. The operator's payment service says what was paid.
+// VIP: the recharged total raises the lord's VIP level by the thresholds of the client's table, opens the privileges
+// of the levels reached and buys gold; each level's gift is claimed once, at that level or above. The operator's
+// payment service says what was paid.
 
 #include "core/text/Gbk.h"
+#include "protocol/BlackMarket.h"
+#include "protocol/GhostDraw.h"
+#include "protocol/MoneyTree.h"
 #include "protocol/Payment.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "protocol/Reward.h"
+#include "protocol/TollGates.h"
+#include "protocol/Training.h"
 #include "server/Lord.h"
 #include "server/Server.h"
 #include "server/lord/Goods.h"
@@ -26,6 +32,20 @@ constexpr const char* kTables[] = {
 };
 
 constexpr int kTopLevel = 6;
+
+/// The gold that a yuan paid buys.
+constexpr int kGoldPerYuan = 10;
+
+/// The privileges that each level opens, as the window's comparison lists them; the top level holds all.
+constexpr uint32_t kPrivilegesOpened[kTopLevel + 1] = {
+    0,
+    TollGateVip::OnHook,
+    MoneyTreeVip::OneKeyWatering,
+    uint32_t{MoneyTreeVip::BatchShake} | GhostDrawVip::LuckHammer,
+    uint32_t{GhostDrawVip::BigJar} | BlackMarketVip::UnlockBox,
+    TrainingVip::WhiteGoldFoster | TrainingVip::SupremeFoster,
+    kEveryVipTrait,
+};
 
 struct VipTables {
     std::map<int, int> thresholds; ///< the recharge total that reaches each level
@@ -89,10 +109,15 @@ int LevelOf(int recharged)
 void Recharge(Lord& lord, int yuan)
 {
     lord.AddProp(en_Creature_PropID_RechargeValue, yuan);
+    lord.AddProp(en_Creature_PropID_HoldGold, int64_t{yuan} * kGoldPerYuan);
     const int level = LevelOf(lord.Prop(en_Creature_PropID_RechargeValue));
     if (level <= lord.Prop(en_Creature_PropID_VipLevel))
         return;
     lord.SetProp(en_Creature_PropID_VipLevel, level);
+    uint32_t privileges = lord.vipTraits;
+    for (int reached = 1; reached <= level; ++reached)
+        privileges |= kPrivilegesOpened[reached];
+    lord.SetVipTraits(privileges);
     GiveVipBag(lord);
 }
 

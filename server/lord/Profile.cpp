@@ -55,8 +55,6 @@ constexpr StartingValue kStartingValues[] = {
     {en_Creature_PropID_WaterTreeTimesMax, 3, 5},
 };
 
-constexpr uint32_t kEveryVipTrait = 0x3FFFFF;
-
 } // namespace
 
 void StartProfile(Lord& lord)

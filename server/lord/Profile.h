@@ -14,6 +14,9 @@ constexpr int kBustPictures = 2000;
 constexpr int kFullBodyPictures = 3000;
 constexpr int kFigures = 10000;
 
+/// Every VIP privilege, as a veteran and a lord of the top VIP level hold them.
+constexpr uint32_t kEveryVipTrait = 0x3FFFFF;
+
 /// Who the lord is, its purse and its daily allowances.
 void StartProfile(Lord& lord);
 

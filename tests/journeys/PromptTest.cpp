@@ -360,6 +360,9 @@ TEST_F(Prompt, ARechargeQuestionStaysOpenAndAReusedPromptForgetsTheQuestionBefor
     Tap(kConfirm);
     EXPECT_TRUE(GetPlayer().HasLogged("sdk: pay(null)"));
     EXPECT_TRUE(IsOpen(WndId::Prompt));
+    // The recharge buys gold; it is spent again so that the next price finds the purse empty.
+    ASSERT_TRUE(WaitUntil([this] { return GetLord().Prop(en_Creature_PropID_HoldGold) > 0; }));
+    SetGold(0);
 
     // The same prompt: the next question has its own caption and no box, and a backdrop that was hidden stays so.
     EXPECT_EQ(&OpenPrompt(), &prompt);

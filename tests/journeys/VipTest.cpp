@@ -1,7 +1,13 @@
 #include "core/net/Send.h"
+#include "core/text/Format.h"
+#include "protocol/BlackMarket.h"
+#include "protocol/GhostDraw.h"
+#include "protocol/MoneyTree.h"
 #include "protocol/Payment.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "protocol/TollGates.h"
+#include "protocol/Training.h"
 #include "server/Lord.h"
 #include "server/lord/Goods.h"
 #include "tests/support/CityJourney.h"
@@ -48,12 +54,14 @@ class Vip : public CityJourney {
 protected:
     static Wnd* Window() { return FindWnd<Wnd>(kWnd); }
 
-    /// The veteran in its city, once the steward's welcome gift has flown by.
+    /// The veteran in its city, once the steward's welcome gift and the news of its arrival have gone by.
     Result Enter()
     {
         if (auto entered = EnterCity(); !entered)
             return entered;
-        return WaitForWelcomeGift();
+        if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+            return welcomed;
+        return WaitUntil([this] { return !IsOpen({WndId::RollMsg}); });
     }
 
     /// From the main menu's VIP button.
@@ -196,6 +204,7 @@ TEST_F(Vip, TheHeadFollowsTheLevelAtItsEnds)
         EXPECT_TRUE(PanelShown(c.shownIndex + 1));
         EXPECT_EQ(Bar().GetMaxValue(), c.goal);
         EXPECT_EQ(Bar().GetCurValue(), c.recharged);
+        Look(Format("vip-head-%d", c.level));
         Tap({kWnd, Wnd::kClose});
     }
 }
@@ -286,15 +295,27 @@ TEST_F(Vip, ARechargeThroughThePlatformRaisesTheTotalThatTheWindowShowsWhenItOpe
     Look("vip-recharged");
 }
 
-TEST_F(Vip, ANewcomersRechargeMakesItAVipWhoseGiftsWait)
+TEST_F(Vip, ANewcomersRechargeBuysGoldAndMakesItAVipWithThePrivilegesOfItsLevelWhoseGiftsWait)
 {
     ASSERT_TRUE(Enter());
+    GetLord().SetVipTraits(0);
     SetVip(0, 0);
     ASSERT_TRUE(Open());
     EXPECT_EQ(ClaimButton(1), (ClaimLook{"领取", false}));
+    const int gold = LordProp(en_Creature_PropID_HoldGold);
     Tap({kWnd, Wnd::kRecharge});
     ASSERT_TRUE(WaitUntil([] { return LordProp(en_Creature_PropID_VipLevel) == 4; }));
     EXPECT_NE(GetLord().vipBag.id, 0u) << "a new VIP has the VIP bag";
+    EXPECT_TRUE(WaitUntil([&] { return LordProp(en_Creature_PropID_HoldGold) == gold + 10000; })) << "ten gold a yuan";
+
+    // What the comparison lists up to VIP 4, and nothing of VIP 5.
+    EXPECT_TRUE(WaitUntil([] { return LordHasVipTraits(BlackMarketVip::UnlockBox); }));
+    for (const uint32_t privilege :
+         {uint32_t{TollGateVip::OnHook}, uint32_t{MoneyTreeVip::OneKeyWatering}, uint32_t{MoneyTreeVip::BatchShake},
+          uint32_t{GhostDrawVip::LuckHammer}, uint32_t{GhostDrawVip::BigJar}, uint32_t{BlackMarketVip::UnlockBox}})
+        EXPECT_TRUE(LordHasVipTraits(privilege)) << privilege;
+    EXPECT_FALSE(LordHasVipTraits(TrainingVip::SupremeFoster));
+    EXPECT_FALSE(LordHasVipTraits(TrainingVip::LastMode));
 
     ASSERT_NO_FATAL_FAILURE(Reopen());
     EXPECT_EQ(LevelLine(), "当前等级:VIP4 再充值4000元将成为:VIP5");

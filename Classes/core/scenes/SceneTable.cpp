@@ -5,6 +5,7 @@
 #include "core/scenes/ExpeditionScene.h"
 #include "core/scenes/FightScene.h"
 #include "core/scenes/LoginScene.h"
+#include "hunting/HunterWorldScene.h"
 #include "world/city/GameScene.h"
 
 engine::Ref<engine::Scene> BuildSceneOf(const SSceneOrder& order)
@@ -28,6 +29,8 @@ engine::Ref<engine::Scene> BuildSceneOf(const SSceneOrder& order)
         return CBattleFightScene::Scene();
     case en_SceneClass_ArenaFight:
         return CArenaFightScene::Scene();
+    case en_SceneClass_Hunter:
+        return CHunterWorldScene::Scene();
     default:
         return nullptr;
     }

@@ -7,6 +7,8 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "hunting/HunterWorldLayer.h"
+#include "hunting/HunterWorldScene.h"
 #include "world/GameClientFacade.h"
 
 namespace {
@@ -34,6 +36,8 @@ public:
 
     void onEnterBackground() override
     {
+        if (CHunterWorldLayer* hunt = CHunterWorldScene::RunningPlayLayer())
+            hunt->pauseGame(nullptr);
         engine::director().stop();
         g_SoundUtil.PauseBGMusic();
     }

@@ -12,6 +12,7 @@
 #include "core/startup/Managers.h"
 #include "core/startup/WindowTable.h"
 #include "engine/Director.h"
+#include "hunting/HunterWorldMenuLayer.h"
 #include "protocol/Messages.h"
 #include "ui/common/LocalPromptMsg.h"
 #include "windows/city/ChatParser.h"
@@ -101,6 +102,7 @@ bool CGlobalClient::BindMessageDispatch()
     g_YamenMsgDispatchSink.onClearShow = [] { g_ArrestedShowMgr.OnRecvClear(); };
     g_ChatMessageDispatchSink.onChat = [](Bytes message) { g_ChatParser.OnRecvChatMsg(message); };
     CLocalPromptMsg::SetChatStore(&g_ChatParser);
+    g_ReportMsgDispatchSink.SetHuntSink(&g_HuntReports);
 
     CMessageDispatch& dispatch = m_managers->messageDispatch;
     // clang-format off

@@ -219,7 +219,7 @@ void CBlackMarket::OnOpenBox()
         m_openedBox = box;
         ShowBox(box, true);
     } else if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt)) {
-        if (LordHasVipTraits(kUnlockVipTrait))
+        if (LordHasVipTraits(BlackMarketVip::UnlockBox))
             prompt->UnLockBlackBox(box);
         else
             prompt->PromptBuyVip();

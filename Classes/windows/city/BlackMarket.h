@@ -31,7 +31,6 @@ public:
     static constexpr int kBoxCount = kBlackMarketBoxes;
     /// Box clicks closer together than this are ignored.
     static constexpr double kClickGapSeconds = 2.0;
-    static constexpr uint32_t kUnlockVipTrait = 0x1000;
     static constexpr Uid kNoGoods = ~Uid{0};
 
     ~CBlackMarket() override;

@@ -13,6 +13,7 @@
 #include "engine/DrawActions.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "protocol/TollGates.h"
 #include "ui/DesignArea.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XContainer.h"
@@ -38,7 +39,6 @@ constexpr int kLockTag = 100;
 constexpr int kUnlimitedHits = 1000;
 /// Every gate id is above this; a smaller one names no gate of a city.
 constexpr int kLowestGateId = 1000;
-constexpr uint32_t kOnHookVipTrait = 8;
 constexpr int kBestRating = 1;
 
 constexpr float kSlotStep = 180;
@@ -807,7 +807,7 @@ void CCustomsWnd::OnOnHook()
         return ShowFloatMsg(FloatMsgId::SelectGateFirst);
     ITollGatePart* gates = Gates();
     const ITollGate* gate = gates ? gates->GetTollGate(gateId) : nullptr;
-    if (gate && Prop(*gate, TollGateProp::Rating) != kBestRating && !LordHasVipTraits(kOnHookVipTrait))
+    if (gate && Prop(*gate, TollGateProp::Rating) != kBestRating && !LordHasVipTraits(TollGateVip::OnHook))
         return ShowFloatMsg(FloatMsgId::OnHookNeedsRatingOrVip);
     SendRequest(Request::AskOnHook, gateId);
 }

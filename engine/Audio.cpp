@@ -57,6 +57,9 @@ struct Audio::State {
     std::unique_ptr<Mix_Music, MixerDeleter> music;
     std::string musicPath;
     bool musicPaused = false;
+    /// Music loaded ahead, or kept after it stopped.
+    std::unique_ptr<Mix_Music, MixerDeleter> preloaded;
+    std::string preloadedPath;
     float musicVolume = 1;
 
     /// Failed loads are kept too, so that each is logged once.
@@ -120,7 +123,9 @@ void Audio::openDevice()
 
 void Audio::close()
 {
-    stopMusic();
+    stopMusic(true);
+    m_state->preloaded.reset();
+    m_state->preloadedPath.clear();
     m_state->effects.clear();
     m_state->handleOnChannel = {};
     if (std::exchange(m_state->hasDevice, false)) {
@@ -130,23 +135,51 @@ void Audio::close()
     }
 }
 
+void Audio::preloadMusic(std::string_view path)
+{
+    if (path == m_state->preloadedPath || path == m_state->musicPath)
+        return;
+    const auto file = locateSound(path);
+    if (!file)
+        return;
+    std::unique_ptr<Mix_Music, MixerDeleter> music;
+    if (m_state->hasDevice) {
+        music.reset(Mix_LoadMUS(file->c_str()));
+        if (!music)
+            return logUnplayable(path);
+    }
+    m_state->preloaded = std::move(music);
+    m_state->preloadedPath = path;
+}
+
 void Audio::playMusic(std::string_view path, bool loop)
 {
     std::string name(path);
-    stopMusic();
-    const auto file = locateSound(name);
-    if (!file)
-        return;
-    if (m_state->hasDevice) {
-        m_state->music.reset(Mix_LoadMUS(file->c_str()));
-        if (!m_state->music || Mix_PlayMusic(m_state->music.get(), loop ? kLoopForever : 1) != 0)
-            return logUnplayable(name);
+    stopMusic(false);
+    if (name != m_state->preloadedPath) {
+        const auto file = locateSound(name);
+        if (!file)
+            return;
+        m_state->preloaded.reset(m_state->hasDevice ? Mix_LoadMUS(file->c_str()) : nullptr);
+        m_state->preloadedPath = name;
+    }
+    m_state->music = std::move(m_state->preloaded);
+    m_state->preloadedPath.clear();
+    if (m_state->hasDevice && (!m_state->music || Mix_PlayMusic(m_state->music.get(), loop ? kLoopForever : 1) != 0)) {
+        m_state->music.reset();
+        return logUnplayable(name);
     }
     m_state->musicPath = std::move(name);
 }
 
-void Audio::stopMusic()
+void Audio::stopMusic(bool release)
 {
+    if (m_state->music)
+        Mix_HaltMusic();
+    if (!release && !m_state->musicPath.empty()) {
+        m_state->preloaded = std::move(m_state->music);
+        m_state->preloadedPath = std::move(m_state->musicPath);
+    }
     m_state->music.reset();
     m_state->musicPath.clear();
     m_state->musicPaused = false;
@@ -180,6 +213,11 @@ bool Audio::isMusicPlaying() const
 const std::string& Audio::currentMusic() const
 {
     return m_state->musicPath;
+}
+
+const std::string& Audio::preloadedMusic() const
+{
+    return m_state->preloadedPath;
 }
 
 float Audio::musicVolume() const
@@ -250,6 +288,12 @@ void Audio::preloadEffect(std::string_view path)
 void Audio::unloadEffect(std::string_view path)
 {
     m_state->effects.erase(std::string(path));
+}
+
+bool Audio::isEffectLoaded(std::string_view path) const
+{
+    const auto found = m_state->effects.find(path);
+    return found != m_state->effects.end() && found->second.playable;
 }
 
 const std::string& Audio::lastEffect() const

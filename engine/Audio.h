@@ -20,8 +20,12 @@ public:
     /// Stops and unloads everything, and gives the device back.
     void close();
 
+    /// Loads the music ahead, so that playing it later starts at once. What plays goes on.
+    void preloadMusic(std::string_view path);
+    /// Plays the music from its beginning, replacing what plays.
     void playMusic(std::string_view path, bool loop);
-    void stopMusic();
+    /// Keeps the music loaded for its next playing unless told to release it.
+    void stopMusic(bool release = true);
     void pauseMusic();
     void resumeMusic();
     /// Starts the music again from its beginning.
@@ -29,6 +33,8 @@ public:
     bool isMusicPlaying() const;
     /// The path of the music that is playing or paused; empty when there is none.
     const std::string& currentMusic() const;
+    /// The path of the music that is loaded without playing; empty when there is none.
+    const std::string& preloadedMusic() const;
     /// Volumes run from 0 to 1.
     float musicVolume() const;
     void setMusicVolume(float volume);
@@ -43,6 +49,7 @@ public:
     void resumeAllEffects();
     void preloadEffect(std::string_view path);
     void unloadEffect(std::string_view path);
+    bool isEffectLoaded(std::string_view path) const;
     /// The path of the effect that was started last.
     const std::string& lastEffect() const;
     float effectsVolume() const;

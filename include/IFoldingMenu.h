@@ -5,5 +5,6 @@ class IFoldingMenu {
 public:
     virtual ~IFoldingMenu() = default;
 
-    virtual void DoIconScaleMove(bool unfolded) = 0;
+    /// Answers whether the menu can fold at all: its fold button is enabled.
+    virtual bool DoIconScaleMove(bool unfolded) = 0;
 };

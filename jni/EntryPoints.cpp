@@ -7,12 +7,12 @@ using platformsdk::CPlatformSdk;
 
 namespace {
 
-/// In UTF-8; empty for a null string.
-std::string TextOf(JNIEnv& env, jstring string)
+/// In UTF-8; nothing for a null string.
+std::optional<std::string> TextOf(JNIEnv& env, jstring string)
 {
     const char* characters = string ? env.GetStringUTFChars(string, nullptr) : nullptr;
     if (!characters)
-        return {};
+        return std::nullopt;
     std::string text = characters;
     env.ReleaseStringUTFChars(string, characters);
     return text;

@@ -193,14 +193,14 @@ double CGlobalClient::RandomFractionOf(long random)
 
 void CGlobalClient::SetTrainingSceneContext(Bytes context)
 {
-    if (context.size() == m_trainingScene.size())
-        std::ranges::copy(context, m_trainingScene.begin());
+    if (const auto scene = Decode<STrainingSceneContext>(context))
+        m_trainingScene = *scene;
 }
 
 void CGlobalClient::GetAllTrainingScene(STrainingSceneContext* context) const
 {
     if (context)
-        std::memcpy(context, m_trainingScene.data(), m_trainingScene.size());
+        *context = m_trainingScene;
 }
 
 void ShowFloatMsg(int id)

@@ -3,6 +3,7 @@
 #include "IGlobalClient.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "protocol/Training.h"
 
 #include <array>
 #include <memory>
@@ -12,7 +13,6 @@ class IClientSocket;
 class IGoods;
 class IHero;
 class XDesktop;
-struct STrainingSceneContext;
 
 namespace engine {
 class Node;
@@ -161,7 +161,7 @@ private:
     IClientSocket* m_sceneLink = nullptr;
     IActor* m_ownActor = nullptr;
     engine::Node* m_mapNode = nullptr;
-    std::array<uint8_t, 96> m_trainingScene{};
+    STrainingSceneContext m_trainingScene{};
     std::array<bool, 4> m_chatHidden{};
     int m_hideActors = -1;
     int m_taskLoadArea = 0;

@@ -40,9 +40,8 @@ void CSoundUtil::End()
 
 void CSoundUtil::PreloadBackgroundMusic(int id)
 {
-    // Music is streamed from its file; reading that once brings it into the system's cache.
     if (const std::string file = FileOf(id); m_musicOn && Exists(file))
-        engine::assets().read(file);
+        engine::audio().preloadMusic(file);
 }
 
 bool CSoundUtil::PlayBGMusic(int id, bool loop)
@@ -54,14 +53,14 @@ bool CSoundUtil::PlayBGMusic(std::string_view path, bool loop)
 {
     if (!m_musicOn || !Exists(path))
         return false;
+    engine::audio().preloadMusic(path);
     engine::audio().playMusic(path, loop);
     return true;
 }
 
-void CSoundUtil::StopBGMusic(bool /*release*/)
+void CSoundUtil::StopBGMusic(bool release)
 {
-    // Stopped music holds no data, so there is nothing more to release.
-    engine::audio().stopMusic();
+    engine::audio().stopMusic(release);
 }
 
 void CSoundUtil::PauseBGMusic()

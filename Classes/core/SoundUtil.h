@@ -29,6 +29,7 @@ public:
     /// True when the music has started.
     bool PlayBGMusic(int id, bool loop);
     bool PlayBGMusic(std::string_view path, bool loop);
+    /// Without release the music stays loaded for its next playing.
     void StopBGMusic(bool release);
     void PauseBGMusic();
     void ResumeBGMusic();

@@ -110,6 +110,17 @@ TEST(InteractRequest, RefusesWhatDoesNotPack)
     EXPECT_EQ(Packed("14?1=5#flag"), std::nullopt);
     EXPECT_EQ(Packed("14?1=" + std::string(1100, 'x')), std::nullopt);
     EXPECT_NE(Packed("14?1=" + std::string(1000, 'x')), std::nullopt);
+
+    // A section's count is one byte: 255 empty pairs fit, a 256th would wrap it to 0.
+    const auto pairs = [](int count) {
+        std::string url = "14?=";
+        for (int pair = 1; pair < count; ++pair)
+            url += "&=";
+        return url;
+    };
+    EXPECT_NE(Packed(pairs(255)), std::nullopt);
+    EXPECT_EQ(Packed(pairs(256)), std::nullopt);
+    EXPECT_EQ(Packed("14?1=2#" + pairs(256).substr(3)), std::nullopt);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/text/Gbk.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Shapes.h"
+#include "tests/engine/DrawingFixture.h"
 #include "tests/support/UiStage.h"
 #include "ui/widgets/XButton.h"
 
@@ -119,6 +121,31 @@ TEST_F(ScriptObjects, TheSpotlightDarkensTheScreenAroundItsHole)
     Run("light:SetSpriteAndPosition(200, 100, ccp(10, 10))");
     EXPECT_EQ(light->children().size(), 1u);
     EXPECT_EQ(Run("local p = ccp(3, 4); p.x = 5; return p.x + p.y"), "9");
+}
+
+/// The spotlight drawn over a white screen.
+class Spotlight : public engine::DrawingFixture {
+protected:
+    Spotlight() { Place(engine::make<engine::ColorLayer>(engine::colors::kWhite)); }
+};
+
+TEST_F(Spotlight, DarkensAllButItsHoleAndAZeroSideCutsNoHole)
+{
+    const engine::Color shaded{127, 127, 127};
+    const auto light = CBrightAreaSprite::create();
+    ASSERT_NE(light, nullptr);
+    Place(light);
+
+    // The hole's lower left corner is at the point: x 40 to 140, y 50 to 110.
+    light->SetSpriteAndPosition(100, 60, {40, 50});
+    Draw();
+    EXPECT_THAT(At(90, 80), engine::LooksLike(engine::colors::kWhite));
+    for (const engine::Point outside : {engine::Point{30, 80}, {150, 80}, {90, 40}, {90, 120}, {250, 250}})
+        EXPECT_THAT(At(outside.x, outside.y), engine::LooksLike(shaded)) << outside.x << "," << outside.y;
+
+    light->SetSpriteAndPosition(0, 100, {40, 50});
+    Draw();
+    EXPECT_THAT(At(90, 80), engine::LooksLike(shaded));
 }
 
 } // namespace

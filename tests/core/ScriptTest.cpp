@@ -1,13 +1,20 @@
+#include "IColdTimePart.h"
 #include "IEventServer.h"
 #include "IMapItem.h"
 #include "ITaskPart.h"
 #include "IWndMgr.h"
 #include "core/GlobalClient.h"
+#include "core/SoundUtil.h"
 #include "core/script/ScriptEngine.h"
 #include "core/script/TriggerMgr.h"
 #include "core/text/Gbk.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "protocol/Actions.h"
+#include "protocol/ColdTime.h"
 #include "protocol/Properties.h"
 #include "tests/support/CityWorld.h"
 #include "tests/support/Hex.h"
@@ -137,25 +144,31 @@ TEST_F(Scripts, ConstantsAreTheClientsOwnIdentifiers)
                      " if type(value) == 'number' and (name:find('^en_') or name:find('^MAINACTION_MSG')) then"
                      " n = n + 1 end end return n end)()"),
               375);
+    // The numbers are what the scripts and the servers rely on, whatever the client's code calls them.
     const std::pair<const char*, int> pinned[] = {
-        {"en_Creature_PropID_AreaID", en_Creature_PropID_AreaID},
+        {"en_Creature_PropID_AreaID", 169},
         {"en_Creature_PropID_iPacketID", 3},
-        {"en_Creature_PropID_NPCID", en_Creature_PropID_NPCID},
-        {"MAINACTION_MSGID_SCENE_ENTER", MAINACTION_MSGID_SCENE_ENTER},
+        {"en_Creature_PropID_NPCID", 300},
+        {"MAINACTION_MSGID_SCENE_ENTER", 108},
         {"MAINACTION_MSGID_ULOCK_CITYID", 87},
         {"MAINACTION_MSGID_CITYTOLLGATEWITHDETAILEDINFO", 87},
         {"MAINACTION_MSG_OPENBOX", 48},
-        {"en_Src_Type_ID_Root", en_Src_Type_ID_Root},
-        {"en_Src_Type_ID_Max", en_Src_Type_ID_Max},
+        {"en_Src_Type_ID_Root", 0},
+        {"en_Src_Type_ID_Max", 23},
         {"en_NodeIdentify_ArenaFightScene", 1014},
         {"en_SceneClass_Hunter", 13},
         {"en_BuildingID_Max", 11},
         {"en_ResType_OrangeGhost", 9},
-        {"en_ThingTaskNpc", en_ThingTaskNpc},
-        {"en_Building_PropID_Owner", en_Building_PropID_Owner},
+        {"en_ResType_Silver", 1},
+        {"en_Creature_PropID_HoldSilver", 154},
+        {"MAINACTION_MSGID_MUSIC_OPERATE", 111},
+        {"MAINACTION_MSGID_TASK_OPTION", 89},
+        {"en_NodeIdentify_GameScene", 1006},
+        {"en_ThingTaskNpc", 5},
+        {"en_Building_PropID_Owner", 7},
         {"en_TaskClientOption_Del", 3},
         {"en_ColdID_Arena", 10},
-        {"en_MapItemType_Unkown", en_MapItemType_Unkown},
+        {"en_MapItemType_Unkown", 0},
         {"en_TollGate_CanHitNum", 8},
     };
     for (const auto& [name, value] : pinned)
@@ -197,6 +210,24 @@ TEST_F(Scripts, TriggersHearTheirResponseAndMayEndThemselves)
     lord->OnResponse(ResponseId(MAINACTION_MSGID_BRUSHPROPDATA), payload);
     EXPECT_EQ(Number("once"), 1);
     EXPECT_EQ(Number("A_DestroyTrigger(self)"), 1);
+}
+
+TEST_F(Scripts, ATriggerListensByTheLowBitsOfItsNumbersAndIsMadeEvenWhenRefused)
+{
+    IActor* lord = world.AddOwnLord();
+    Run("heard = 0\n"
+        "function OnProp(source, archive) heard = heard + 1 end");
+    // 260 is source type 4 and 0x10026 event number 38 once cut to their 8 and 16 bits.
+    EXPECT_GT(Number("A_CreateResponseTrigger(256 + en_Src_Type_ID_Actor, 0x10000 + 38, 'OnProp')"), 0);
+    // The event server takes no source type above 22: the trigger and its handle are still made, and the log says so.
+    const int refused = Number("A_CreateResponseTrigger(99, 38, 'OnProp')");
+    EXPECT_GT(refused, 0);
+    EXPECT_THAT(Log(), HasSubstr("CResponseTrigger::Enable 错误, 回调函数为: OnProp"));
+
+    const uint8_t payload[] = {7, 0, 0, 0};
+    lord->OnResponse(ResponseId(MAINACTION_MSGID_BRUSHPROPDATA), payload);
+    EXPECT_EQ(Number("heard"), 1);
+    EXPECT_EQ(Number("A_DestroyTrigger(" + std::to_string(refused) + ")"), 1);
 }
 
 TEST_F(Scripts, TheTriggerTableGrowsWhenEverySlotIsTaken)
@@ -275,6 +306,63 @@ TEST_F(Scripts, LordFunctionsSendOnlyWhatIsDue)
     Run("A_StopHeroTrainStateByHandle(A_GetSelfHandle())");
     Run("A_StopHeroTrainStateByHandle(" + std::to_string(training) + ")");
     EXPECT_THAT(world.TakeSent(), ElementsAre(Hex("05 04 4210  34120000")));
+}
+
+TEST_F(Scripts, SoundFunctionsPlayBySoundIdWhileTheirSwitchIsOn)
+{
+    engine::Audio& audio = engine::audio();
+    struct SRestore {
+        bool music = g_SoundUtil.IsEnableBGMusic();
+        bool effects = g_SoundUtil.IsEnableEffectMusic();
+        ~SRestore()
+        {
+            g_SoundUtil.SetEnableBGMusic(music);
+            g_SoundUtil.SetEnableEffectMusic(effects);
+        }
+    } restore;
+    g_SoundUtil.SetEnableBGMusic(true);
+    g_SoundUtil.SetEnableEffectMusic(true);
+    EXPECT_EQ(Number("A_PreloadBGMusic(2)"), 1);
+    EXPECT_EQ(audio.preloadedMusic(), "music/city.wav");
+    EXPECT_EQ(Number("A_PlayBGMusic(2, 1)"), 1);
+    EXPECT_EQ(audio.currentMusic(), "music/city.wav");
+    EXPECT_EQ(Number("A_PlayEffectMusic(99, 0)"), 1);
+    EXPECT_EQ(audio.lastEffect(), "music/click.wav");
+    EXPECT_EQ(Number("A_PreloadEffectMusic(100)"), 1);
+    EXPECT_TRUE(audio.isEffectLoaded("music/prize.wav"));
+    EXPECT_EQ(Number("A_UnLoadEffectMusic(100)"), 1);
+    EXPECT_FALSE(audio.isEffectLoaded("music/prize.wav"));
+    // The script's stop lets the music's data go.
+    EXPECT_EQ(Number("A_StopBGMusic()"), 1);
+    EXPECT_EQ(audio.currentMusic(), "");
+    EXPECT_EQ(audio.preloadedMusic(), "");
+
+    // A switch that is off keeps the music still, and the script hears 1 all the same.
+    g_SoundUtil.SetEnableBGMusic(false);
+    EXPECT_EQ(Number("A_PlayBGMusic(1, 1)"), 1);
+    EXPECT_EQ(audio.currentMusic(), "");
+    EXPECT_EQ(Number("A_AllMusicEnd()"), 1);
+}
+
+TEST_F(Scripts, CoolDownsAndLayersAnswerWithWhatTheyFind)
+{
+    EXPECT_EQ(Number("select('#', A_GetColdInfoByID(en_ColdID_Arena))"), 0) << "nothing without a lord";
+    world.AddOwnLord();
+    EXPECT_EQ(Run("return table.concat({A_GetColdInfoByID(en_ColdID_Arena)}, ' ')"), "0");
+    ASSERT_NE(LordPart<IColdTimePart>()->AddColdTime(en_ColdID_Arena, 90'000, ColdState::Blocking), nullptr);
+    EXPECT_EQ(Run("return table.concat({A_GetColdInfoByID(en_ColdID_Arena)}, ' ')"),
+              "1 90000 " + std::to_string(ColdState::Blocking));
+
+    // A layer of the running scene, by its tag.
+    const auto layer = engine::make<engine::Layer>();
+    layer->setTouchEnabled(true);
+    engine::director().runningScene()->addChild(layer, 0, 4242);
+    EXPECT_EQ(Number("A_IsLayerTouchEnabled(4242)"), 1);
+    EXPECT_EQ(Number("A_SetLayerTouchEnabled(4242, 0)"), 1);
+    EXPECT_FALSE(layer->isTouchEnabled());
+    EXPECT_EQ(Number("A_IsLayerTouchEnabled(4242)"), 0);
+    EXPECT_EQ(Number("A_SetLayerTouchEnabled(4243, 1)"), -2);
+    EXPECT_EQ(Number("A_IsLayerTouchEnabled(4243)"), -2);
 }
 
 TEST_F(Scripts, WalkersAndMapThingsAreReachedByTheirHandles)

@@ -55,6 +55,25 @@ TEST_F(Sound, PlaysMusicAndEffectsByIdOrPathWhileTheirSwitchesAreOn)
     EXPECT_EQ(g_SoundUtil.PlayEffectMusic(""), -1);
     EXPECT_EQ(g_SoundUtil.PlayEffectMusic("music/unmade.wav"), -2);
 
+    // Preloading by id loads the music's or the effect's file, and nothing for an id without one.
+    g_SoundUtil.PreloadBackgroundMusic(1);
+    EXPECT_EQ(m_audio.preloadedMusic(), "music/login.wav");
+    g_SoundUtil.PreloadBackgroundMusic(5);
+    EXPECT_EQ(m_audio.preloadedMusic(), "music/login.wav");
+    g_SoundUtil.PreloadEffectMusic(2);
+    EXPECT_TRUE(m_audio.isEffectLoaded("music/city.wav"));
+    g_SoundUtil.UnloadEffectMusic(2);
+    EXPECT_FALSE(m_audio.isEffectLoaded("music/city.wav"));
+
+    // A stop without release keeps the music for its next playing; a stop with release lets it go.
+    g_SoundUtil.StopBGMusic(false);
+    EXPECT_FALSE(g_SoundUtil.IsBGMusicPlaying());
+    EXPECT_EQ(m_audio.preloadedMusic(), "music/city.wav");
+    ASSERT_TRUE(g_SoundUtil.PlayBGMusic("music/city.wav", true));
+    g_SoundUtil.StopBGMusic(true);
+    EXPECT_EQ(m_audio.currentMusic(), "");
+    EXPECT_EQ(m_audio.preloadedMusic(), "");
+
     g_SoundUtil.End();
     EXPECT_EQ(m_audio.currentMusic(), "");
 }
@@ -70,6 +89,10 @@ TEST_F(Sound, ASwitchThatIsOffOnlyStopsLaterRequests)
     EXPECT_EQ(g_SoundUtil.PlayEffectMusic(0), 0);
     EXPECT_EQ(g_SoundUtil.PlayEffectMusic(9), 0) << "off comes before unknown";
     EXPECT_EQ(g_SoundUtil.PlayEffectMusic("music/click.wav"), 0);
+    g_SoundUtil.PreloadBackgroundMusic(2);
+    EXPECT_EQ(m_audio.preloadedMusic(), "") << "music that is off is not loaded";
+    g_SoundUtil.PreloadEffectMusic(2);
+    EXPECT_TRUE(m_audio.isEffectLoaded("music/city.wav")) << "effects are loaded whatever their switch";
 
     // The stored switches are read again at the next start; only what is not 0 is on.
     engine::settings().setInt(CSoundUtil::kMusicSetting, 0);

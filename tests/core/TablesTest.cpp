@@ -60,6 +60,13 @@ TEST_F(Tables, XmlReaderFindsRecordsAndKeepsItsFirstFile)
     ASSERT_TRUE(reader.UnLoad());
     ASSERT_TRUE(reader.LoadXmlFile("b.xml"));
     EXPECT_EQ(reader.GetCout(), 0);
+
+    // A record without a number matches 0 only while no record before it has carried one.
+    CXmlParser numbers;
+    ASSERT_TRUE(numbers.Parse(R"(<r><a id="x"/><b id="3"/><c/></r>)", TIXML_ENCODING_UTF8));
+    EXPECT_EQ(numbers.GetNodeByProp("id", 0)->ValueStr(), "a");
+    ASSERT_TRUE(numbers.UnLoad() && numbers.Parse(R"(<r><b id="3"/><c/></r>)", TIXML_ENCODING_UTF8));
+    EXPECT_EQ(numbers.GetNodeByProp("id", 0), nullptr);
 }
 
 TEST_F(Tables, AMissingXmlFileShowsWhereItWasMissedAndAMalformedOneIsEmpty)

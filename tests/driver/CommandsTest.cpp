@@ -108,7 +108,9 @@ TEST_F(Driver, SavesAScreenshot)
 TEST_F(Driver, AnswersTheSdkLoginAFrameLaterAndLogsPayments)
 {
     std::string user;
-    platformsdk::CPlatformSdk::relogin([&](std::string_view name, std::string_view) { user = name; }, {});
+    platformsdk::CPlatformSdk::relogin(
+        [&](std::optional<std::string_view> name, std::optional<std::string_view>) { user = name.value_or("null"); },
+        {});
     platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed);
     EXPECT_EQ(user, "");
     m_player.Step();

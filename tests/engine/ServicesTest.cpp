@@ -150,14 +150,33 @@ TEST_F(Services, SoundBehavesAlikeWithAndWithoutADevice)
         sound.openDevice();
         EXPECT_EQ(std::exchange(m_log, {}).empty(), driver == "dummy");
 
+        // Music loaded ahead is what the next playing of it takes; a stop that keeps the data keeps it the same way.
+        sound.preloadMusic("beep.wav");
+        EXPECT_EQ(sound.preloadedMusic(), "beep.wav");
+        EXPECT_EQ(sound.currentMusic(), "");
         sound.playMusic("beep.wav", true);
+        EXPECT_EQ(sound.preloadedMusic(), "");
         sound.pauseMusic();
         EXPECT_FALSE(sound.isMusicPlaying());
         sound.resumeMusic();
         EXPECT_TRUE(sound.isMusicPlaying());
+        sound.stopMusic(false);
+        EXPECT_FALSE(sound.isMusicPlaying());
+        EXPECT_EQ(sound.preloadedMusic(), "beep.wav");
+        sound.playMusic("beep.wav", true);
+        EXPECT_TRUE(sound.isMusicPlaying());
+        sound.preloadMusic("missing.wav");
+        EXPECT_EQ(sound.preloadedMusic(), "") << "nothing is loaded in its place";
+        EXPECT_EQ(sound.currentMusic(), "beep.wav") << "preloading leaves what plays";
+        EXPECT_THAT(std::exchange(m_log, {}), ElementsAre(HasSubstr("missing.wav")));
+        sound.stopMusic(true);
+        EXPECT_EQ(sound.preloadedMusic(), "");
 
+        sound.preloadEffect("beep.wav");
+        EXPECT_TRUE(sound.isEffectLoaded("beep.wav"));
         const EffectHandle first = sound.playEffect("beep.wav", true);
         sound.unloadEffect("beep.wav");
+        EXPECT_FALSE(sound.isEffectLoaded("beep.wav"));
         sound.stopEffect(first);
         EXPECT_NE(first, 0u);
         EXPECT_GT(sound.playEffect("beep.wav"), first);

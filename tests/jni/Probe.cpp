@@ -19,9 +19,9 @@ CPlatformSdk::Callback Hear(const char* answer)
     return [answer] { g_heard += answer; };
 }
 
-void HearLogin(std::string_view user, std::string_view extra)
+void HearLogin(std::optional<std::string_view> user, std::optional<std::string_view> extra)
 {
-    g_heard += "user " + std::string(user) + '/' + std::string(extra) + ';';
+    g_heard += "user " + std::string(user.value_or("null")) + '/' + std::string(extra.value_or("null")) + ';';
 }
 
 } // namespace

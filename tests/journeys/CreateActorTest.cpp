@@ -135,10 +135,15 @@ TEST_F(CreateActor, APlayerSwipesToAFigureChoosesACountryTypesANameAndEntersTheC
     EXPECT_THAT(Pictures(WndId::CreateActor), Contains("createactor_bravewarrior.png"));
     const std::string offered = Text({WndId::CreateActor, Wnd::kName});
     EXPECT_GE(ToGbk(offered).size(), 4u) << "a surname and a given name";
+    // Beyond the right edge the male schemer shows only his shadow, until the row first moves.
+    constexpr const char* kWaitingDark = "windows/createactor/createactor_ms_black.png";
+    EXPECT_THAT(Pictures(WndId::CreateActor),
+                AllOf(Not(Contains(kWaitingDark)), Contains("createactor_ms_shadow.png")));
 
     // Two swipes to the left bring the male schemer to the middle; a third is refused.
     Swipe(-300);
     EXPECT_EQ(CentreFigure(), 4);
+    EXPECT_THAT(Pictures(WndId::CreateActor), Contains(kWaitingDark));
     EXPECT_NE(Text({WndId::CreateActor, Wnd::kName}), "") << "a name for the new sex";
     Swipe(-300);
     Swipe(-300);

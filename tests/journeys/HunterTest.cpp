@@ -1,6 +1,10 @@
 #include "SceneTag.h"
 #include "core/net/Send.h"
+#include "engine/Director.h"
 #include "hunting/HunterWnd.h"
+#include "hunting/HunterWorldLayer.h"
+#include "hunting/HunterWorldMenuLayer.h"
+#include "hunting/HunterWorldScene.h"
 #include "protocol/Messages.h"
 #include "protocol/Prices.h"
 #include "protocol/Properties.h"
@@ -43,6 +47,12 @@ Buffer Ranking(int32_t ownPlace, int rows)
 class Hunting : public CityJourney {
 protected:
     static Wnd* Window() { return FindWnd<Wnd>(kWnd); }
+    static CHunterWorldLayer* Field() { return CHunterWorldScene::RunningPlayLayer(); }
+    static engine::Node* OverButton(int button)
+    {
+        auto* over = engine::director().runningScene()->childByTag(CHunterWorldMenuLayer::kLayerTag);
+        return over ? over->childByTag(CHunterWorldMenuLayer::kMenu)->childByTag(button) : nullptr;
+    }
 
     /// Goes from the menu to the hunting tab of the daily activities and taps its button.
     Result TapHuntingButton()
@@ -76,12 +86,6 @@ protected:
     {
         SetProp(en_Creature_PropID_HuntTimes, GetLord().Prop(en_Creature_PropID_HuntFreeTimesMax));
     }
-
-    Result WaitForHuntLoad()
-    {
-        return WaitUntil(
-            [this] { return SceneTag() == en_NodeIdentify_LoadScene || SceneTag() == en_NodeIdentify_HunterScene; });
-    }
 };
 
 TEST_F(Hunting, AFreeHuntFromTheDailyActivitiesLoadsTheHuntingSceneAndItsScoreComesBackAsMerit)
@@ -111,37 +115,45 @@ TEST_F(Hunting, AFreeHuntFromTheDailyActivitiesLoadsTheHuntingSceneAndItsScoreCo
     EXPECT_EQ(Find({kWnd, Wnd::kRows, kFirstRow + 3})->position(), (engine::Point{0, top - 4 * 27}));
 
     const int hunts = GetLord().Prop(en_Creature_PropID_HuntTimes);
+    const int merit = GetLord().Prop(en_Creature_PropID_ArmyMerit);
     ClearSent();
     Tap({kWnd, Wnd::kHunt});
     EXPECT_THAT(Sent(), ElementsAre(Hex("06 01  01 00  31 31 31 00")));
-    ASSERT_TRUE(WaitForHuntLoad());
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_HunterScene));
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_HuntTimes), hunts + 1);
+    ClearSent();
 
-    // The hunt's end: the score is taken once and turns into merit; the lord now stands in the ranking.
-    const int merit = GetLord().Prop(en_Creature_PropID_ArmyMerit);
+    // The hunt runs until an animal reaches the hunter: the score is sent once and comes back as merit.
+    ASSERT_TRUE(WaitUntil([] { return Field() && Field()->IsOver(); }, 120));
+    Settle();
+    const int points = Field()->GetPoints();
+    ASSERT_GT(points, 0);
+    EXPECT_THAT(Requests(), ElementsAre("112?1=" + std::to_string(points)));
+    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_ArmyMerit), merit + points / 10);
+    EXPECT_TRUE(WaitForText("军功+" + std::to_string(points / 10)));
+    Look("hunter-over");
     SendRequest(Request::ReportHuntScore, 5000);
     Settle();
-    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_ArmyMerit), merit + 500);
-    SendRequest(Request::ReportHuntScore, 5000);
-    Settle();
-    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_ArmyMerit), merit + 500) << "a second score is refused";
+    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_ArmyMerit), merit + points / 10) << "a second score is refused";
 
-    // Another player's hunting window now has the lord first, with that score.
+    // Another player's hunting window now has the lord in the ranking, with that score.
     DriverProcess& other = StartOtherPlayer("guest");
     ASSERT_TRUE(other.EnterCity());
     ASSERT_TRUE(other.Do("lua A_SendMsgCallHunterWnd()"));
     ASSERT_TRUE(other.WaitForState(R"("text":")" + ToUtf8(GetLord().Name()) + R"(")"));
-    EXPECT_TRUE(other.WaitForState(R"("text":"5000")"));
+    EXPECT_TRUE(other.WaitForState(R"("text":")" + std::to_string(points) + R"(")"));
 
-    // "36" is the way back to the city, and no score counts without a hunt.
+    // The game-over layer's way back takes the lord to the city, and no score counts without a hunt.
     ClearSent();
-    SendRequest(Request::BackToCity);
-    Settle();
+    Tap(OverButton(CHunterWorldMenuLayer::kReturn));
     EXPECT_THAT(Requests(), ElementsAre("36"));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+    Look("hunter-back-in-city");
     EXPECT_EQ(GetSession().GetSceneLoad(), LoadKind::BackCity);
+    EXPECT_FALSE(Field());
     SendRequest(Request::ReportHuntScore, 100);
     Settle();
-    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_ArmyMerit), merit + 500);
+    EXPECT_EQ(GetLord().Prop(en_Creature_PropID_ArmyMerit), merit + points / 10);
 }
 
 TEST_F(Hunting, WithoutAFreeHuntTheWindowShowsTheCostAndTheConfirmPaysForTheHunt)
@@ -169,7 +181,7 @@ TEST_F(Hunting, WithoutAFreeHuntTheWindowShowsTheCostAndTheConfirmPaysForTheHunt
     Look("hunter-confirm");
     Tap({WndId::Prompt, CPromptWnd::kConfirm});
     EXPECT_THAT(Requests(), Contains("111"));
-    ASSERT_TRUE(WaitForHuntLoad());
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_HunterScene));
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_HoldGold), 80);
 }
 

@@ -320,7 +320,9 @@ TEST_F(LoginJourney, TheHiddenNamePanelsLogInOnlyWhileTheLinkWaitsAndKeepNoPassw
     Settle();
     EXPECT_THAT(Sent(), ElementsAre(Hex("01 03  706c61796572" + Zeros(15) + "  7077" + Zeros(15)), Hex("01 09")));
     EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "player");
-    EXPECT_EQ(CLoginWnd::ReadStoredName(), "player");
+    window->SetText({Login::kLoginPanel, Login::kName}, "");
+    window->ReadStoredName();
+    EXPECT_EQ(window->GetText({Login::kLoginPanel, Login::kName}), "player");
     ASSERT_TRUE(IsOpen(WndId::SelectScene));
 
     // Once logged in, neither panel sends anything.
@@ -331,6 +333,19 @@ TEST_F(LoginJourney, TheHiddenNamePanelsLogInOnlyWhileTheLinkWaitsAndKeepNoPassw
     Settle();
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "player");
+}
+
+TEST_F(LoginJourney, APlainRegistrationNameIsSentWithThePasswordTwiceAndStoredWithoutIt)
+{
+    ASSERT_TRUE(Start());
+    auto* window = Find<CLoginWnd>(WndId::Login);
+    window->SetText({Login::kRegisterPanel, Login::kName}, "zhao");
+    window->SetText({Login::kRegisterPanel, Login::kPassword}, "pw");
+    window->OnRegister();
+    Settle();
+    EXPECT_THAT(Sent(), Contains(Hex("01 01  7a68616f" + Zeros(17) + "  7077" + Zeros(15) + "  7077" + Zeros(15))));
+    EXPECT_EQ(engine::settings().getString(Login::kNameSetting), "zhao");
+    EXPECT_TRUE(WaitUntil([this] { return IsOpen(WndId::SelectScene); }));
 }
 
 TEST_F(LoginJourney, WithoutOneOfItsWindowsTheLoginSceneIsNotRun)

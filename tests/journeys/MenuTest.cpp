@@ -158,6 +158,13 @@ TEST_F(MainMenu, TheFoldButtonAndAWalkFoldTheIconBar)
     Wait(0.5);
     EXPECT_FALSE(TheMenu().IsUnfolded());
     EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kCorner})), (engine::Point{940, 81}));
+
+    // Asked from outside, the menu answers whether it can fold at all; a disabled fold button leaves it as it is.
+    EXPECT_TRUE(TheMenu().DoIconScaleMove(true));
+    EXPECT_TRUE(TheMenu().IsUnfolded());
+    Find<XWindow>({WndId::Menu, Menu::kFold})->SetWndTraits(WndTraits::Enabled, false);
+    EXPECT_FALSE(TheMenu().DoIconScaleMove(false));
+    EXPECT_TRUE(TheMenu().IsUnfolded());
 }
 
 TEST_F(MainMenu, TheActivityRowShowsTheServersActivitiesAndSendsTheirLinks)

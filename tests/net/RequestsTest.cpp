@@ -56,7 +56,9 @@ TEST_F(Journey, AnSdkLoginBeforeTheLoginLinkStandsSendsNothing)
     CPlatformSdk::relogin(OnThirdPartyLoginSuccess, OnThirdPartyLoginFailed);
     Step();
     EXPECT_TRUE(GetPlayer().HasLogged("g_LoginSocketSink.GetConnectStateID() = 0"));
-    SendThirdPartyLoginCMD(std::nullopt);
+    // A null user from the SDK reaches the sender as no user at all, not as an empty name.
+    CPlatformSdk::ReportLoginSuccess(std::nullopt, "");
+    Step();
     EXPECT_TRUE(GetPlayer().HasLogged("pUserName == NULL"));
 }
 

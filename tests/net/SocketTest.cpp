@@ -148,6 +148,13 @@ TEST(MessageStream, SurvivesGarbage)
     }
 }
 
+TEST(ClientSocket, ResolvesAHostToItsDottedAddress)
+{
+    EXPECT_EQ(CClientSocket::DnsParse("localhost"), "127.0.0.1");
+    EXPECT_EQ(CClientSocket::DnsParse("10.1.2.3"), "10.1.2.3");
+    EXPECT_EQ(CClientSocket::DnsParse(""), std::nullopt);
+}
+
 /// The server's end of a link on the loopback.
 class Peer {
 public:

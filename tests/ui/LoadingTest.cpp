@@ -6,8 +6,10 @@
 #include "engine/Label.h"
 #include "tests/support/ScratchAssets.h"
 #include "tests/support/UiStage.h"
+#include "ui/scene/LoadLayer.h"
 #include "ui/scene/TransitionAction.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace {
@@ -56,6 +58,8 @@ TEST_F(LoadingTest, ABattleScreenThatTimesOutGoesBackOrOnToAMapOrElseStays)
         // A campaign's battles have no scene to go back to, and neither does the way back from them.
         {en_SceneClass_BattleFight, en_SceneClass_Battle, en_NodeIdentify_LoadSceneEx},
         {en_SceneClass_Battle, en_SceneClass_Min, en_NodeIdentify_LoadSceneEx},
+        // The login is no scene that a battle screen builds.
+        {en_SceneClass_AreaFight, en_SceneClass_Login, en_NodeIdentify_LoadSceneEx},
     };
     for (const auto& [target, previous, ends] : cases) {
         SCOPED_TRACE(target);
@@ -69,6 +73,32 @@ TEST_F(LoadingTest, ABattleScreenThatTimesOutGoesBackOrOnToAMapOrElseStays)
         if (ends == en_NodeIdentify_LoadSceneEx) {
             EXPECT_EQ(screen->GetTargetScene(), nullptr) << "the abandoned target is kept";
         }
+    }
+}
+
+TEST_F(LoadingTest, EachFormBuildsOnlyTheKindsOfSceneThatBelongToIt)
+{
+    const struct {
+        const char* what;
+        std::function<engine::Ref<engine::Scene>()> make;
+        int target; ///< The tag of the scene built; 0 for none.
+    } cases[] = {
+        {"the login", [] { return CLoadScene::Scene({en_SceneClass_Login}); }, en_NodeIdentify_LoginScene},
+        {"a battle without its screen", [] { return CLoadScene::Scene({en_SceneClass_ArenaFight}); }, 0},
+        {"a map after a battle", [] { return CLoadSceneEx::Scene(en_SceneClass_Arena, en_SceneClass_Min, nullptr); },
+         en_NodeIdentify_ArenaScene},
+        {"the login after a battle",
+         [] { return CLoadSceneEx::Scene(en_SceneClass_Login, en_SceneClass_Min, nullptr); }, 0},
+        {"the city after a battle", [] { return CLoadSceneEx::Scene(en_SceneClass_Game, en_SceneClass_Min, nullptr); },
+         0},
+        {"anything but the city after the login", [] { return CLoginLoadScene::Scene({en_SceneClass_Area}); }, 0},
+    };
+    for (const auto& [what, make, target] : cases) {
+        SCOPED_TRACE(what);
+        stage.ChangeScene();
+        stage.Step();
+        const engine::Scene* built = Show(make())->GetTargetScene();
+        EXPECT_EQ(built ? built->tag() : 0, target);
     }
 }
 
@@ -100,6 +130,17 @@ TEST_F(LoadingTest, ActionsTakeAWindowIdOfFourBytesAndNothingElse)
     EXPECT_NE(factory.CreateAction(TransitionActionType::ShowWnd, id), nullptr);
     EXPECT_EQ(factory.CreateAction(TransitionActionType::ShowWnd, Bytes(id).first(3)), nullptr);
     EXPECT_EQ(factory.CreateAction(static_cast<TransitionActionType>(4), id), nullptr);
+}
+
+TEST_F(LoadingTest, AnOverlayOfNoSecondsClosesOnTheNextFrameAndGivesTheDesktopBack)
+{
+    const auto overlay = CLoadLayer::Create(0);
+    overlay->Start();
+    EXPECT_EQ(CTransitionLayer::Running(), overlay.get());
+    EXPECT_FALSE(stage.Desktop().isTouchEnabled()) << "nothing beneath it can be touched";
+    stage.Step();
+    EXPECT_EQ(CTransitionLayer::Running(), nullptr);
+    EXPECT_TRUE(stage.Desktop().isTouchEnabled());
 }
 
 struct SPromptCase {

@@ -1,8 +1,11 @@
+#include "IWndMgr.h"
 #include "SceneTag.h"
+#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "engine/Director.h"
 #include "protocol/Loading.h"
 #include "tests/support/CityWorld.h"
+#include "ui/XWindow.h"
 #include "ui/scene/EventScene.h"
 #include "ui/scene/LoadLayer.h"
 
@@ -123,6 +126,19 @@ TEST_F(SceneSwitchTest, EveryStartEndsTheWaitingOverlayAndAGeneralOverlayKeepsTh
     Start(LoadKind::GeneralLayer, uint16_t{0});
     Finish(LoadKind::GeneralLayer);
     EXPECT_FALSE(CTransitionLayer::Running()) << "short data is dropped";
+}
+
+TEST_F(SceneSwitchTest, AGeneralOverlayBuildsItsWindowHiddenAndShowsItWhenItCloses)
+{
+    constexpr uint16_t kHelp = WndId::FAQ;
+    Start(LoadKind::GeneralLayer, SGeneralLayer{kHelp, 0});
+    XWindow* help = g_GlobalClient.GetWndMgr()->GetWnd(kHelp, g_GlobalClient.GetDeskTop());
+    ASSERT_TRUE(help);
+    EXPECT_FALSE(help->isVisible()) << "built under the overlay, out of sight";
+
+    Finish(LoadKind::GeneralLayer, kHelp);
+    EXPECT_FALSE(CTransitionLayer::Running());
+    EXPECT_TRUE(help->isVisible()) << "shown as the overlay goes";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "ICreatureActState.h"
 #include "IGameWorld.h"
 #include "IStatusPart.h"
+#include "SceneTag.h"
 #include "core/GlobalClient.h"
+#include "protocol/Loading.h"
 #include "tests/support/CityWorld.h"
+#include "ui/scene/EventScene.h"
 #include "world/actions/ControlAppearMgr.h"
 #include "world/things/ThingSinks.h"
 
@@ -281,6 +284,22 @@ TEST_F(ThingsTest, TheClearSurvivesListenersThatReleaseOtherThings)
     EXPECT_EQ(releases, 2);
     EXPECT_EQ(World().GetThingCount(), 0);
     EXPECT_TRUE(AddOwnLord()) << "its container ids are free again";
+}
+
+TEST_F(ThingsTest, AChangeOfMapTakesTenBytesAndClearsTheWorldEvenForAMapThatIsNotKnown)
+{
+    AddOwnLord();
+    AddHero(7, 1);
+    Receive(MainId::Thing, ThingMsg::ChangeMap, Buffer(9));
+    Receive(MainId::Thing, ThingMsg::ChangeMap, Buffer(11));
+    EXPECT_EQ(World().GetThingCount(), 2);
+    EXPECT_TRUE(Lord());
+
+    Receive(MainId::Thing, ThingMsg::ChangeMap, SChangeMap{99, 0, {3, 4}});
+    EXPECT_EQ(World().GetThingCount(), 0);
+    EXPECT_FALSE(Lord());
+    RunFor(0.1f);
+    EXPECT_NE(RunningSceneTag(), en_NodeIdentify_LoginLoadScene) << "no map to load";
 }
 
 TEST_F(ThingsTest, APartSlotTakesOnePartAndLeavesARefusedOneWithTheCaller)

@@ -3,13 +3,13 @@
 #include "FloatMsgId.h"
 #include "IWndMgr.h"
 #include "core/GlobalClient.h"
-#include "core/config/ReadBadWords.h"
+#include "core/login/NameCheck.h"
 #include "core/net/Send.h"
-#include "core/text/Gbk.h"
 #include "engine/Actions.h"
 #include "engine/Caches.h"
 #include "engine/DrawActions.h"
 #include "protocol/Login.h"
+#include "ui/DesignArea.h"
 #include "ui/Paging.h"
 #include "ui/scene/LoadLayer.h"
 #include "ui/widgets/XEditBox.h"
@@ -116,9 +116,14 @@ constexpr int kFireDepth = 1;
 constexpr int kFigureDepth = 2;
 constexpr int kBannerDepth = 3;
 
+/// The slots whose figure ends the row on either side: the row of four never leaves the middle empty.
+constexpr int kLeftEnd = CCreateActorWnd::kCentre - 3;
+constexpr int kRightEnd = CCreateActorWnd::kCentre + 3;
+
 engine::Point SlotPosition(int slot)
 {
-    return {kSlotSpacing * static_cast<float>(slot) + kFirstSlotX, slot == 4 ? kCentreY : kSlotY};
+    return {kSlotSpacing * static_cast<float>(slot) + kFirstSlotX,
+            slot == CCreateActorWnd::kCentre ? kCentreY : kSlotY};
 }
 
 void ShowParts(engine::Node& figure, bool bright)
@@ -181,6 +186,9 @@ void CCreateActorWnd::PlaceFigures()
             node->addChild(shadow, -1, kShadow);
         }
         ShowParts(*node, figure.slot == kCentre);
+        // A figure waiting beyond the right edge shows only its shadow, until the row first moves.
+        if (engine::Node* dark = node->childByTag(kDark); dark && SlotPosition(figure.slot).x > kDesignWidth)
+            dark->setVisible(false);
         addChild(node, kFigureDepth);
         m_slots[static_cast<size_t>(figure.slot)] = {SlotPosition(figure.slot), node, figure.klass, figure.sex,
                                                      figure.look};
@@ -273,7 +281,7 @@ void CCreateActorWnd::OnSwipe(const SSwipe& swipe)
 void CCreateActorWnd::ShiftFigures(Shift shift)
 {
     // The four figures stand in a row; the ends of the row never pass the centre.
-    if (m_slots[shift == Shift::Left ? 1 : 7].figure)
+    if (m_slots[shift == Shift::Left ? kLeftEnd : kRightEnd].figure)
         return;
 
     m_moving = true;
@@ -363,10 +371,7 @@ void CCreateActorWnd::OnCreateActor()
     if (name.empty() || m_country <= 0 || m_class <= 0 || m_sex <= 0)
         return;
 
-    const std::string utf8 = ToUtf8(name);
-    std::string masked = utf8;
-    g_CReadBadWords.ReplaceBadWords(masked);
-    if (masked != utf8)
+    if (!IsFreeOfBadWords(name))
         return ShowFloatMsg(FloatMsgId::NameNotAllowed);
 
     const auto overlay = CLoadLayer::Create(kCreateOverlaySeconds);

@@ -31,6 +31,10 @@ public:
     int GetCountry() const { return m_country; }
     bool IsMoving() const { return m_moving; }
 
+    /// The places on the stage, numbered from the left; only the middle ones are on the screen.
+    static constexpr int kSlots = 9;
+    static constexpr int kCentre = 4;
+
 private:
     /// One place on the stage; only the middle ones are on the screen.
     struct SSlot {
@@ -40,9 +44,6 @@ private:
         int sex = 0;
         int look = 0; ///< the figure's number, 1 to 4
     };
-    static constexpr int kSlots = 9;
-    static constexpr int kCentre = 4;
-
     enum class Shift { Left, Right };
 
     void PlaceFigures();

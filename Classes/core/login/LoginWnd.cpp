@@ -2,12 +2,11 @@
 
 #include "FloatMsgId.h"
 #include "core/GlobalClient.h"
-#include "core/config/ReadBadWords.h"
+#include "core/login/NameCheck.h"
 #include "core/login/ThirdPartyLogin.h"
 #include "core/net/LoginSocketSink.h"
 #include "core/net/Send.h"
 #include "core/sdk/PlatformSdk.h"
-#include "core/text/G2U.h"
 #include "engine/Actions.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
@@ -29,13 +28,13 @@ bool IsWaitingForAccount()
 
 bool CLoginWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
-    if (!parent || !Build(builder, parent, definition) || !BindClicks())
+    if (!parent || !Build(builder, parent, definition) || !BindClick())
         return false;
     EnableEdits(false);
     return true;
 }
 
-bool CLoginWnd::BindClicks()
+bool CLoginWnd::BindClick()
 {
     return BindClick(kChoiceLogin, [this] { OnChoiceLogin(); })
            && BindClick(kChoiceRegister, [this] { OnChoiceRegister(); })
@@ -114,15 +113,13 @@ void CLoginWnd::OnReturn()
 
 bool CLoginWnd::IsGoodName(std::string_view name)
 {
-    std::string masked = CG2U::g2u(name);
-    g_CReadBadWords.ReplaceBadWords(masked);
     const auto isBarred = [](char c) { return static_cast<uint8_t>(c) >= 0x80 && static_cast<uint8_t>(c) <= 0xBF; };
-    return CG2U::u2g(masked) == name && std::ranges::none_of(name, isBarred);
+    return IsFreeOfBadWords(name) && std::ranges::none_of(name, isBarred);
 }
 
-std::string CLoginWnd::ReadStoredName()
+void CLoginWnd::ReadStoredName()
 {
-    return engine::settings().getString(kNameSetting);
+    SetText({kLoginPanel, kName}, engine::settings().getString(kNameSetting));
 }
 
 void CLoginWnd::MaskLayer(bool shown)

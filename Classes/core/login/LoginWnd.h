@@ -2,7 +2,7 @@
 
 #include "ui/XMainWnd.h"
 
-#include <string>
+#include <string_view>
 
 /// The first window: a tap anywhere logs the player in through the platform's account. The name-and-password
 /// panels are built and wired, but nothing shows them.
@@ -23,6 +23,7 @@ public:
     static constexpr const char* kNameSetting = "name";
 
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
+    using XMainWnd::BindClick;
 
     void onEnterFinished() override;
     /// The touch is not passed on: it starts the login whatever it ends on.
@@ -37,11 +38,12 @@ public:
 
     /// Whether a registration name may be sent: bad words and bytes from 0x80 to 0xBF are refused. GBK.
     static bool IsGoodName(std::string_view name);
-    /// The last name used, for the name box of the login panel.
-    static std::string ReadStoredName();
+    /// Puts the last name used into the name box of the login panel.
+    void ReadStoredName();
 
 private:
-    bool BindClicks();
+    /// Wires the choices and both panels' buttons.
+    bool BindClick();
     void MaskLayer(bool shown);
     void EnableEdits(bool enabled);
     /// Asks the platform for its account, and puts up the waiting overlay until the server list comes.

@@ -18,7 +18,7 @@ void SendThirdPartyLoginCmd(std::string_view user)
 
 } // namespace
 
-void OnThirdPartyLoginSuccess(std::string_view user, std::string_view)
+void OnThirdPartyLoginSuccess(std::optional<std::string_view> user, std::optional<std::string_view>)
 {
     Log("call OnThirdPartyLoginSuccess call");
     SendThirdPartyLoginCMD(user);

@@ -9,12 +9,7 @@ void RouteToWindows(std::span<const SWindowRoute> routes, Bytes message)
     const auto [mainId, subId, payload] = SplitMessage(message);
     IWndMgr* windows = g_GlobalClient.GetWndMgr();
     for (const SWindowRoute& route : routes) {
-        if (route.subId != subId)
-            continue;
-        if (route.delivery == SWindowRoute::Opening)
-            windows->CreateWndWithEvent(route.window, route.event, payload);
-        else
-            windows->OnEvent(route.window, route.event,
-                             route.delivery == SWindowRoute::NoPayload ? WndArg() : WndArg(payload));
+        if (route.subId == subId)
+            windows->OnEvent(route.window, route.event, WndArg(payload));
     }
 }

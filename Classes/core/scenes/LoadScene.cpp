@@ -73,6 +73,14 @@ Ref<Scene> CLoadScene::Scene(SSceneOrder order)
     return make<CLoadScene>(std::move(order))->BuildSceneWithPrompt(en_NodeIdentify_LoadScene);
 }
 
+bool CLoadScene::Builds(en_SceneClass kind) const
+{
+    // The places that are no battle.
+    constexpr en_SceneClass kKinds[] = {en_SceneClass_Login,      en_SceneClass_Game,  en_SceneClass_Area,
+                                        en_SceneClass_Expedition, en_SceneClass_Arena, en_SceneClass_Hunter};
+    return std::ranges::find(kKinds, kind) != std::end(kKinds);
+}
+
 void CLoadScene::OnStart()
 {
     GiveUpAfter(15);

@@ -24,6 +24,7 @@ public:
     static engine::Ref<engine::Scene> Scene(SSceneOrder order);
 
 private:
+    bool Builds(en_SceneClass kind) const override;
     void OnStart() override;
 };
 
@@ -37,6 +38,7 @@ public:
     void SetCurMaxProgress(float progress) override { CTransitionLayer::SetCurMaxProgress(progress); }
 
 private:
+    bool Builds(en_SceneClass kind) const override { return kind == en_SceneClass_Game; }
     void OnStart() override {}
     void OnFinish() override;
 };

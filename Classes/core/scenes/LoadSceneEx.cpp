@@ -21,6 +21,16 @@ engine::Ref<engine::Scene> CLoadSceneEx::Scene(en_SceneClass kind, en_SceneClass
     return scene;
 }
 
+bool CLoadSceneEx::Builds(en_SceneClass kind) const
+{
+    // The maps that lead into battles, and the battles.
+    constexpr en_SceneClass kKinds[] = {
+        en_SceneClass_Area,      en_SceneClass_Expedition,      en_SceneClass_Arena,
+        en_SceneClass_AreaFight, en_SceneClass_ExpeditionFight, en_SceneClass_BattleFight,
+        en_SceneClass_ArenaFight};
+    return std::ranges::find(kKinds, kind) != std::end(kKinds);
+}
+
 void CLoadSceneEx::OnStart()
 {
     GiveUpAfter(30);
@@ -36,7 +46,7 @@ void CLoadSceneEx::OnReplace()
     unscheduleAll();
     DropTarget();
     scheduleOnce("back", 0, [this] {
-        if (const auto scene = BuildSceneOf({m_previous}))
+        if (const auto scene = Builds(m_previous) ? BuildSceneOf({m_previous}) : nullptr)
             engine::director().replaceScene(scene);
     });
 }

@@ -14,6 +14,7 @@ public:
     void OnReplace() override;
 
 private:
+    bool Builds(en_SceneClass kind) const override;
     void OnStart() override;
 
     en_SceneClass m_previous;

@@ -27,7 +27,8 @@ engine::Ref<engine::Scene> CLoadingScreen::BuildScene(int sceneTag)
 void CLoadingScreen::update(float)
 {
     unscheduleUpdate();
-    m_target = BuildSceneOf(m_order);
+    if (Builds(m_order.kind))
+        m_target = BuildSceneOf(m_order);
 }
 
 void CLoadingScreen::Complete(float speed)

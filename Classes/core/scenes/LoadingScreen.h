@@ -16,6 +16,9 @@ protected:
     /// `name` is for the log.
     CLoadingScreen(const char* name, SSceneOrder order);
 
+    /// Whether this form of loading screen has a scene for that kind; it builds nothing for any other.
+    virtual bool Builds(en_SceneClass kind) const = 0;
+
     /// Frees the pictures that nothing uses any more and makes the scene that holds this layer.
     engine::Ref<engine::Scene> BuildScene(int sceneTag);
 

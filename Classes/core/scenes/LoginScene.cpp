@@ -255,7 +255,7 @@ void CLoginScene::CreateClose()
     m_stage->addChild(close, kTitle);
 }
 
-void CLoginScene::CloseWindows()
+void CLoginScene::CloseWnd()
 {
     IWndMgr* windows = g_GlobalClient.GetWndMgr();
     XDesktop* desktop = GetDesktop();

@@ -38,7 +38,7 @@ private:
     /// A button that ends the game; kept for a build without the exit dialog, and called by none.
     void CreateClose();
     /// Closes the login and lord-creation windows; kept for a way back to the login that has no caller yet.
-    void CloseWindows();
+    void CloseWnd();
 
     /// Holds everything drawn; a child of this layer.
     XContainer* m_stage = nullptr;

@@ -4,12 +4,15 @@
 #include "core/scenes/ArenaScene.h"
 #include "core/scenes/ExpeditionScene.h"
 #include "core/scenes/FightScene.h"
+#include "core/scenes/LoginScene.h"
 #include "hunting/HunterWorldScene.h"
 #include "world/city/GameScene.h"
 
 engine::Ref<engine::Scene> BuildSceneOf(const SSceneOrder& order)
 {
     switch (order.kind) {
+    case en_SceneClass_Login:
+        return CLoginScene::Scene();
     case en_SceneClass_Game:
         return CGameScene::Scene(order.mapFile, order.entry);
     case en_SceneClass_Area:

@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "protocol/Messages.h"
 #include "protocol/Request.h"
+#include "ui/DesignArea.h"
 #include "ui/XDesktop.h"
 #include "ui/XWindow.h"
 #include "wndevents/Activity.h"
@@ -38,6 +39,11 @@ namespace {
 /// The text converted last, which a script may read until the next conversion.
 std::string g_strUTF;
 std::string g_strGB;
+
+/// Where a script's walker stands among the city map's items.
+constexpr int kWalkerZOrder = 2;
+/// Of a task NPC's width, the part that a guide's frame takes in.
+constexpr float kNpcFrameWidth = 0.8f;
 
 XDesktop* ActiveDesktop()
 {
@@ -442,11 +448,11 @@ int A_GetNpcPosByID(lua_State* state)
         const engine::Size visible = engine::director().visibleSize();
         const float left = at.x - anchor.x * size.width;
         const float bottom = at.y - anchor.y * size.height;
-        const float across = visible.width / 1024;
-        const float up = visible.height / 640;
+        const float across = visible.width / kDesignWidth;
+        const float up = visible.height / kDesignHeight;
         lua_pushnumber(state, (map->position().x / scale + left) * scale / across);
         lua_pushnumber(state, bottom * scale / up);
-        lua_pushnumber(state, size.width * 0.8f * scale / across);
+        lua_pushnumber(state, size.width * kNpcFrameWidth * scale / across);
         lua_pushnumber(state, scale * size.height / up);
         return 4;
     }
@@ -591,7 +597,7 @@ int A_RequestThirdPartyPay(lua_State* state)
     tolua_Error error;
     if (!Check(state, error, {}))
         return Raise(state, error, "A_RequestThirdPartyPay");
-    platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed);
+    RequestThirdPartyPay();
     return PushNumber(state, 1);
 }
 
@@ -624,7 +630,7 @@ int A_CreateRobotMapItem(lua_State* state)
         return PushNumber(state, 0);
     walker->SetAction(figure, look);
     walker->setPosition(at);
-    map->addChild(walker, 2);
+    map->addChild(walker, kWalkerZOrder);
     return PushNumber(state, Handles().OfNode(walker));
 }
 

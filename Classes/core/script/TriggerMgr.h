@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IEventServer.h"
+#include "protocol/Actions.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,7 +60,7 @@ public:
     void OnResponse(const IEvent& event) override;
 
 private:
-    EventId Id() const { return static_cast<EventId>(0x4000 | (m_eventNumber & 0xffff)); }
+    EventId Id() const { return ResponseId(static_cast<uint16_t>(m_eventNumber)); }
     uint8_t SourceType() const { return static_cast<uint8_t>(m_sourceType); }
 
     int32_t m_sourceType = 0;

@@ -131,9 +131,12 @@ IPlatformAgent* CPlatformSdk::GetAgent()
     return g_agent;
 }
 
-void CPlatformSdk::ReportLoginSuccess(std::string_view user, std::string_view extra)
+void CPlatformSdk::ReportLoginSuccess(std::optional<std::string_view> user, std::optional<std::string_view> extra)
 {
-    AnswerOnMainThread(s_loginCallbackSuc, std::string(user), std::string(extra));
+    const auto own = [](std::optional<std::string_view> text) {
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    };
+    AnswerOnMainThread(s_loginCallbackSuc, own(user), own(extra));
 }
 
 void CPlatformSdk::ReportLoginFailure()
@@ -172,4 +175,9 @@ void OnThirdPartyPaySuccess()
 void OnThirdPartyPayFailed()
 {
     Log("call OnThirdPartyPayFailed");
+}
+
+void RequestThirdPartyPay()
+{
+    platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed);
 }

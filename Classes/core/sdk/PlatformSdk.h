@@ -12,8 +12,9 @@ class IPlatformAgent;
 /// Answers arrive on the main thread, in a later frame, at the call-backs of the latest request.
 class CPlatformSdk {
 public:
-    /// Both texts are as the SDK gave them, in UTF-8.
-    using LoginCallback = std::function<void(std::string_view user, std::string_view extra)>;
+    /// Both texts are as the SDK gave them, in UTF-8; a text that the SDK left null is absent.
+    using LoginCallback =
+        std::function<void(std::optional<std::string_view> user, std::optional<std::string_view> extra)>;
     using Callback = std::function<void()>;
 
     static void login(LoginCallback success, Callback failure);
@@ -43,7 +44,7 @@ public:
     static IPlatformAgent* GetAgent();
 
     /// The SDK's answers; any thread may report them.
-    static void ReportLoginSuccess(std::string_view user, std::string_view extra);
+    static void ReportLoginSuccess(std::optional<std::string_view> user, std::optional<std::string_view> extra);
     static void ReportLoginFailure();
     static void ReportPaySuccess();
     static void ReportPayFailure();
@@ -66,3 +67,6 @@ void exitApp();
 /// What every payment request passes to `pay`. What was bought comes from the scene server, so they only log.
 void OnThirdPartyPaySuccess();
 void OnThirdPartyPayFailed();
+
+/// A recharge with no order of its own, as the recharge buttons and scripts ask for one.
+void RequestThirdPartyPay();

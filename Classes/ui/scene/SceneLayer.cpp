@@ -23,7 +23,7 @@ engine::Ref<CEventScene> CSceneLayer::BuildScene(int sceneTag, std::initializer_
 {
     auto scene = CEventScene::Create(sceneTag);
     const auto desktop = CreateDesktop(scene);
-    m_hasAllWindows = Verify(desktop) && CreateWindows(desktop, windows);
+    m_hasAllWindows = Verify(desktop) && CreateWnd(desktop, windows);
     scene->addChild(this);
     if (desktop)
         scene->addChild(desktop);
@@ -41,7 +41,7 @@ engine::Ref<XDesktop> CSceneLayer::CreateDesktop(engine::Scene* scene)
     return manager ? manager->CreateDesktop(scene) : nullptr;
 }
 
-bool CSceneLayer::CreateWindows(XDesktop* desktop, std::initializer_list<SSceneWnd> windows)
+bool CSceneLayer::CreateWnd(XDesktop* desktop, std::initializer_list<SSceneWnd> windows)
 {
     return std::ranges::all_of(windows, [desktop](const SSceneWnd& wanted) {
         XWindow* window = g_GlobalClient.GetWndMgr()->CreateWnd(wanted.id, desktop);

@@ -35,7 +35,7 @@ protected:
 
 private:
     static engine::Ref<XDesktop> CreateDesktop(engine::Scene* scene);
-    static bool CreateWindows(XDesktop* desktop, std::initializer_list<SSceneWnd> windows);
+    static bool CreateWnd(XDesktop* desktop, std::initializer_list<SSceneWnd> windows);
 
     bool m_hasAllWindows = false;
 };

@@ -393,8 +393,9 @@ void CChatWnd::AddRow(int view, engine::Ref<XWindow> row)
 
 void CChatWnd::addContent(std::string line)
 {
-    const int kind = GetContentContainer(line).first;
-    AddRow(kAllView, GetContentContainer(line).second);
+    // A row can stand in one list only, so a channel's list gets a second one.
+    auto [kind, row] = GetContentContainer(line);
+    AddRow(kAllView, std::move(row));
     if (kind != ChatKind::World)
         AddRow(ViewOf(kind), GetContentContainer(line).second);
 }

@@ -468,11 +468,14 @@ void CMenuWnd::LayOutIcons()
     }
 }
 
-void CMenuWnd::DoIconScaleMove(bool unfolded)
+bool CMenuWnd::DoIconScaleMove(bool unfolded)
 {
     const XWindow* fold = TryFind(kFold);
-    if (fold && fold->IsEnabled() && m_unfolded != unfolded)
+    if (!fold || !fold->IsEnabled())
+        return false;
+    if (m_unfolded != unfolded)
         OnPopScaleWnd();
+    return true;
 }
 
 void CMenuWnd::OnPopScaleWnd()

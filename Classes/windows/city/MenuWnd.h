@@ -79,8 +79,9 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    /// Folds or unfolds the icon bar as a tap on the fold button would, if it is not that way already.
-    void DoIconScaleMove(bool unfolded) override;
+    /// Folds or unfolds the icon bar as a tap on the fold button would, if it is not that way already. Answers whether
+    /// the fold button is enabled.
+    bool DoIconScaleMove(bool unfolded) override;
     bool IsUnfolded() const { return m_unfolded; }
 
     /// The online-gift record as far as the menu has counted it down.

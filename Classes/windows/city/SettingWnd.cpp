@@ -88,7 +88,12 @@ void CSettingWnd::OnHideLords()
     const bool hide = g_GlobalClient.GetIsHideActors() != 1;
     ShowSwitch(kHideLords, hide);
     g_GlobalClient.SetIsHideActors(hide ? 1 : 0);
-    CallScript("SetActorsVisible", {hide ? 0 : 1});
+    CallActorsHideLuaFun(hide ? 0 : 1);
+}
+
+void CSettingWnd::CallActorsHideLuaFun(int visible)
+{
+    CallScript("SetActorsVisible", {visible});
 }
 
 void CSettingWnd::OnVipMark()

@@ -19,4 +19,6 @@ private:
     /// A switch looks pressed while it is on.
     void ShowSwitch(int control, bool on);
     void ShowVipMark();
+    /// Tells the scripts whether the other lords on the map are to be seen (1) or not (0).
+    void CallActorsHideLuaFun(int visible);
 };

@@ -492,7 +492,7 @@ void CVipWnd::OnClaim()
 
 void CVipWnd::OnRecharge()
 {
-    platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed);
+    RequestThirdPartyPay();
 }
 
 void CVipWnd::OnLordChanged(const IEvent& event)

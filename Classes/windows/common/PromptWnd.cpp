@@ -97,7 +97,7 @@ void CPromptWnd::AskToRecharge(std::string_view text)
 
 void CPromptWnd::ReCharge()
 {
-    platformsdk::CPlatformSdk::pay(std::nullopt, OnThirdPartyPaySuccess, OnThirdPartyPayFailed);
+    RequestThirdPartyPay();
 }
 
 void CPromptWnd::ScaleBG()

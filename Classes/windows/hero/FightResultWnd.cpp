@@ -107,7 +107,7 @@ bool CFightResultWnd::Create(CWndSysHelper* builder, engine::Node* parent, const
 {
     if (!Build(builder, parent, definition))
         return false;
-    const bool bound = BindClick(kConfirm, [this] { OnConfirm(); }) && BindClick(kReplay, [this] { OnReplay(); })
+    const bool bound = BindClick(kConfirm, [this] { OnConfirm(); }) && BindClick(kReplay, [this] { OnRepeat(); })
                        && BindClick(kAttackAgain, [this] { OnAttackAgain(); });
     if (!bound)
         return false;
@@ -287,7 +287,7 @@ void CFightResultWnd::OnConfirm()
     DoExit();
 }
 
-void CFightResultWnd::OnReplay()
+void CFightResultWnd::OnRepeat()
 {
     if (FightResultWays::Replay(FindWnd(WndId::Ring)))
         RemoveWindow();

@@ -40,7 +40,7 @@ private:
     void LaunchFirework();
 
     void OnConfirm();
-    void OnReplay();
+    void OnRepeat();
     void OnAttackAgain();
 
     SFightResult m_result;

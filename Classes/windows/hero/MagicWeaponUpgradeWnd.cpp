@@ -4,6 +4,7 @@
 #include "IGoods.h"
 #include "core/GlobalClient.h"
 #include "core/XmlParser.h"
+#include "core/net/Send.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "protocol/Compose.h"
@@ -292,8 +293,7 @@ void CMagicWeaponUpgradeWnd::SendUpgrade() const
 {
     if (m_uid == kNoUid)
         return;
-    g_GlobalClient.SendDataToScene(
-        Pack(SMessageHead{MainId::Compose, ComposeMsg::Perform}, SMagicWeaponRequest{ComposeKind::MagicWeapon, m_uid}));
+    SendToScene(MainId::Compose, ComposeMsg::Perform, SMagicWeaponRequest{ComposeKind::MagicWeapon, m_uid});
 }
 
 void CMagicWeaponUpgradeWnd::ClearForInValiadMagic()

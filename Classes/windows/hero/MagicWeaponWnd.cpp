@@ -8,6 +8,7 @@
 #include "IWndMgr.h"
 #include "core/GlobalClient.h"
 #include "core/XmlParser.h"
+#include "core/net/Send.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "engine/Actions.h"
@@ -103,8 +104,7 @@ int SoulPicture(int goodsId)
 
 void SendCompose(ComposeMsg::Id subId, Uid weapon)
 {
-    g_GlobalClient.SendDataToScene(
-        Pack(SMessageHead{MainId::Compose, subId}, SMagicWeaponRequest{ComposeKind::MagicWeapon, weapon}));
+    SendToScene(MainId::Compose, subId, SMagicWeaponRequest{ComposeKind::MagicWeapon, weapon});
 }
 
 /// The floating message of each answer to an upgrade; other codes show nothing.

@@ -33,13 +33,13 @@ bool CPowerPromoteWnd::Create(CWndSysHelper* builder, engine::Node* parent, cons
 {
     if (!Build(builder, parent, definition))
         return false;
-    const bool bound = BindClick(kConfirm, [this] { OnConfirm(); }) && BindClick(kReplay, [this] { OnReplay(); })
+    const bool bound = BindClick(kConfirm, [this] { OnConfirm(); }) && BindClick(kReplay, [this] { OnRepeat(); })
                        && BindClick(kAttackAgain, [this] { OnAttackAgain(); });
     if (!bound)
         return false;
     // Without a control 9 the scripts' advice is not offered.
     if (TryFind<XWindow>(kGrowStronger))
-        BindClick(kGrowStronger, [this] { OnGrowStronger(); });
+        BindClick(kGrowStronger, [this] { OnPowful(); });
     if (g_iFightMode != FightMode::Gate)
         SetButtonOn(kAttackAgain, false);
     PlayFail();
@@ -115,7 +115,7 @@ void CPowerPromoteWnd::OnConfirm()
     DoExit();
 }
 
-void CPowerPromoteWnd::OnReplay()
+void CPowerPromoteWnd::OnRepeat()
 {
     if (FightResultWays::Replay(FindWnd(WndId::Ring)))
         DoExit();
@@ -127,7 +127,7 @@ void CPowerPromoteWnd::OnAttackAgain()
     DoExit();
 }
 
-void CPowerPromoteWnd::OnGrowStronger()
+void CPowerPromoteWnd::OnPowful()
 {
     CallScript("LUA_FightDefeatBePowerful");
 }

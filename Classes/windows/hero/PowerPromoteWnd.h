@@ -23,9 +23,10 @@ private:
     void Flash(int fromX, int toX);
 
     void OnConfirm();
-    void OnReplay();
+    void OnRepeat();
     void OnAttackAgain();
-    void OnGrowStronger();
+    /// The scripts' advice on growing stronger.
+    void OnPowful();
 
     SFightResult m_result;
     engine::Ref<engine::Sprite> m_lightning;

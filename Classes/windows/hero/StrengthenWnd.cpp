@@ -7,6 +7,7 @@
 #include "SoundId.h"
 #include "core/GlobalClient.h"
 #include "core/SoundUtil.h"
+#include "core/net/Send.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "engine/Sprite.h"
@@ -120,8 +121,7 @@ std::string LevelText(int level)
 
 void Send(ComposeMsg::Id subId, Uid goods, uint8_t useGold)
 {
-    g_GlobalClient.SendDataToScene(
-        Pack(SMessageHead{MainId::Compose, subId}, SStrengthenRequest{ComposeKind::Equipment, goods, useGold}));
+    SendToScene(MainId::Compose, subId, SStrengthenRequest{ComposeKind::Equipment, goods, useGold});
 }
 
 } // namespace

@@ -21,6 +21,7 @@ final class WholeSdk {
         Thread sdk = new Thread(() -> {
             JniCallback.nativeLoginSuc("诸葛亮", "令牌");
             JniCallback.nativeLoginSuc("guest", null);
+            JniCallback.nativeLoginSuc(null, "");
             JniCallback.nativeLoginFail();
             JniCallback.nativePaySuc();
             JniCallback.nativePayFail();
@@ -30,7 +31,7 @@ final class WholeSdk {
         sdk.join();
         Probe.expect("", Probe.heard());
         Probe.runFrame();
-        Probe.expect("user 诸葛亮/令牌;user guest/;login failed;paid;not paid;", Probe.heard());
+        Probe.expect("user 诸葛亮/令牌;user guest/null;user null/;login failed;paid;not paid;", Probe.heard());
         Probe.expect(true, Probe.isEnding());
     }
 }

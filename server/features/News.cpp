@@ -16,7 +16,7 @@ namespace {
 /// Long enough for the city to be on the screen.
 constexpr Time kNewsDelay = std::chrono::seconds(2);
 constexpr Time kGiftDelay = std::chrono::seconds(4);
-constexpr int32_t kNewsRuns = 2;
+constexpr int32_t kNewsRuns = 1;
 
 constexpr SResItem kWelcomeGift[] = {
     {en_ResType_Silver, 0, 2000},

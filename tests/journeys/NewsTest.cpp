@@ -21,7 +21,7 @@ TEST_F(News, TheCityRunsTheNewsAndGreetsAFirstVisitWithAGiftThatFloatsUp)
         EXPECT_TRUE(WaitForText(award)) << award;
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_HoldSilver), silver + 2000);
 
-    // The news runs twice, and then the strip goes.
+    // The news runs once, and then the strip goes.
     EXPECT_TRUE(WaitUntil([this] { return !IsOpen({WndId::RollMsg}); }));
 }
 

@@ -308,6 +308,23 @@ TEST_F(TextWidgetsTest, AReadOnlyInputNeverTakesTheKeyboard)
     EXPECT_EQ(box->getString(), "a1");
 }
 
+TEST_F(TextWidgetsTest, AnInputItemTakesSixtyFourCharactersOfAnyWidth)
+{
+    XItemInput* item = Add(engine::make<XItemInput>());
+    item->SetWindowPos({100, 100, 200, 40});
+    item->SetWndTraits(WndTraits::Enabled, true);
+    stage.Tap({200, 120});
+    ASSERT_NE(engine::textInput().target(), nullptr);
+    const std::string typed(63, 'a');
+    stage.Type(typed);
+    stage.Type("魏");
+    stage.Type("b");
+    EXPECT_EQ(item->GetWindowText(), typed + ToGbk("魏")) << "no last place is kept for one byte";
+    engine::textInput().deleteBackward();
+    stage.Type("c");
+    EXPECT_EQ(item->GetWindowText(), typed + 'c');
+}
+
 TEST_F(TextWidgetsTest, AnEditBoxTakesItsTouchesAheadOfEverythingUnlessToldOtherwise)
 {
     const auto box = XEditBox::Create({200, 40}, "");

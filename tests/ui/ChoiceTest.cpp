@@ -201,6 +201,35 @@ TEST_F(ChoiceTest, ATabBarReportsEachNewTabOnceAndTheHeldTabClicksNothing)
     EXPECT_EQ(bar->DoTap(), bar->childByTag<XTapMenuItem>(1));
 }
 
+TEST_F(ChoiceTest, ATabsCaptionAndBackgroundStandWhereTheyAreToldOrInTheMiddle)
+{
+    UiStage::AddPicture("tabbg", {60, 20});
+    const auto tab = XTapMenuItem::Create();
+    tab->SetHoldWndPos({0, 0, 100, 40});
+    tab->SetHoldWndLabel(ToGbk("兵"));
+    tab->SetHoldWndLabelBg(engine::Sprite::fromFrame("tabbg").get());
+    XLabel* caption = tab->GetHoldWndLabel();
+    const auto background = [&] {
+        for (const auto& child : tab->GetHoldWnd()->children()) {
+            if (dynamic_cast<const engine::Sprite*>(child.get()))
+                return child->position();
+        }
+        return engine::Point{-1, -1};
+    };
+    EXPECT_EQ(caption->position(), (engine::Point{50, 20}));
+    EXPECT_EQ(background(), (engine::Point{50, 20}));
+
+    tab->SetHoldWndLabelPosition({10, 5});
+    tab->SetHoldWndLabelBgPosition({30, 15});
+    EXPECT_EQ(caption->position(), (engine::Point{10, 5}));
+    EXPECT_EQ(background(), (engine::Point{30, 15}));
+    // Back at (0, 0), each is in the middle again.
+    tab->SetHoldWndLabelPosition({});
+    tab->SetHoldWndLabelBgPosition({});
+    EXPECT_EQ(caption->position(), (engine::Point{50, 20}));
+    EXPECT_EQ(background(), (engine::Point{50, 20}));
+}
+
 TEST_F(ChoiceTest, AGridFillsItsRowsFromTheTopLeftAndFitsItsPicturesInsideTheBorder)
 {
     const auto grid = XViewBoxs::Create();

@@ -78,6 +78,18 @@ TEST_F(PicturesTest, AGradeShowsWholeStarsAndAHalfFromFiveTenths)
     EXPECT_EQ(centre(1), 48 - 5);
     EXPECT_EQ(centre(2), 48 + 5);
     EXPECT_EQ(centre(3), 72);
+
+    // The same holds for pictures drawn larger than the stars they make: the halves meet and do not drift apart.
+    UiStage::AddPicture("large full", {40, 40});
+    UiStage::AddPicture("large empty", {40, 40});
+    grade->SetFullStar(engine::Sprite::fromFrame("large full").get());
+    grade->SetEmptyStar(engine::Sprite::fromFrame("large empty").get());
+    grade->SetGrade(1.5f);
+    EXPECT_EQ(centre(1), 48 - 5);
+    EXPECT_EQ(centre(2), 48 + 5);
+    EXPECT_EQ(centre(3), 72);
+    for (size_t star = 1; star <= 2; ++star)
+        EXPECT_FLOAT_EQ(dynamic_cast<const engine::Sprite&>(*grade->children()[star]).boundingBox().size.width, 10);
 }
 
 TEST_F(PicturesTest, ABarCropsItsFillToAShareOfNoMoreThanTheWhole)

@@ -3,6 +3,7 @@
 #include "tests/support/UiStage.h"
 #include "ui/widgets/XColorLabel.h"
 #include "ui/widgets/XEdit.h"
+#include "ui/widgets/XEditBox.h"
 #include "ui/widgets/XItemInput.h"
 #include "ui/widgets/XItemText.h"
 #include "ui/widgets/XLabel.h"
@@ -289,9 +290,49 @@ TEST_F(PasswordTest, RefusesACharacterOfSeveralBytesForTheLastPlace)
 
 TEST_F(TextWidgetsTest, AReadOnlyInputNeverTakesTheKeyboard)
 {
-    stage.ShowControls("<edit id='2' rect='100,100,200,40' readonly='1'/>");
+    XMainWnd* window = stage.ShowControls("<edit id='2' rect='100,100,200,40' readonly='1'/>"
+                                          "<editbox id='3' rect='100,300,200,40' readonly='1'/>");
+    for (const engine::Point at : {engine::Point{200, 120}, engine::Point{200, 320}}) {
+        stage.Tap(at);
+        EXPECT_EQ(engine::textInput().target(), nullptr) << at.y;
+    }
+
+    // Writable again, the box takes the keyboard; its digits-only flag filters nothing.
+    auto* box = window->Find<XEditBox>(3);
+    box->SetReadOnly(false);
+    box->SetDigitOnly(true);
+    EXPECT_TRUE(box->IsDigitOnly());
+    stage.Tap({200, 320});
+    ASSERT_NE(engine::textInput().target(), nullptr);
+    stage.Type("a1");
+    EXPECT_EQ(box->getString(), "a1");
+}
+
+TEST_F(TextWidgetsTest, AnInputItemTakesSixtyFourCharactersOfAnyWidth)
+{
+    XItemInput* item = Add(engine::make<XItemInput>());
+    item->SetWindowPos({100, 100, 200, 40});
+    item->SetWndTraits(WndTraits::Enabled, true);
     stage.Tap({200, 120});
-    EXPECT_EQ(engine::textInput().target(), nullptr);
+    ASSERT_NE(engine::textInput().target(), nullptr);
+    const std::string typed(63, 'a');
+    stage.Type(typed);
+    stage.Type("魏");
+    stage.Type("b");
+    EXPECT_EQ(item->GetWindowText(), typed + ToGbk("魏")) << "no last place is kept for one byte";
+    engine::textInput().deleteBackward();
+    stage.Type("c");
+    EXPECT_EQ(item->GetWindowText(), typed + 'c');
+}
+
+TEST_F(TextWidgetsTest, AnEditBoxTakesItsTouchesAheadOfEverythingUnlessToldOtherwise)
+{
+    const auto box = XEditBox::Create({200, 40}, "");
+    EXPECT_EQ(box->GetDefaultTouchPriority(), -128);
+    box->SetDefaultTouchPriority(-10);
+    EXPECT_EQ(box->GetDefaultTouchPriority(), -10);
+    box->SetDefaultTouchPriority(0);
+    EXPECT_EQ(box->GetDefaultTouchPriority(), -128);
 }
 
 } // namespace

@@ -16,11 +16,16 @@ void XEdit::PlaceInput(engine::Point centre)
     m_field->setPosition(centre);
 }
 
+bool XEdit::AllowsInsert(std::string_view character, int count, int maxLength, bool wholeLastPlace)
+{
+    if (IsControl(character))
+        return true;
+    const int places = wholeLastPlace && character.size() > 1 ? 2 : 1;
+    return count + places <= maxLength;
+}
+
 bool XEdit::OnInsertText(std::string_view character) const
 {
-    if (character.empty() || character == "\n")
-        return true;
     // The last place is too small for a character of several bytes.
-    const int places = character.size() > 1 ? 2 : 1;
-    return m_field->characterCount() + places <= GetMaxLen();
+    return AllowsInsert(character, m_field->characterCount(), GetMaxLen(), true);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/text/Gbk.h"
+#include "ui/widgets/XEdit.h"
 
 namespace {
 
@@ -16,18 +17,13 @@ XItemInput::XItemInput() : m_field(engine::make<engine::TextField>("", "Marker F
     m_field->setDelegate({.attached = [this] { OnKeyboardAttach(); },
                           .detached = [this] { OnKeyboardDetach(); },
                           .allowInsert = [this](std::string_view character) { return OnInsertText(character); },
-                          .allowDelete = OnDeleteBackward});
+                          .allowDelete = XEdit::OnDeleteBackward});
     addChild(m_field, 1);
 }
 
 bool XItemInput::OnInsertText(std::string_view character) const
 {
-    return character.empty() || character == "\n" || m_field->characterCount() < kMaxLength;
-}
-
-bool XItemInput::OnDeleteBackward(std::string_view character)
-{
-    return !character.empty() && character != "\n";
+    return XEdit::AllowsInsert(character, m_field->characterCount(), kMaxLength, false);
 }
 
 void XItemInput::OnKeyboardAttach() const

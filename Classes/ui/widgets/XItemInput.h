@@ -19,7 +19,6 @@ public:
 
 private:
     bool OnInsertText(std::string_view character) const;
-    static bool OnDeleteBackward(std::string_view character);
     void OnKeyboardAttach() const;
     void OnKeyboardDetach() const;
 

@@ -31,14 +31,14 @@ void XTapLook::SetLabelBg(engine::Sprite* sprite)
 void XTapLook::SetLabelPosition(engine::Point position)
 {
     m_labelPosition = position;
-    m_label->setPosition(position);
+    m_label->setPosition(PlaceOrCentre(position));
 }
 
 void XTapLook::SetLabelBgPosition(engine::Point position)
 {
     m_labelBgPosition = position;
     if (m_labelBg)
-        m_labelBg->setPosition(position);
+        m_labelBg->setPosition(PlaceOrCentre(position));
 }
 
 XTapMenuItem::XTapMenuItem() : m_hold(engine::make<XTapLook>(-1)), m_active(engine::make<XTapLook>(0))

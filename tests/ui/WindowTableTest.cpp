@@ -2,12 +2,16 @@
 #include "IWndMgr.h"
 #include "WndId.h"
 #include "core/GlobalClient.h"
+#include "core/XmlParser.h"
 #include "engine/Caches.h"
 #include "tests/support/UiStage.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -49,5 +53,118 @@ TEST_P(WindowTableTest, EveryWindowBuildsWithAllItsControlsAndPictures)
 INSTANTIATE_TEST_SUITE_P(Screens, WindowTableTest,
                          testing::Values(std::pair{1024, 640}, std::pair{1280, 720}, std::pair{800, 600}),
                          [](const auto& screen) { return "Width" + std::to_string(screen.param.first); });
+
+using Keys = std::set<std::string, std::less<>>;
+
+Keys Join(std::initializer_list<Keys> parts)
+{
+    Keys all;
+    for (const Keys& part : parts)
+        all.insert(part.begin(), part.end());
+    return all;
+}
+
+Keys TabLook(const std::string& look)
+{
+    Keys keys;
+    for (const char* key : {"labelbgpos", "src", "fontfile", "fontsize", "fontname", "fontcolor", "fontstroke",
+                            "fontstrokecolor", "fontscale", "labelpos", "caption"})
+        keys.insert(look + key);
+    return keys;
+}
+
+/// The keys that the builder reads for each element of a definition; a key outside them is silently lost.
+std::map<std::string, Keys, std::less<>> ReadKeys()
+{
+    const Keys stock = {"id", "zorder", "src", "caption", "rect", "visible", "enabled"};
+    const Keys text = {"font",      "fontsize",  "fontcolor",   "dimensions", "horizontal", "vertical",   "fontfile",
+                       "fontscale", "alignment", "anchorpoint", "rotate",     "stroke",     "strokecolor"};
+    const Keys links = {"beganurl", "endurl", "cancelurl"};
+    const Keys scripts = {"beluafun", "edluafun", "ccluafun"};
+    const Keys input = {"font",   "fontcolor", "password",     "autowrap",   "readonly", "digitonly",
+                        "maxlen", "margin",    "passwordchar", "horizontal", "vertical", "dimensions"};
+    const Keys button = {"flipx",       "arrange", "disableimg",  "downimg",    "upimg",    "fontscale",
+                         "fontfile",    "font",    "scale",       "fontcolor",  "fontsize", "stroke",
+                         "strokecolor", "textvar", "activestate", "anchorpoint"};
+    const Keys picture = {"trans", "scale", "flipx", "flipy", "alignzero", "anchorpoint"};
+    const Keys cell = {"defaultimg", "selectedimg", "effect", "font", "fsize", "fcolor", "stroke", "scolor"};
+    return {
+        {"label", Join({stock, text})},
+        {"linklabel", Join({stock, text, links})},
+        {"timelb", Join({stock, text, {"type", "time"}})},
+        {"colorlabel", Join({stock, {"text"}})},
+        {"edit", Join({stock, input, {"fontdefault", "fontsize", "multiline"}})},
+        // The edit boxes of the definitions also give their font size.
+        {"editbox", Join({stock, input, {"edboximg", "placeholder", "placeholdercolor", "touchpriority", "fontsize"}})},
+        {"button", Join({stock, button})},
+        {"luabtn", Join({stock, button, scripts})},
+        {"linkbtn", Join({stock, button, links})},
+        {"linkbvbtn", Join({stock, button, links})},
+        {"staticbitmap", Join({stock, picture, {"alpha"}})},
+        {"linkimg", Join({stock, picture, links})},
+        {"animate", Join({stock, {"plistname", "xmlname", "firstsprname", "actionname"}})},
+        {"imglabel", Join({stock,
+                           {"font", "fontsize", "fontcolor", "dimensions", "horizontal", "vertical", "normalimg",
+                            "selectimg", "thingimg"}})},
+        {"grade", Join({stock, {"maxgrade", "grade", "gap", "width", "height", "losepic", "winpic"}})},
+        {"progressbar",
+         Join({stock,
+               {"upimgalign", "font", "fontsize", "fontcolor", "dimensions", "horizontal", "vertical", "fontfile",
+                "fontscale", "alignment", "ScaleX", "imgup", "maxvalue", "curvalue", "hidetext"}})},
+        {"radios", Join({stock, {"column", "radiowidth", "radioheigth", "minchoicenum", "maxchoicenum", "layout"}})},
+        {"radio",
+         {"id", "zorder", "selectimg", "unselectimg", "relativepos", "font", "fontsize", "fontcolor", "fontfile",
+          "fontscale", "caption", "interval", "state"}},
+        {"tapmenu", stock},
+        {"tapmenuitem", Join({stock, {"tapstate", "holdrect", "activerect"}, TabLook("hold"), TabLook("active")})},
+        {"viewboxs", Join({stock,
+                           {"viewcount", "sizex", "sizey", "defaultimg", "selectedimg", "border", "eachrownum",
+                            "intervalx", "intervaly", "imgs", "imgsoffset"}})},
+        {"viewbox", Join({stock, cell})},
+        {"linkvb", Join({stock, cell, links, {"coverimg", "contextimg"}})},
+        {"superscrollview", Join({stock, {"direction", "initcontainersize", "contentoffset", "cellspace"}})},
+        {"container", Join({stock, {"anchorpoint"}})},
+        {"scissorarea", Join({stock, {"align"}})},
+        {"luacon", Join({stock, scripts})},
+        {"linkcon", Join({stock, links})},
+        {"nodebg", Join({stock, {"width", "bgsrc"}})},
+    };
+}
+
+void ExpectKeysRead(const TiXmlElement& element, const Keys& keys, const std::string& where)
+{
+    for (const TiXmlAttribute* key = element.FirstAttribute(); key; key = key->Next())
+        EXPECT_TRUE(keys.contains(key->Name())) << where << ": " << element.Value() << " has " << key->Name();
+}
+
+void ExpectControlsRead(const TiXmlElement& parent, const std::map<std::string, Keys, std::less<>>& read,
+                        const std::string& where)
+{
+    for (const TiXmlElement* control : ChildElements(&parent)) {
+        const auto keys = read.find(control->Value());
+        if (keys == read.end()) {
+            ADD_FAILURE() << where << ": no widget is made of " << control->Value();
+            continue;
+        }
+        ExpectKeysRead(*control, keys->second, where);
+        ExpectControlsRead(*control, read, where);
+    }
+}
+
+TEST(WindowDefinitionsTest, EveryKeyInTheDefinitionsIsOneThatIsRead)
+{
+    UiStage stage({1024, 640});
+    CXmlParser definitions;
+    ASSERT_TRUE(definitions.LoadXmlFile("scp/window.xml"));
+    const auto read = ReadKeys();
+    const auto windows = ChildElements(definitions.GetRootNode());
+    EXPECT_GE(windows.size(), WindowTable().size());
+    for (const TiXmlElement* window : windows) {
+        const char* id = window->Attribute("id");
+        const std::string where = std::string("window ") + (id ? id : "?");
+        ExpectKeysRead(*window, {"id", "zorder", "plist", "src", "caption", "rect"}, where);
+        ExpectControlsRead(*window, read, where);
+    }
+}
 
 } // namespace

@@ -65,6 +65,24 @@ TEST_F(ScriptObjects, ScriptBoundWidgetsCallTheirFunctionsWithTheirHandle)
                 HasSubstr("error in function 'FormatRichText'"));
 }
 
+TEST_F(ScriptObjects, ADisabledScriptWindowStillCallsItsBeganFunctionButNoOther)
+{
+    XWindow* holder = stage
+                          .ShowControls("<luacon id='2' rect='100,100,200,80' beluafun='Began' edluafun='Ended' "
+                                        "ccluafun='Cancelled'/>")
+                          ->Find(2);
+    Run("calls = {}\n"
+        "function Began() calls[#calls + 1] = 'began' end\n"
+        "function Ended() calls[#calls + 1] = 'ended' end\n"
+        "function Cancelled() calls[#calls + 1] = 'cancelled' end");
+    for (const bool enabled : {true, false}) {
+        holder->SetWndTraits(WndTraits::Enabled, enabled);
+        stage.Tap({150, 140});
+        stage.Drag({150, 140}, {600, 500}, 2);
+    }
+    EXPECT_EQ(Run("return table.concat(calls, ' ')"), "began ended began cancelled began began");
+}
+
 TEST_F(ScriptObjects, AnObjectThatAScriptHoldsOutlivesItsWindow)
 {
     auto* window = stage.ShowControls("<button id='2' rect='100,100,200,80' caption='乙'/>");

@@ -10,7 +10,7 @@ using namespace ::testing;
 namespace {
 
 constexpr int kWindow = 7;
-enum Control { kTitle = 1, kSignUp = 2, kRules = 3, kPrize = 4 };
+enum Control { kTitle = 1, kSignUp = 2, kRules = 3, kPrize = 4, kNotice = 5 };
 
 class ServerWindow : public Journey {
 protected:
@@ -31,7 +31,8 @@ TEST_F(ServerWindow, ShowsWhatItDescribesAndItsLinksAskTheServer)
             "<h id='1' r='307,250,0,0' c='校场比武' fs='28' fc='90,30,20'/>"
             "<af id='2' r='200,120,0,0' c='报名' fs='24' eu='555?1=3'/>"
             "<af id='3' r='400,120,0,0' c='规则' fs='24'/>"
-            "<an id='4' r='40,150,68,68' s='4001'/></b>");
+            "<an id='4' r='40,150,68,68' s='4001'/>"
+            "<af id='5' r='400,60,0,0' c='须知' fs='24' bu='556' cu='557'/></b>");
     ASSERT_TRUE(IsOpen({kWindow}));
     EXPECT_TRUE(Shows({kWindow, kTitle}, "校场比武"));
     EXPECT_EQ(Picture({kWindow}), "common/wnd_bg_614.png");
@@ -47,6 +48,12 @@ TEST_F(ServerWindow, ShowsWhatItDescribesAndItsLinksAskTheServer)
     Tap({kWindow, kSignUp});
     EXPECT_THAT(Requests(), ElementsAre("555?1=3"));
     ASSERT_TRUE(WaitForText("未知的请求 555?1=3"));
+    ASSERT_TRUE(WaitUntil([] { return !Waiting(); }));
+
+    // A finger that comes down on a link asks at once, and asks again when it slides off.
+    ClearSent();
+    Drag(TagPath{kWindow, kNotice}, engine::Point{0, 200});
+    EXPECT_THAT(Requests(), ElementsAre("556", "557"));
     ASSERT_TRUE(WaitUntil([] { return !Waiting(); }));
 
     // A window with the same id takes the place of the first.

@@ -108,13 +108,16 @@ TEST_F(TextWidgetsTest, EachTextWidgetShowsTheGbkItIsGivenEvenWhereItLooksLikeUt
     }
 }
 
-TEST_F(TextWidgetsTest, AnOutlineTakesOnlySizesUpToThree)
+TEST_F(TextWidgetsTest, AnOutlineTakesNoSizeAboveThree)
 {
     XLabel* label = Add(XLabel::Create());
     label->setStroke(true);
     label->setStrokeSize(2);
     label->setStrokeSize(4);
     EXPECT_EQ(label->GetTrueTypeLabel()->outlineSize(), 2);
+    label->setStrokeSize(-3);
+    EXPECT_EQ(label->GetTrueTypeLabel()->outlineSize(), 3) << "the copies lie as far off on every side";
+    label->setStrokeSize(2);
     label->setStrokeColor({9, 8, 7});
     label->setStroke(false);
     EXPECT_EQ(label->GetTrueTypeLabel()->outlineSize(), 0);

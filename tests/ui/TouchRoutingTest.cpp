@@ -92,6 +92,30 @@ TEST_F(TouchRoutingTest, ATouchThatBeganOnADisabledWindowClicksNothing)
     }
 }
 
+TEST_F(TouchRoutingTest, ALinkOrScriptHolderDisabledAsATouchBeginsClicksNothingEither)
+{
+    window = stage.ShowControls(R"(<linkcon id="2" rect="100,100,300,200"><button id="3" rect="0,0,100,100"/></linkcon>
+        <luacon id="4" rect="500,100,300,200"><button id="3" rect="0,0,100,100"/></luacon>)");
+    const struct {
+        int holder;
+        Point onButton;
+        Point beside;
+    } cases[] = {{2, {150, 150}, {350, 250}}, {4, {550, 150}, {750, 250}}};
+    for (const auto& [id, onButton, beside] : cases) {
+        XWindow* holder = window->Find(id);
+        Watch(window->Find({id, 3}), "button");
+        stage.Tap(onButton);
+        EXPECT_THAT(heard, ElementsAre("button")) << id;
+        heard.clear();
+
+        holder->SetWndTraits(WndTraits::Enabled, false);
+        stage.Down(beside);
+        holder->SetWndTraits(WndTraits::Enabled, true);
+        stage.Up(beside);
+        EXPECT_THAT(heard, IsEmpty()) << id;
+    }
+}
+
 TEST_F(TouchRoutingTest, TheTopmostVisibleOpaqueControlIsHit)
 {
     window = stage.ShowControls(R"(<button id="1" rect="0,0,200,200"/><button id="2" rect="0,0,200,200"/>

@@ -34,8 +34,11 @@ public:
 
     bool OnTouchBegan(const engine::Touch& touch) override
     {
-        if (!this->IsEnabled())
+        if (!this->IsEnabled()) {
+            // Should the widget be enabled before the finger lifts, the end must not click the last gesture's child.
+            this->SetActiveWindow(nullptr);
             return true;
+        }
         SendLink(m_beganLink);
         return this->RouteBeganToChild(touch);
     }

@@ -2,6 +2,8 @@
 
 #include "core/text/Gbk.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int kTextZOrder = 1;
@@ -79,7 +81,7 @@ void XLabel::setStroke(bool on)
 
 void XLabel::setStrokeSize(int size)
 {
-    if (size < 0 || size > kMaxStrokeSize)
+    if (size > kMaxStrokeSize)
         return;
     m_strokeSize = size;
     RefreshStroke();
@@ -102,7 +104,8 @@ void XLabel::RefreshStroke()
 {
     if (!m_trueType)
         return;
-    m_trueType->setOutlineSize(m_stroke ? static_cast<float>(m_strokeSize) : 0);
+    // The outline reaches as far on every side, so a negative size draws as wide as a positive one.
+    m_trueType->setOutlineSize(m_stroke ? static_cast<float>(std::abs(m_strokeSize)) : 0);
     m_trueType->setOutlineColor(m_strokeColor);
 }
 

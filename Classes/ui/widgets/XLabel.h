@@ -48,7 +48,7 @@ public:
     /// It is drawn with the text, so it follows every action run on that.
     void setStroke(bool on);
     bool isStroke() const { return m_stroke; }
-    /// Takes 0 to 3.
+    /// Takes sizes up to 3; a negative one reaches as far as its positive.
     void setStrokeSize(int size);
     void setStrokeColor(engine::Color color);
     engine::Color getStrokeColor() const { return m_strokeColor; }

@@ -11,7 +11,11 @@ void XLuaWindow::Call(const std::string& function)
 bool XLuaWindow::OnTouchBegan(const engine::Touch& touch)
 {
     Call(m_beganFunction);
-    return !IsEnabled() || RouteBeganToChild(touch);
+    if (IsEnabled())
+        return RouteBeganToChild(touch);
+    // Should the window be enabled before the finger lifts, the end must not click the last gesture's child.
+    SetActiveWindow(nullptr);
+    return true;
 }
 
 void XLuaWindow::OnTouchEnded(const engine::Touch& touch)

@@ -24,8 +24,8 @@ public:
     virtual XWindow* CreateWnd(unsigned id, XDesktop* desktop) = 0;
     /// Answers whether the window was open.
     virtual bool CloseWnd(unsigned id, XDesktop* desktop) = 0;
-    /// Shows or hides an open window. Always answers false.
-    virtual bool ShowWnd(unsigned id, XDesktop* desktop, bool show) = 0;
+    /// Shows an open window for a positive `show` and hides it otherwise. Always answers false.
+    virtual bool ShowWnd(unsigned id, XDesktop* desktop, int show) = 0;
     virtual XDesktop* GetDesktop(engine::Scene* scene) const = 0;
     virtual XWindow* GetWnd(unsigned id, XDesktop* desktop) const = 0;
     /// Reserved; answers 0.

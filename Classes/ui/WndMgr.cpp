@@ -90,10 +90,10 @@ bool CWndMgr::CloseWnd(unsigned id, XDesktop* desktop)
     return window != nullptr;
 }
 
-bool CWndMgr::ShowWnd(unsigned id, XDesktop* desktop, bool show)
+bool CWndMgr::ShowWnd(unsigned id, XDesktop* desktop, int show)
 {
     if (XWindow* window = GetWnd(id, desktop))
-        window->setVisible(show);
+        window->setVisible(show > 0);
     return false;
 }
 

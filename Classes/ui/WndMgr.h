@@ -15,7 +15,7 @@ public:
     engine::Ref<XDesktop> CreateDesktop(engine::Scene* scene) override;
     XWindow* CreateWnd(unsigned id, XDesktop* desktop) override;
     bool CloseWnd(unsigned id, XDesktop* desktop) override;
-    bool ShowWnd(unsigned id, XDesktop* desktop, bool show) override;
+    bool ShowWnd(unsigned id, XDesktop* desktop, int show) override;
     XDesktop* GetDesktop(engine::Scene* scene) const override;
     XWindow* GetWnd(unsigned id, XDesktop* desktop) const override;
     int OnMessage(unsigned, const WndArg&) override { return 0; }

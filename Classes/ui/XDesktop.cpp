@@ -5,15 +5,11 @@
 #include "WndId.h"
 #include "core/GlobalClient.h"
 #include "engine/Director.h"
-#include "ui/DesignArea.h"
+#include "ui/scene/SceneLayer.h"
 
 XDesktop::XDesktop()
 {
-    // A layer scales about its centre; the position brings its lower-left corner back to the screen's.
-    const engine::Point scale = DesignScale();
-    setContentSize({kDesignWidth, kDesignHeight});
-    setScale(scale.x, scale.y);
-    setPosition({(scale.x - 1) * kDesignWidth / 2, (scale.y - 1) * kDesignHeight / 2});
+    StretchOverScreen(*this);
     setTag(en_NodeIdentify_Desktop);
     setTouchPriority(TouchPriority::Desktop);
     setTouchEnabled(true);

@@ -253,6 +253,10 @@ TEST_F(Scripts, WindowFunctionsAnswerWithTheCodeOfWhatIsMissing)
     EXPECT_EQ(Number("A_ShowWndControl(150, 1, 0)"), -4);
     EXPECT_EQ(Number("A_IsShowWnd(151)"), -3);
     EXPECT_EQ(Number("A_IsShowWnd(150)"), 1);
+    EXPECT_EQ(Number("A_ShowWnd(150, -1)"), 1);
+    EXPECT_EQ(Number("A_IsShowWnd(150)"), 0);
+    EXPECT_EQ(Number("A_ShowWnd(150, 1)"), 1);
+    EXPECT_EQ(Number("A_IsShowWnd(150)"), 1);
     // A script gives a window numbers, never what a number could point at.
     EXPECT_EQ(Number("A_WndEvent(150, 46, 123456, 8)"), 1);
     EXPECT_THAT(events, ElementsAre(CityWorld::WndEvent{46, 123456, 8}));

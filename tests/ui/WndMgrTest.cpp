@@ -107,8 +107,12 @@ TEST_F(WndMgrTest, BuildsAWindowOnceAndAnnouncesItsLife)
     XWindow* window = OpenWnd(kPlain);
     EXPECT_EQ(OpenWnd(kPlain), window);
     EXPECT_EQ(window->zOrder(), 3);
-    EXPECT_FALSE(windows.ShowWnd(kPlain, &stage.Desktop(), false));
-    EXPECT_FALSE(window->isVisible());
+    // Only a positive value shows; the answer is false whatever happened.
+    for (const auto& [show, visible] :
+         {std::pair(1, true), std::pair(-1, false), std::pair(2, true), std::pair(0, false)}) {
+        EXPECT_FALSE(windows.ShowWnd(kPlain, &stage.Desktop(), show));
+        EXPECT_EQ(window->isVisible(), visible) << show;
+    }
     EXPECT_TRUE(CloseWnd(kPlain));
     EXPECT_FALSE(CloseWnd(kPlain));
     EXPECT_THAT(heard, ElementsAre(Pair(16490, kPlain), Pair(16511, kPlain), Pair(16491, kPlain)));

@@ -216,7 +216,7 @@ int A_ShowWnd(lua_State* state)
     const SDesk desk = Desk();
     if (desk.missing)
         return PushNumber(state, desk.missing);
-    desk.windows->ShowWnd(Int(state, 1), desk.desktop, Int(state, 2) != 0);
+    desk.windows->ShowWnd(Int(state, 1), desk.desktop, Int(state, 2));
     return PushNumber(state, 1);
 }
 

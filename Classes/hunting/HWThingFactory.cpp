@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -29,9 +30,27 @@ const SMonsterKind kPig{HWPicture::kPig, {0.85f, 0.68f}, 1, 1000, 0.8f, 1.2f};
 const SMonsterKind kTiger{HWPicture::kTiger, {0.75f, 0.72f}, 5, 5000, 0.8f, 1.0f};
 const SMonsterKind kElephant{HWPicture::kElephant, {0.85f, 0.71f}, 15, 30000, 0.6f, 0.8f};
 
+std::optional<int32_t>& NextHuntSeed()
+{
+    static std::optional<int32_t> seed;
+    return seed;
+}
+
+int32_t TakeSeed()
+{
+    if (const std::optional<int32_t> fixed = std::exchange(NextHuntSeed(), std::nullopt))
+        return *fixed;
+    return CHWRandom::ClockSeed();
+}
+
 } // namespace
 
-CHWThingFactory::CHWThingFactory() : CHWThingFactory(CHWRandom::ClockSeed()) {}
+CHWThingFactory::CHWThingFactory() : CHWThingFactory(TakeSeed()) {}
+
+void CHWThingFactory::SeedNextHunt(std::optional<int32_t> seed)
+{
+    NextHuntSeed() = seed;
+}
 
 CHWThingFactory::CHWThingFactory(int32_t seed) : m_random(seed) {}
 

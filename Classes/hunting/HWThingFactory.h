@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "hunting/HWRandom.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,10 +24,14 @@ struct SHWMonsterRule {
 /// Makes the monsters, props and the hunter of a hunt, with the hunt's random rules.
 class CHWThingFactory : public engine::Node {
 public:
-    /// Seeds the hunt's generator from the clock.
+    /// Seeds the hunt's generator from the clock, or with the seed that `SeedNextHunt` has set, once.
     CHWThingFactory();
     /// Seeds it with that number.
     explicit CHWThingFactory(int32_t seed);
+
+    /// The next factory that would seed itself from the clock takes this seed in its place, and only that one: a
+    /// hunt played again from its seed. None puts the clock back.
+    static void SeedNextHunt(std::optional<int32_t> seed);
 
     static engine::Ref<CHWThingFactory> Create() { return engine::make<CHWThingFactory>(); }
 

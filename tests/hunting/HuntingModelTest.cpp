@@ -211,6 +211,33 @@ TEST_F(HuntModel, OneSeedGivesOneHuntOfMonstersAndPlaces)
     }
 }
 
+TEST_F(HuntModel, TheSeedOfTheNextHuntHoldsForOneFactoryAndThenTheClockSeedsAgain)
+{
+    const auto places = [](CHWThingFactory& factory) {
+        std::vector<engine::Point> made;
+        for (int i = 0; i < 8; ++i)
+            made.push_back(factory.CreateRandomMonster()->position());
+        return made;
+    };
+    CHWThingFactory fixed(4242);
+    CHWThingFactory clock(CHWRandom::ClockSeed());
+    ASSERT_NE(places(fixed), places(clock)) << "a clock that happens to give the fixed seed";
+
+    CHWThingFactory::SeedNextHunt(4242);
+    CHWThingFactory first;
+    CHWThingFactory second;
+    CHWThingFactory fixedAgain(4242);
+    CHWThingFactory clockAgain(CHWRandom::ClockSeed());
+    EXPECT_EQ(places(first), places(fixedAgain));
+    EXPECT_EQ(places(second), places(clockAgain));
+
+    CHWThingFactory::SeedNextHunt(4242);
+    CHWThingFactory::SeedNextHunt(std::nullopt);
+    CHWThingFactory cleared;
+    CHWThingFactory clockOnceMore(CHWRandom::ClockSeed());
+    EXPECT_EQ(places(cleared), places(clockOnceMore));
+}
+
 TEST_F(HuntModel, SpawnPointsStayWithinReachOfTheHunter)
 {
     CHWThingFactory factory(99);

@@ -3,6 +3,7 @@
 #include "hunting/HWAmmo.h"
 #include "hunting/HWCreature.h"
 #include "hunting/HWProps.h"
+#include "hunting/HWThingFactory.h"
 #include "hunting/HWWeapon.h"
 #include "hunting/HunterWnd.h"
 #include "hunting/HunterWorldLayer.h"
@@ -25,9 +26,11 @@ namespace {
 using Play = CHunterWorldLayer;
 using Over = CHunterWorldMenuLayer;
 
-/// One seed gives one hunt: with this one the dodging hunter lives to see the first prop, a bomb. A change to what
-/// comes before the hunt changes the hunt; then another seed will do.
+/// The seed of the run, for what the client draws outside the hunts.
 constexpr uint32_t kSeed = 2;
+/// One seed gives one hunt, whatever ran before it and however long the way to the field took: with this one the
+/// dodging hunter lives to see the first prop, a bomb.
+constexpr int32_t kHuntSeed = 14;
 /// How far a quick finger takes the hunter in a frame.
 constexpr float kDodgeStep = 14;
 /// A spot of the field that no button covers, where the finger starts its drags.
@@ -47,6 +50,13 @@ class HuntingTrip : public CityJourney {
 protected:
     HuntingTrip() { m_options.seed = kSeed; }
 
+    void TearDown() override
+    {
+        // A hunt that never started leaves its seed to no other.
+        CHWThingFactory::SeedNextHunt(std::nullopt);
+        CityJourney::TearDown();
+    }
+
     /// From the city's menu by the daily activities and their hunting tab to the hunting window, whose hunt button
     /// the server answers with the hunting field.
     Result GoHunting()
@@ -65,6 +75,7 @@ protected:
             return open << " (the hunting window with a free hunt)";
         Look("trip-window");
         ClearSent();
+        CHWThingFactory::SeedNextHunt(kHuntSeed);
         Tap({WndId::Hunter, CHunterWnd::kHunt});
         if (Sent().size() != 1 || Sent().front() != Hex("06 01  01 00  31 31 31 00"))
             return AssertionFailure() << "the hunt button did not send \"111\" alone";
@@ -293,6 +304,7 @@ TEST_F(HuntingTrip, FromTheCityAHuntIsPlayedByTouchScoredAndFollowedByAnotherAnd
     Tap(OverButton(Over::kRestart));
     ASSERT_TRUE(WaitUntil([this] { return Shows("是否花费20元宝开始狩猎？"); }));
     ClearSent();
+    CHWThingFactory::SeedNextHunt(kHuntSeed);
     Tap(PanelButton(Over::kConfirm));
     EXPECT_THAT(Requests(), ElementsAre("111"));
     ASSERT_TRUE(WaitUntil([] { return Field() && !OverLayer(); })) << "a new hunt";

@@ -9,6 +9,7 @@
 #include "WndId.h"
 #include "core/XmlParser.h"
 #include "core/text/Format.h"
+#include "core/text/Gbk.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/RenderTexture.h"
@@ -167,6 +168,20 @@ engine::Color CGlobalClient::GetColorByIndex(int quality)
         {0, 0, 0}, {63, 232, 18}, {1, 133, 255}, {126, 1, 254}, {255, 108, 0}, {255, 0, 0}, {0, 0, 0}, {255, 255, 255},
     };
     return kColors[quality > 0 && quality < std::ssize(kColors) ? quality : 0];
+}
+
+std::string_view CGlobalClient::GetCountryName(int country)
+{
+    switch (country) {
+    case 1:
+        return "魏国"_gbk;
+    case 2:
+        return "蜀国"_gbk;
+    case 3:
+        return "吴国"_gbk;
+    default:
+        return {};
+    }
 }
 
 bool CGlobalClient::A_DataGetBit(int value, int bit)

@@ -1,5 +1,6 @@
 #include "hunting/HunterWnd.h"
 
+#include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
@@ -30,20 +31,6 @@ constexpr Point kPlaceAt{10, -5};
 constexpr Point kNameAt{100, 0};
 constexpr Point kCountryAt{295, 0};
 constexpr Point kScoreAt{550, 0};
-
-std::string CountryName(int32_t country)
-{
-    switch (country) {
-    case 1:
-        return "魏国"_gbk;
-    case 2:
-        return "蜀国"_gbk;
-    case 3:
-        return "吴国"_gbk;
-    default:
-        return {};
-    }
-}
 
 Ref<XLabel> RowLabel(std::string_view gbk, engine::Point anchor, Point at, int tag)
 {
@@ -120,7 +107,7 @@ void CHunterWnd::RefreshContainer(const std::vector<SHuntingSortItem>& rows)
         place->setTag(kPlace);
         row->addChild(place);
         row->addChild(RowLabel(entry.name.View(), {0, 0.5f}, kNameAt, kName));
-        row->addChild(RowLabel(CountryName(entry.country), {0, 0.5f}, kCountryAt, kCountry));
+        row->addChild(RowLabel(CGlobalClient::GetCountryName(entry.country), {0, 0.5f}, kCountryAt, kCountry));
         row->addChild(RowLabel(Format("%d", entry.score), {1, 0.5f}, kScoreAt, kScore));
         panel->addChild(row, 0, kFirstRow + static_cast<int>(i));
     }

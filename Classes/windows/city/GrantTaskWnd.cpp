@@ -15,6 +15,7 @@
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "windows/common/PromptWnd.h"
+#include "windows/hero/EquipmentProp.h"
 #include "wndevents/Task.h"
 #include "world/Lord.h"
 
@@ -31,22 +32,6 @@ constexpr const char* kTaskGoods = "scp/taskgoods.xml";
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kFreeRefresh{20, 77, 4};
 constexpr float kRewardScale = 0.8f;
-
-Color QualityColor(int quality)
-{
-    switch (quality) {
-    case 1:
-        return {63, 232, 18};
-    case 2:
-        return {1, 133, 255};
-    case 3:
-        return {126, 1, 254};
-    case 4:
-        return {255, 108, 0};
-    default:
-        return kWhite;
-    }
-}
 
 /// The pictures of the rewards that the board shows; it skips the others.
 const char* RewardPicture(int type)
@@ -201,7 +186,7 @@ void CGrantTaskWnd::ShowGrantTask()
         SetVisible(id, !task.name.Empty());
         if (task.name.Empty())
             continue;
-        SetText({id, kName}, task.name.View(), QualityColor(task.quality));
+        SetText({id, kName}, task.name.View(), g_EquipmentProp.GetColorByQuality(task.quality, kWhite));
         // The reward of the last task drawn here must not stay when this one has none that the board shows.
         ClearPicture({id, kRewardPicture});
         SetText({id, kRewardCount}, "");

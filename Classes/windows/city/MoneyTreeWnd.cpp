@@ -98,20 +98,6 @@ constexpr float kRecordColumns[] = {0, 100, 190, 265};
 constexpr const char* kCountryIcons[] = {"", "common/country_wei_icon.png", "common/country_shu_icon.png",
                                          "common/country_wu_icon.png"};
 
-std::string CountryText(int country)
-{
-    switch (country) {
-    case 1:
-        return "魏国"_gbk;
-    case 2:
-        return "蜀国"_gbk;
-    case 3:
-        return "吴国"_gbk;
-    default:
-        return {};
-    }
-}
-
 /// The fruit that is shown and used: the one of the lowest level, the first of them on a tie; -1 for an empty bag.
 int ChosenFruit(const IContainer& seeds)
 {
@@ -597,8 +583,8 @@ void CMoneyTreeWnd::ShowRecords(const std::vector<SMyWaterRecord>& records)
     for (const SMyWaterRecord& record : records) {
         auto row = XWindow::Create();
         row->SetWindowPos({{kRecordRowX, 0}, kRecordRow});
-        const std::string texts[] = {record.name, CountryText(record.country), Format("%d", record.number),
-                                     record.time};
+        const std::string texts[] = {record.name, std::string(CGlobalClient::GetCountryName(record.country)),
+                                     Format("%d", record.number), record.time};
         for (size_t column = 0; column < std::size(texts); ++column)
             row->addChild(RowLabel(texts[column], {kRecordColumns[column], 15}, {0, 0.5f}));
         view->addNodeToContainer(row.get());

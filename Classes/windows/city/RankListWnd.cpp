@@ -85,16 +85,8 @@ const SRankClassLook& LookOf(int rankClass)
 
 std::string CountryName(int country)
 {
-    switch (country) {
-    case 1:
-        return "魏国"_gbk;
-    case 2:
-        return "蜀国"_gbk;
-    case 3:
-        return "吴国"_gbk;
-    default:
-        return "无"_gbk;
-    }
+    const std::string_view name = CGlobalClient::GetCountryName(country);
+    return name.empty() ? std::string("无"_gbk) : std::string(name);
 }
 
 Ref<Sprite> Picture(std::string_view name)

@@ -69,20 +69,9 @@ void CEquipmentProp::GetEquipmentTypeStr(int type, int occupation, std::string& 
         text += "(策士)"_gbk;
 }
 
-engine::Color CEquipmentProp::GetColorByQuality(int quality) const
+engine::Color CEquipmentProp::GetColorByQuality(int quality, engine::Color otherwise) const
 {
-    switch (quality) {
-    case 1:
-        return {63, 232, 18};
-    case 2:
-        return {1, 133, 255};
-    case 3:
-        return {126, 1, 254};
-    case 4:
-        return {255, 108, 0};
-    default:
-        return {0, 0, 0};
-    }
+    return quality >= 1 && quality <= 4 ? CGlobalClient::GetColorByIndex(quality) : otherwise;
 }
 
 const char* CEquipmentProp::FramePictureOf(int quality)

@@ -24,7 +24,8 @@ public:
     /// occupation 1 or 2. Any other type leaves the text as it is.
     void GetEquipmentTypeStr(int type, int occupation, std::string& text) const;
 
-    engine::Color GetColorByQuality(int quality) const;
+    /// The name colour of qualities 1 to 4; `otherwise` for any other.
+    engine::Color GetColorByQuality(int quality, engine::Color otherwise = {0, 0, 0}) const;
     /// A new sprite of the quality's frame picture.
     engine::Ref<engine::Sprite> GetSpriteByQuality(int quality) const;
     /// The frame picture's file name, green for an unknown quality.

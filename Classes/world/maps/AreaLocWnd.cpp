@@ -38,20 +38,6 @@ constexpr engine::Color kOnlineColor{19, 104, 25};
 constexpr size_t kFreeOreReply = 38;
 constexpr size_t kHeldOreReply = 486;
 
-std::string_view CountryName(int country)
-{
-    switch (country) {
-    case 1:
-        return "魏国"_gbk;
-    case 2:
-        return "蜀国"_gbk;
-    case 3:
-        return "吴国"_gbk;
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 bool CAreaLocWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
@@ -89,7 +75,7 @@ void CAreaLocWnd::OnDetails(Bytes payload)
 
     SetText(kOwner, owner.name.View());
     SetText(kLevel, Format("%d", int{owner.level}));
-    SetText(kCountry, CountryName(owner.country));
+    SetText(kCountry, CGlobalClient::GetCountryName(owner.country));
     SetText(kPower, Format("%d", int{owner.power}));
     if (owner.online < 1)
         SetText(kOnline, "离线"_gbk, kOfflineColor);

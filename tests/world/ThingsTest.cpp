@@ -92,7 +92,20 @@ TEST_F(ThingsTest, ALordServesEachPropertyFromItsPlaceOnTheWire)
                          207, 209, 0,   213, 215, 216, 214, 218, 219, 220, 221, 222, 223, 224, 225, 211, 0,   243},
                         {{150, 0}, {152, 4}, {201, 241}}),
                  0);
-    EXPECT_EQ(Lord()->GetName().size(), 33u) << "a name without an end is read within its field";
+    EXPECT_EQ(Lord()->GetName().size(), 32u) << "a name without an end is read as if its field's last byte ended it";
+
+    // Sixteen two-byte characters and the first byte of a seventeenth fill the field; the broken one is left out.
+    SActorPrivateContext full = LordContext();
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen += "\xb0\xa1";
+    std::memcpy(full.shown.name.bytes, (sixteen + "\xb0").data(), sizeof full.shown.name.bytes);
+    ASSERT_TRUE(Lord()->OnSetPrivateContext(AsBytes(full)));
+    EXPECT_EQ(Lord()->GetName(), sixteen);
+    SGoodsHead goods{};
+    std::memcpy(goods.name.bytes, (sixteen + "\xb0").data(), sizeof goods.name.bytes);
+    goods.kind = GoodsKind::Fragment;
+    EXPECT_EQ(dynamic_cast<IGoods*>(AddGoodsOfKind(GoodsKind::Fragment, SFragmentContext{goods}))->GetName(), sixteen);
 }
 
 TEST_F(ThingsTest, OtherThingsServeEachPropertyFromItsPlaceOnTheWire)

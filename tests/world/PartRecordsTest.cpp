@@ -1,3 +1,4 @@
+#include "IFriendPart.h"
 #include "IHeroPart.h"
 #include "IMailPart.h"
 #include "INineGirdPart.h"
@@ -6,6 +7,7 @@
 #include "core/GlobalClient.h"
 #include "protocol/ActionData.h"
 #include "protocol/Formations.h"
+#include "protocol/Friends.h"
 #include "protocol/Mail.h"
 #include "protocol/TollGates.h"
 #include "tests/support/CityWorld.h"
@@ -203,6 +205,22 @@ TEST_F(PartRecordsTest, SkillsAndGatesAnswerFromTheirRecords)
     EXPECT_TRUE(gates->RemoveTollGate(3));
     EXPECT_EQ(gates->GetTollGateCount(ITollGatePart::kAny, ITollGatePart::kAny), 2);
     EXPECT_TRUE(gate(3, 1, 2));
+}
+
+TEST_F(PartRecordsTest, AFriendsNameThatFillsItsFieldLosesOnlyItsBrokenEnd)
+{
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen += "\xb0\xa1";
+    SFriendClientContext entry{};
+    entry.id = 4242;
+    std::memcpy(entry.name.bytes, (sixteen + "\xb0").data(), sizeof entry.name.bytes);
+    IFriendPart* friends = LordPart<IFriendPart>();
+    ASSERT_TRUE(friends->AddFriend(FriendKind::Enemy, entry));
+    const SFriendContext* stored =
+        friends->GetFriendInfo(FriendKind::Enemy, friends->GetFriendNum(FriendKind::Enemy) - 1);
+    EXPECT_EQ(stored->name.View(), sixteen);
+    EXPECT_FALSE(friends->AddFriend(FriendKind::Enemy, entry)) << "one friend once in a list";
 }
 
 } // namespace

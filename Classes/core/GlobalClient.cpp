@@ -92,11 +92,16 @@ bool CGlobalClient::ReorderWnd(int windowId)
     return window != nullptr;
 }
 
-engine::Ref<engine::Sprite> CGlobalClient::GetSprite(int imageId)
+std::string_view CGlobalClient::GetPictureName(int imageId)
 {
     const IConfigDataCenter* tables = GetConfigDataCenter();
     const SImgIDMapFileName* image = tables ? tables->GetImgIDMapFileName(imageId) : nullptr;
-    return image ? GetSprite(image->fileName) : nullptr;
+    return image ? std::string_view(image->fileName) : std::string_view();
+}
+
+engine::Ref<engine::Sprite> CGlobalClient::GetSprite(int imageId)
+{
+    return GetSprite(GetPictureName(imageId));
 }
 
 engine::Ref<engine::Sprite> CGlobalClient::GetSprite(std::string_view name)

@@ -109,6 +109,8 @@ public:
 
     // Pictures and texts; null for a picture that is not there
 
+    /// The picture that the image-id table names for that id; empty when the table has no such id.
+    std::string_view GetPictureName(int imageId);
     engine::Ref<engine::Sprite> GetSprite(int imageId);
     /// A cached sprite frame of that name, or else the picture file.
     engine::Ref<engine::Sprite> GetSprite(std::string_view name);

@@ -200,6 +200,12 @@ int CGlobalClient::GenerateRandomNum(int lowest, int highest)
     return choices > 0 ? static_cast<int>(lowest + lrand48() % choices) : lowest;
 }
 
+void CGlobalClient::SeedRandomFromClock()
+{
+    const engine::Director& director = engine::director();
+    srand48(director.seed() + static_cast<long>(director.time() * 1000));
+}
+
 double CGlobalClient::RandomFraction()
 {
     return RandomFractionOf(lrand48());

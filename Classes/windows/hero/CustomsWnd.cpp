@@ -624,9 +624,9 @@ void CCustomsWnd::OnTab(int mode)
     ITollGatePart* gates = Gates();
     const ITollGate* opening = gates ? gates->GetTollGateByIndex(g_ExpedtionData.cityId, mode, 0) : nullptr;
     if (!opening || !opening->IsUnLock()) {
-        if (mode == 2)
+        if (mode == TollGateMode::Hard)
             ShowFloatMsg(FloatMsgId::SecondModeLocked);
-        else if (mode == 3)
+        else if (mode == TollGateMode::Heroic)
             ShowFloatMsg(FloatMsgId::ThirdModeLocked);
         if (auto* modes = Find<XTapMenu>(kModes)) {
             modes->SetHoldTapByTag(g_ExpedtionData.gateMode);
@@ -679,7 +679,7 @@ void CCustomsWnd::RefreshModeLocks()
     }
     auto* modes = Find<XTapMenu>(kModes);
     bool* seenOpen[] = {&g_ExpeditionUnlockData.secondModeOpen, &g_ExpeditionUnlockData.thirdModeOpen};
-    for (const int mode : {2, 3}) {
+    for (const int mode : {TollGateMode::Hard, TollGateMode::Heroic}) {
         const ITollGate* first = gates->GetTollGateByIndex(city, mode, 0);
         if (!first) {
             DoExit();
@@ -695,7 +695,7 @@ void CCustomsWnd::RefreshModeLocks()
         }
         if (engine::Node* lock = tab ? tab->childByTag(kLockTag) : nullptr)
             lock->setVisible(!open);
-        bool& seen = *seenOpen[mode - 2];
+        bool& seen = *seenOpen[mode - TollGateMode::Hard];
         if (!newVisit && open && !seen)
             m_unlockMode = mode;
         seen = open;

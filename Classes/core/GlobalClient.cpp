@@ -189,6 +189,20 @@ std::string_view CGlobalClient::GetCountryName(int country)
     }
 }
 
+std::string_view CGlobalClient::GetCountryIcon(int country)
+{
+    switch (country) {
+    case 1:
+        return "common/country_wei_icon.png";
+    case 2:
+        return "common/country_shu_icon.png";
+    case 3:
+        return "common/country_wu_icon.png";
+    default:
+        return {};
+    }
+}
+
 bool CGlobalClient::A_DataGetBit(int value, int bit)
 {
     return bit >= 0 && bit <= 30 && (value >> bit & 1) != 0;

@@ -126,6 +126,8 @@ public:
     static engine::Color GetColorByIndex(int quality);
     /// "魏国", "蜀国" or "吴国" (GBK) for countries 1 to 3; empty for any other.
     static std::string_view GetCountryName(int country);
+    /// The icon of countries 1 to 3; empty for any other.
+    static std::string_view GetCountryIcon(int country);
     static bool A_DataGetBit(int value, int bit);
     /// From `lowest` to `highest`, both included.
     static int GenerateRandomNum(int lowest, int highest);

@@ -60,6 +60,21 @@ bool XMainWnd::Build(CWndSysHelper* builder, engine::Node* parent, const TiXmlEl
     return builder && builder->CreateMainWndProperty(this, definition) && builder->CreateControls(this, definition);
 }
 
+bool XMainWnd::RepeatRow(CWndSysHelper* builder, const TiXmlElement* row, int first, int copies, float step)
+{
+    const XWindow* model = TryFind<XWindow>(first);
+    if (!builder || !row || !model)
+        return false;
+    for (int copy = 1; copy <= copies; ++copy) {
+        XWindow* built = builder->CreateXWindow(this, row);
+        if (!built)
+            return false;
+        built->setTag(first + copy);
+        built->setPosition({model->position().x, model->position().y - step * static_cast<float>(copy)});
+    }
+    return true;
+}
+
 bool XMainWnd::BindClose(const ControlPath& path)
 {
     return BindClick(path, [this] { DoExit(); });

@@ -30,6 +30,10 @@ public:
 protected:
     /// Applies the definition to this window and builds its controls.
     bool Build(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
+    /// For a list whose definition holds its first row: builds `copies` more rows from that row's element `row`,
+    /// tags them `first + 1` on, and stands each `step` lower than the one before. The first row is the control
+    /// tagged `first`, built by Build; without it, or when a copy cannot be built, the answer is false.
+    bool RepeatRow(CWndSysHelper* builder, const TiXmlElement* row, int first, int copies, float step);
 
     // Like BindClick, these answer whether they succeeded, so that Create can chain them.
 

@@ -22,6 +22,10 @@ IActor* FindActor(int actorId);
 IActor* FindActor(std::string_view name);
 IHero* FindHero(int heroDbId);
 IContainer* FindContainer(uint32_t containerId);
+/// The goods container that the part of that id keeps open on the thing: a bag, a hero's equipment or magic weapons.
+IContainer* PartContainer(const IThing* thing, unsigned partId);
+/// The same on the own lord.
+IContainer* LordContainer(unsigned partId);
 
 /// The thing with that UID if it is a `Kind`: `FindThing<IEquipment>(uid)`.
 template <class Kind>

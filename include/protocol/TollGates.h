@@ -7,6 +7,11 @@ namespace TollGateVip {
 enum : uint32_t { OnHook = 8 };
 }
 
+/// The three modes of a city's gates, each on its tab of the gate map; the last two open later.
+namespace TollGateMode {
+enum : int { Normal = 1, Hard = 2, Heroic = 3 };
+}
+
 namespace TollGateProp {
 enum : int {
     Id = 0,

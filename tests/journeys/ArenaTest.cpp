@@ -77,6 +77,11 @@ TEST_F(Arena, TheMasterLeadsToTheLadderWhereTheChosenOpponentIsFoughtAndTheArena
     for (int tag = ArenaWnd::kFirstOpponent; tag < ArenaWnd::kFirstOpponent + 4; ++tag)
         EXPECT_TRUE(IsOpen({WndId::Arena, tag})) << tag;
     EXPECT_TRUE(Shows({WndId::Arena, ArenaWnd::kFirstOpponent}, "第6名"));
+    // Each rival carries the icon of his country.
+    const std::pair<int, const char*> countries[] = {
+        {0, "common/country_shu_icon.png"}, {2, "common/country_wei_icon.png"}, {3, "common/country_wu_icon.png"}};
+    for (const auto& [node, icon] : countries)
+        EXPECT_THAT(Pictures({WndId::Arena, ArenaWnd::kFirstOpponent + node}), Contains(icon)) << node;
     EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kFightsLeft}), "15");
     EXPECT_EQ(Text({WndId::Arena, ArenaWnd::kLevel}).rfind("LV:", 0), 0u);
     Wait(0.5);
@@ -277,6 +282,8 @@ TEST_F(Arena, OnlyRivalsGetANodeAndNoMoreThanFour)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(IsOpen({WndId::Arena, ArenaWnd::kFirstOpponent + i}), rows[i].shown) << i;
     EXPECT_FALSE(Find({WndId::Arena, ArenaWnd::kFirstOpponent + 4}));
+    EXPECT_THAT(Pictures({WndId::Arena, ArenaWnd::kFirstOpponent + 3}), Not(Contains(HasSubstr("country"))))
+        << "no icon for a country of no name";
 }
 
 TEST_F(Arena, YesterdaysRankOpensTheAwardAndStandsInItAsGiven)

@@ -206,6 +206,8 @@ TEST_F(GhostDraw, TheTavernsRequestShowsTheCountsAndTheChosenKindGivesThePrices)
     EXPECT_EQ(Text(kBlueCount), "300");
     EXPECT_EQ(Text({kWnd, Wnd::kPurplePanel, Wnd::kCount}), "200");
     EXPECT_EQ(Row()->position(), (engine::Point{1200, 360})) << "the jars wait off the screen";
+    EXPECT_EQ(Text({kWnd, Wnd::kSilverPrice}), "0") << "no kind, no price";
+    EXPECT_EQ(Text({kWnd, Wnd::kGoldPrice}), "0");
 
     // Nothing may be drawn or switched before a kind is chosen.
     ClearSent();

@@ -65,6 +65,7 @@ TEST_F(Sciences, TheMenuOpensAllSciencesWithTheFirstOneShown)
     EXPECT_EQ(NextLevel(Wnd::kNextEffect), "210");
     EXPECT_EQ(NextLevel(Wnd::kNextMerit), "军功1100");
     EXPECT_EQ(Detail(Wnd::kHeroSlot), "");
+    Look("science");
 }
 
 TEST_F(Sciences, AnUpgradeRaisesTheLevelShown)
@@ -106,6 +107,7 @@ TEST_F(Sciences, TheFormationTabTurnsToItsSecondPage)
     EXPECT_EQ(Detail(Wnd::kEffect), "6%");
     EXPECT_EQ(Detail(Wnd::kHeroSlot), "下个武将位将于5级开启");
     EXPECT_EQ(Detail(Wnd::kNeedBuilding), "校场8级");
+    Look("science-formations");
 
     Drag(TagPath{WndId::Science, Wnd::kPages}, engine::Point{200, 0});
     ASSERT_TRUE(WaitUntil([] { return Window().Page() == 0 && Window().SelectedScience() == 500; }));

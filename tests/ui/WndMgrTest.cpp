@@ -19,8 +19,17 @@ using testing::Pair;
 
 namespace {
 
-enum Id { kPlain = 110, kPopup = 111, kPaged = 112, kLacking = 113, kUndefined = 114, kUnknown = 118 };
-enum Control { kClose = 1, kStrip = 2, kShade = 3 };
+enum Id {
+    kPlain = 110,
+    kPopup = 111,
+    kPaged = 112,
+    kLacking = 113,
+    kUndefined = 114,
+    kList = 115,
+    kListWithoutRow = 116,
+    kUnknown = 118
+};
+enum Control { kClose = 1, kStrip = 2, kShade = 3, kRow = 4 };
 
 constexpr std::string_view kDefinitions = R"(<root>
     <mainwnd id="99"><label id="1"/></mainwnd>
@@ -29,6 +38,8 @@ constexpr std::string_view kDefinitions = R"(<root>
     <mainwnd id="111" rect="600,100,100,100"><staticbitmap id="3" src="shade" rect="5,5,0,0"/></mainwnd>
     <mainwnd id="112" rect="0,0,1024,640"><container id="2" rect="0,0,1024,300"/></mainwnd>
     <mainwnd id="113"/>
+    <mainwnd id="115"><container id="4" rect="10,300,200,40"><label id="1" caption="x"/></container></mainwnd>
+    <mainwnd id="116"><container id="4" rect="10,300,200,40"/></mainwnd>
 </root>)";
 
 struct CPlainWnd : XMainWnd {
@@ -70,6 +81,20 @@ struct CPagedWnd : XMainWnd {
     int slides = 0;
 };
 
+/// A list whose definition holds its first row, tagged 4; three more are made from it, tagged 5 to 7.
+struct CListWnd : XMainWnd {
+    bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
+    {
+        return Build(builder, parent, definition) && RepeatRow(builder, definition->FirstChildElement(), first, 3, 50);
+    }
+    int first = kRow;
+};
+
+/// The same, asking for copies of a row that was not built.
+struct CListWithoutRowWnd : CListWnd {
+    CListWithoutRowWnd() { first = kRow + 1; }
+};
+
 class WndMgrTest : public testing::Test {
 protected:
     WndMgrTest()
@@ -78,7 +103,8 @@ protected:
         windows.Create({WindowClass<CPlainWnd>(WndId::RollMsg), WindowClass<CPlainWnd>(WndId::HeroAttr),
                         WindowClass<CClosableWnd>(kPlain), WindowClass<CPopupWnd>(kPopup),
                         WindowClass<CPagedWnd>(kPaged), WindowClass<CClosableWnd>(kLacking),
-                        WindowClass<CPlainWnd>(kUndefined)});
+                        WindowClass<CPlainWnd>(kUndefined), WindowClass<CListWnd>(kList),
+                        WindowClass<CListWithoutRowWnd>(kListWithoutRow)});
         for (const EventId id : {Response::WndCreate, Response::WndEnter, Response::WndExit}) {
             subscriptions.OnResponse(id, en_Src_Type_ID_Wnd, {}, [this](const IEvent& event) {
                 heard.emplace_back(event.GetID(), Decode<int32_t>(event.GetContext()).value_or(-1));
@@ -127,6 +153,20 @@ TEST_F(WndMgrTest, AWindowThatCannotBeBuiltLeavesOnlyLogLines)
     EXPECT_THAT(heard, IsEmpty());
     for (const char* line : {"CreateWnd = 118", "unknown window id is 118", "missing control: 113/1"})
         EXPECT_TRUE(stage.HasLogged(line)) << line;
+}
+
+TEST_F(WndMgrTest, ARowOfAListIsCopiedBelowItUnderTheNextTags)
+{
+    const auto* list = OpenWnd<CListWnd>(kList);
+    ASSERT_NE(list, nullptr);
+    for (int tag = kRow; tag <= kRow + 3; ++tag) {
+        const auto* row = list->TryFind<XWindow>(tag);
+        ASSERT_NE(row, nullptr) << tag;
+        EXPECT_EQ(row->position(), (Point{10, 300 - 50 * static_cast<float>(tag - kRow)})) << tag;
+        EXPECT_EQ(list->GetText({tag, 1}), "x") << tag;
+    }
+    EXPECT_EQ(list->TryFind<XWindow>(kRow + 4), nullptr);
+    EXPECT_EQ(OpenWnd(kListWithoutRow), nullptr);
 }
 
 TEST_F(WndMgrTest, AnEventReachesTheWindowOnEveryLiveScene)

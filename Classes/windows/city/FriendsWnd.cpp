@@ -10,7 +10,6 @@
 #include "core/text/Gbk.h"
 #include "engine/Sprite.h"
 #include "protocol/Actions.h"
-#include "ui/builder/WndSysHelper.h"
 #include "ui/widgets/XContainer.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
@@ -118,26 +117,13 @@ bool CFriendsWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiX
 /// The definition holds the first row; the other four are built from it and stand 92 units apart below it.
 bool CFriendsWnd::BuildRows(CWndSysHelper* builder, const TiXmlElement* definition)
 {
-    for (const TiXmlElement* child = definition->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (std::string_view(child->Value()) != kRowElement)
-            continue;
-        const int id = IntAttribute(child, "id", kFirstRow);
-        for (int copy = 1; copy < kRows; ++copy) {
-            XWindow* row = builder->CreateXWindow(this, child);
-            if (!row)
-                return false;
-            row->setTag(id + copy);
-        }
-    }
-    const auto* first = TryFind<XContainer>(kFirstRow);
-    if (!first)
-        return false;
-    for (int row = kFirstRow + 1; row <= kLastRow; ++row) {
-        auto* copy = TryFind<XContainer>(row);
-        if (!copy)
+    for (const TiXmlElement* child = definition->FirstChildElement(); child; child = child->NextSiblingElement())
+        if (std::string_view(child->Value()) == kRowElement
+            && !RepeatRow(builder, child, IntAttribute(child, "id", kFirstRow), kRows - 1, kRowStep))
             return false;
-        copy->setPosition({first->position().x, first->position().y - kRowStep * static_cast<float>(row - kFirstRow)});
-    }
+    for (int row = kFirstRow; row <= kLastRow; ++row)
+        if (!TryFind<XContainer>(row))
+            return false;
     return true;
 }
 

@@ -95,9 +95,6 @@ constexpr Size kRecordRow{390, 30};
 constexpr float kRecordRowX = 10;
 constexpr float kRecordColumns[] = {0, 100, 190, 265};
 
-constexpr const char* kCountryIcons[] = {"", "common/country_wei_icon.png", "common/country_shu_icon.png",
-                                         "common/country_wu_icon.png"};
-
 /// The fruit that is shown and used: the one of the lowest level, the first of them on a tie; -1 for an empty bag.
 int ChosenFruit(const IContainer& seeds)
 {
@@ -492,8 +489,8 @@ void CMoneyTreeWnd::RebuildFriendRows()
             head->setPosition({40, 40});
             frame->addChild(head);
         }
-        if (item.country >= 1 && item.country <= 3)
-            if (auto icon = Sprite::fromPicture(kCountryIcons[item.country])) {
+        if (const std::string_view country = CGlobalClient::GetCountryIcon(item.country); !country.empty())
+            if (auto icon = Sprite::fromPicture(country)) {
                 icon->setAnchor({0, 0});
                 icon->setPosition({0, 10});
                 row->addChild(icon);

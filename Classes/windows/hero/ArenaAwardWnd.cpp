@@ -7,7 +7,7 @@
 
 bool CArenaAwardWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
-    return Build(builder, parent, definition)
+    return Build(builder, parent, definition) && CoverScreen(kBackground)
            && BindClick(kTake,
                         [this] {
                             SendRequest(Request::TakeArenaAward);

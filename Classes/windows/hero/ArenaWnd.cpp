@@ -43,8 +43,6 @@ constexpr engine::Color kClockOutline{35, 78, 111};
 constexpr engine::Color kBlockedColor{255, 0, 0};
 constexpr engine::Color kYellow{255, 255, 0};
 constexpr engine::Color kBlack{0, 0, 0};
-constexpr const char* kCountryIcons[] = {"common/country_wei_icon.png", "common/country_shu_icon.png",
-                                         "common/country_wu_icon.png"};
 
 engine::Ref<engine::Label> MakeText(std::string_view gbk, float size, engine::Color color)
 {
@@ -279,8 +277,8 @@ void CArenaWnd::MakeOpponent(int index, const SArenaAttackList& entry)
     level->setAnchor({0, 0});
     level->setPosition({-36, 276});
     node->addChild(level);
-    if (entry.country >= 1 && entry.country <= 3)
-        if (auto icon = engine::Sprite::fromPicture(kCountryIcons[entry.country - 1])) {
+    if (const std::string_view country = CGlobalClient::GetCountryIcon(entry.country); !country.empty())
+        if (auto icon = engine::Sprite::fromPicture(country)) {
             icon->setPosition({-26.5f, 112});
             node->addChild(icon);
         }

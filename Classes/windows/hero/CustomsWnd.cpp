@@ -11,6 +11,7 @@
 #include "engine/Actions.h"
 #include "engine/Caches.h"
 #include "engine/DrawActions.h"
+#include "protocol/Formations.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "protocol/TollGates.h"
@@ -121,12 +122,12 @@ bool CCustomsWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiX
         return false;
     RefreshArrows();
 
-    m_actions[0] =
+    m_actions[kDetailIn - 1] =
         engine::sequence({engine::moveTo(0.1f, {0, 0}), engine::moveBy(0.1f, {0, -5}), engine::moveBy(0.1f, {0, 5})});
-    m_actions[1] = engine::moveTo(0.1f, {0, 350});
-    m_actions[2] = engine::sequence(
+    m_actions[kDetailOut - 1] = engine::moveTo(0.1f, {0, 350});
+    m_actions[kActionsIn - 1] = engine::sequence(
         {engine::moveTo(0.1f, {25, 325}), engine::moveBy(0.1f, {10, 0}), engine::moveBy(0.1f, {-10, 0})});
-    m_actions[3] = engine::moveTo(0.1f, {-139, 325});
+    m_actions[kActionsOut - 1] = engine::moveTo(0.1f, {-139, 325});
 
     FillGates();
     if (g_ExpedtionData.gateId <= 0 || !RestoreGate(g_ExpedtionData.gateId)) {
@@ -452,8 +453,8 @@ void CCustomsWnd::SelectSlot(SSlot slot)
     if (XWindow* detail = Find({kDetailHolder, kDetail}))
         detail->runAction(engine::sequence({engine::delay(0.2f), engine::call([this] {
                                                 FillDetails();
-                                                RunNumbered(Find({kDetailHolder, kDetail}), 1);
-                                                RunNumbered(Find(kActions), 3);
+                                                RunNumbered(Find({kDetailHolder, kDetail}), kDetailIn);
+                                                RunNumbered(Find(kActions), kActionsIn);
                                             })}));
 }
 
@@ -468,17 +469,17 @@ void CCustomsWnd::ClearSelection()
             attack->setVisible(false);
         m_selected.reset();
     }
-    RunNumbered(Find({kDetailHolder, kDetail}), 2);
-    RunNumbered(Find(kActions), 4);
+    RunNumbered(Find({kDetailHolder, kDetail}), kDetailOut);
+    RunNumbered(Find(kActions), kActionsOut);
     g_ExpedtionData.gateId = 0;
 }
 
-void CCustomsWnd::RunNumbered(engine::Node* node, int action)
+void CCustomsWnd::RunNumbered(engine::Node* node, PanelMove move)
 {
     if (!node)
         return;
     node->stopAllActions();
-    node->runAction(m_actions[action - 1]);
+    node->runAction(m_actions[move - 1]);
 }
 
 void CCustomsWnd::ClearDetails()
@@ -553,7 +554,7 @@ void CCustomsWnd::FillDetails()
 void CCustomsWnd::PlacePages()
 {
     const int gate = g_ExpedtionData.gateId;
-    if (gate < 1001)
+    if (gate <= kLowestGateId)
         return;
     XWindow* first = Find(kFirstPage);
     XWindow* second = Find(kSecondPage);
@@ -623,9 +624,9 @@ void CCustomsWnd::OnTab(int mode)
     ITollGatePart* gates = Gates();
     const ITollGate* opening = gates ? gates->GetTollGateByIndex(g_ExpedtionData.cityId, mode, 0) : nullptr;
     if (!opening || !opening->IsUnLock()) {
-        if (mode == 2)
+        if (mode == TollGateMode::Hard)
             ShowFloatMsg(FloatMsgId::SecondModeLocked);
-        else if (mode == 3)
+        else if (mode == TollGateMode::Heroic)
             ShowFloatMsg(FloatMsgId::ThirdModeLocked);
         if (auto* modes = Find<XTapMenu>(kModes)) {
             modes->SetHoldTapByTag(g_ExpedtionData.gateMode);
@@ -641,8 +642,8 @@ void CCustomsWnd::OnTab(int mode)
     g_ExpedtionData.gateId = gate;
     if (gate <= kLowestGateId)
         return;
-    RunNumbered(Find({kDetailHolder, kDetail}), 2);
-    RunNumbered(Find(kActions), 4);
+    RunNumbered(Find({kDetailHolder, kDetail}), kDetailOut);
+    RunNumbered(Find(kActions), kActionsOut);
     const int digit = gate % 10;
     m_firstPageShown = digit >= 1 && digit <= kSlots;
     RefreshArrows();
@@ -678,7 +679,7 @@ void CCustomsWnd::RefreshModeLocks()
     }
     auto* modes = Find<XTapMenu>(kModes);
     bool* seenOpen[] = {&g_ExpeditionUnlockData.secondModeOpen, &g_ExpeditionUnlockData.thirdModeOpen};
-    for (const int mode : {2, 3}) {
+    for (const int mode : {TollGateMode::Hard, TollGateMode::Heroic}) {
         const ITollGate* first = gates->GetTollGateByIndex(city, mode, 0);
         if (!first) {
             DoExit();
@@ -694,7 +695,7 @@ void CCustomsWnd::RefreshModeLocks()
         }
         if (engine::Node* lock = tab ? tab->childByTag(kLockTag) : nullptr)
             lock->setVisible(!open);
-        bool& seen = *seenOpen[mode - 2];
+        bool& seen = *seenOpen[mode - TollGateMode::Hard];
         if (!newVisit && open && !seen)
             m_unlockMode = mode;
         seen = open;
@@ -755,7 +756,7 @@ void CCustomsWnd::OnAttack()
     std::vector<const IHero*> fielded;
     const auto* formations = LordPart<INineGirdPart>();
     if (const INineGird* battle = formations ? formations->GetBattleNineGird() : nullptr) {
-        for (int position = 0; position < 9; ++position)
+        for (int position = 0; position < kNineGirdCells; ++position)
             if (const int heroId = battle->GetHeroByPos(position); heroId > 0)
                 if (const IHero* hero = g_GlobalClient.GetHero(heroId))
                     fielded.push_back(hero);

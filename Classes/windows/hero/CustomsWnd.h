@@ -115,7 +115,9 @@ private:
     void OnDropBox();
     void OnClose();
 
-    void RunNumbered(engine::Node* node, int action);
+    /// The four moves that the window keeps, by their numbers.
+    enum PanelMove { kDetailIn = 1, kDetailOut = 2, kActionsIn = 3, kActionsOut = 4 };
+    void RunNumbered(engine::Node* node, PanelMove move);
 
     CXmlParser m_heroActions;
     std::array<std::array<int, kSlots>, kPages> m_gateIds{};

@@ -1,6 +1,5 @@
 #include "windows/hero/FightResultWnd.h"
 
-#include "IContainerHolder.h"
 #include "ITollGatePart.h"
 #include "core/GlobalClient.h"
 #include "core/XmlParser.h"
@@ -63,8 +62,7 @@ Ref<XLabel> PrizeLabel(std::string_view text, int size, Color color)
 
 bool HasSpareSlot(unsigned part)
 {
-    const auto* holder = LordPart<IContainerHolder>(part);
-    const IContainer* container = holder ? holder->GetContainer() : nullptr;
+    const IContainer* container = LordContainer(part);
     return container && container->GetSpareLocationNum() > 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include "FloatMsgId.h"
 #include "IContainer.h"
-#include "IContainerHolder.h"
 #include "IGoods.h"
 #include "IThingClass.h"
 #include "core/GlobalClient.h"
@@ -22,21 +21,6 @@ constexpr engine::Size kBoxSize{80, 80};
 constexpr int kShownProps = 2;
 constexpr engine::Color kRed{255, 0, 0};
 constexpr engine::Color kGreen{63, 232, 18};
-
-IContainer* ContainerOf(const IContainerHolder* holder)
-{
-    return holder ? holder->GetContainer() : nullptr;
-}
-
-IContainer* BagOf(unsigned part)
-{
-    return ContainerOf(LordPart<IContainerHolder>(part));
-}
-
-IContainer* WeaponsOf(const IHero* hero)
-{
-    return ContainerOf(PartOf<IContainerHolder>(hero, PartId::MagicWeapon));
-}
 
 const IMagicWeapon* WeaponOf(const IContainerGoods* goods)
 {
@@ -123,7 +107,7 @@ void CMagicWeaponEquipWnd::OnEquip()
         return;
     const IContainerGoods* goods = nullptr;
     for (const unsigned part : {PartId::Packet, PartId::VipPacket})
-        if (const IContainer* bag = BagOf(part); bag && !goods)
+        if (const IContainer* bag = LordContainer(part); bag && !goods)
             goods = bag->GetGoods(m_uid);
     const IMagicWeapon* weapon = WeaponOf(goods);
     if (!weapon)
@@ -131,7 +115,7 @@ void CMagicWeaponEquipWnd::OnEquip()
     if (PropOf(hero, en_Creature_PropID_Level) < weapon->GetPropNum(GoodsProp::NeedLevel))
         return ShowFloatMsg(FloatMsgId::HeroTooLowForWeapon);
     const int place = weapon->GetEquipPos();
-    IContainer* weapons = WeaponsOf(hero);
+    IContainer* weapons = PartContainer(hero, PartId::MagicWeapon);
     if (place < 0 || !weapons || !weapons->CanAdd(goods, place))
         return;
     weapons->AddGoods(goods, place, goods->GetNumber());
@@ -141,13 +125,13 @@ void CMagicWeaponEquipWnd::OnEquip()
 void CMagicWeaponEquipWnd::OnUnLoad()
 {
     const IHero* hero = m_heroId != -1 ? FindHero(m_heroId) : nullptr;
-    const IContainer* weapons = WeaponsOf(hero);
+    const IContainer* weapons = PartContainer(hero, PartId::MagicWeapon);
     const IContainerGoods* goods = weapons ? weapons->GetGoods(m_uid) : nullptr;
     if (!goods)
         return;
     IContainer* target = nullptr;
     for (const unsigned part : {PartId::Packet, PartId::VipPacket})
-        if (IContainer* bag = BagOf(part); bag && !target && bag->FindSpareLocation() >= 0)
+        if (IContainer* bag = LordContainer(part); bag && !target && bag->FindSpareLocation() >= 0)
             target = bag;
     if (!target)
         return ShowFloatMsg(FloatMsgId::BagFull);

@@ -37,7 +37,11 @@ constexpr engine::Color kYellow{255, 255, 0};
 constexpr engine::Color kGreen{63, 232, 18};
 
 /// The controls that go with the next level and its price.
-constexpr int kCostControls[] = {20, 19, 18, 6, 7, 8, 17};
+constexpr int kCostControls[] = {
+    CMagicWeaponUpgradeWnd::kNextArrow,   CMagicWeaponUpgradeWnd::kSecondRise, CMagicWeaponUpgradeWnd::kFirstRise,
+    CMagicWeaponUpgradeWnd::kSilver,      CMagicWeaponUpgradeWnd::kGoldIcon,   CMagicWeaponUpgradeWnd::kGold,
+    CMagicWeaponUpgradeWnd::kGoldCaption,
+};
 
 const TiXmlElement* GoodsRow(int goodsId)
 {
@@ -211,8 +215,8 @@ void CMagicWeaponUpgradeWnd::SetMagicWeaponDetailInfo(Bytes bytes)
     }
 
     SetText(kNextLevel, Format("下一级%s"_gbk, nextName), kGreen);
-    SetVisible(kNextMark, true);
-    SetVisible(kNextMark + 1, true);
+    SetVisible(kFirstRise, true);
+    SetVisible(kSecondRise, true);
     ShowPrice(Find<XLabel>(kSilver), context->silverCost, LordProp(en_Creature_PropID_HoldSilver));
 
     for (int i = 0; i < kShownProps; ++i) {
@@ -304,7 +308,7 @@ void CMagicWeaponUpgradeWnd::ClearForInValiadMagic()
     EmptyBox(childByTag<XViewbox>(kWeaponBox));
     EmptyBox(childByTag<XViewbox>(kMaterialBox));
     for (const int control :
-         {int{kNextMark}, kNextMark + 1, int{kGold}, int{kGoldIcon}, int{kUseGold}, int{kGoldCaption}})
+         {int{kFirstRise}, int{kSecondRise}, int{kGold}, int{kGoldIcon}, int{kUseGold}, int{kGoldCaption}})
         SetVisible(control, false);
     if (XWindow* soul = Find(kNextSoul))
         soul->SetBackGroundBitmap(nullptr);

@@ -24,7 +24,10 @@ public:
         kNextLevel = 15,
         kNextSoul = 16,
         kGoldCaption = 17,
-        kNextMark = 18, ///< to 20
+        /// Marks that go with the next level: the rise of each of its two properties, and the arrow to it.
+        kFirstRise = 18,
+        kSecondRise = 19,
+        kNextArrow = 20,
         kNoWeapon = 21,
         kWeaponBox = 100, ///< made by the window
         kMaterialBox = 101,

@@ -2,7 +2,6 @@
 
 #include "FloatMsgId.h"
 #include "IContainer.h"
-#include "IContainerHolder.h"
 #include "IHeroPart.h"
 #include "IThingClass.h"
 #include "IWndMgr.h"
@@ -73,20 +72,15 @@ constexpr engine::Color kBlack{0, 0, 0};
 /// The level numerals of the name label.
 constexpr const char* chTurnLevel[] = {"一", "二", "三", "四", "五"};
 
-IContainer* ContainerOf(const IContainerHolder* holder)
-{
-    return holder ? holder->GetContainer() : nullptr;
-}
-
 uint32_t BagId(unsigned part)
 {
-    const IContainer* bag = ContainerOf(LordPart<IContainerHolder>(part));
+    const IContainer* bag = LordContainer(part);
     return bag ? bag->GetID() : 0;
 }
 
 IContainer* WeaponsOf(const IHero* hero)
 {
-    return ContainerOf(PartOf<IContainerHolder>(hero, PartId::MagicWeapon));
+    return PartContainer(hero, PartId::MagicWeapon);
 }
 
 bool IsMagicWeapon(const IContainerGoods& goods)

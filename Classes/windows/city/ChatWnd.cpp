@@ -251,7 +251,7 @@ void CChatWnd::OnSend()
         return ShowFloatMsg(FloatMsgId::ChatTooLong);
     if (characters == 0)
         return ShowFloatMsg(FloatMsgId::ChatEmpty);
-    g_CReadBadWords.ReplaceBadWords(text);
+    g_CReadBadWords.ReplaceBadWordsGbk(text);
     SetText({kInputPanel, kInput}, text);
 
     switch (m_sendChannel) {

@@ -2,6 +2,7 @@
 
 #include "IWndMgr.h"
 #include "core/GlobalClient.h"
+#include "core/XmlParser.h"
 #include "engine/Sprite.h"
 #include "ui/DesignArea.h"
 #include "ui/Paging.h"
@@ -58,6 +59,22 @@ bool XMainWnd::Build(CWndSysHelper* builder, engine::Node* parent, const TiXmlEl
 {
     m_builtFor = parent;
     return builder && builder->CreateMainWndProperty(this, definition) && builder->CreateControls(this, definition);
+}
+
+bool XMainWnd::RepeatRow(CWndSysHelper* builder, const TiXmlElement* row, int lastTag, float step)
+{
+    const int id = row ? IntAttribute(row, "id", -1) : -1;
+    const XWindow* model = id >= 0 ? TryFind<XWindow>(id) : nullptr;
+    if (!builder || !model)
+        return false;
+    for (int tag = id + 1; tag <= lastTag; ++tag) {
+        XWindow* copy = builder->CreateXWindow(this, row);
+        if (!copy)
+            return false;
+        copy->setTag(tag);
+        copy->setPosition({model->position().x, model->position().y - step * static_cast<float>(tag - id)});
+    }
+    return true;
 }
 
 bool XMainWnd::BindClose(const ControlPath& path)

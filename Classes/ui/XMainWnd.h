@@ -30,6 +30,9 @@ public:
 protected:
     /// Applies the definition to this window and builds its controls.
     bool Build(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
+    /// Builds a list's rows from the one row of the definition, which Build has made: a copy for each tag after the
+    /// row's id up to the last, each a step lower than the one before it. False when a copy can't be built.
+    bool RepeatRow(CWndSysHelper* builder, const TiXmlElement* row, int lastTag, float step);
 
     // Like BindClick, these answer whether they succeeded, so that Create can chain them.
 

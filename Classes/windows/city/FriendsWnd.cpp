@@ -118,25 +118,12 @@ bool CFriendsWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiX
 /// The definition holds the first row; the other four are built from it and stand 92 units apart below it.
 bool CFriendsWnd::BuildRows(CWndSysHelper* builder, const TiXmlElement* definition)
 {
-    for (const TiXmlElement* child = definition->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (std::string_view(child->Value()) != kRowElement)
-            continue;
-        const int id = IntAttribute(child, "id", kFirstRow);
-        for (int copy = 1; copy < kRows; ++copy) {
-            XWindow* row = builder->CreateXWindow(this, child);
-            if (!row)
-                return false;
-            row->setTag(id + copy);
-        }
-    }
-    const auto* first = TryFind<XContainer>(kFirstRow);
-    if (!first)
+    const TiXmlElement* row = definition->FirstChildElement(kRowElement);
+    if (!row || IntAttribute(row, "id", -1) != kFirstRow || !RepeatRow(builder, row, kLastRow, kRowStep))
         return false;
-    for (int row = kFirstRow + 1; row <= kLastRow; ++row) {
-        auto* copy = TryFind<XContainer>(row);
-        if (!copy)
+    for (int tag = kFirstRow; tag <= kLastRow; ++tag) {
+        if (!TryFind<XContainer>(tag))
             return false;
-        copy->setPosition({first->position().x, first->position().y - kRowStep * static_cast<float>(row - kFirstRow)});
     }
     return true;
 }

@@ -5,31 +5,20 @@
 #include "ui/builder/WndSysHelper.h"
 #include "wndevents/Campaign.h"
 
-#include <tinyxml.h>
+#include <algorithm>
 
 bool CTollGateStarSortWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
     if (!Build(builder, parent, definition))
         return false;
     // Rows 3 to 9 are made from the definition of row 2.
-    for (const TiXmlElement* child = definition->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (IntAttribute(child, "id", -1) != kTemplateRow)
-            continue;
-        for (int tag = kFirstRow; tag <= kLastRow; ++tag) {
-            XWindow* row = builder->CreateXWindow(this, child);
-            if (!row)
-                return false;
-            row->setTag(tag);
-        }
-    }
+    const auto children = ChildElements(definition);
+    const auto model = std::ranges::find_if(
+        children, [](const TiXmlElement* child) { return IntAttribute(child, "id", -1) == kTemplateRow; });
+    if (model != children.end() && !RepeatRow(builder, *model, kLastRow, kRowStep))
+        return false;
     if (!BindClick(kClose, [] { NotifyWnd(WndId::ExpeditionMap, ExpeditionMapEvent::ToggleStarRanking); }))
         return false;
-    if (const XWindow* model = TryFind<XWindow>(kTemplateRow)) {
-        for (int tag = kFirstRow; tag <= kLastRow; ++tag)
-            if (XWindow* row = TryFind<XWindow>(tag))
-                row->setPosition(
-                    {model->position().x, model->position().y - kRowStep * static_cast<float>(tag - kTemplateRow)});
-    }
     // The map places the panel by its top right corner, below its button, and grows it from there.
     setAnchor({1, 1});
     ClearList();

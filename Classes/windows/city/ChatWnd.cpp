@@ -413,12 +413,7 @@ void CChatWnd::clearScrollView(int index)
     auto* scroll = Find<XScrollView>(kAllView + index);
     if (!scroll)
         return;
-    XWindow* rows = scroll->getContainer();
-    rows->SetActiveWindowEx(nullptr);
-    if (engine::Node* oldest = rows->childByTag(0))
-        oldest->removeFromParent();
-    scroll->reTag();
-    scroll->UpdateContenSize();
+    RemoveOldestChatRow(*scroll);
 }
 
 void CChatWnd::AddExpToEdit(std::string code)

@@ -347,6 +347,7 @@ TEST_F(Chat, ANameInALineLeadsToAFriendOrALookAtThatLord)
 
     TapText("林婉儿");
     ASSERT_TRUE(IsOpen(WndId::ChatPrivate));
+    Look("chat-name-popup");
     ClearSent();
     Tap({WndId::ChatPrivate, kBefriend});
     EXPECT_FALSE(IsOpen(WndId::ChatPrivate));

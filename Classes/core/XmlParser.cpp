@@ -57,6 +57,11 @@ bool CXmlParser::Parse(std::string_view text, TiXmlEncoding encoding)
     return true;
 }
 
+bool CXmlParser::IsMalformed() const
+{
+    return m_document && m_document->Error();
+}
+
 bool CXmlParser::UnLoad()
 {
     m_count = 0;

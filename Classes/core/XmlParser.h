@@ -15,6 +15,9 @@ public:
     /// For texts from outside: one with thousands of tags counts as malformed.
     bool Parse(std::string_view text, TiXmlEncoding encoding);
 
+    /// Whether the text that Parse was given broke off or went wrong somewhere; what came before may still be held.
+    bool IsMalformed() const;
+
     bool UnLoad();
     void SaveFile(std::string_view path) const;
 

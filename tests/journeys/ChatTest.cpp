@@ -1,7 +1,10 @@
 #include "protocol/Chat.h"
 #include "core/GlobalClient.h"
+#include "core/config/ReadBadWords.h"
 #include "core/net/ClientSocketMgr.h"
 #include "core/text/Format.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "protocol/Login.h"
 #include "server/Lord.h"
 #include "tests/support/CityJourney.h"
@@ -16,6 +19,7 @@
 #include "wndevents/Chat.h"
 #include "world/maps/MapState.h"
 
+#include <functional>
 #include <list>
 #include <thread>
 
@@ -105,6 +109,30 @@ TEST_F(Chat, TheStripIsInViewAsSoonAsTheCityShowsAndAgainAfterAChangeOfMap)
     EXPECT_TRUE(WaitUntil([this] { return Find({WndId::ChatSmall})->position().y < 0; }));
     ASSERT_TRUE(WaitUntilLordStands());
     EXPECT_TRUE(WaitUntil(stripInView));
+}
+
+TEST_F(Chat, TheStripsLinesEndLeftOfItsOpenButton)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(ShowStrip());
+    Tap({WndId::ChatSmall, kOpenChat});
+    Type({WndId::Chat, kInputPanel, kInput},
+         "今天天气真好我们一起去城外打猎吧还有谁要一起来快快报名名额有限先到先得哦#05");
+    Tap({WndId::Chat, kSend});
+    Tap({WndId::Chat, kClose});
+    ASSERT_TRUE(WaitUntil([&] { return Shows({WndId::ChatSmall, kStripLines}, "名额有限"); }));
+
+    const float buttonLeft = Find({WndId::ChatSmall, kOpenChat})->worldBoundingBox().minX();
+    float rightmost = 0;
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        if (dynamic_cast<const engine::TextNode*>(&node) || dynamic_cast<const engine::Sprite*>(&node))
+            rightmost = std::max(rightmost, node.worldBoundingBox().maxX());
+        for (const engine::Node* child : node.children())
+            walk(*child);
+    };
+    walk(*Find({WndId::ChatSmall, kStripLines}));
+    EXPECT_GT(rightmost, 250) << "the line runs the strip's width";
+    EXPECT_LE(rightmost, buttonLeft);
 }
 
 TEST_F(Chat, TwoPlayersTalkOnTheWorldChannelAndInPrivate)
@@ -203,6 +231,15 @@ TEST_F(Chat, WhatThePlayerTypesIsCheckedBeforeAnythingIsSent)
     typeAfresh("");
     Tap({WndId::Chat, kSend});
     EXPECT_TRUE(Shows("请输入聊天内容"));
+
+    // The word list is UTF-8, the typed text GBK: a listed word is masked all the same.
+    OverlayAsset("scp/badwords.txt", "混蛋\n");
+    g_CReadBadWords.ReadWords();
+    ClearSent();
+    typeAfresh("你混蛋啊");
+    Tap({WndId::Chat, kSend});
+    ASSERT_EQ(chatSent(), 1);
+    EXPECT_THAT(DecodeText(Bytes(Sent().back()).subspan(50)), HasSubstr(ToGbk(R"(fc="246,246,246">你***啊</t>)")));
 
     // Private lines: the name comes from the name input, and a line without one is not sent.
     Tap({WndId::Chat, kChannels});
@@ -310,6 +347,7 @@ TEST_F(Chat, ANameInALineLeadsToAFriendOrALookAtThatLord)
 
     TapText("林婉儿");
     ASSERT_TRUE(IsOpen(WndId::ChatPrivate));
+    Look("chat-name-popup");
     ClearSent();
     Tap({WndId::ChatPrivate, kBefriend});
     EXPECT_FALSE(IsOpen(WndId::ChatPrivate));

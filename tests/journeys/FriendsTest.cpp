@@ -290,6 +290,9 @@ TEST_F(Friends, ASecondTouchOpensThePopUpAndAnEmptyRowChoosesNobody)
 TEST_F(Friends, PagesOfFiveAndAPageTurnChoosesNobody)
 {
     ASSERT_TRUE(Open());
+    // The page's five rows are made from one, each a row's height below the one before.
+    for (int row = Wnd::kFirstRow + 1; row <= Wnd::kLastRow; ++row)
+        EXPECT_EQ(Find({kWnd, row - 1})->position() - Find({kWnd, row})->position(), (engine::Point{0, Wnd::kRowStep}));
     AddOnServer(FriendKind::Friend, "甲一"_gbk, 30001);
     AddOnServer(FriendKind::Friend, "乙二"_gbk, 30002);
     EXPECT_EQ(Text({kWnd, Wnd::kPage}), "1/1") << "five fill one page";

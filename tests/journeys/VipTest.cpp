@@ -278,6 +278,18 @@ TEST_F(Vip, AClaimedGiftIsMarkedAndTheServerGivesItOnce)
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_PurpleGhostNum), souls + 100);
 }
 
+TEST_F(Vip, AWholeNewContextMarksTheShownLevelsGiftAsClaimed)
+{
+    ASSERT_TRUE(Enter());
+    SetVip(3, 800, 0);
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(ClaimButton(3), (ClaimLook{"领取", true})) << "the lord's own level is shown";
+    GetLord().context.vipGiftsTaken = 0b1000;
+    GetLord().SendContext();
+    Settle();
+    EXPECT_EQ(ClaimButton(3), (ClaimLook{"已领取", false}));
+}
+
 TEST_F(Vip, ARechargeThroughThePlatformRaisesTheTotalThatTheWindowShowsWhenItOpensAgain)
 {
     ASSERT_TRUE(Open());

@@ -1,5 +1,6 @@
 #include "core/config/ReadBadWords.h"
 
+#include "core/text/G2U.h"
 #include "core/text/StringUtil.h"
 #include "engine/Assets.h"
 
@@ -20,4 +21,15 @@ void CReadBadWords::ReplaceBadWords(std::string& text) const
 {
     for (const std::string& word : m_words)
         StringUtil::replace_all_distinct(text, word, "***");
+}
+
+void CReadBadWords::ReplaceBadWordsGbk(std::string& text) const
+{
+    if (m_words.empty() || text.empty())
+        return;
+    std::string utf8 = CG2U::g2u(text);
+    const std::string before = utf8;
+    ReplaceBadWords(utf8);
+    if (utf8 != before)
+        text = CG2U::u2g(utf8);
 }

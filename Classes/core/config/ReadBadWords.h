@@ -10,6 +10,8 @@ public:
     void ReadWords();
     /// Turns every listed word into three asterisks.
     void ReplaceBadWords(std::string& text) const;
+    /// The same for a text in GBK, as the client keeps what the player typed: the list is UTF-8.
+    void ReplaceBadWordsGbk(std::string& text) const;
 
 private:
     std::vector<std::string> m_words;

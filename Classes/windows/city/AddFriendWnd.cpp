@@ -6,20 +6,7 @@
 #include "core/net/Send.h"
 #include "protocol/Actions.h"
 #include "world/Lord.h"
-
-namespace {
-
-/// Whether that list holds a lord of exactly this name.
-bool IsListed(const IFriendPart& friends, int relation, std::string_view name)
-{
-    for (int index = 0; index < friends.GetFriendNum(relation); ++index) {
-        if (const SFriendContext* entry = friends.GetFriendInfo(relation, index); entry && entry->name.View() == name)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include "world/parts/Friends.h"
 
 bool CAddFriendWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
@@ -79,9 +66,9 @@ void CAddFriendWnd::SendAdd()
     if (friends && m_relation == FriendKind::Blacklist
         && friends->GetFriendNum(FriendKind::Blacklist) > kMostBlacklisted)
         return ShowFloatMsg(FloatMsgId::TooManyBlacklisted);
-    if (friends && IsListed(*friends, FriendKind::Friend, name))
+    if (friends && IsListedByName(*friends, FriendKind::Friend, name))
         return ShowFloatMsg(FloatMsgId::AlreadyFriendOfYours);
-    if (friends && IsListed(*friends, FriendKind::Blacklist, name))
+    if (friends && IsListedByName(*friends, FriendKind::Blacklist, name))
         return ShowFloatMsg(FloatMsgId::AlreadyBlacklisted);
     SendCommand(Command::AddFriend, SAddFriend{FixedText<36>::Of(name), m_relation});
 }

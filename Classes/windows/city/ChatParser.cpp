@@ -7,6 +7,7 @@
 #include "core/text/Format.h"
 #include "ui/XDesktop.h"
 #include "ui/widgets/XLabelView.h"
+#include "ui/widgets/XScrollView.h"
 #include "windows/city/ChatSmallWnd.h"
 #include "windows/city/ChatStyle.h"
 #include "windows/city/ChatWnd.h"
@@ -269,4 +270,14 @@ std::string CChatParser::CleanPlayerLine(int kind, std::string_view sender, int 
     if (kind == ChatKind::Private)
         InsertVip(line, "<n", addresseeVip);
     return line;
+}
+
+void RemoveOldestChatRow(XScrollView& view)
+{
+    XWindow* rows = view.getContainer();
+    rows->SetActiveWindowEx(nullptr);
+    if (engine::Node* oldest = rows->childByTag(0))
+        oldest->removeFromParent();
+    view.reTag();
+    view.UpdateContenSize();
 }

@@ -11,6 +11,7 @@
 
 class CChatSmallWnd;
 class CChatWnd;
+class XScrollView;
 
 /// The client's chat memory: it takes every chat message from the scene server, shows it on the chat window and the
 /// chat strip when they are open, and keeps the newest lines of each channel so that both can be filled again when
@@ -68,3 +69,7 @@ private:
 };
 
 extern CChatParser g_ChatParser;
+
+/// Trims a view of the chat window or the strip in step with the store: takes out its oldest row (tagged 0), numbers
+/// the others from 0 again and fits the view to what is left.
+void RemoveOldestChatRow(XScrollView& view);

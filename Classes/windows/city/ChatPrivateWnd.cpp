@@ -6,20 +6,11 @@
 #include "protocol/Chat.h"
 #include "windows/city/ChatFriendWnd.h"
 #include "world/Lord.h"
+#include "world/parts/Friends.h"
 
 namespace {
 
 enum Control { kChat = 1, kAddFriend = 2, kLook = 3, kBlacklist = 4, kClose = 5, kName = 6 };
-
-bool IsListed(const IFriendPart& friends, int kind, std::string_view name)
-{
-    for (int index = 0; index < friends.GetFriendNum(kind); ++index) {
-        const SFriendContext* entry = friends.GetFriendInfo(kind, index);
-        if (entry && entry->name.View() == name)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -76,9 +67,9 @@ int CChatPrivateWnd::RefusalOf() const
         return FloatMsgId::FriendListFull;
     if (friends->GetFriendNum(FriendKind::Blacklist) > kMaxBlacklist)
         return FloatMsgId::BlacklistFull;
-    if (IsListed(*friends, FriendKind::Friend, m_info.name))
+    if (IsListedByName(*friends, FriendKind::Friend, m_info.name))
         return FloatMsgId::AlreadyFriend;
-    if (IsListed(*friends, FriendKind::Blacklist, m_info.name))
+    if (IsListedByName(*friends, FriendKind::Blacklist, m_info.name))
         return FloatMsgId::AlreadyBlacklisted;
     return 0;
 }

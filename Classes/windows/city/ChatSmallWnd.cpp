@@ -84,12 +84,7 @@ void CChatSmallWnd::ClearScrollView()
     auto* lines = Find<XScrollView>(kLines);
     if (!lines)
         return;
-    XWindow* rows = lines->getContainer();
-    rows->SetActiveWindowEx(nullptr);
-    if (engine::Node* oldest = rows->childByTag(0))
-        oldest->removeFromParent();
-    lines->reTag();
-    lines->UpdateContenSize();
+    RemoveOldestChatRow(*lines);
     ShowWholeRows(*lines);
 }
 

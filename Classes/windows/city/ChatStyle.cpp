@@ -94,24 +94,21 @@ std::string TextRun(const SChatRun& style, std::string_view text)
 std::string SetTextToXml(const SChatRun& style, std::string_view text)
 {
     std::string runs;
-    std::string pending;
     for (;;) {
         const size_t mark = FindGbk(text, "#");
         if (mark == std::string_view::npos) {
-            pending += text;
-            if (!pending.empty())
-                runs += TextRun(style, pending);
+            if (!text.empty())
+                runs += TextRun(style, text);
             return runs;
         }
         const std::string_view code = CodeAt(text.substr(mark + 1));
         if (code.empty()) {
-            runs += TextRun(style, pending + std::string(text.substr(0, mark + 1)));
-            pending.clear();
+            // A "#" that starts no expression stays in the text before it.
+            runs += TextRun(style, text.substr(0, mark + 1));
             text.remove_prefix(mark + 1);
             continue;
         }
-        runs += TextRun(style, pending + std::string(text.substr(0, mark)));
-        pending.clear();
+        runs += TextRun(style, text.substr(0, mark));
         runs += "<img>" + std::string(code) + "</img>";
         text.remove_prefix(mark + 1 + code.size());
     }

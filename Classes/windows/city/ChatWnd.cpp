@@ -251,7 +251,7 @@ void CChatWnd::OnSend()
         return ShowFloatMsg(FloatMsgId::ChatTooLong);
     if (characters == 0)
         return ShowFloatMsg(FloatMsgId::ChatEmpty);
-    g_CReadBadWords.ReplaceBadWords(text);
+    g_CReadBadWords.ReplaceBadWordsGbk(text);
     SetText({kInputPanel, kInput}, text);
 
     switch (m_sendChannel) {
@@ -413,12 +413,7 @@ void CChatWnd::clearScrollView(int index)
     auto* scroll = Find<XScrollView>(kAllView + index);
     if (!scroll)
         return;
-    XWindow* rows = scroll->getContainer();
-    rows->SetActiveWindowEx(nullptr);
-    if (engine::Node* oldest = rows->childByTag(0))
-        oldest->removeFromParent();
-    scroll->reTag();
-    scroll->UpdateContenSize();
+    RemoveOldestChatRow(*scroll);
 }
 
 void CChatWnd::AddExpToEdit(std::string code)

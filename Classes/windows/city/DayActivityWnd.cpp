@@ -35,6 +35,12 @@ constexpr float kHeroSide = 80;
 /// A check-in prize of type 10 shows the orange souls, as type 9 does.
 constexpr int kOrangeSoulsToo = 10;
 
+/// Each tab shows the panel that stands as far from the first panel as the tab from the first tab.
+int PanelOfTab(int tab)
+{
+    return tab - CDayActivityWnd::kCheckInTab + CDayActivityWnd::kCheckInPanel;
+}
+
 std::string_view DayName(int day)
 {
     static const std::string_view kNames[kCheckInDays] = {"第一天"_gbk, "第二天"_gbk, "第三天"_gbk, "第四天"_gbk,
@@ -128,13 +134,13 @@ void CDayActivityWnd::OnSelectActivityType(int tab)
         SetVisible({m_tab, kHighlight}, false);
         if (auto* label = Find<XLabel>({m_tab, kTabLabel}))
             label->SetFontColor(kWhite);
-        SetVisible(m_tab - 5, false);
+        SetVisible(PanelOfTab(m_tab), false);
     }
     m_tab = tab;
     SetVisible({tab, kHighlight}, true);
     if (auto* label = Find<XLabel>({tab, kTabLabel}))
         label->SetFontColor(kChosen);
-    SetVisible(tab - 5, true);
+    SetVisible(PanelOfTab(tab), true);
     if (tab == kCheckInTab && !m_askedCheckin) {
         m_askedCheckin = true;
         SendRequest(Request::AskCheckIn);

@@ -26,12 +26,12 @@
 #include "ui/widgets/XRadios.h"
 #include "ui/widgets/XTapMenu.h"
 #include "ui/widgets/XViewBoxs.h"
+#include "windows/city/MailBody.h"
 #include "windows/hero/EquipmentProp.h"
 #include "world/Lord.h"
 #include "world/parts/Mail.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -63,28 +63,6 @@ constexpr float kReadTitleWidth = 770;
 constexpr float kFriendNameY = 25;
 constexpr float kFriendFrameY = 85;
 constexpr uint8_t kShadeOpacity = 130;
-
-// What another player's body may do to the reading panel: its characters keep to these sizes, and those that would
-// fall below the body's box are left out.
-constexpr int kSmallestBodyFont = 12;
-constexpr int kLargestBodyFont = 40;
-constexpr int kDefaultBodyFont = 24;
-constexpr std::string_view kDefaultBodyTypeface = "Marker Felt";
-
-Color ParseColor(std::string_view text)
-{
-    int parts[3] = {0, 0, 0};
-    const char* next = text.data();
-    const char* const end = next + text.size();
-    for (int& part : parts) {
-        const auto [stop, error] = std::from_chars(next, end, part);
-        if (error != std::errc())
-            return kBlack;
-        part = std::clamp(part, 0, 255);
-        next = stop < end && *stop == ',' ? stop + 1 : stop;
-    }
-    return {static_cast<uint8_t>(parts[0]), static_cast<uint8_t>(parts[1]), static_cast<uint8_t>(parts[2])};
-}
 
 Ref<XLabel> MakeLabel(std::string_view font, int size, Color color, Point anchor)
 {
@@ -545,45 +523,13 @@ void CEmailWnd::ShowAttachments(const IMail& mail)
     SetVisible({kReading, kBack}, false);
 }
 
-std::vector<SMailBodyRun> CEmailWnd::ParseBody(std::string_view gbkMarkup)
-{
-    std::vector<SMailBodyRun> runs;
-    CXmlParser parser;
-    const std::string document = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + ToUtf8(gbkMarkup);
-    if (!parser.Parse(document, TIXML_ENCODING_UTF8))
-        return runs;
-    for (const TiXmlElement* element : ChildElements(parser.GetRootNode())) {
-        const std::string_view name = element->Value();
-        if (name == "br") {
-            runs.push_back({.lineBreak = true});
-            continue;
-        }
-        if (name != "lb")
-            continue;
-        SMailBodyRun run;
-        const std::string_view font = TextAttribute(element, "f");
-        run.font = font.empty() ? kDefaultBodyTypeface : font;
-        run.size = std::clamp(IntAttribute(element, "s", kDefaultBodyFont), kSmallestBodyFont, kLargestBodyFont);
-        const std::string_view color = TextAttribute(element, "c");
-        run.color = color.empty() ? kBlack : ParseColor(color);
-        run.text = TextAttribute(element, "t");
-        runs.push_back(std::move(run));
-    }
-    return runs;
-}
-
-std::string CEmailWnd::BodyMarkup(std::string_view gbkText)
-{
-    return Format(R"(<context><lb f="SimHei" c="0,0,0" s="24" t="%s"></lb></context>)", EscapeMarkup(gbkText));
-}
-
 void CEmailWnd::Segmentation(std::string_view markup)
 {
     XWindow* body = Find({kReading, kBody});
     if (!body)
         return;
     body->removeAllChildren();
-    for (const SMailBodyRun& run : ParseBody(markup)) {
+    for (const SMailBodyRun& run : ParseMailBody(markup)) {
         if (run.lineBreak) {
             m_bodyY -= m_lineHeight;
             m_bodyX = 0;
@@ -664,7 +610,7 @@ void CEmailWnd::OnSendMail()
         return ShowFloatMsg(FloatMsgId::MailTooLong);
     g_CReadBadWords.ReplaceBadWords(utf8Body);
     // The escaped body may outgrow its field even within the count; cut, it would no longer parse.
-    const std::string markup = BodyMarkup(CG2U::u2g(utf8Body));
+    const std::string markup = MailBodyMarkup(CG2U::u2g(utf8Body));
     if (!decltype(letter.body)::Fits(markup))
         return ShowFloatMsg(FloatMsgId::MailTooLong);
     letter.body.Assign(markup);

@@ -12,15 +12,7 @@ class IMail;
 class IMailPart;
 class XRadio;
 class XWindow;
-
-/// One run of a mail body as it is laid out: a style and the characters it shows.
-struct SMailBodyRun {
-    std::string font;
-    int size = 24;
-    engine::Color color{0, 0, 0};
-    std::string text; ///< UTF-8
-    bool lineBreak = false;
-};
+struct SMailBodyRun;
 
 /// The mailbox (window 210): the inbox, five mails a page with the newest first and a check box each for deleting;
 /// the reading panel with the laid-out body, the attachments to take and the reply; and the writing panel with a
@@ -80,11 +72,6 @@ public:
     const std::set<int>& TickedMails() const { return m_ticked; }
     /// The mail id that row (1 to 5) of the current page shows, or 0.
     int MailOfRow(int row) const;
-
-    /// The runs of a body's markup, in order; none when it does not parse. Sizes are kept within what a body shows.
-    static std::vector<SMailBodyRun> ParseBody(std::string_view gbkMarkup);
-    /// The markup that carries a typed body (GBK) to the receiver.
-    static std::string BodyMarkup(std::string_view gbkText);
 
 private:
     // Touches

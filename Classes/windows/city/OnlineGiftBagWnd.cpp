@@ -1,6 +1,5 @@
 #include "windows/city/OnlineGiftBagWnd.h"
 
-#include "IConfigDataCenter.h"
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
@@ -14,6 +13,8 @@
 #include "wndevents/Activity.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 namespace {
 
@@ -28,34 +29,19 @@ constexpr Size kPictureSize{50, 50};
 constexpr Color kYellow{255, 255, 0};
 constexpr Color kBlack{0, 0, 0};
 
-/// The small pictures of the gifts' types; goods show their own.
-std::string GiftPicture(const SOnlineGiftPrize& gift)
+/// The small picture of a gift's type; goods show their own; null for a type without one.
+Ref<Sprite> GiftPicture(const SOnlineGiftPrize& gift)
 {
-    switch (gift.type) {
-    case en_ResType_Silver:
-        return "common/silver_icon.png";
-    case en_ResType_Repute:
-        return "common/repute_icon.png";
-    case en_ResType_ArmyMerit:
-        return "common/flag_icon68.png";
-    case en_ResType_ArmyOrder:
-        return "common/armyorder_icon.png";
-    case en_ResType_BlueGhost:
-        return "common/bluesoul_icon.png";
-    case en_ResType_PurpleGhost:
-        return "common/purplesoul_icon.png";
-    case en_ResType_Goods: {
-        const IConfigDataCenter* config = g_GlobalClient.GetConfigDataCenter();
-        const SImgIDMapFileName* image = config ? config->GetImgIDMapFileName(GoodsImageId(gift.value)) : nullptr;
-        return image ? image->fileName : std::string();
-    }
-    case en_ResType_Gold:
-        return "common/gold3_icon.png";
-    case en_ResType_OrangeGhost:
-        return "common/orangesoul_icon.png";
-    default:
-        return {};
-    }
+    if (gift.type == en_ResType_Goods)
+        return g_GlobalClient.GetSprite(GoodsImageId(gift.value));
+    static const std::map<int, std::string_view> kPictures = {
+        {en_ResType_Silver, "common/silver_icon.png"},      {en_ResType_Repute, "common/repute_icon.png"},
+        {en_ResType_ArmyMerit, "common/flag_icon68.png"},   {en_ResType_ArmyOrder, "common/armyorder_icon.png"},
+        {en_ResType_BlueGhost, "common/bluesoul_icon.png"}, {en_ResType_PurpleGhost, "common/purplesoul_icon.png"},
+        {en_ResType_Gold, "common/gold3_icon.png"},         {en_ResType_OrangeGhost, "common/orangesoul_icon.png"},
+    };
+    const auto found = kPictures.find(gift.type);
+    return found != kPictures.end() ? g_GlobalClient.GetSprite(found->second) : nullptr;
 }
 
 } // namespace
@@ -133,8 +119,7 @@ void COnlineGiftBagWnd::ShowGifts()
         const SOnlineGiftPrize& gift = m_gift.prizes[i];
         if (gift.value != 0)
             gap = 70;
-        const std::string name = GiftPicture(gift);
-        auto picture = name.empty() ? nullptr : g_GlobalClient.GetSprite(name);
+        auto picture = GiftPicture(gift);
         if (!picture)
             continue;
         const Point at{kGiftX + kGiftStep * static_cast<float>(i), kGiftY};

@@ -497,8 +497,9 @@ void CVipWnd::OnRecharge()
 
 void CVipWnd::OnLordChanged(const IEvent& event)
 {
+    // A whole new context (-1) may hold the claimed gifts too.
     const auto property = Decode<int32_t>(event.GetContext());
-    if (!property || *property != en_Creature_PropID_VipGiftsTaken)
+    if (!property || (*property != en_Creature_PropID_VipGiftsTaken && *property != kAllProperties))
         return;
     if (Lord() && event.GetSrcPointer().As<IThing>() != Lord())
         return;

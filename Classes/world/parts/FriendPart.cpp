@@ -1,4 +1,5 @@
 #include "IFriendPart.h"
+#include "world/parts/Friends.h"
 #include "world/parts/Lookup.h"
 #include "world/parts/Part.h"
 #include "world/parts/PartMakers.h"
@@ -85,4 +86,13 @@ private:
 std::unique_ptr<IThingPart> MakeFriendPart()
 {
     return std::make_unique<CFriendPart>();
+}
+
+bool IsListedByName(const IFriendPart& friends, int kind, std::string_view name)
+{
+    for (int index = 0; index < friends.GetFriendNum(kind); ++index) {
+        if (const SFriendContext* entry = friends.GetFriendInfo(kind, index); entry && entry->name.View() == name)
+            return true;
+    }
+    return false;
 }

@@ -1,7 +1,6 @@
 #include "windows/city/ActivityLotteryWnd.h"
 
 #include "FloatMsgId.h"
-#include "IConfigDataCenter.h"
 #include "IContainer.h"
 #include "IContainerHolder.h"
 #include "SoundId.h"
@@ -69,21 +68,14 @@ bool IsBox(int32_t index)
     return index >= 0 && index < kLotteryBoxes;
 }
 
-std::string ImageFile(int imageId)
-{
-    const IConfigDataCenter* config = g_GlobalClient.GetConfigDataCenter();
-    const SImgIDMapFileName* image = config ? config->GetImgIDMapFileName(imageId) : nullptr;
-    return image ? image->fileName : std::string();
-}
-
-/// The picture of a box's prize; empty for a type that has none.
-std::string PrizePicture(const CActivityLotteryWnd::LotteryBox& box)
+/// The picture of a box's prize; null for a type that has none or a picture that is not there.
+Ref<Sprite> PrizePicture(const CActivityLotteryWnd::LotteryBox& box)
 {
     if (box.type == en_ResType_Goods)
-        return ImageFile(GoodsImageId(box.goodsId));
+        return g_GlobalClient.GetSprite(GoodsImageId(box.goodsId));
     if (box.type == kResTypeHero)
-        return ImageFile(box.goodsId);
-    return std::string(ResourcePicture(box.type));
+        return g_GlobalClient.GetSprite(int{box.goodsId});
+    return g_GlobalClient.GetSprite(ResourcePicture(box.type));
 }
 
 int QualityOfGoods(int goodsId)
@@ -241,14 +233,11 @@ void CActivityLotteryWnd::ClearGoods()
 void CActivityLotteryWnd::ShowGoods()
 {
     for (LotteryBox& box : m_boxes) {
-        const std::string name = PrizePicture(box);
-        if (name.empty() || !box.cell)
+        auto picture = box.cell ? PrizePicture(box) : nullptr;
+        if (!picture)
             return;
         if (box.type == en_ResType_Goods)
             box.cell->SetContextPic(g_EquipmentProp.GetSpriteByQuality(QualityOfGoods(box.goodsId)).get());
-        auto picture = g_GlobalClient.GetSprite(name);
-        if (!picture)
-            return;
         box.cell->SetCoverPic(picture.get());
     }
 

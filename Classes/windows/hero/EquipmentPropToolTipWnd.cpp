@@ -13,16 +13,14 @@
 #include "ui/widgets/XViewbox.h"
 #include "windows/hero/EquipmentProp.h"
 #include "windows/hero/GoodsCard.h"
+#include "wndevents/Forge.h"
+#include "wndevents/Hero.h"
 #include "world/Lord.h"
 
 #include <cmath>
 
 namespace {
 
-/// What the strengthening window hears with the item to strengthen, and what the hero window hears when
-/// it is hidden for it.
-constexpr unsigned kStrengthenGoods = 23;
-constexpr unsigned kHeroWndHidden = 29;
 constexpr float kLoneButtonShift = 120;
 
 IContainer* ContainerOf(const IThing* thing, unsigned partId)
@@ -197,9 +195,9 @@ void CEquipmentPropToolTipWnd::OnStrengthen()
     if (!goods || !desktop || !windows)
         return;
     if (XWindow* strengthen = windows->CreateWnd(WndId::Strengthen, desktop))
-        strengthen->OnEvent(kStrengthenGoods, WndArg::OfObject<IContainerGoods>(*goods));
+        strengthen->OnEvent(StrengthenEvent::ShowItem, WndArg::OfObject<IContainerGoods>(*goods));
     windows->ShowWnd(WndId::HeroAttr, desktop, false);
-    NotifyWnd(WndId::HeroAttr, kHeroWndHidden);
+    NotifyWnd(WndId::HeroAttr, HeroEvent::TrainingChanged);
     g_GlobalClient.ReorderWnd(WndId::ActorAttr);
     RemoveWindow();
 }

@@ -9,6 +9,7 @@
 #include "protocol/Messages.h"
 #include "protocol/Prices.h"
 #include "protocol/Request.h"
+#include "protocol/Things.h"
 #include "ui/Paging.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/XLabel.h"
@@ -60,8 +61,7 @@ bool IsEquipment(const IContainerGoods& goods)
 
 bool IsGreenEquipment(const IContainerGoods& goods)
 {
-    constexpr int kGreen = 1;
-    return IsEquipment(goods) && goods.GetPropNum(GoodsProp::Quality) == kGreen;
+    return IsEquipment(goods) && goods.GetPropNum(GoodsProp::Quality) == GoodsQuality::Green;
 }
 
 template <class Visit>
@@ -302,11 +302,10 @@ void CPackSackWnd::AskToSellGreen() const
 
 void CPackSackWnd::SellGreen() const
 {
-    constexpr int kTally = 5;
     for (const IContainer* container : {Packet(), VipPacket()}) {
         ForEachGoods(container, [](const IContainerGoods& goods) {
             const IGoods* thing = goods.GetGoods();
-            if (IsGreenEquipment(goods) && PropOf(thing, GoodsProp::Type) != kTally)
+            if (IsGreenEquipment(goods) && PropOf(thing, GoodsProp::Type) != EquipmentType::Tally)
                 SendCommand(Command::SellGoods, SSellGoods{thing->GetUID()});
         });
     }

@@ -45,8 +45,6 @@
 namespace {
 
 constexpr const char* kIntroduce = "scp/introduce.xml";
-constexpr int kEquipmentAction = 0;
-constexpr int kUnloadAction = 1;
 constexpr std::string_view kCountdown = "training countdown";
 constexpr float kCountdownSeconds = 1.0f;
 
@@ -186,7 +184,7 @@ bool CHeroAttrWnd::BindControls()
                  && BindClick({kEquipmentPage, kNext}, [this] { TurnPage(1); })
                  && BindCells({kEquipmentPage, kBagGrid}, [this](int cell) { OnBagCell(cell); })
                  && BindCells(kWorn, [this](int cell) { OnWornCell(cell); })
-                 && BindClick({kDismissPage, 1}, [this] { OnDismiss(); })
+                 && BindClick({kDismissPage, kDismiss}, [this] { OnDismiss(); })
                  && BindClick({kTrainingPage, kBuyQueue}, [this] { OnBuyQueue(); })
                  && BindClick({kFosterPage, kFoster}, [this] { OnFoster(); })
                  && BindClick({kFosterPage, kKeep},
@@ -271,7 +269,7 @@ int CHeroAttrWnd::OnEvent(unsigned event, const WndArg& arg)
         CopyTrainingScene();
         ShowTrainingScene();
         break;
-    case MenuEvent::EquipmentChanged:
+    case ContainerEvent::SlotChanged:
         OnContainerChanged(static_cast<uint32_t>(arg.Second()));
         NotifyWnd(WndId::Menu, MenuEvent::EquipmentChanged);
         break;
@@ -558,7 +556,7 @@ void CHeroAttrWnd::ShowWornCells()
 void CHeroAttrWnd::OnWornCell(int cell)
 {
     if (cell >= 0 && cell < kWornCells && m_worn[static_cast<size_t>(cell)] != 0)
-        return OpenCard(m_worn[static_cast<size_t>(cell)], kUnloadAction);
+        return OpenCard(m_worn[static_cast<size_t>(cell)], CEquipmentPropToolTipWnd::kUnload);
     SelectTab(kEquipmentTab);
     ShowEquipmentPage();
 }
@@ -700,7 +698,7 @@ void CHeroAttrWnd::OnBagCell(int cell)
 {
     // A cell opens the item that it shows, and an empty cell nothing.
     if (cell >= 0 && cell < kBagCells && m_bagCells[static_cast<size_t>(cell)] != 0)
-        OpenCard(m_bagCells[static_cast<size_t>(cell)], kEquipmentAction);
+        OpenCard(m_bagCells[static_cast<size_t>(cell)], CEquipmentPropToolTipWnd::kEquip);
 }
 
 void CHeroAttrWnd::OpenCard(Uid uid, int action)

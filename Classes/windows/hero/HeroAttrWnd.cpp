@@ -208,7 +208,7 @@ bool CHeroAttrWnd::BindControls()
             PutCornerLabel(*cell, "");
     }
     return Find<XProgressbar>(kExp) && Find<XTapMenu>(kHeroList) && Find<XTapMenu>(kPageTabs)
-           && Find<XViewBoxs>({kPropertyPage, kSkills}) && Find({kFigure, 1});
+           && Find<XViewBoxs>({kPropertyPage, kSkills}) && Find({kFigure, kFigureHolder});
 }
 
 bool CHeroAttrWnd::Subscribe()
@@ -391,7 +391,7 @@ void CHeroAttrWnd::ShowProperties()
     if (ownHero && vip > 0)
         SetText(kVip, Format("VIP%d", vip));
 
-    if (XWindow* figure = Find({kFigure, 1})) {
+    if (XWindow* figure = Find({kFigure, kFigureHolder})) {
         const auto body = g_GlobalClient.GetHeroFullBodySprite(PropOf(hero, en_Creature_PropID_BodyFullPicID));
         figure->SetBackGroundBitmap(body);
         if (body)

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -60,6 +61,8 @@ constexpr int kFosterHeroLevel = 15;
 constexpr int kFosterMerit = 500;
 constexpr int kMostTrainingQueues = 7;
 constexpr int kGrowthAboveLevel = 20;
+/// Strength, intellect and leadership, as a foster result changes them.
+constexpr int kFosterChanges = static_cast<int>(std::size(SCultrueResult{}.changes));
 
 /// Silver for the two first modes and gold for the two last.
 constexpr int kModeSilver[] = {4000, 10000};
@@ -1046,9 +1049,10 @@ void CHeroAttrWnd::OnKindCell()
     for (const auto& cell : kinds->GetViewBoxsArray())
         cell->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box.png")));
     XViewbox* selected = kinds->GetSelected();
-    const int tag = selected ? selected->tag() : -1;
-    const bool locked = (tag == 2 && !LordHasVipTraits(TrainingVip::WhiteGoldFoster))
-                        || (tag == 3 && !LordHasVipTraits(TrainingVip::SupremeFoster));
+    // A cell's tag is its kind less one.
+    const int kind = selected ? selected->tag() + 1 : FosterKind::None;
+    const bool locked = (kind == FosterKind::WhiteGold && !LordHasVipTraits(TrainingVip::WhiteGoldFoster))
+                        || (kind == FosterKind::Supreme && !LordHasVipTraits(TrainingVip::SupremeFoster));
     if (!selected || locked) {
         m_fosterKind = FosterKind::None;
         kinds->shut();
@@ -1057,7 +1061,7 @@ void CHeroAttrWnd::OnKindCell()
                 prompt->PromptBuyVip();
     } else {
         selected->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box_checked.png")));
-        m_fosterKind = tag + 1;
+        m_fosterKind = kind;
     }
     ShowAttributes();
 }
@@ -1120,7 +1124,7 @@ void CHeroAttrWnd::OnFosterResult(Bytes payload)
             cell->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box_checked.png")));
         }
         kinds->SetWndTraits(WndTraits::Enabled, false);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kFosterChanges; ++i) {
             const int change = result->changes[i];
             if (change < 0)
                 SetText({kFosterPage, kFirstChange + i}, Format("%d", change), kRed);
@@ -1132,7 +1136,7 @@ void CHeroAttrWnd::OnFosterResult(Bytes payload)
         SetVisible({kFosterPage, kFoster}, false);
     } else {
         kinds->SetWndTraits(WndTraits::Enabled, true);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < kFosterChanges; ++i)
             SetText({kFosterPage, kFirstChange + i}, "");
         SetVisible({kFosterPage, kKeep}, false);
         SetVisible({kFosterPage, kDiscard}, false);

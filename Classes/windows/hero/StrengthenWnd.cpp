@@ -51,7 +51,6 @@ constexpr int kContextLength = 1 + sizeof(SEquipUpgradeLvContext_SC);
 constexpr size_t kShortestResult = 3;
 constexpr int kRatePercentDivisor = 100;
 constexpr int kFullBar = 100;
-constexpr int kClockStyle = 2;
 
 constexpr engine::Color kBlack{0, 0, 0};
 constexpr engine::Color kWhite{255, 255, 255};
@@ -703,7 +702,7 @@ void CStrengthenWnd::OnTick()
     if (m_coolDown >= 1) {
         SetVisible(kCoolDown, true);
         SetVisible(kCoolDownMark, true);
-        SetText(kCoolDown, CGlobalClient::GetTimeFormatStr(m_coolDown, kClockStyle));
+        SetText(kCoolDown, CGlobalClient::GetTimeFormatStr(m_coolDown, ClockFormat::HoursFromSeconds));
         --m_coolDown;
         m_coolingDown = true;
         return;

@@ -1,5 +1,6 @@
 #include "world/Lord.h"
 
+#include "IContainerHolder.h"
 #include "core/GlobalClient.h"
 
 IActor* Lord()
@@ -51,4 +52,10 @@ IContainer* FindContainer(uint32_t containerId)
 {
     const IContainerMgr* containers = g_GlobalClient.GetContainerMgr();
     return containers ? containers->GetContainer(containerId) : nullptr;
+}
+
+IContainer* ContainerOf(const IThing* thing, unsigned partId)
+{
+    const auto* holder = PartOf<IContainerHolder>(thing, partId);
+    return holder ? holder->GetContainer() : nullptr;
 }

@@ -22,6 +22,8 @@ IActor* FindActor(int actorId);
 IActor* FindActor(std::string_view name);
 IHero* FindHero(int heroDbId);
 IContainer* FindContainer(uint32_t containerId);
+/// The goods container that a part of the thing keeps open: a bag, the equipment of a hero.
+IContainer* ContainerOf(const IThing* thing, unsigned partId);
 
 /// The thing with that UID if it is a `Kind`: `FindThing<IEquipment>(uid)`.
 template <class Kind>

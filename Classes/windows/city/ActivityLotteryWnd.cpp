@@ -2,7 +2,6 @@
 
 #include "FloatMsgId.h"
 #include "IContainer.h"
-#include "IContainerHolder.h"
 #include "SoundId.h"
 #include "core/GlobalClient.h"
 #include "core/SoundUtil.h"
@@ -86,8 +85,7 @@ int QualityOfGoods(int goodsId)
 bool HasFreePlace()
 {
     for (const unsigned part : {unsigned{PartId::Packet}, unsigned{PartId::VipPacket}}) {
-        const auto* holder = LordPart<IContainerHolder>(part);
-        const IContainer* bag = holder ? holder->GetContainer() : nullptr;
+        const IContainer* bag = ContainerOf(Lord(), part);
         if (bag && bag->GetSpareLocationNum() > 0)
             return true;
     }

@@ -1,7 +1,6 @@
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 
 #include "FloatMsgId.h"
-#include "IContainerHolder.h"
 #include "IWndMgr.h"
 #include "core/GlobalClient.h"
 #include "core/text/Gbk.h"
@@ -22,12 +21,6 @@
 namespace {
 
 constexpr float kLoneButtonShift = 120;
-
-IContainer* ContainerOf(const IThing* thing, unsigned partId)
-{
-    const auto* holder = PartOf<IContainerHolder>(thing, partId);
-    return holder ? holder->GetContainer() : nullptr;
-}
 
 IContainer* HeroEquipment(int heroId)
 {

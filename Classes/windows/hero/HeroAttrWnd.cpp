@@ -4,7 +4,6 @@
 #include "FloatMsgId.h"
 #include "IBuildingPart.h"
 #include "IConfigDataCenter.h"
-#include "IContainerHolder.h"
 #include "IHeroPart.h"
 #include "IHeroSlotChooser.h"
 #include "ISkillPart.h"
@@ -76,12 +75,6 @@ constexpr std::pair<int, int> kFosterAttributes[] = {
     {en_Creature_PropID_Intellect, en_Creature_PropID_Intellect_Grow},
     {en_Creature_PropID_LeaderAbility, en_Creature_PropID_LeaderAbility_Grow},
 };
-
-IContainer* ContainerOf(const IThing* thing, unsigned partId)
-{
-    const auto* holder = PartOf<IContainerHolder>(thing, partId);
-    return holder ? holder->GetContainer() : nullptr;
-}
 
 bool IsOwnHero(const IThing* hero)
 {

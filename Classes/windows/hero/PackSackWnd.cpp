@@ -1,6 +1,5 @@
 #include "windows/hero/PackSackWnd.h"
 
-#include "IContainerHolder.h"
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
@@ -36,8 +35,7 @@ constexpr engine::Color kFull{255, 0, 0};
 
 uint32_t ContainerIdOf(unsigned partId)
 {
-    const auto* part = LordPart<IPacketPart>(partId);
-    const IContainer* container = part ? part->GetContainer() : nullptr;
+    const IContainer* container = ContainerOf(Lord(), partId);
     return container ? container->GetID() : 0;
 }
 

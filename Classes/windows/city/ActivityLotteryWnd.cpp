@@ -38,6 +38,7 @@ constexpr SGridGeometry kRingGeometry{.columns = kLotteryBoxes, .cell = {80, 80}
 /// The ring lies behind the controls of the definition and before its background.
 constexpr int kRingZ = -1;
 constexpr int kFrameZ = 2;
+constexpr int kStartPictureZ = 5;
 constexpr Point kFrameOffset{4, 4};
 constexpr Point kCountOffset{75, 5};
 constexpr float kDiagonal = 109.60155f;
@@ -122,7 +123,7 @@ bool CActivityLotteryWnd::Create(CWndSysHelper* builder, engine::Node* parent, c
     SetVisible(kCheckReward, false);
     if (auto label = g_GlobalClient.GetSprite(kFreeLabel)) {
         label->setPosition({start->contentSize().width / 2, start->contentSize().height / 2});
-        start->addChild(label, 5, kStartPicture);
+        start->addChild(label, kStartPictureZ, kStartPicture);
     }
     SetButtonOn(kStart, false);
     if (!Listen(Response::BrushPropData, en_Src_Type_ID_Actor, [this](const IEvent& event) { OnLordChanged(event); }))

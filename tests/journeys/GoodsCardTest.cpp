@@ -88,7 +88,7 @@ TEST_F(GoodsCard, APrizeShowsItsFrameNamePropertiesAndClosesOnATouchBeside)
     EXPECT_EQ(Text({WndId::AttackLookEquipment, CAttackLookEquipmentWnd::kType}), "战马");
     EXPECT_THAT(Texts(card), Contains("血量+200"));
     EXPECT_THAT(Texts(card), Not(Contains("统帅+32")));
-    Tap({WndId::AttackLookEquipment, 9});
+    Tap({WndId::AttackLookEquipment, CAttackLookEquipmentWnd::kClose});
     EXPECT_FALSE(IsOpen(card));
 }
 

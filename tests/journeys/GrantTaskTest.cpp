@@ -253,6 +253,25 @@ TEST_F(GrantTask, ANewOfferClearsWhatTheOldOneShowed)
     EXPECT_EQ(Text(Panel(1, Wnd::kRewardCount)), "");
 }
 
+TEST_F(GrantTask, AHeldTaskThatTheTablesDoNotDescribeStillHoldsTheBoard)
+{
+    ASSERT_TRUE(Open());
+    SActorTaskClient held{};
+    held.id = 999;
+    held.kind = TaskKind::Grant;
+    held.conditions[0].required = 1;
+    server::GiveTask(GetLord(), held);
+    ASSERT_TRUE(WaitUntil([] { return LordPart<ITaskPart>()->IsExist(999); }));
+    MuteServer();
+    PushOffer(20, {Offered(999, "无名", {en_ResType_Repute, 0, 50}), Offered(104, "巡夜", {en_ResType_Gold, 0, 7})});
+    EXPECT_EQ(Window()->State(), Wnd::kAccepted);
+    EXPECT_EQ(Caption(Panel(1, Wnd::kButton)), "取消");
+    EXPECT_FALSE(IsOn(Panel(2, Wnd::kButton)));
+    ClearSent();
+    Tap({kWnd, Wnd::kRefresh});
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
 TEST_F(GrantTask, AMalformedOfferIsRefusedAndTheBoardKeepsWhatItShowed)
 {
     ASSERT_TRUE(Open());

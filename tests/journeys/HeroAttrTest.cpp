@@ -234,7 +234,7 @@ TEST_F(HeroAttr, AHeroTrainsCountsDownAndStops)
     // The dismissal refuses a hero in training.
     Tap(At({Wnd::kPageTabs, Wnd::kDismissTab}));
     ClearSent();
-    Tap(At({Wnd::kDismissPage, 1}));
+    Tap(At({Wnd::kDismissPage, Wnd::kDismiss}));
     EXPECT_TRUE(WaitForText("武将正在训练中，无法解雇"));
     EXPECT_THAT(SentCommands(Command::UnrecruitHero), IsEmpty());
 
@@ -301,7 +301,7 @@ TEST_F(HeroAttr, ADismissedHeroLeavesTheList)
     EXPECT_TRUE(IsOpen(At({Wnd::kDismissPage})));
     const Uid uid = ServerHero(13).uid;
     ClearSent();
-    Tap(At({Wnd::kDismissPage, 1}));
+    Tap(At({Wnd::kDismissPage, Wnd::kDismiss}));
     EXPECT_THAT(SentCommands(Command::UnrecruitHero), ElementsAre(Join({Hex("05 04 2410"), Bytes8(uid)})));
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(At({Wnd::kHeroList, 7})); }));
     EXPECT_EQ(ItemOf(13), 0);

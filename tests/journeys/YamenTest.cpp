@@ -1,5 +1,6 @@
 #include "protocol/Yamen.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/TileMap.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
@@ -31,6 +32,18 @@ const TagPath kMask{kWnd, Wnd::kWantedPanel, Wnd::kMask};
 TagPath CardPart(int card, int part)
 {
     return {kWnd, Wnd::kWantedPanel, card, part};
+}
+
+/// The first node below this one that draws the picture.
+const engine::Node* DrawingOf(const engine::Node* node, std::string_view picture)
+{
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    if (!node || (sprite && sprite->pictureName() == picture))
+        return node;
+    for (const auto& child : node->children())
+        if (const engine::Node* found = DrawingOf(child.get(), picture))
+            return found;
+    return nullptr;
 }
 
 /// The practice server's board: the lord itself while it is wanted, then 26 outlaws, the first "赵无极".
@@ -110,6 +123,12 @@ TEST_F(Yamen, TheOfficerOpensTheBoardWhoseCardsArePagedZoomedAndPursued)
     EXPECT_EQ(Pictures({kWnd, Wnd::kWantedPanel, Wnd::kDots}),
               (std::vector<std::string>{"common/point_white.png", "common/point_black.png", "common/point_black.png"}));
     Look("yamen-board");
+    // The yamen raises the lord bar above itself; its frame, whose top carries the title, stands below the bar.
+    const engine::Node* frame = DrawingOf(Find(kWnd), "windows/yamen/yamen_bg.png");
+    const engine::Node* bar = Find(WndId::ActorAttr);
+    ASSERT_TRUE(frame && bar);
+    const engine::Rect framed = frame->worldBoundingBox();
+    EXPECT_LE(framed.origin.y + framed.size.height, bar->worldBoundingBox().origin.y);
 
     // A card zooms to the middle above the mask and offers its buttons.
     Zoom(2);

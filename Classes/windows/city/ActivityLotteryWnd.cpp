@@ -1,9 +1,7 @@
 #include "windows/city/ActivityLotteryWnd.h"
 
 #include "FloatMsgId.h"
-#include "IConfigDataCenter.h"
 #include "IContainer.h"
-#include "IContainerHolder.h"
 #include "SoundId.h"
 #include "core/GlobalClient.h"
 #include "core/SoundUtil.h"
@@ -40,6 +38,7 @@ constexpr SGridGeometry kRingGeometry{.columns = kLotteryBoxes, .cell = {80, 80}
 /// The ring lies behind the controls of the definition and before its background.
 constexpr int kRingZ = -1;
 constexpr int kFrameZ = 2;
+constexpr int kStartPictureZ = 5;
 constexpr Point kFrameOffset{4, 4};
 constexpr Point kCountOffset{75, 5};
 constexpr float kDiagonal = 109.60155f;
@@ -69,21 +68,14 @@ bool IsBox(int32_t index)
     return index >= 0 && index < kLotteryBoxes;
 }
 
-std::string ImageFile(int imageId)
-{
-    const IConfigDataCenter* config = g_GlobalClient.GetConfigDataCenter();
-    const SImgIDMapFileName* image = config ? config->GetImgIDMapFileName(imageId) : nullptr;
-    return image ? image->fileName : std::string();
-}
-
-/// The picture of a box's prize; empty for a type that has none.
-std::string PrizePicture(const CActivityLotteryWnd::LotteryBox& box)
+/// The picture of a box's prize; null for a type that has none or a picture that is not there.
+Ref<Sprite> PrizePicture(const CActivityLotteryWnd::LotteryBox& box)
 {
     if (box.type == en_ResType_Goods)
-        return ImageFile(GoodsImageId(box.goodsId));
+        return g_GlobalClient.GetSprite(GoodsImageId(box.goodsId));
     if (box.type == kResTypeHero)
-        return ImageFile(box.goodsId);
-    return std::string(ResourcePicture(box.type));
+        return g_GlobalClient.GetSprite(int{box.goodsId});
+    return g_GlobalClient.GetSprite(ResourcePicture(box.type));
 }
 
 int QualityOfGoods(int goodsId)
@@ -94,8 +86,7 @@ int QualityOfGoods(int goodsId)
 bool HasFreePlace()
 {
     for (const unsigned part : {unsigned{PartId::Packet}, unsigned{PartId::VipPacket}}) {
-        const auto* holder = LordPart<IContainerHolder>(part);
-        const IContainer* bag = holder ? holder->GetContainer() : nullptr;
+        const IContainer* bag = LordContainer(part);
         if (bag && bag->GetSpareLocationNum() > 0)
             return true;
     }
@@ -132,7 +123,7 @@ bool CActivityLotteryWnd::Create(CWndSysHelper* builder, engine::Node* parent, c
     SetVisible(kCheckReward, false);
     if (auto label = g_GlobalClient.GetSprite(kFreeLabel)) {
         label->setPosition({start->contentSize().width / 2, start->contentSize().height / 2});
-        start->addChild(label, 5, kStartPicture);
+        start->addChild(label, kStartPictureZ, kStartPicture);
     }
     SetButtonOn(kStart, false);
     if (!Listen(Response::BrushPropData, en_Src_Type_ID_Actor, [this](const IEvent& event) { OnLordChanged(event); }))
@@ -241,14 +232,11 @@ void CActivityLotteryWnd::ClearGoods()
 void CActivityLotteryWnd::ShowGoods()
 {
     for (LotteryBox& box : m_boxes) {
-        const std::string name = PrizePicture(box);
-        if (name.empty() || !box.cell)
+        auto picture = box.cell ? PrizePicture(box) : nullptr;
+        if (!picture)
             return;
         if (box.type == en_ResType_Goods)
             box.cell->SetContextPic(g_EquipmentProp.GetSpriteByQuality(QualityOfGoods(box.goodsId)).get());
-        auto picture = g_GlobalClient.GetSprite(name);
-        if (!picture)
-            return;
         box.cell->SetCoverPic(picture.get());
     }
 

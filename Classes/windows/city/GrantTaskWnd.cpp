@@ -187,6 +187,9 @@ void CGrantTaskWnd::ShowGrantTask()
         if (task.name.Empty())
             continue;
         SetText({id, kName}, task.name.View(), g_EquipmentProp.GetColorByQuality(task.quality, kWhite));
+        // A held task makes the board's state whether or not the tables describe it.
+        if (tasks && tasks->IsExist(task.id))
+            m_boardState = kAccepted;
         // The reward of the last task drawn here must not stay when this one has none that the board shows.
         ClearPicture({id, kRewardPicture});
         SetText({id, kRewardCount}, "");
@@ -208,8 +211,6 @@ void CGrantTaskWnd::ShowGrantTask()
                 shown->setScale(kRewardScale);
             SetText({id, kRewardCount}, Format("X %d", reward.count));
         }
-        if (tasks && tasks->IsExist(task.id))
-            m_boardState = kAccepted;
     }
     ShowAcceptsLeft();
 }

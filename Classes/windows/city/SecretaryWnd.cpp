@@ -167,12 +167,8 @@ void CSecretaryWnd::LoadVipTag()
 bool CSecretaryWnd::BindClickAll()
 {
     bool bound = BindClick(kClose, [this] { OnClose(); }) && BindClick(kPreviousPage, [this] { OnPageLeft(); })
-                 && BindClick(kNextPage, [this] { OnPageRight(); }) && BindSwipe(kStrip, [this](const SSwipe& swipe) {
-                        if (swipe.turn == PageTurn::Previous)
-                            OnPageLeft();
-                        else
-                            OnPageRight();
-                    });
+                 && BindClick(kNextPage, [this] { OnPageRight(); })
+                 && BindSwipe(kStrip, [this](const SSwipe& swipe) { TurnPage(swipe.turn); });
     for (int prize = 1; bound && prize <= kLivenessPrizes; ++prize) {
         bound = BindClick(kFirstBox + prize - 1, [this, prize] { OnReceive(prize); });
         SetButtonOn(kFirstBox + prize - 1, false);

@@ -20,7 +20,7 @@ enum : int { Equipment = 1, Fragment = 2, FourSouls = 3 };
 
 bool CAttackLookEquipmentWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
-    return Build(builder, parent, definition) && BindClose(8) && BindClose(9) && MakePopup();
+    return Build(builder, parent, definition) && BindClose(kConfirm) && BindClose(kClose) && MakePopup();
 }
 
 bool CAttackLookEquipmentWnd::IsTransparent(engine::Point world) const

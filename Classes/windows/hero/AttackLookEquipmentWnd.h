@@ -11,7 +11,15 @@ public:
         kFromBattleNews = 13, ///< The first number is the goods id.
         kFromTollGate = 14,
     };
-    enum Control { kPicture = 1, kName = 3, kLevel = 4, kNeedLevel = 5, kType = 6 };
+    enum Control {
+        kPicture = 1,
+        kName = 3,
+        kLevel = 4,
+        kNeedLevel = 5,
+        kType = 6,
+        kConfirm = 8, ///< closes the card, as the close button does
+        kClose = 9,
+    };
 
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
     int OnEvent(unsigned event, const WndArg& arg) override;

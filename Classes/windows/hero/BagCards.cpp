@@ -6,6 +6,7 @@
 #include "core/XmlParser.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
+#include "protocol/Things.h"
 #include "ui/Windows.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
@@ -57,7 +58,6 @@ constexpr Color kGreen{38, 250, 48};
 constexpr Color kBrown{76, 43, 28};
 
 constexpr int kMostBonuses = 3;
-constexpr int kTally = 5;
 
 engine::Ref<XLabel> MakeLabel(std::string_view text, int size, Color color, Point anchor, Point place)
 {
@@ -226,7 +226,7 @@ void CEquipmentContainer::RefreshEquipInfo(SEuqipParam param)
     AddName(goods ? goods->GetName() : std::string_view(), quality);
 
     std::string level;
-    if (type == kTally)
+    if (type == EquipmentType::Tally)
         level = NeedLevelText(1);
     else
         g_EquipmentProp.GetLevelStr(prop(GoodsProp::Level), level);

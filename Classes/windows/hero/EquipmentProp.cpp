@@ -5,6 +5,7 @@
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "protocol/Properties.h"
+#include "protocol/Things.h"
 #include "ui/widgets/XViewbox.h"
 
 #include <array>
@@ -77,11 +78,11 @@ engine::Color CEquipmentProp::GetColorByQuality(int quality, engine::Color other
 const char* CEquipmentProp::FramePictureOf(int quality)
 {
     switch (quality) {
-    case 2:
+    case GoodsQuality::Blue:
         return "staticimg/blue.png";
-    case 3:
+    case GoodsQuality::Purple:
         return "staticimg/purple.png";
-    case 4:
+    case GoodsQuality::Orange:
         return "staticimg/orange.png";
     default:
         return "staticimg/green.png";

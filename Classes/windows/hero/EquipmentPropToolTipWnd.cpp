@@ -1,7 +1,6 @@
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 
 #include "FloatMsgId.h"
-#include "IContainerHolder.h"
 #include "IWndMgr.h"
 #include "core/GlobalClient.h"
 #include "core/text/Gbk.h"
@@ -13,27 +12,19 @@
 #include "ui/widgets/XViewbox.h"
 #include "windows/hero/EquipmentProp.h"
 #include "windows/hero/GoodsCard.h"
+#include "wndevents/Forge.h"
+#include "wndevents/Hero.h"
 #include "world/Lord.h"
 
 #include <cmath>
 
 namespace {
 
-/// What the strengthening window hears with the item to strengthen, and what the hero window hears when
-/// it is hidden for it.
-constexpr unsigned kStrengthenGoods = 23;
-constexpr unsigned kHeroWndHidden = 29;
 constexpr float kLoneButtonShift = 120;
-
-IContainer* ContainerOf(const IThing* thing, unsigned partId)
-{
-    const auto* holder = PartOf<IContainerHolder>(thing, partId);
-    return holder ? holder->GetContainer() : nullptr;
-}
 
 IContainer* HeroEquipment(int heroId)
 {
-    return ContainerOf(FindHero(heroId), PartId::Equipment);
+    return PartContainer(FindHero(heroId), PartId::Equipment);
 }
 
 } // namespace
@@ -69,8 +60,8 @@ int CEquipmentPropToolTipWnd::OnEvent(unsigned event, const WndArg& arg)
 
 IContainerGoods* CEquipmentPropToolTipWnd::FindGoods() const
 {
-    for (IContainer* container : {HeroEquipment(m_context.heroId), ContainerOf(Lord(), PartId::Packet),
-                                  ContainerOf(Lord(), PartId::VipPacket)}) {
+    for (IContainer* container : {HeroEquipment(m_context.heroId), LordContainer(PartId::Packet),
+                                  LordContainer(PartId::VipPacket)}) {
         if (IContainerGoods* goods = container ? container->GetGoods(m_context.goodsUid) : nullptr)
             return goods;
     }
@@ -165,7 +156,7 @@ void CEquipmentPropToolTipWnd::Equip(IHero& hero, IContainerGoods& goods)
         return ShowFloatMsg(FloatMsgId::WrongOccupation);
     if (PropOf(&hero, en_Creature_PropID_Level) < goods.GetPropNum(GoodsProp::NeedLevel))
         return ShowFloatMsg(FloatMsgId::HeroTooLowForEquipment);
-    IContainer* equipment = ContainerOf(&hero, PartId::Equipment);
+    IContainer* equipment = PartContainer(&hero, PartId::Equipment);
     if (!equipment || goods.GetContainer() == equipment)
         return;
     const auto* item = FindThing<IEquipment>(goods.GetUID());
@@ -177,7 +168,7 @@ void CEquipmentPropToolTipWnd::Equip(IHero& hero, IContainerGoods& goods)
 void CEquipmentPropToolTipWnd::Unload(IContainerGoods& goods)
 {
     IContainer* target = nullptr;
-    for (IContainer* bag : {ContainerOf(Lord(), PartId::Packet), ContainerOf(Lord(), PartId::VipPacket)}) {
+    for (IContainer* bag : {LordContainer(PartId::Packet), LordContainer(PartId::VipPacket)}) {
         if (bag && bag->FindSpareLocation() >= 0) {
             target = bag;
             break;
@@ -197,9 +188,9 @@ void CEquipmentPropToolTipWnd::OnStrengthen()
     if (!goods || !desktop || !windows)
         return;
     if (XWindow* strengthen = windows->CreateWnd(WndId::Strengthen, desktop))
-        strengthen->OnEvent(kStrengthenGoods, WndArg::OfObject<IContainerGoods>(*goods));
+        strengthen->OnEvent(StrengthenEvent::ShowItem, WndArg::OfObject<IContainerGoods>(*goods));
     windows->ShowWnd(WndId::HeroAttr, desktop, false);
-    NotifyWnd(WndId::HeroAttr, kHeroWndHidden);
+    NotifyWnd(WndId::HeroAttr, HeroEvent::TrainingChanged);
     g_GlobalClient.ReorderWnd(WndId::ActorAttr);
     RemoveWindow();
 }

@@ -4,7 +4,6 @@
 #include "FloatMsgId.h"
 #include "IBuildingPart.h"
 #include "IConfigDataCenter.h"
-#include "IContainerHolder.h"
 #include "IHeroPart.h"
 #include "IHeroSlotChooser.h"
 #include "ISkillPart.h"
@@ -40,13 +39,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 namespace {
 
 constexpr const char* kIntroduce = "scp/introduce.xml";
-constexpr int kEquipmentAction = 0;
-constexpr int kUnloadAction = 1;
 constexpr std::string_view kCountdown = "training countdown";
 constexpr float kCountdownSeconds = 1.0f;
 
@@ -62,6 +60,8 @@ constexpr int kFosterHeroLevel = 15;
 constexpr int kFosterMerit = 500;
 constexpr int kMostTrainingQueues = 7;
 constexpr int kGrowthAboveLevel = 20;
+/// Strength, intellect and leadership, as a foster result changes them.
+constexpr int kFosterChanges = static_cast<int>(std::size(SCultrueResult{}.changes));
 
 /// Silver for the two first modes and gold for the two last.
 constexpr int kModeSilver[] = {4000, 10000};
@@ -75,12 +75,6 @@ constexpr std::pair<int, int> kFosterAttributes[] = {
     {en_Creature_PropID_Intellect, en_Creature_PropID_Intellect_Grow},
     {en_Creature_PropID_LeaderAbility, en_Creature_PropID_LeaderAbility_Grow},
 };
-
-IContainer* ContainerOf(const IThing* thing, unsigned partId)
-{
-    const auto* holder = PartOf<IContainerHolder>(thing, partId);
-    return holder ? holder->GetContainer() : nullptr;
-}
 
 bool IsOwnHero(const IThing* hero)
 {
@@ -186,7 +180,7 @@ bool CHeroAttrWnd::BindControls()
                  && BindClick({kEquipmentPage, kNext}, [this] { TurnPage(1); })
                  && BindCells({kEquipmentPage, kBagGrid}, [this](int cell) { OnBagCell(cell); })
                  && BindCells(kWorn, [this](int cell) { OnWornCell(cell); })
-                 && BindClick({kDismissPage, 1}, [this] { OnDismiss(); })
+                 && BindClick({kDismissPage, kDismiss}, [this] { OnDismiss(); })
                  && BindClick({kTrainingPage, kBuyQueue}, [this] { OnBuyQueue(); })
                  && BindClick({kFosterPage, kFoster}, [this] { OnFoster(); })
                  && BindClick({kFosterPage, kKeep},
@@ -210,7 +204,7 @@ bool CHeroAttrWnd::BindControls()
             PutCornerLabel(*cell, "");
     }
     return Find<XProgressbar>(kExp) && Find<XTapMenu>(kHeroList) && Find<XTapMenu>(kPageTabs)
-           && Find<XViewBoxs>({kPropertyPage, kSkills}) && Find({kFigure, 1});
+           && Find<XViewBoxs>({kPropertyPage, kSkills}) && Find({kFigure, kFigureHolder});
 }
 
 bool CHeroAttrWnd::Subscribe()
@@ -271,7 +265,7 @@ int CHeroAttrWnd::OnEvent(unsigned event, const WndArg& arg)
         CopyTrainingScene();
         ShowTrainingScene();
         break;
-    case MenuEvent::EquipmentChanged:
+    case ContainerEvent::SlotChanged:
         OnContainerChanged(static_cast<uint32_t>(arg.Second()));
         NotifyWnd(WndId::Menu, MenuEvent::EquipmentChanged);
         break;
@@ -305,7 +299,7 @@ void CHeroAttrWnd::FillHeroSlots()
         HeroSlot& filled = m_heroes[static_cast<size_t>(slot++)];
         filled.heroId = hero->GetHeroDBID();
         filled.name = IsOwnHero(hero) ? std::string("主角"_gbk) : std::string(hero->GetName());
-        const IContainer* equipment = ContainerOf(hero, PartId::Equipment);
+        const IContainer* equipment = PartContainer(hero, PartId::Equipment);
         filled.equipmentId = equipment ? equipment->GetID() : 0;
     }
 }
@@ -393,7 +387,7 @@ void CHeroAttrWnd::ShowProperties()
     if (ownHero && vip > 0)
         SetText(kVip, Format("VIP%d", vip));
 
-    if (XWindow* figure = Find({kFigure, 1})) {
+    if (XWindow* figure = Find({kFigure, kFigureHolder})) {
         const auto body = g_GlobalClient.GetHeroFullBodySprite(PropOf(hero, en_Creature_PropID_BodyFullPicID));
         figure->SetBackGroundBitmap(body);
         if (body)
@@ -558,7 +552,7 @@ void CHeroAttrWnd::ShowWornCells()
 void CHeroAttrWnd::OnWornCell(int cell)
 {
     if (cell >= 0 && cell < kWornCells && m_worn[static_cast<size_t>(cell)] != 0)
-        return OpenCard(m_worn[static_cast<size_t>(cell)], kUnloadAction);
+        return OpenCard(m_worn[static_cast<size_t>(cell)], CEquipmentPropToolTipWnd::kUnload);
     SelectTab(kEquipmentTab);
     ShowEquipmentPage();
 }
@@ -567,7 +561,7 @@ void CHeroAttrWnd::RebuildEquipmentList()
 {
     m_equipment.clear();
     for (const unsigned part : {PartId::Packet, PartId::VipPacket}) {
-        const IContainer* bag = ContainerOf(Lord(), part);
+        const IContainer* bag = LordContainer(part);
         for (int slot = 0; bag && slot < bag->GetSize(); ++slot) {
             const IContainerGoods* goods = bag->GetGoods(slot);
             const IThing* thing = goods ? FindThing(goods->GetUID()) : nullptr;
@@ -582,7 +576,7 @@ void CHeroAttrWnd::SortEquipmentList()
     // Equal keys keep the containers' order.
     const auto key = [](Uid uid) {
         for (const unsigned part : {PartId::Packet, PartId::VipPacket})
-            if (const IContainer* bag = ContainerOf(Lord(), part))
+            if (const IContainer* bag = LordContainer(part))
                 if (const IContainerGoods* goods = bag->GetGoods(uid))
                     return goods->GetPropNum(GoodsProp::SortKey);
         return 0;
@@ -628,7 +622,7 @@ void CHeroAttrWnd::FillBagPage()
         XViewbox* cell = CellOf(grid, cellIndex);
         const IContainerGoods* goods = nullptr;
         for (const unsigned part : {PartId::Packet, PartId::VipPacket})
-            if (const IContainer* bag = ContainerOf(Lord(), part); bag && !goods)
+            if (const IContainer* bag = LordContainer(part); bag && !goods)
                 goods = bag->GetGoods(m_equipment[entry]);
         if (!cell || !goods)
             continue;
@@ -700,7 +694,7 @@ void CHeroAttrWnd::OnBagCell(int cell)
 {
     // A cell opens the item that it shows, and an empty cell nothing.
     if (cell >= 0 && cell < kBagCells && m_bagCells[static_cast<size_t>(cell)] != 0)
-        OpenCard(m_bagCells[static_cast<size_t>(cell)], kEquipmentAction);
+        OpenCard(m_bagCells[static_cast<size_t>(cell)], CEquipmentPropToolTipWnd::kEquip);
 }
 
 void CHeroAttrWnd::OpenCard(Uid uid, int action)
@@ -713,8 +707,8 @@ void CHeroAttrWnd::OpenCard(Uid uid, int action)
 
 void CHeroAttrWnd::BindContainers()
 {
-    IContainer* bag = ContainerOf(Lord(), PartId::Packet);
-    IContainer* vipBag = ContainerOf(Lord(), PartId::VipPacket);
+    IContainer* bag = LordContainer(PartId::Packet);
+    IContainer* vipBag = LordContainer(PartId::VipPacket);
     m_bagId = bag ? bag->GetID() : 0;
     m_vipBagId = vipBag ? vipBag->GetID() : 0;
     for (IContainer* container : {bag, vipBag})
@@ -1048,9 +1042,10 @@ void CHeroAttrWnd::OnKindCell()
     for (const auto& cell : kinds->GetViewBoxsArray())
         cell->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box.png")));
     XViewbox* selected = kinds->GetSelected();
-    const int tag = selected ? selected->tag() : -1;
-    const bool locked = (tag == 2 && !LordHasVipTraits(TrainingVip::WhiteGoldFoster))
-                        || (tag == 3 && !LordHasVipTraits(TrainingVip::SupremeFoster));
+    // A cell's tag is its kind less one.
+    const int kind = selected ? selected->tag() + 1 : FosterKind::None;
+    const bool locked = (kind == FosterKind::WhiteGold && !LordHasVipTraits(TrainingVip::WhiteGoldFoster))
+                        || (kind == FosterKind::Supreme && !LordHasVipTraits(TrainingVip::SupremeFoster));
     if (!selected || locked) {
         m_fosterKind = FosterKind::None;
         kinds->shut();
@@ -1059,7 +1054,7 @@ void CHeroAttrWnd::OnKindCell()
                 prompt->PromptBuyVip();
     } else {
         selected->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box_checked.png")));
-        m_fosterKind = tag + 1;
+        m_fosterKind = kind;
     }
     ShowAttributes();
 }
@@ -1122,7 +1117,7 @@ void CHeroAttrWnd::OnFosterResult(Bytes payload)
             cell->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box_checked.png")));
         }
         kinds->SetWndTraits(WndTraits::Enabled, false);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kFosterChanges; ++i) {
             const int change = result->changes[i];
             if (change < 0)
                 SetText({kFosterPage, kFirstChange + i}, Format("%d", change), kRed);
@@ -1134,7 +1129,7 @@ void CHeroAttrWnd::OnFosterResult(Bytes payload)
         SetVisible({kFosterPage, kFoster}, false);
     } else {
         kinds->SetWndTraits(WndTraits::Enabled, true);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < kFosterChanges; ++i)
             SetText({kFosterPage, kFirstChange + i}, "");
         SetVisible({kFosterPage, kKeep}, false);
         SetVisible({kFosterPage, kDiscard}, false);

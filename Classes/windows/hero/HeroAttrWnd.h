@@ -77,6 +77,10 @@ public:
         kFirstAttribute = 5,
         kFirstChange = 8,
     };
+    /// Below the figure.
+    enum FigureControl { kFigureHolder = 1 };
+    /// Below the dismissal page.
+    enum DismissControl { kDismiss = 1 };
     enum TrainingState { kResting = 0, kTraining = 1, kUnknown = 2 };
 
     CHeroAttrWnd();

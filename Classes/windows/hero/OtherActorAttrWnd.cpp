@@ -1,6 +1,5 @@
 #include "windows/hero/OtherActorAttrWnd.h"
 
-#include "IContainerHolder.h"
 #include "IHeroPart.h"
 #include "ISkillPart.h"
 #include "core/GlobalClient.h"
@@ -23,13 +22,11 @@ namespace {
 
 constexpr int kBodyHolder = 1;
 constexpr int kSkillCell = 0;
-constexpr int kStrengthenedPicture = 5; ///< The equipment type whose cells never carry a level.
 
 /// The hero's equipment container, or 0.
 uint32_t EquipmentOf(const IHero& hero)
 {
-    const auto* holder = PartOf<IContainerHolder>(&hero, PartId::Equipment);
-    const IContainer* container = holder ? holder->GetContainer() : nullptr;
+    const IContainer* container = PartContainer(&hero, PartId::Equipment);
     return container ? container->GetID() : 0;
 }
 

@@ -1,6 +1,5 @@
 #include "windows/hero/PackSackWnd.h"
 
-#include "IContainerHolder.h"
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
@@ -9,6 +8,7 @@
 #include "protocol/Messages.h"
 #include "protocol/Prices.h"
 #include "protocol/Request.h"
+#include "protocol/Things.h"
 #include "ui/Paging.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/XLabel.h"
@@ -35,8 +35,7 @@ constexpr engine::Color kFull{255, 0, 0};
 
 uint32_t ContainerIdOf(unsigned partId)
 {
-    const auto* part = LordPart<IPacketPart>(partId);
-    const IContainer* container = part ? part->GetContainer() : nullptr;
+    const IContainer* container = LordContainer(partId);
     return container ? container->GetID() : 0;
 }
 
@@ -60,8 +59,7 @@ bool IsEquipment(const IContainerGoods& goods)
 
 bool IsGreenEquipment(const IContainerGoods& goods)
 {
-    constexpr int kGreen = 1;
-    return IsEquipment(goods) && goods.GetPropNum(GoodsProp::Quality) == kGreen;
+    return IsEquipment(goods) && goods.GetPropNum(GoodsProp::Quality) == GoodsQuality::Green;
 }
 
 template <class Visit>
@@ -302,11 +300,10 @@ void CPackSackWnd::AskToSellGreen() const
 
 void CPackSackWnd::SellGreen() const
 {
-    constexpr int kTally = 5;
     for (const IContainer* container : {Packet(), VipPacket()}) {
         ForEachGoods(container, [](const IContainerGoods& goods) {
             const IGoods* thing = goods.GetGoods();
-            if (IsGreenEquipment(goods) && PropOf(thing, GoodsProp::Type) != kTally)
+            if (IsGreenEquipment(goods) && PropOf(thing, GoodsProp::Type) != EquipmentType::Tally)
                 SendCommand(Command::SellGoods, SSellGoods{thing->GetUID()});
         });
     }

@@ -2,7 +2,6 @@
 
 #include "FloatMsgId.h"
 #include "IContainer.h"
-#include "IContainerHolder.h"
 #include "IHeroPart.h"
 #include "SoundId.h"
 #include "core/GlobalClient.h"
@@ -51,7 +50,6 @@ constexpr int kContextLength = 1 + sizeof(SEquipUpgradeLvContext_SC);
 constexpr size_t kShortestResult = 3;
 constexpr int kRatePercentDivisor = 100;
 constexpr int kFullBar = 100;
-constexpr int kClockStyle = 2;
 
 constexpr engine::Color kBlack{0, 0, 0};
 constexpr engine::Color kWhite{255, 255, 255};
@@ -83,14 +81,9 @@ bool IsEquipment(const IContainerGoods& goods)
     return kind && kind->IsEquipment();
 }
 
-const IContainer* ContainerOf(const IContainerHolder* holder)
-{
-    return holder ? holder->GetContainer() : nullptr;
-}
-
 const IContainer* EquipmentOf(const IHero& hero)
 {
-    return ContainerOf(PartOf<IContainerHolder>(&hero, PartId::Equipment));
+    return PartContainer(&hero, PartId::Equipment);
 }
 
 /// Scales the picture to the size less the margin in each direction and puts its centre there.
@@ -252,7 +245,7 @@ void CStrengthenWnd::ShowBagList()
 {
     std::vector<SEntry> entries;
     for (const unsigned part : {PartId::Packet, PartId::VipPacket}) {
-        const IContainer* container = ContainerOf(LordPart<IContainerHolder>(part));
+        const IContainer* container = LordContainer(part);
         for (int slot = 0; container && slot < container->GetSize(); ++slot) {
             const IContainerGoods* goods = container->GetGoods(slot);
             if (goods && IsEquipment(*goods) && !IsTally(*goods))
@@ -434,7 +427,7 @@ void CStrengthenWnd::OnShowItem(const IContainerGoods* goods)
     const uint32_t id = container->GetID();
     auto* tabs = Find<XTapMenu>(kTabs);
     const auto isBag = [id](unsigned part) {
-        const IContainer* bag = ContainerOf(LordPart<IContainerHolder>(part));
+        const IContainer* bag = LordContainer(part);
         return bag && bag->GetID() == id;
     };
     if (isBag(PartId::Packet) || isBag(PartId::VipPacket)) {
@@ -703,7 +696,7 @@ void CStrengthenWnd::OnTick()
     if (m_coolDown >= 1) {
         SetVisible(kCoolDown, true);
         SetVisible(kCoolDownMark, true);
-        SetText(kCoolDown, CGlobalClient::GetTimeFormatStr(m_coolDown, kClockStyle));
+        SetText(kCoolDown, CGlobalClient::GetTimeFormatStr(m_coolDown, ClockFormat::HoursFromSeconds));
         --m_coolDown;
         m_coolingDown = true;
         return;

@@ -60,8 +60,8 @@ int CEquipmentPropToolTipWnd::OnEvent(unsigned event, const WndArg& arg)
 
 IContainerGoods* CEquipmentPropToolTipWnd::FindGoods() const
 {
-    for (IContainer* container : {HeroEquipment(m_context.heroId), LordContainer(PartId::Packet),
-                                  LordContainer(PartId::VipPacket)}) {
+    for (IContainer* container :
+         {HeroEquipment(m_context.heroId), LordContainer(PartId::Packet), LordContainer(PartId::VipPacket)}) {
         if (IContainerGoods* goods = container ? container->GetGoods(m_context.goodsUid) : nullptr)
             return goods;
     }

@@ -103,9 +103,9 @@ std::string CountryName(int country)
 
 std::string AreaName(int area)
 {
-    const TiXmlElement* row = XmlTable("scp/area.xml").GetNodeByProp("id", area);
-    const std::string name = GbkAttribute(row, "name");
-    return name.empty() ? std::string("无"_gbk) : name;
+    const IConfigDataCenter* tables = g_GlobalClient.GetConfigDataCenter();
+    const SArea* row = tables ? tables->GetAreaInfo(area) : nullptr;
+    return row && !row->name.empty() ? ToGbk(row->name) : std::string("无"_gbk);
 }
 
 /// The one chosen answer, or null when none or more than one is chosen.

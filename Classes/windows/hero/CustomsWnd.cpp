@@ -205,18 +205,14 @@ void CCustomsWnd::ShowCityPicture()
     if (g_ExpedtionData.cityId < 1)
         return;
     const TiXmlElement* city = XmlTable("scp/tollgatemap.xml").GetNodeByProp("id", g_ExpedtionData.cityId);
-    const TiXmlElement* image =
-        city ? XmlTable("scp/imgidfile.xml").GetNodeByProp("id", IntAttribute(city, "imgid")) : nullptr;
-    if (!image)
+    auto picture = city ? g_GlobalClient.GetSprite(IntAttribute(city, "imgid")) : nullptr;
+    XWindow* background = picture ? Find(kBackground) : nullptr;
+    if (!background)
         return;
-    if (XWindow* background = Find(kBackground)) {
-        if (auto picture = engine::Sprite::fromFile(TextAttribute(image, "src"))) {
-            const engine::Size size = picture->contentSize();
-            if (size.width > 0 && size.height > 0)
-                picture->setScale(kDesignWidth / size.width, kDesignHeight / size.height);
-            background->SetBackGroundBitmap(picture);
-        }
-    }
+    const engine::Size size = picture->contentSize();
+    if (size.width > 0 && size.height > 0)
+        picture->setScale(kDesignWidth / size.width, kDesignHeight / size.height);
+    background->SetBackGroundBitmap(picture);
 }
 
 XWindow* CCustomsWnd::Slot(SSlot slot) const

@@ -62,8 +62,6 @@ constexpr engine::Point kCaptionBackPlaces[] = {{456, 505}, {656, 505}, {456, 36
 constexpr engine::Point kCaptionPlaces[] = {{458, 485}, {658, 485}, {458, 345}, {658, 345}};
 constexpr const char* kRobeCaptions[] = {"平民", "车骑将军", "大将军", "丞相"};
 
-constexpr const char* kCountries[] = {"魏国", "蜀国", "吴国"};
-
 const SGover* GoverInfo(int titleId)
 {
     IConfigDataCenter* tables = g_GlobalClient.GetConfigDataCenter();
@@ -95,9 +93,8 @@ int LevyBuildingLevel()
 
 std::string CountryName(int country)
 {
-    if (country >= 1 && country <= std::ssize(kCountries))
-        return ToGbk(kCountries[country - 1]);
-    return std::string("未知国家"_gbk);
+    const std::string_view name = CGlobalClient::GetCountryName(country);
+    return std::string(name.empty() ? std::string_view("未知国家"_gbk) : name);
 }
 
 std::string AreaName(int area)

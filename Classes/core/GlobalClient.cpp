@@ -92,11 +92,16 @@ bool CGlobalClient::ReorderWnd(int windowId)
     return window != nullptr;
 }
 
-engine::Ref<engine::Sprite> CGlobalClient::GetSprite(int imageId)
+std::string_view CGlobalClient::GetPictureName(int imageId)
 {
     const IConfigDataCenter* tables = GetConfigDataCenter();
     const SImgIDMapFileName* image = tables ? tables->GetImgIDMapFileName(imageId) : nullptr;
-    return image ? GetSprite(image->fileName) : nullptr;
+    return image ? std::string_view(image->fileName) : std::string_view();
+}
+
+engine::Ref<engine::Sprite> CGlobalClient::GetSprite(int imageId)
+{
+    return GetSprite(GetPictureName(imageId));
 }
 
 engine::Ref<engine::Sprite> CGlobalClient::GetSprite(std::string_view name)
@@ -193,6 +198,12 @@ int CGlobalClient::GenerateRandomNum(int lowest, int highest)
 {
     const int64_t choices = int64_t{highest} - lowest + 1;
     return choices > 0 ? static_cast<int>(lowest + lrand48() % choices) : lowest;
+}
+
+void CGlobalClient::SeedRandomFromClock()
+{
+    const engine::Director& director = engine::director();
+    srand48(director.seed() + static_cast<long>(director.time() * 1000));
 }
 
 double CGlobalClient::RandomFraction()

@@ -109,6 +109,8 @@ public:
 
     // Pictures and texts; null for a picture that is not there
 
+    /// The picture that the image-id table names for that id; empty when the table has no such id.
+    std::string_view GetPictureName(int imageId);
     engine::Ref<engine::Sprite> GetSprite(int imageId);
     /// A cached sprite frame of that name, or else the picture file.
     engine::Ref<engine::Sprite> GetSprite(std::string_view name);
@@ -127,6 +129,8 @@ public:
     static bool A_DataGetBit(int value, int bit);
     /// From `lowest` to `highest`, both included.
     static int GenerateRandomNum(int lowest, int highest);
+    /// Seeds the generator from the engine's clock in milliseconds, so that a run with one seed stays repeatable.
+    static void SeedRandomFromClock();
     /// 0 to below 1: the seeded generator's 31 bits over 2^31.
     static double RandomFraction();
     /// As RandomFraction, for a number the generator gave.

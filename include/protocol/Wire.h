@@ -67,6 +67,8 @@ struct FixedText {
     void AssignUtf8(std::string_view utf8) { Fill(CutUtf8(utf8, N - 1)); }
 
     std::string_view View() const { return {bytes, std::find(bytes, bytes + N, '\0')}; }
+    /// A GBK text as its terminator would bound it: a field that the text fills loses its last character.
+    std::string_view Text() const { return CutGbk(View(), N - 1); }
     std::string Str() const { return std::string(View()); }
     bool Empty() const { return bytes[0] == '\0'; }
 

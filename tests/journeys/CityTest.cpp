@@ -118,6 +118,7 @@ TEST_F(City, TheWayInLoadsEveryCategoryAndShowsTheStreet)
 TEST_F(City, TheLordWalksToATouchUnderTheFollowingCamera)
 {
     ASSERT_TRUE(EnterCity());
+    Look("city-street");
     ClearSent();
     TapAt(ScreenPointOf(kCityEntry) + kOffCentre);
     EXPECT_THAT(Sent(), IsEmpty()) << "its own tile";
@@ -126,6 +127,7 @@ TEST_F(City, TheLordWalksToATouchUnderTheFollowingCamera)
     TapAt(ScreenPointOf(target) + kOffCentre);
     EXPECT_THAT(Sent(), ElementsAre(Hex("05 04 03 10  14 00 10 00  1a 00 0f 00")));
     EXPECT_EQ(LordFigure()->GetState(), MapItemState::Running);
+    Look("city-walking");
 
     ASSERT_TRUE(WaitUntilLordStands());
     EXPECT_EQ(Lord()->GetLoc(), target);
@@ -136,8 +138,10 @@ TEST_F(City, TheLordWalksToATouchUnderTheFollowingCamera)
 
     ASSERT_TRUE(GoTo({2, 16}));
     EXPECT_EQ(MapX(), 0);
+    Look("city-west-end");
     ASSERT_TRUE(GoTo({78, 16}));
     EXPECT_EQ(MapX(), 1024 - CurrentMap()->contentSize().width);
+    Look("city-east-end");
 }
 
 TEST_F(City, ATouchOnARoofLeadsToTheStreetBelowIt)

@@ -92,6 +92,7 @@ TEST_F(LivingCity, TownsfolkWalkTheStreetAndSpeakTheirLines)
     }));
     EXPECT_NE(walkers.front()->position(), before) << "the first walker strolls";
     Snapshot("living-city-walkers.png");
+    Look("city-walker-talks");
 
     // A city entered again keeps its townsfolk, and a new map brings a new street with its own.
     const int32_t city = en_NodeIdentify_GameScene;

@@ -213,6 +213,8 @@ TEST_F(WorldMap, AMoveInThatFailsLeavesTheHeadWhereItWasAndAShortResultIsRefused
     EXPECT_EQ(Window()->HeadCity(), 1);
     Push(MainId::Area, AreaMsg::MoveInResult, SMoveInAreaResult{0, 0, 0});
     EXPECT_EQ(Window()->HeadCity(), 1);
+    Push(MainId::Area, AreaMsg::MoveInResult, Hex("00000000 ffffffff 00000000"));
+    EXPECT_EQ(Window()->HeadCity(), 1) << "a city index past the signed range";
     Push(MainId::Area, AreaMsg::MoveInResult, SMoveInAreaResult{0, 9, 0});
     EXPECT_EQ(Window()->HeadCity(), 9);
     EXPECT_EQ(g_AreaDate.areaId, 9);

@@ -190,6 +190,23 @@ TEST_F(FightPlayTest, ALiteralRecordEndsWithTheSameHitPointsPlayedSpedUpSkippedA
     EXPECT_FALSE(skipped->manager->IsStopOrdered());
 }
 
+TEST_F(FightPlayTest, AFieldCreatureTakesItsHalfPortraitFromTheImageTable)
+{
+    Buffer record = Hex(kShuBattle);
+    const auto known = Stage(record);
+    EXPECT_EQ(known->manager->GetDisplayCreature(1, 4)->GetHalf(), "cast/guanyu_bust.png");
+    EXPECT_EQ(known->manager->GetDisplayCreature(2, 4)->GetHalf(), "cast/rebel_bust.png");
+
+    // The first creature's image id, which the table does not hold.
+    const size_t imageId = sizeof(SFightRecordHead) + sizeof(SFightSideHead) + offsetof(SFightCreatureRecord, imageId);
+    record[imageId] = 0xff;
+    record[imageId + 1] = 0x7f;
+    const auto unknown = Stage(record);
+    ASSERT_TRUE(unknown->laidOut);
+    EXPECT_EQ(unknown->manager->GetDisplayCreature(1, 4)->GetHalf(), "");
+    EXPECT_EQ(unknown->manager->GetDisplayCreature(2, 4)->GetHalf(), "cast/rebel_bust.png");
+}
+
 TEST_F(FightPlayTest, SkipAndReplayAreRefusedOutOfTurn)
 {
     const auto ring = Stage(Hex(kShuBattle));

@@ -1,7 +1,9 @@
 #include "core/text/Gbk.h"
 #include "engine/Label.h"
+#include "engine/ParticleEmitter.h"
 #include "tests/support/CityWorld.h"
 #include "world/city/CityCamera.h"
+#include "world/city/CityProps.h"
 #include "world/city/DepthOrder.h"
 #include "world/city/RobotMapItem.h"
 #include "world/city/WalkMask.h"
@@ -109,6 +111,21 @@ TEST_F(Street, NpcsStandBehindAllOthersAndThoseInOrderOfHeightAndUid)
 
     farthest->setPositionY(0);
     EXPECT_THAT(BackToFront(), ElementsAre(npc, own, greater, lesser, walker, farthest));
+}
+
+TEST_F(Street, BlossomsDriftDownOverTheWholeStreet)
+{
+    CCityProps::AddBlossoms(*Map());
+    std::vector<const engine::ParticleEmitter*> emitters;
+    for (const auto& child : Map()->children())
+        if (const auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(child.get()))
+            emitters.push_back(emitter);
+    ASSERT_EQ(emitters.size(), 3u) << "two flowers and a leaf";
+    RunFor(5);
+    for (const auto* emitter : emitters) {
+        EXPECT_EQ(emitter->position(), (engine::Point{Map()->contentSize().width / 2, Map()->contentSize().height}));
+        EXPECT_GT(emitter->particleCount(), 0);
+    }
 }
 
 TEST_F(Street, AWalkerGoesUpAndDownItsPath)

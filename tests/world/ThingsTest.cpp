@@ -3,6 +3,7 @@
 #include "IStatusPart.h"
 #include "SceneTag.h"
 #include "core/GlobalClient.h"
+#include "core/text/Gbk.h"
 #include "protocol/Loading.h"
 #include "tests/support/CityWorld.h"
 #include "ui/scene/EventScene.h"
@@ -92,7 +93,20 @@ TEST_F(ThingsTest, ALordServesEachPropertyFromItsPlaceOnTheWire)
                          207, 209, 0,   213, 215, 216, 214, 218, 219, 220, 221, 222, 223, 224, 225, 211, 0,   243},
                         {{150, 0}, {152, 4}, {201, 241}}),
                  0);
-    EXPECT_EQ(Lord()->GetName().size(), 33u) << "a name without an end is read within its field";
+    EXPECT_EQ(Lord()->GetName().size(), 32u) << "a name without an end is read as if its field's last byte ended it";
+
+    // Sixteen two-byte characters and the first byte of a seventeenth fill the field; the broken one is left out.
+    SActorPrivateContext full = LordContext();
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen += "\xb0\xa1";
+    std::memcpy(full.shown.name.bytes, (sixteen + "\xb0").data(), sizeof full.shown.name.bytes);
+    ASSERT_TRUE(Lord()->OnSetPrivateContext(AsBytes(full)));
+    EXPECT_EQ(Lord()->GetName(), sixteen);
+    SGoodsHead goods{};
+    std::memcpy(goods.name.bytes, (sixteen + "\xb0").data(), sizeof goods.name.bytes);
+    goods.kind = GoodsKind::Fragment;
+    EXPECT_EQ(dynamic_cast<IGoods*>(AddGoodsOfKind(GoodsKind::Fragment, SFragmentContext{goods}))->GetName(), sixteen);
 }
 
 TEST_F(ThingsTest, OtherThingsServeEachPropertyFromItsPlaceOnTheWire)
@@ -112,6 +126,30 @@ TEST_F(ThingsTest, OtherThingsServeEachPropertyFromItsPlaceOnTheWire)
     ExpectLayout(AddGoodsOfKind<SFragmentContext>(GoodsKind::Fragment), 133, Fields(101, {60}, head), -1);
     ExpectLayout(AddGoodsOfKind<SGoldSilverFruitContext>(GoodsKind::GoldSilverFruit), 113,
                  Fields(101, {40, 70, 71}, head), -1);
+}
+
+TEST_F(ThingsTest, OnlyBuildingsAndTreesServeTheirNameAsTextAndNoThingTakesOne)
+{
+    SBuildingContext building{};
+    building.name = "军机处"_gbk;
+    SMoneyTreeContext tree{};
+    tree.name = "摇钱树"_gbk;
+    IThing* things[] = {
+        ReceiveContext(ThingMsg::PrivateContext, en_ThingBuilding, 3, building),
+        ReceiveContext(ThingMsg::PrivateContext, en_ThingMoneyTree, 4, tree),
+        AddOwnLord(),
+        AddHero(5, 5),
+        AddGoodsOfKind<SFragmentContext>(GoodsKind::Fragment),
+    };
+    EXPECT_EQ(things[0]->GetPropStr(en_Building_PropID_Name), "军机处"_gbk);
+    EXPECT_EQ(things[1]->GetPropStr(MoneyTreeProp::Name), "摇钱树"_gbk);
+    for (IThing* thing : things) {
+        ASSERT_TRUE(thing);
+        EXPECT_FALSE(thing->GetPropStr(en_Building_PropID_ID));
+        EXPECT_EQ(thing->SetPropStr(en_Building_PropID_Name, "x"), -1);
+    }
+    EXPECT_FALSE(things[2]->GetPropStr(en_Building_PropID_Name)) << "a lord's name is no text property";
+    EXPECT_EQ(things[0]->GetPropStr(en_Building_PropID_Name), "军机处"_gbk) << "nothing was stored";
 }
 
 TEST_F(ThingsTest, OnlyWritablePropertiesChangeAndOnlyChangesAreAnnounced)

@@ -1,6 +1,5 @@
 #include "world/battle/FightPlayMgr.h"
 
-#include "IConfigDataCenter.h"
 #include "core/GlobalClient.h"
 #include "core/Log.h"
 #include "world/battle/DisplayCreature.h"
@@ -322,7 +321,6 @@ void CFightPlayMgr::CreateFightCreature()
 
 void CFightPlayMgr::Build(const CFightMatrix& side, int camp)
 {
-    IConfigDataCenter* tables = g_GlobalClient.GetConfigDataCenter();
     for (const auto& record : side.Creatures()) {
         const auto creature = CDisplayCreature::Create(m_host, record->heroId);
         if (!creature)
@@ -333,8 +331,8 @@ void CFightPlayMgr::Build(const CFightMatrix& side, int camp)
         creature->SetSkillIDs(record->skill1, record->skill2);
         if (!CFightActionFactory::Instance().OnCreateCreatureAction(creature))
             continue;
-        if (const SImgIDMapFileName* half = tables ? tables->GetImgIDMapFileName(record->imageId) : nullptr)
-            creature->SetHalf(half->fileName);
+        if (const std::string_view half = g_GlobalClient.GetPictureName(record->imageId); !half.empty())
+            creature->SetHalf(half);
         StandAsRecorded(*creature, *record, camp);
         creature->PlayRest();
         (camp == FightCamp::Left ? m_leftField : m_rightField).push_back(creature);

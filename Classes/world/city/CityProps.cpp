@@ -3,6 +3,7 @@
 #include "core/text/Gbk.h"
 #include "engine/Actions.h"
 #include "engine/Caches.h"
+#include "engine/ParticleEmitter.h"
 #include "world/city/Figure.h"
 
 namespace {
@@ -71,7 +72,43 @@ engine::Ref<engine::Label> MakePrisonerLabel()
     return label;
 }
 
+constexpr const char* kBlossoms[] = {"particle/flower_20.png", "particle/flower_22.png", "particle/leaf_25.png"};
+
+/// A few petals at a time, falling slowly from the top of the street and turning as they go.
+engine::ParticleSettings BlossomSettings(engine::Size street, float size)
+{
+    engine::ParticleSettings settings;
+    settings.maxParticles = 30;
+    settings.emissionRate = 1;
+    settings.life = {10, 2};
+    settings.positionSpread = {street.width / 2, 0};
+    settings.angle = {260, 20};
+    settings.speed = {40, 10};
+    settings.gravity = {6, -4};
+    settings.startSize = {size, size / 4};
+    settings.startSpin = {0, 180};
+    settings.endSpin = {360, 180};
+    settings.startColor = {{1, 1, 1, 1}, {}};
+    settings.endColor = {{1, 1, 1, 0}, {}};
+    settings.blend = engine::blends::kNormal;
+    return settings;
+}
+
 } // namespace
+
+void CCityProps::AddBlossoms(engine::Node& map)
+{
+    const engine::Size street = map.contentSize();
+    for (const char* picture : kBlossoms) {
+        engine::Texture* texture = engine::textures().load(picture);
+        if (!texture)
+            continue;
+        const auto emitter =
+            engine::make<engine::ParticleEmitter>(texture, BlossomSettings(street, texture->size().width));
+        emitter->setPosition({street.width / 2, street.height});
+        map.addChild(emitter);
+    }
+}
 
 void CCityProps::Build(engine::Node& map)
 {

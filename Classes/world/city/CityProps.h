@@ -10,6 +10,8 @@ public:
     static constexpr int kCages = 3;
 
     void Build(engine::Node& map);
+    /// Petals and leaves that drift down over the whole street. Nothing builds the city with them yet.
+    static void AddBlossoms(engine::Node& map);
     /// Writes a GBK name down the cage.
     void SetPrisoner(int cage, std::string_view name);
 

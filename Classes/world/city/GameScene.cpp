@@ -21,8 +21,6 @@
 #include "world/city/WalkMask.h"
 #include "world/maps/MapState.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr std::string_view kTileSetFolder = "map";
@@ -37,7 +35,7 @@ CGameScene::CGameScene()
     g_iFightMode = FightMode::City;
     g_bFirstIn = true;
     // Each visit of the city draws its clouds and words anew, and a run stays repeatable.
-    srand48(engine::director().seed() + static_cast<long>(engine::director().time() * 1000));
+    CGlobalClient::SeedRandomFromClock();
     scheduleUpdate();
 }
 

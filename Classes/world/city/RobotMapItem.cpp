@@ -114,6 +114,7 @@ void CRobotMapItem::Talk(float pause, float bubbleSeconds, float bubbleHeight)
 {
     if (m_lines.empty())
         return;
+    CGlobalClient::SeedRandomFromClock();
     m_pause = pause;
     m_bubbleSeconds = bubbleSeconds;
     m_bubbleHeight = bubbleHeight;

@@ -10,6 +10,7 @@
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "protocol/Actions.h"
+#include "protocol/Areas.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
@@ -22,8 +23,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -40,8 +39,6 @@ constexpr float kDoubleTapSlack = 25;
 constexpr float kCloudSeconds = 13;
 constexpr const char* kCloudTimer = "clouds";
 constexpr const char* kClouds[] = {"common/cloud2.png", "common/cloud.png"};
-/// A move-in result: the code, the new city and one word more.
-constexpr size_t kMoveInResultSize = 12;
 
 constexpr engine::Point kHeadPlaces[CWorldMapWnd::kCities] = {
     {305, 1071}, {54, 500},  {1643, 306}, {639, 499},  {1382, 231}, {538, 936},   {795, 898},
@@ -97,21 +94,14 @@ int CWorldMapWnd::OnEvent(unsigned event, const WndArg& arg)
 {
     if (event != WorldMapEvent::MoveInResult)
         return 1;
-    const Bytes payload = arg.Payload();
-    if (payload.size() != kMoveInResultSize)
-        return 0;
-    int32_t code = 0;
-    uint32_t city = 0;
-    std::memcpy(&code, payload.data(), sizeof code);
-    std::memcpy(&city, payload.data() + 4, sizeof city);
+    const auto result = Decode<SMoveInAreaResult>(arg.Payload());
     // Only a move that succeeded takes the head along.
-    if (code != 0 || city == 0 || city > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+    if (!result || result->code != 0 || result->areaId <= 0)
         return 0;
-    const int area = static_cast<int>(city);
-    g_AreaDate.areaId = area;
-    MoveHeadTo(area);
+    g_AreaDate.areaId = result->areaId;
+    MoveHeadTo(result->areaId);
     XWindow* map = TryFind<XWindow>(kMap);
-    m_currentCity = map && area <= kCities ? map->childByTag<XButton>(area) : nullptr;
+    m_currentCity = map && result->areaId <= kCities ? map->childByTag<XButton>(result->areaId) : nullptr;
     return 1;
 }
 

@@ -11,16 +11,25 @@ namespace {
 
 constexpr int kTickMillis = 1000;
 
-/// The timer that counts the cool-downs down.
+class CColdTimePart;
+
+/// The timer that counts the part's cool-downs down, once a second on the director's scheduler.
 class CReduceColdTime {
 public:
+    explicit CReduceColdTime(CColdTimePart& part) : m_part(part) {}
+
     /// A timer that runs already keeps its beat.
-    void SetTimer(engine::TimerCallback onTimer) { m_timers.every(kName, kTickMillis / 1000.f, std::move(onTimer)); }
+    void SetTimer()
+    {
+        if (!m_timers.has(kName))
+            m_timers.every(kName, kTickMillis / 1000.f, [this] { OnTimer(); });
+    }
     void KillTimer() { m_timers.cancel(kName); }
+    void OnTimer();
 
 private:
     static constexpr std::string_view kName = "cool-downs";
-
+    CColdTimePart& m_part;
     engine::Timers m_timers;
 };
 
@@ -44,7 +53,7 @@ public:
     {
         const auto [entry, added] = m_coldTimes.insert({id, {static_cast<uint16_t>(id), timeLeft, state}});
         if (added)
-            m_timer.SetTimer([this] { ReduceAllColdTime(kTickMillis); });
+            m_timer.SetTimer();
         return &entry->second;
     }
 
@@ -83,22 +92,11 @@ public:
         }
     }
 
-private:
-    using Watch = std::weak_ptr<IColdTimeObserver* const>;
-
-    /// Null once it is gone.
-    static IColdTimeObserver* Observer(const Watch& watch)
-    {
-        const auto observer = watch.lock();
-        return observer ? *observer : nullptr;
-    }
-
     /// A time that is no multiple of the step dips below 0 for one tick; every cool-down ends on exactly 0.
     void ReduceAllColdTime(int step)
     {
         if (m_coldTimes.empty())
             return m_timer.KillTimer();
-
         for (auto next = m_coldTimes.begin(); next != m_coldTimes.end();) {
             const unsigned id = next->first;
             SColdTimeClientContext& coldTime = next->second;
@@ -109,10 +107,25 @@ private:
         std::erase_if(m_coldTimes, [](const auto& entry) { return entry.second.timeLeft == 0; });
     }
 
+private:
+    using Watch = std::weak_ptr<IColdTimeObserver* const>;
+
+    /// Null once it is gone.
+    static IColdTimeObserver* Observer(const Watch& watch)
+    {
+        const auto observer = watch.lock();
+        return observer ? *observer : nullptr;
+    }
+
     std::map<unsigned, SColdTimeClientContext> m_coldTimes;
     std::map<unsigned, std::vector<Watch>> m_observers;
-    CReduceColdTime m_timer;
+    CReduceColdTime m_timer{*this};
 };
+
+void CReduceColdTime::OnTimer()
+{
+    m_part.ReduceAllColdTime(kTickMillis);
+}
 
 } // namespace
 

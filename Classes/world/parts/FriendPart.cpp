@@ -15,7 +15,7 @@ SFriendContext Widen(const SFriendClientContext& entry)
     return {
         .id = entry.id,
         .head = entry.head,
-        .name = decltype(SFriendContext::name)::Of(entry.name.View()),
+        .name = decltype(SFriendContext::name)::Of(entry.name.Text()),
         .level = entry.level,
         .sex = entry.sex,
         .vipLevel = entry.vipLevel,

@@ -3,17 +3,6 @@
 #include "protocol/Properties.h"
 #include "world/parts/Lookup.h"
 
-namespace {
-
-/// A text that fills its field is cut as if the field ended in a zero.
-template <size_t N>
-std::string_view TextOf(const FixedText<N>& field)
-{
-    return CutGbk(field.View(), N - 1);
-}
-
-} // namespace
-
 template <class Record>
 std::optional<Record> CMail::TakeSimple(Bytes bytes)
 {
@@ -22,9 +11,9 @@ std::optional<Record> CMail::TakeSimple(Bytes bytes)
         m_id = record->id;
         m_state = record->state;
         m_senderHead = record->senderHead;
-        m_sender = TextOf(record->sender);
-        m_title = TextOf(record->title);
-        m_sendTime = TextOf(record->sendTime);
+        m_sender = record->sender.Text();
+        m_title = record->title.Text();
+        m_sendTime = record->sendTime.Text();
     }
     return record;
 }
@@ -35,7 +24,7 @@ std::optional<Record> CMail::TakeDetail(Bytes bytes)
     const auto record = Decode<Record>(bytes);
     if (record) {
         m_state = record->state;
-        m_body = TextOf(record->body);
+        m_body = record->body.Text();
         m_detailed = true;
     }
     return record;

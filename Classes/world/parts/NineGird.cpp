@@ -59,7 +59,7 @@ void CNineGird::SetPropNum(int id, int value)
 
 std::string_view CNineGird::GetPropStr(int id) const
 {
-    return id == NineGirdProp::Name ? m_record.name.View() : std::string_view();
+    return id == NineGirdProp::Name ? m_record.name.Text() : std::string_view();
 }
 
 int CNineGird::GetGirdState(int gridId) const

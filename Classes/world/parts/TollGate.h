@@ -18,7 +18,7 @@ struct STollGateValues {
 class CTollGate final : public ITollGate {
 public:
     int GetID() const override { return m_values.context.id; }
-    std::string_view GetName() const override { return m_values.context.name.View(); }
+    std::string_view GetName() const override { return m_values.context.name.Text(); }
     int GetPropNum(int id) const override;
     void SetPropNum(int id, int value) override;
     bool OnSetPublicContext(Bytes context) override;

@@ -26,7 +26,7 @@ public:
     void SetMapItem(IMapItem* item) override { m_presence.SetItem(item); }
     IMapItem* GetMapItem() const override { return m_presence.Item(); }
 
-    std::string_view GetName() const override { return m_context.shown.name.View(); }
+    std::string_view GetName() const override { return m_context.shown.name.Text(); }
     void SetName(std::string_view name) override { m_context.shown.name = name; }
     bool GotoActState(unsigned stateId, Bytes data = {}) override { return m_actStates.GotoActState(stateId, data); }
     ICreatureActState* GetCurActState() const override { return m_actStates.GetCurActState(); }

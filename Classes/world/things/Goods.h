@@ -9,7 +9,7 @@ class TGoods : public TThing<Interface, Context> {
 public:
     int SetPropNum(int, int, int) final { return -1; }
     int GetGoodsID() const final { return this->m_context.head.goodsId; }
-    std::string_view GetName() const final { return this->m_context.head.name.View(); }
+    std::string_view GetName() const final { return this->m_context.head.name.Text(); }
     void SetName(std::string_view name) final { this->m_context.head.name = name; }
     int GetNumber() const final { return this->m_context.head.number; }
 

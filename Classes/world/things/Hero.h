@@ -18,7 +18,7 @@ public:
     int SetPropNum(int id, int value, int flags) override { return StoreProperty(id, value, flags) ? -1 : value; }
 
     int GetHeroDBID() const override { return m_context.shown.heroDbId; }
-    std::string_view GetName() const override { return m_context.shown.name.View(); }
+    std::string_view GetName() const override { return m_context.shown.name.Text(); }
     void SetName(std::string_view name) override { m_context.shown.name = name; }
 
     void Accept(IMapItemVisitor&) override {}

@@ -11,6 +11,6 @@ public:
     int GetMasterID() const override { return m_context.ownerId; }
     std::optional<std::string_view> GetPropStr(int id) const override
     {
-        return id == MoneyTreeProp::Name ? std::optional(m_context.name.View()) : std::nullopt;
+        return id == MoneyTreeProp::Name ? std::optional(m_context.name.Text()) : std::nullopt;
     }
 };

@@ -18,7 +18,7 @@ public:
     void SetMapItem(IMapItem* item) override { m_presence.SetItem(item); }
     IMapItem* GetMapItem() const override { return m_presence.Item(); }
 
-    std::string_view GetName() const override { return m_context.name.View(); }
+    std::string_view GetName() const override { return m_context.name.Text(); }
     void SetName(std::string_view name) override { m_context.name = name; }
     bool GotoActState(unsigned, Bytes = {}) override { return false; }
     ICreatureActState* GetCurActState() const override { return nullptr; }

@@ -117,8 +117,9 @@ def plaque(c, label="", colour="#3a1512", trim="gold"):
 
 
 @word
-def frame(c, title="", colour="lacquer", ground="paper", board=0):
-    """A window: lacquer surround, gold mounts, parchment field and a title plaque (`board` wide)."""
+def frame(c, title="", colour="lacquer", ground="paper", board=0, left=-1):
+    """A window: lacquer surround, gold mounts, parchment field and a title plaque (`board` wide), centred
+    unless `left` says where it starts: a full-screen window keeps it clear of the lord bar at the upper left."""
     with c.box(0, 8, c.w, c.h - 8) as body:
         lacquer(body, colour, 12)
         fret_band(body, 44, 17, c.w - 88, 16, fade("gold", 0.3))
@@ -128,7 +129,7 @@ def frame(c, title="", colour="lacquer", ground="paper", board=0):
         for _ in corners(body, 1):
             corner_mount(body, 40, "gold")
     board = board or min(c.w - 130, max(300, len(str(title)) * 36 + 130))
-    with c.box((c.w - board) / 2, 0, board, 52) as top:
+    with c.box((c.w - board) / 2 if left < 0 else left, 0, board, 52) as top:
         plaque(top, title)
 
 

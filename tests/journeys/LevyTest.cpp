@@ -15,6 +15,7 @@
 #include "windows/city/CityLevyFailGoverWnd.h"
 #include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
+#include "windows/hero/ActorAttrWnd.h"
 #include "wndevents/City.h"
 
 #include <chrono>
@@ -132,6 +133,9 @@ TEST_F(LevyOffice, TheLevyTabShowsTheServersFiguresAndTheFirstQuestion)
     EXPECT_EQ(Text(Levy(Wnd::kDiscussions)), "0/5");
     EXPECT_EQ(Window()->QuestionId(), 1);
     EXPECT_TRUE(Window()->CanDiscuss());
+    // The lord bar that the castle's button raised stands above the office, its button within reach.
+    Tap({WndId::ActorAttr, CActorAttrWnd::kBuyArmyOrders});
+    EXPECT_TRUE(IsOpen(WndId::BuyArmyOrder));
 }
 
 TEST_F(LevyOffice, TheRateWordAndAShortRecordReadAsTheySay)

@@ -170,6 +170,7 @@ TEST_F(MainMenu, TheFoldButtonAndAWalkFoldTheIconBar)
 TEST_F(MainMenu, TheActivityRowShowsTheServersActivitiesAndSendsTheirLinks)
 {
     ASSERT_TRUE(EnterWithMenu());
+    Look("menu");
     // In the order of their sort keys, after the online gift.
     EXPECT_THAT(Row(), ElementsAre(50, 1, 7));
     EXPECT_EQ(PositionOf(TheMenu().ActivityButton(50)), (engine::Point{110, 36}));

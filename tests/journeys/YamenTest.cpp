@@ -241,10 +241,14 @@ TEST_F(Yamen, ChangedRecordsRebuildTheCardsAndOddRepliesLayNothingOut)
     Wnd& yamen = *Window();
 
     // The same page again with other records: the cards show the new ones, and pursuit names them.
-    Push(MainId::Yamen, YamenMsg::Wanted, SWantedPageHead{0, 3}, std::vector{Wanted(7, "甲"), Wanted(8, "乙")});
+    SWantedContext second = Wanted(8, "乙");
+    second.country = 0;
+    Push(MainId::Yamen, YamenMsg::Wanted, SWantedPageHead{0, 3}, std::vector{Wanted(7, "甲"), second});
     Settle();
     EXPECT_THAT(CardNames(), ElementsAre("甲", "乙"));
+    EXPECT_TRUE(Shows({kWnd, Wnd::kWantedPanel, 1}, "蜀国"));
     EXPECT_TRUE(Shows({kWnd, Wnd::kWantedPanel, 2}, "乙"));
+    EXPECT_TRUE(Shows({kWnd, Wnd::kWantedPanel, 2}, "吴国")) << "any country but the first two";
     EXPECT_FALSE(yamen.Card(3));
     Zoom(2);
     ClearSent();

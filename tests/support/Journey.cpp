@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/GlobalClient.h"
+#include "core/XmlParser.h"
 #include "core/net/ClientSocketMgr.h"
 #include "core/net/LoginSocketSink.h"
 #include "core/net/Message.h"
@@ -55,6 +56,8 @@ Journey::Journey() : m_startTime(engine::director().time()), m_server(MakeServer
     g_ExpedtionData = {};
     g_ExpeditionUnlockData = {};
     g_BattleData = {};
+    // And the tables that windows keep once read, which a journey's own overlay of a table must replace.
+    ForgetXmlTables();
     OverlayAsset("config.xml", Format("<config><ip>127.0.0.1</ip><port>%d</port></config>", m_server.GetPort()));
 }
 

@@ -242,4 +242,35 @@ TEST_F(MapItemTest, ABrokenAnimationIsRefusedWhole)
         EXPECT_FALSE(ReadFigureAnimation(figure.GetRootNode(), name, 0.3f)) << name;
 }
 
+TEST_F(MapItemTest, AFigureStandsStillInTheFirstFrameOfTheChildThatAWindowReadsAsItsRest)
+{
+    CXmlParser actions;
+    actions.Parse(R"(<root>
+        <hero id="1" shadowpoint="12,3"><rest src="cast/lord_mb_rest.png"><frame rect="2,136,50,60"/></rest>
+            <attack src="cast/lord_mb_attack.png"><frame rect="2,2,176,132"/></attack></hero>
+        <hero id="2"><attack src="cast/lord_mb_attack.png"><frame rect="2,2,176,132"/></attack>
+            <rest src="cast/lord_mb_rest.png"><frame rect="2,2,40,30"/></rest></hero>
+        <hero id="3"><rest src="cast/lord_mb_rest.png"><frame/></rest></hero>
+        <hero id="4" shadowpoint="7"><rest src="cast/lord_mb_rest.png"><frame rect="0,0,20,10"/></rest></hero>
+    </root>)",
+                  TIXML_ENCODING_UTF8);
+    const struct {
+        int figure;
+        RestChild which;
+        engine::Size size; ///< {0, 0}: no figure
+        float shadowX;
+    } cases[] = {
+        {1, RestChild::First, {50, 60}, 12}, {1, RestChild::Last, {0, 0}, 0},  {2, RestChild::First, {0, 0}, 0},
+        {2, RestChild::Last, {40, 30}, 0},   {3, RestChild::First, {0, 0}, 0}, {4, RestChild::Last, {20, 10}, 7},
+        {5, RestChild::First, {0, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        const SRestingFigure made = MakeRestingFigure(actions, c.figure, c.which);
+        const engine::Size size = made.sprite ? made.sprite->contentSize() : engine::Size{};
+        EXPECT_EQ(size.width, c.size.width) << c.figure;
+        EXPECT_EQ(size.height, c.size.height) << c.figure;
+        EXPECT_EQ(made.shadowX, c.shadowX) << c.figure;
+    }
+}
+
 } // namespace

@@ -9,7 +9,6 @@
 #include "core/net/Send.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
-#include "engine/Caches.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "protocol/Actions.h"
@@ -22,8 +21,8 @@
 #include "ui/widgets/XTapMenu.h"
 #include "wndevents/City.h"
 #include "world/Lord.h"
+#include "world/city/Figure.h"
 
-#include <cstdio>
 #include <tinyxml.h>
 
 namespace {
@@ -63,8 +62,6 @@ constexpr engine::Point kCaptionBackPlaces[] = {{456, 505}, {656, 505}, {456, 36
 constexpr engine::Point kCaptionPlaces[] = {{458, 485}, {658, 485}, {458, 345}, {658, 345}};
 constexpr const char* kRobeCaptions[] = {"平民", "车骑将军", "大将军", "丞相"};
 
-constexpr const char* kCountries[] = {"魏国", "蜀国", "吴国"};
-
 const SGover* GoverInfo(int titleId)
 {
     IConfigDataCenter* tables = g_GlobalClient.GetConfigDataCenter();
@@ -96,16 +93,15 @@ int LevyBuildingLevel()
 
 std::string CountryName(int country)
 {
-    if (country >= 1 && country <= std::ssize(kCountries))
-        return ToGbk(kCountries[country - 1]);
-    return std::string("未知国家"_gbk);
+    const std::string_view name = CGlobalClient::GetCountryName(country);
+    return std::string(name.empty() ? std::string_view("未知国家"_gbk) : name);
 }
 
 std::string AreaName(int area)
 {
-    const TiXmlElement* row = XmlTable("scp/area.xml").GetNodeByProp("id", area);
-    const std::string name = GbkAttribute(row, "name");
-    return name.empty() ? std::string("无"_gbk) : name;
+    const IConfigDataCenter* tables = g_GlobalClient.GetConfigDataCenter();
+    const SArea* row = tables ? tables->GetAreaInfo(area) : nullptr;
+    return row && !row->name.empty() ? ToGbk(row->name) : std::string("无"_gbk);
 }
 
 /// The one chosen answer, or null when none or more than one is chosen.
@@ -484,25 +480,10 @@ void CCityLevyFailGoverWnd::BuildRobeFigures()
 void CCityLevyFailGoverWnd::AddRobeFigure(int pictureId, engine::Point place)
 {
     XWindow* panel = Find(kGovernorPanel);
-    const TiXmlElement* figure = m_heroActions.GetNodeByProp("id", pictureId);
-    const TiXmlElement* rest = figure ? figure->FirstChildElement() : nullptr;
-    if (!panel || !rest || rest->ValueStr() != "rest")
+    SRestingFigure figure = MakeRestingFigure(m_heroActions, pictureId, RestChild::First);
+    if (!panel || !figure.sprite)
         return;
-    engine::Texture* texture = engine::textures().load(TextAttribute(rest, "src"));
-    const TiXmlElement* frame = rest->FirstChildElement();
-    int x = 0, y = 0, width = 0, height = 0;
-    const std::string rect(TextAttribute(frame, "rect"));
-    if (!texture || std::sscanf(rect.c_str(), "%d,%d,%d,%d", &x, &y, &width, &height) != 4)
-        return;
-    auto sprite = engine::make<engine::Sprite>();
-    sprite->setFrame(
-        engine::make<engine::SpriteFrame>(texture, engine::Rect{{float(x), float(y)}, {float(width), float(height)}})
-            .get());
-    sprite->setAnchor({0.5f, 0});
-    int shiftX = 0, shiftY = 0;
-    const std::string shadow(TextAttribute(figure, "shadowpoint"));
-    if (std::sscanf(shadow.c_str(), "%d,%d", &shiftX, &shiftY) < 1)
-        shiftX = 0;
-    sprite->setPosition({place.x - float(shiftX), place.y});
-    panel->addChild(sprite, 1);
+    figure.sprite->setAnchor({0.5f, 0});
+    figure.sprite->setPosition({place.x - figure.shadowX, place.y});
+    panel->addChild(figure.sprite, 1);
 }

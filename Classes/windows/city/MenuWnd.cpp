@@ -32,9 +32,8 @@
 #include "wndevents/Forge.h"
 #include "wndevents/Menu.h"
 #include "world/Lord.h"
+#include "world/city/Figure.h"
 #include "world/maps/MapState.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -111,28 +110,6 @@ engine::Ref<XLabel> MakeStatusLabel()
     label->SetOutline(1, {255, 0, 0});
     label->setAnchor({0, 0});
     return label;
-}
-
-/// The resting figure of an image from the hero-action table, or null.
-engine::Ref<engine::Sprite> RestingFigure(const CXmlParser& actions, int imageId, engine::Point& place)
-{
-    const TiXmlElement* image = actions.GetNodeByProp("id", imageId);
-    const TiXmlElement* rest = image ? image->FirstChildElement("rest") : nullptr;
-    const TiXmlElement* frame = rest ? rest->FirstChildElement() : nullptr;
-    const std::string_view src = TextAttribute(rest, "src");
-    engine::Rect rect;
-    const std::string rectText(TextAttribute(frame, "rect"));
-    if (src.empty()
-        || std::sscanf(rectText.c_str(), "%f,%f,%f,%f", &rect.origin.x, &rect.origin.y, &rect.size.width,
-                       &rect.size.height)
-               != 4)
-        return nullptr;
-    auto sprite = engine::Sprite::fromFile(src, rect);
-    engine::Point shadow;
-    const std::string shadowText(TextAttribute(image, "shadowpoint"));
-    if (std::sscanf(shadowText.c_str(), "%f,%f", &shadow.x, &shadow.y) == 2)
-        place = {-shadow.x, 0};
-    return sprite;
 }
 
 } // namespace
@@ -740,8 +717,9 @@ void CMenuWnd::ShowMainTask()
         engine::Point place;
         engine::Ref<engine::Sprite> picture;
         if (IntAttribute(look, "type") == 1) {
-            picture = RestingFigure(m_heroActions, IntAttribute(look, "imgid"), place);
-            place.x += 5;
+            SRestingFigure figure = MakeRestingFigure(m_heroActions, IntAttribute(look, "imgid"), RestChild::First);
+            picture = std::move(figure.sprite);
+            place = {5 - figure.shadowX, 0};
         } else if (const std::string_view src = TextAttribute(look, "src"); !src.empty()) {
             picture = engine::Sprite::fromPicture(src);
         }

@@ -86,13 +86,11 @@ constexpr Point kRowTextAt{640, 20};
 constexpr Color kBlack{0, 0, 0};
 constexpr Color kWhite{255, 255, 255};
 
+/// The records of the yamen know three countries, and any number but Wei's and Shu's is Wu.
 std::string CountryName(int country)
 {
-    if (country == 1)
-        return "魏国"_gbk;
-    if (country == 2)
-        return "蜀国"_gbk;
-    return "吴国"_gbk;
+    constexpr int kWu = 3;
+    return std::string(CGlobalClient::GetCountryName(country == 1 || country == 2 ? country : kWu));
 }
 
 Ref<XLabel> CardLabel(std::string_view gbk, Point at, Point anchor = {0, 0.5f})

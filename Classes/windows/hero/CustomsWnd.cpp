@@ -25,11 +25,10 @@
 #include "windows/hero/EquipmentProp.h"
 #include "wndevents/Campaign.h"
 #include "world/Lord.h"
+#include "world/city/Figure.h"
 #include "world/maps/MapState.h"
 
 #include <tinyxml.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -206,18 +205,14 @@ void CCustomsWnd::ShowCityPicture()
     if (g_ExpedtionData.cityId < 1)
         return;
     const TiXmlElement* city = XmlTable("scp/tollgatemap.xml").GetNodeByProp("id", g_ExpedtionData.cityId);
-    const TiXmlElement* image =
-        city ? XmlTable("scp/imgidfile.xml").GetNodeByProp("id", IntAttribute(city, "imgid")) : nullptr;
-    if (!image)
+    auto picture = city ? g_GlobalClient.GetSprite(IntAttribute(city, "imgid")) : nullptr;
+    XWindow* background = picture ? Find(kBackground) : nullptr;
+    if (!background)
         return;
-    if (XWindow* background = Find(kBackground)) {
-        if (auto picture = engine::Sprite::fromFile(TextAttribute(image, "src"))) {
-            const engine::Size size = picture->contentSize();
-            if (size.width > 0 && size.height > 0)
-                picture->setScale(kDesignWidth / size.width, kDesignHeight / size.height);
-            background->SetBackGroundBitmap(picture);
-        }
-    }
+    const engine::Size size = picture->contentSize();
+    if (size.width > 0 && size.height > 0)
+        picture->setScale(kDesignWidth / size.width, kDesignHeight / size.height);
+    background->SetBackGroundBitmap(picture);
 }
 
 XWindow* CCustomsWnd::Slot(SSlot slot) const
@@ -254,32 +249,10 @@ int CCustomsWnd::GetSelectedGate() const
 
 engine::Ref<engine::Sprite> CCustomsWnd::MonsterPicture(int pictureId) const
 {
-    const TiXmlElement* row = m_heroActions.GetNodeByProp("id", pictureId);
-    const TiXmlNode* last = row ? row->LastChild() : nullptr;
-    while (last && !last->ToElement())
-        last = last->PreviousSibling();
-    const TiXmlElement* rest = last ? last->ToElement() : nullptr;
-    if (!rest || std::string_view(rest->Value()) != "rest")
-        return nullptr;
-    const TiXmlElement* frame = rest->FirstChildElement();
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    const std::string rect(TextAttribute(frame, "rect"));
-    if (std::sscanf(rect.c_str(), "%d,%d,%d,%d", &x, &y, &width, &height) != 4)
-        return nullptr;
-    auto sprite =
-        engine::Sprite::fromFile(TextAttribute(rest, "src"), {{static_cast<float>(x), static_cast<float>(y)},
-                                                              {static_cast<float>(width), static_cast<float>(height)}});
-    if (!sprite)
-        return nullptr;
-    int shadowX = 0;
-    int shadowY = 0;
-    const std::string shadow(TextAttribute(row, "shadowpoint"));
-    if (std::sscanf(shadow.c_str(), "%d,%d", &shadowX, &shadowY) == 2)
-        sprite->setPosition({static_cast<float>(-shadowX), 0});
-    return sprite;
+    SRestingFigure figure = MakeRestingFigure(m_heroActions, pictureId, RestChild::Last);
+    if (figure.sprite)
+        figure.sprite->setPosition({-figure.shadowX, 0});
+    return figure.sprite;
 }
 
 void CCustomsWnd::ShowGate(SSlot slot, const ITollGate& gate)

@@ -91,6 +91,29 @@ engine::Ref<engine::Animation> ReadHeroRestAnimation(int figureId, float seconds
     return engine::make<engine::Animation>(std::move(frames), secondsPerFrame);
 }
 
+SRestingFigure MakeRestingFigure(const CXmlParser& actions, int figureId, RestChild which)
+{
+    const TiXmlElement* figure = actions.GetNodeByProp("id", figureId);
+    const TiXmlElement* rest = nullptr;
+    if (figure && which == RestChild::First) {
+        rest = figure->FirstChildElement();
+    } else if (figure) {
+        for (const TiXmlElement* child = figure->FirstChildElement(); child; child = child->NextSiblingElement())
+            rest = child;
+    }
+    const TiXmlElement* first = rest && std::string_view(rest->Value()) == "rest" ? rest->FirstChildElement() : nullptr;
+    const std::optional<engine::Rect> rect = first ? FrameRect(*first) : std::nullopt;
+    if (!rect)
+        return {};
+    SRestingFigure made{.sprite = engine::Sprite::fromFile(TextAttribute(rest, "src"), *rect)};
+    int shadowX = 0;
+    int shadowY = 0;
+    if (const char* shadow = figure->Attribute("shadowpoint");
+        shadow && std::sscanf(shadow, "%d,%d", &shadowX, &shadowY) >= 1)
+        made.shadowX = static_cast<float>(shadowX);
+    return made;
+}
+
 void LoopAnimation(engine::Sprite& sprite, engine::Animation& animation)
 {
     sprite.stopAllActions();

@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "protocol/Wire.h"
 
+class CXmlParser;
 class TiXmlElement;
 
 /// The description of the figure whose 32-bit id the data holds, or null.
@@ -19,6 +20,21 @@ engine::Ref<engine::Animation> ReadFigureAnimation(const TiXmlElement* figure, c
 /// The "rest" animation of a figure of "scp/heroaction.xml"; frames without a rectangle are passed over. Null when
 /// the figure, the animation or its picture is missing.
 engine::Ref<engine::Animation> ReadHeroRestAnimation(int figureId, float secondsPerFrame);
+
+/// Which child element of a figure of "scp/heroaction.xml" holds its resting frames, as each window reads it.
+enum class RestChild { First, Last };
+
+/// A figure standing still, as the windows draw one, and how far to the left of its place its shadow puts it.
+struct SRestingFigure {
+    engine::Ref<engine::Sprite> sprite;
+    float shadowX = 0;
+};
+
+/// The first resting frame of a figure of a hero-action table: the figure's first or last child element must be
+/// named "rest"; its "src" is the picture and the "rect" of its first child element the part shown. The sprite is
+/// null when any of these is missing; the shadow's x is the first number of the figure's "shadowpoint", 0 without
+/// one.
+SRestingFigure MakeRestingFigure(const CXmlParser& actions, int figureId, RestChild which);
 
 /// Shows the animation on the sprite, from now on and in place of whatever it did.
 void LoopAnimation(engine::Sprite& sprite, engine::Animation& animation);

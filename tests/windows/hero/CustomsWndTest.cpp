@@ -6,6 +6,7 @@
 #include "core/net/Message.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
+#include "engine/Sprite.h"
 #include "protocol/Actions.h"
 #include "server/Query.h"
 #include "tests/support/CityWorld.h"
@@ -154,6 +155,30 @@ protected:
 
     CityWorld world;
 };
+
+TEST_F(CustomsWndTest, TheBackgroundIsThePictureOfTheCityAndStaysAsDefinedForACityWithoutOne)
+{
+    const auto background = [this](int city) {
+        g_ExpedtionData.cityId = city;
+        const Customs& window = Open();
+        const XWindow* control = window.TryFind<XWindow>(Customs::kBackground);
+        const engine::Sprite* picture = control ? control->GetBackGroundBitmap() : nullptr;
+        std::string shown = picture ? picture->pictureName() : "(none)";
+        Close();
+        world.RunFor(0.1f);
+        return shown;
+    };
+    constexpr int kCityWithoutPicture = 1005;
+    std::vector<STollGateWithDetail> gates;
+    for (const int city : {kOtherCity, kOtherCity + 1, kCityWithoutPicture})
+        for (const int mode : {1, 2, 3})
+            gates.push_back(Gate(1, mode == 1, 0, mode, city));
+    Give(gates);
+    EXPECT_EQ(background(kOtherCity), "windows/custom/city_2.jpg");
+    EXPECT_EQ(background(kOtherCity + 1), "windows/custom/city_3.jpg");
+    // The definition's own picture, that of the first city.
+    EXPECT_EQ(background(kCityWithoutPicture), "windows/custom/city_1.jpg");
+}
 
 TEST_F(CustomsWndTest, TheGateRememberedFromTheLastBattleGivesWayToTheNextOnlyAtTheFrontier)
 {

@@ -147,6 +147,26 @@ TEST_F(ExpeditionMapTest, StarsAndFlagsFollowTheRecords)
                                testing::Not(testing::Contains("battle_earth.png"))));
 }
 
+TEST_F(ExpeditionMapTest, PathsHaveADotEverySeventyPointsAndOneForTheRestOfAStep)
+{
+    struct Case {
+        int apart;
+        std::vector<float> dots;
+    };
+    for (const Case& c : {Case{175, {0, 70, 140}}, Case{140, {0, 70}}, Case{50, {0}}, Case{0, {}}}) {
+        Map& map = Open({City(1001, 1, 200, 300, 0, 100), City(1002, 1, 200 + c.apart, 300, 0, 100)});
+        const float start = Strip(map).childByTag(1001)->position().x;
+        std::vector<float> dots;
+        for (const auto& child : Strip(map).children())
+            if (const auto* dot = dynamic_cast<const engine::Sprite*>(child.get());
+                dot && dot->pictureName() == "windows/attack/attack_point.png")
+                dots.push_back(dot->position().x - start);
+        EXPECT_THAT(dots, testing::Pointwise(testing::FloatNear(0.01f), c.dots)) << c.apart;
+        map.removeFromParent();
+        world.RunFor(0.1f);
+    }
+}
+
 TEST_F(ExpeditionMapTest, ANewCityAtThePlaceOfTheOneBeforePopsUpWithoutAPath)
 {
     Map& map = Open({City(1001, 1, 300, 300, 0, 100), City(1002, 1, 300, 300, 0, 100)});

@@ -291,10 +291,11 @@ CExpeditionMapWnd::SPath CExpeditionMapWnd::PathBetween(engine::Point from, engi
     path.angle = static_cast<float>(slope * 180 / std::numbers::pi);
     if (!(from.y > to.y))
         path.angle = -path.angle;
-    path.steps = static_cast<int>(length / kDotSpacing);
-    if (path.steps > 0)
-        path.step = {(to.x - from.x) / static_cast<float>(path.steps),
-                     (to.y - from.y) / static_cast<float>(path.steps)};
+    path.length = static_cast<float>(length / kDotSpacing);
+    path.steps = static_cast<int>(path.length);
+    // Two cities at one place have no step between them.
+    if (path.length > 0)
+        path.step = {(to.x - from.x) / path.length, (to.y - from.y) / path.length};
     return path;
 }
 
@@ -317,7 +318,7 @@ void CExpeditionMapWnd::DrawPaths()
             cities.push_back(city->GetPropNum(Prop::Id));
     for (size_t i = 1; i < cities.size(); ++i) {
         const SPath path = PathBetween(CityAnchor(cities[i - 1]), CityAnchor(cities[i]));
-        for (int k = 0; k < path.steps; ++k)
+        for (int k = 0; static_cast<float>(k) < path.length; ++k)
             AddDot(path.start + path.step * static_cast<float>(k), path.angle);
     }
 }

@@ -21,8 +21,7 @@ constexpr const char* kSinkMarker = "fight/state/qhong.png";
 constexpr const char* kNumberFont = "font/fightnum1.fnt";
 constexpr const char* kGreenFont = "font/fightnum2.fnt";
 constexpr const char* kCriticalFont = "font/fightnum.fnt";
-constexpr const char* kNameFont = "SimHei";
-constexpr float kNameSize = 20;
+constexpr int kNameSize = 20;
 constexpr float kFigureScale = 1.3f;
 constexpr size_t kNameBytes = 31;
 constexpr int kStatusZOrder = 15;
@@ -65,7 +64,7 @@ void CDisplayCreature::SetName(std::string_view name)
 {
     m_name = CutGbk(name.substr(0, name.find('\0')), kNameBytes);
     if (m_nameLabel)
-        m_nameLabel->setText(ToUtf8(m_name));
+        m_nameLabel->SetWindowText(m_name);
 }
 
 void CDisplayCreature::SetHalf(std::string_view picture)
@@ -86,9 +85,15 @@ void CDisplayCreature::CreateCreaturePic()
     if (!m_figure)
         return;
     m_figure->setAnchor({0.5f, 0});
-    m_nameLabel = engine::make<engine::Label>(ToUtf8(m_name), kNameFont, kNameSize);
-    m_nameLabel->setColor(engine::colors::kYellow);
-    m_nameLabel->setOutlineSize(1);
+    m_nameLabel = XLabel::Create();
+    m_nameLabel->SetFontName(Typeface::kPlain);
+    m_nameLabel->SetFontSize(kNameSize);
+    m_nameLabel->SetFontColor(engine::colors::kYellow);
+    // The outline keeps the name readable over any ground.
+    m_nameLabel->SetOutline(1, engine::colors::kBlack);
+    m_nameLabel->setAnchor({0.5f, 0.5f});
+    m_nameLabel->SetWndTraits(WndTraits::Enabled, true);
+    m_nameLabel->SetWindowText(m_name);
     m_nameLabel->setScale(1 / kFigureScale);
     m_angerBack = Picture(kBarBack);
     m_angerBar = Picture(kAngerBar);

@@ -3,8 +3,8 @@
 // One creature on the battle field: its figure with name, bars, full-anger glow and status, its place on its side's
 // grid, the hurts that the attack under way will deal it, and the numbers that rise above it.
 
-#include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/widgets/XLabel.h"
 #include "world/battle/FightActionFactory.h"
 
 #include <string>
@@ -132,6 +132,7 @@ public:
     engine::Sprite* Figure() const { return m_figure; }
     engine::Sprite* FullAnger() const { return m_fullAnger; }
     engine::Sprite* StatusSprite() const { return m_statusSprite; }
+    XLabel* NameLabel() const { return m_nameLabel; }
     bool BarsVisible() const;
 
     void AddStatus(engine::Ref<engine::Object> status);
@@ -172,7 +173,7 @@ private:
     SCreatureActions m_actions;
     SSkillSlot m_current;
     engine::Ref<engine::Sprite> m_figure;
-    engine::Ref<engine::Label> m_nameLabel;
+    engine::Ref<XLabel> m_nameLabel;
     engine::Ref<engine::Sprite> m_hpBack;
     engine::Ref<engine::Sprite> m_hpBar;
     engine::Ref<engine::Sprite> m_angerBack;

@@ -29,6 +29,7 @@ constexpr int kAreaZOrder = 5;
 constexpr int kStateZOrder = 10;
 constexpr int kRaisedZOrder = 2;
 constexpr float kStateBaseY = 150;
+constexpr int kBoutFontSize = 22;
 
 namespace Sound {
 enum : int { Blade = 200, Bolt = 201, Arrow = 202 };
@@ -107,10 +108,11 @@ void CFightPlay::Create()
 {
     if (!m_host || m_bout)
         return;
-    m_bout = engine::make<engine::Label>("", "SimHei", 22);
-    m_bout->setColor(engine::colors::kWhite);
-    m_bout->setOutlineSize(1);
-    m_bout->setOutlineColor(engine::colors::kBlack);
+    m_bout = XLabel::Create();
+    m_bout->SetFontName(Typeface::kPlain);
+    m_bout->SetFontSize(kBoutFontSize);
+    m_bout->SetFontColor(engine::colors::kWhite);
+    m_bout->SetOutline(1, engine::colors::kBlack);
     m_bout->setPosition({510, 551});
     m_host->addChild(m_bout);
 }
@@ -118,7 +120,7 @@ void CFightPlay::Create()
 void CFightPlay::PlayBout(int bout)
 {
     if (m_bout)
-        m_bout->setText(ToUtf8(Format("第%d回合"_gbk, bout)));
+        m_bout->SetWindowText(Format("第%d回合"_gbk, bout));
 }
 
 void CFightPlay::Quicken(float factor)

@@ -85,15 +85,10 @@ void CDisplayCreature::CreateCreaturePic()
     if (!m_figure)
         return;
     m_figure->setAnchor({0.5f, 0});
-    m_nameLabel = XLabel::Create();
-    m_nameLabel->SetFontName(Typeface::kPlain);
-    m_nameLabel->SetFontSize(kNameSize);
-    m_nameLabel->SetFontColor(engine::colors::kYellow);
+    m_nameLabel = XLabel::CreateText(m_name, kNameSize, engine::colors::kYellow);
     // The outline keeps the name readable over any ground.
     m_nameLabel->SetOutline(1, engine::colors::kBlack);
-    m_nameLabel->setAnchor({0.5f, 0.5f});
     m_nameLabel->SetWndTraits(WndTraits::Enabled, true);
-    m_nameLabel->SetWindowText(m_name);
     m_nameLabel->setScale(1 / kFigureScale);
     m_angerBack = Picture(kBarBack);
     m_angerBar = Picture(kAngerBar);

@@ -108,10 +108,7 @@ void CFightPlay::Create()
 {
     if (!m_host || m_bout)
         return;
-    m_bout = XLabel::Create();
-    m_bout->SetFontName(Typeface::kPlain);
-    m_bout->SetFontSize(kBoutFontSize);
-    m_bout->SetFontColor(engine::colors::kWhite);
+    m_bout = XLabel::CreateText("", kBoutFontSize, engine::colors::kWhite);
     m_bout->SetOutline(1, engine::colors::kBlack);
     m_bout->setPosition({510, 551});
     m_host->addChild(m_bout);

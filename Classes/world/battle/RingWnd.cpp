@@ -217,13 +217,8 @@ void CRingWnd::LayOutSide(const CFightMatrix& side, int camp)
 {
     const int index = Side(camp);
     const auto label = [](std::string_view text, engine::Point anchor) {
-        auto made = XLabel::Create();
-        made->SetFontName(Typeface::kPlain);
-        made->SetFontSize(kSideFontSize);
-        made->SetFontColor(engine::colors::kYellow);
+        auto made = XLabel::CreateText(text, kSideFontSize, engine::colors::kYellow, anchor);
         made->SetOutline(1, engine::colors::kBlack);
-        made->setAnchor(anchor);
-        made->SetWindowText(text);
         made->setPosition({0, 0});
         return made;
     };

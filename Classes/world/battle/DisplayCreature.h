@@ -36,6 +36,14 @@ enum : int {
 
 /// Shakes a node up and down round the origin: the screen, when it is the battle window.
 void ShakeNode(engine::Node& node);
+/// The picture, or an empty sprite when it is missing (which the texture cache logs).
+engine::Ref<engine::Sprite> FieldPicture(std::string_view path);
+/// A number or marker that rises 100 points in 1 s while fading over 2 s, and is gone when the rise ends. It may
+/// first wait hidden.
+void RiseAndFade(engine::Node& shown, float hiddenFirst = 0);
+
+/// The font of the plain damage numbers.
+inline constexpr const char* kFieldNumberFont = "font/fightnum1.fnt";
 
 /// Never shown itself: the host shows its figure, and every other picture of the creature is the figure's child.
 class CDisplayCreature : public engine::Node {
@@ -149,7 +157,6 @@ public:
 
 private:
     void ShowStatus(SStatusAnimate& status);
-    void Rise(engine::Node& shown, float delayFirst = 0);
     engine::Point NumberPoint(float offset) const;
     engine::Point HpRowCentre() const;
 

@@ -35,6 +35,10 @@ namespace Prop {
 enum : int { Chapter = 0, BattleNumber = 0, Icon = 4, X = 5, Y = 6, Id = 7, StarsGained = 13, StarsPossible = 14 };
 }
 
+/// The battles from this number on fly the second flag, and those after the last on earth the third, on snow.
+constexpr int kFirstSecondFlagBattle = 103;
+constexpr int kLastEarthBattle = 106;
+
 constexpr int kBackgrounds = 5;
 constexpr int kBackgroundTag = 10000;
 constexpr int kPathZ = 1;
@@ -62,6 +66,7 @@ constexpr float kMarkerFrameSeconds = 0.12f;
 
 constexpr const char* kClouds[] = {"common/cloud.png", "common/cloud2.png", "common/feiji.png", "common/flyer.png"};
 constexpr engine::Rect kFlyerFrames[] = {{{2, 2}, {154, 124}}, {{2, 128}, {154, 124}}};
+constexpr float kFlyerFrameSeconds = 0.2f;
 
 constexpr const char* kNewCityTimer = "newcity";
 constexpr const char* kCloudTimer = "clouds";
@@ -86,17 +91,6 @@ const IWorldMapItem* At(int itemClass, int index)
 engine::Point PlaceOf(const IWorldMapItem& item)
 {
     return {static_cast<float>(item.GetPropNum(Prop::X)), static_cast<float>(item.GetPropNum(Prop::Y))};
-}
-
-engine::Ref<engine::Animation> FramesOf(std::string_view file, std::span<const engine::Rect> rects, float seconds)
-{
-    engine::Texture* texture = engine::textures().load(file);
-    if (!texture)
-        return nullptr;
-    std::vector<engine::Ref<engine::SpriteFrame>> frames;
-    for (const engine::Rect& rect : rects)
-        frames.push_back(engine::make<engine::SpriteFrame>(texture, rect));
-    return engine::make<engine::Animation>(std::move(frames), seconds);
 }
 
 /// A button that shows the picture in each of its states.
@@ -185,10 +179,10 @@ void CExpeditionMapWnd::CreateBattle(const IWorldMapItem& battle, int number)
 {
     const int battleNumber = battle.GetPropNum(Prop::BattleNumber);
     const bool open = battle.IsLock();
-    const char* flag = !open                 ? "battle_flag_black.png"
-                       : battleNumber < 103  ? "battle_flag1.png"
-                       : battleNumber <= 106 ? "battle_flag2.png"
-                                             : "battle_flag3.png";
+    const char* flag = !open                                   ? "battle_flag_black.png"
+                       : battleNumber < kFirstSecondFlagBattle ? "battle_flag1.png"
+                       : battleNumber <= kLastEarthBattle      ? "battle_flag2.png"
+                                                               : "battle_flag3.png";
     const int battleId = battle.GetPropNum(Prop::Id);
     auto button = MakeMapButton(flag, PlaceOf(battle), battleId);
     if (!button)
@@ -197,7 +191,8 @@ void CExpeditionMapWnd::CreateBattle(const IWorldMapItem& battle, int number)
         icon->setPosition({75, -25});
         button->addChild(icon);
     }
-    if (auto ground = engine::Sprite::fromPicture(battleNumber > 106 ? "battle_snow.png" : "battle_earth.png")) {
+    if (auto ground =
+            engine::Sprite::fromPicture(battleNumber > kLastEarthBattle ? "battle_snow.png" : "battle_earth.png")) {
         ground->setPosition({68, -5});
         button->addChild(ground, -1);
     }
@@ -251,7 +246,7 @@ void CExpeditionMapWnd::CreateAttackMarker()
     const XButton* city = LastCityButton();
     if (!city)
         return;
-    m_markerAnimation = FramesOf(kMarkerPicture, kMarkerFrames, kMarkerFrameSeconds);
+    m_markerAnimation = engine::textures().animation(kMarkerPicture, kMarkerFrames, kMarkerFrameSeconds);
     if (!m_markerAnimation)
         return;
     m_marker = engine::make<engine::Sprite>();
@@ -539,7 +534,7 @@ void CExpeditionMapWnd::AddCloud()
     const int kind = CGlobalClient::GenerateRandomNum(0, std::ssize(kClouds) - 1);
     engine::Ref<engine::Sprite> cloud;
     if (kind == std::ssize(kClouds) - 1) {
-        const auto flying = FramesOf(kClouds[kind], kFlyerFrames, 0.2f);
+        const auto flying = engine::textures().animation(kClouds[kind], kFlyerFrames, kFlyerFrameSeconds);
         if (!flying)
             return;
         cloud = engine::make<engine::Sprite>();

@@ -24,7 +24,7 @@ SWorldMapRecord City(int id, int chapter, int x, int y, int gained, int possible
 {
     SWorldMapRecord city{};
     city.id = city.order = static_cast<uint16_t>(id);
-    city.itemClass = 2;
+    city.itemClass = WorldMapClass::ExpeditionCity;
     city.country = static_cast<uint16_t>(chapter);
     city.prop4 = 1;
     city.x = static_cast<uint16_t>(x);
@@ -38,7 +38,7 @@ SWorldMapRecord Battle(int id, int number, bool open)
 {
     SWorldMapRecord battle{};
     battle.id = battle.order = static_cast<uint16_t>(id);
-    battle.itemClass = 3;
+    battle.itemClass = WorldMapClass::Battle;
     battle.country = static_cast<uint16_t>(number);
     battle.x = 500;
     battle.y = 100;

@@ -14,6 +14,7 @@
 #include "protocol/Actions.h"
 #include "protocol/Messages.h"
 #include "protocol/Request.h"
+#include "protocol/WorldMap.h"
 #include "ui/DesignArea.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XGrade.h"
@@ -26,10 +27,6 @@
 #include <numbers>
 
 namespace {
-
-namespace MapItemClass {
-enum : int { City = 2, Battle = 3 };
-}
 
 namespace Prop {
 enum : int { Chapter = 0, BattleNumber = 0, Icon = 4, X = 5, Y = 6, Id = 7, StarsGained = 13, StarsPossible = 14 };
@@ -152,8 +149,8 @@ bool CExpeditionMapWnd::MakeBackgrounds()
 bool CExpeditionMapWnd::CreateMapItem()
 {
     m_maxChapter = 1;
-    for (int i = 0; i < Count(MapItemClass::City); ++i)
-        if (const IWorldMapItem* city = At(MapItemClass::City, i))
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i))
             m_maxChapter = std::max(m_maxChapter, city->GetPropNum(Prop::Chapter));
 
     XWindow* strip = Find(kStrip);
@@ -161,12 +158,12 @@ bool CExpeditionMapWnd::CreateMapItem()
     m_marker = nullptr;
     if (!MakeBackgrounds())
         return false;
-    for (int i = 0; i < Count(MapItemClass::Battle); ++i)
-        if (const IWorldMapItem* battle = At(MapItemClass::Battle, i))
+    for (int i = 0; i < Count(WorldMapClass::Battle); ++i)
+        if (const IWorldMapItem* battle = At(WorldMapClass::Battle, i))
             CreateBattle(*battle, i + 1);
     m_lastCityId = 0;
-    for (int i = 0; i < Count(MapItemClass::City); ++i) {
-        if (const IWorldMapItem* city = At(MapItemClass::City, i)) {
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i) {
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i)) {
             CreateCity(*city);
             m_lastCityId = city->GetPropNum(Prop::Id);
         }
@@ -307,8 +304,8 @@ void CExpeditionMapWnd::AddDot(engine::Point at, float angle)
 void CExpeditionMapWnd::DrawPaths()
 {
     std::vector<int> cities;
-    for (int i = 0; i < Count(MapItemClass::City); ++i)
-        if (const IWorldMapItem* city = At(MapItemClass::City, i);
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
             city && city->GetPropNum(Prop::Id) != g_ExpeditionUnlockData.newCityId)
             cities.push_back(city->GetPropNum(Prop::Id));
     for (size_t i = 1; i < cities.size(); ++i) {
@@ -361,8 +358,8 @@ void CExpeditionMapWnd::MoveStripTo(int chapter, float seconds)
 void CExpeditionMapWnd::RefreshStarCount()
 {
     int stars = 0;
-    for (int i = 0; i < Count(MapItemClass::City); ++i)
-        if (const IWorldMapItem* city = At(MapItemClass::City, i);
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
             city && city->GetPropNum(Prop::Chapter) == m_curChapter)
             stars += city->GetPropNum(Prop::StarsGained);
     SetText(kStarCount, Format("%d", stars));
@@ -370,8 +367,9 @@ void CExpeditionMapWnd::RefreshStarCount()
 
 int CExpeditionMapWnd::ChapterOf(int cityId) const
 {
-    for (int i = 0; i < Count(MapItemClass::City); ++i)
-        if (const IWorldMapItem* city = At(MapItemClass::City, i); city && city->GetPropNum(Prop::Id) == cityId)
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
+            city && city->GetPropNum(Prop::Id) == cityId)
             return city->GetPropNum(Prop::Chapter);
     return -1;
 }
@@ -571,8 +569,9 @@ void CExpeditionMapWnd::PlayNewCity()
 {
     // The city before the last one, in record order.
     int before = 0;
-    for (int i = 0; i < Count(MapItemClass::City); ++i)
-        if (const IWorldMapItem* city = At(MapItemClass::City, i); city && city->GetPropNum(Prop::Id) != m_lastCityId)
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
+            city && city->GetPropNum(Prop::Id) != m_lastCityId)
             before = city->GetPropNum(Prop::Id);
     XButton* last = LastCityButton();
     if (!last)

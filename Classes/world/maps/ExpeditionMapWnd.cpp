@@ -28,8 +28,18 @@
 
 namespace {
 
+/// What the expedition's places carry where the world map's carry others.
 namespace Prop {
-enum : int { Chapter = 0, BattleNumber = 0, Icon = 4, X = 5, Y = 6, Id = 7, StarsGained = 13, StarsPossible = 14 };
+enum : int {
+    Chapter = 0,
+    BattleNumber = 0,
+    Icon = 4,
+    X = WorldMapProp::X,
+    Y = WorldMapProp::Y,
+    Id = 7,
+    StarsGained = 13,
+    StarsPossible = 14,
+};
 }
 
 /// The battles from this number on fly the second flag, and those after the last on earth the third, on snow.

@@ -225,6 +225,17 @@ void AnimationCache::purgeUnused()
     eraseUnused(m_animations);
 }
 
+Ref<Animation> TextureCache::animation(std::string_view path, std::span<const Rect> rects, float secondsPerFrame)
+{
+    Texture* texture = load(path);
+    if (!texture)
+        return nullptr;
+    std::vector<Ref<SpriteFrame>> frames;
+    for (const Rect& rect : rects)
+        frames.push_back(make<SpriteFrame>(texture, rect));
+    return make<Animation>(std::move(frames), secondsPerFrame);
+}
+
 TextureCache& textures()
 {
     static Immortal<TextureCache> cache;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
     Texture* load(std::string_view path);
     /// Only one that is loaded already.
     Texture* find(std::string_view path) const;
+    /// The rectangles of one picture, in order, as an animation; null when the picture cannot be had.
+    Ref<Animation> animation(std::string_view path, std::span<const Rect> rects, float secondsPerFrame);
     void remove(std::string_view path);
     void purgeUnused();
 

@@ -7,6 +7,7 @@
 #include "hunting/HWPictures.h"
 #include "hunting/HWWeapon.h"
 #include "hunting/HunterWorldLayer.h"
+#include "ui/widgets/Typeface.h"
 
 #include <algorithm>
 
@@ -134,7 +135,7 @@ void CHWThingCache::SetStorke(engine::Label* label, engine::Color colour)
         return;
     for (const auto& [tag, step] : {std::pair{HWOutline::First, 1.0f}, std::pair{HWOutline::Second, -1.0f}}) {
         label->removeChildByTag(tag);
-        auto copy = engine::make<engine::Label>("", "Marker Felt", 24);
+        auto copy = engine::make<engine::Label>("", Typeface::kScript, 24);
         copy->setText(label->text());
         copy->setFontName(label->fontName());
         copy->setFontSize(label->fontSize() + step);

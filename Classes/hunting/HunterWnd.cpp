@@ -7,6 +7,7 @@
 #include "protocol/Prices.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XLabel.h"
 #include "windows/common/PromptWnd.h"
 #include "wndevents/Hunt.h"
@@ -23,7 +24,7 @@ using engine::Ref;
 constexpr int kFirstRow = 100;
 
 constexpr const char* kPlaceFont = "font/vipnum.fnt";
-constexpr const char* kRowFont = "SimHei";
+constexpr std::string_view kRowFont = Typeface::kPlain;
 constexpr int kRowFontSize = 18;
 constexpr engine::Color kRowColor{0, 0, 0};
 

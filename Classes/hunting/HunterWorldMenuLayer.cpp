@@ -15,6 +15,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/scene/SceneLayer.h"
+#include "ui/widgets/Typeface.h"
 #include "world/Lord.h"
 
 CHuntReports g_HuntReports;
@@ -22,7 +23,7 @@ CHuntReports g_HuntReports;
 namespace {
 
 constexpr const char* kButton = "common/btn_red_116.png";
-constexpr const char* kCaptionFont = "SimHei";
+constexpr std::string_view kCaptionFont = Typeface::kPlain;
 constexpr engine::Color kPrizeColour{255, 225, 0};
 
 engine::Ref<engine::Sprite> Picture(std::string_view file, engine::Point place, engine::Point anchor = {0.5f, 0.5f})

@@ -21,8 +21,9 @@ enum : int {
 };
 }
 
+/// The kinds of place: cities of the world map, and the expedition's cities and battles.
 namespace WorldMapClass {
-enum : int { City = 1, First = City, Last = 3 };
+enum : int { City = 1, ExpeditionCity = 2, Battle = 3, First = City, Last = Battle };
 }
 
 #pragma pack(push, 1)

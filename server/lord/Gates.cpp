@@ -1,6 +1,7 @@
 #include "server/lord/Gates.h"
 
 #include "core/text/Gbk.h"
+#include "protocol/WorldMap.h"
 #include "server/lord/Formations.h"
 #include "server/lord/GoodsTypes.h"
 #include "server/lord/Heroes.h"
@@ -189,7 +190,7 @@ SWorldMapRecord CityPlace(Lord& lord, int ordinal)
     SWorldMapRecord place{};
     place.id = place.order = static_cast<uint16_t>(city);
     place.name = ToGbk(kCityNames[chapter - 1][index]);
-    place.itemClass = 2;
+    place.itemClass = WorldMapClass::ExpeditionCity;
     place.country = static_cast<uint16_t>(chapter);
     place.prop4 = static_cast<uint16_t>(ordinal % kCityIcons + 1);
     place.x = static_cast<uint16_t>(kChapterWidth * (chapter - 1) + kCityPlaces[index][0]);
@@ -208,7 +209,7 @@ SWorldMapRecord BattlePlace(Lord& lord, int chapter, int index)
     const int number = 101 + (chapter - 1) * kBattlesPerChapter + index;
     SWorldMapRecord place{};
     place.id = place.order = static_cast<uint16_t>(CampaignBattleId(number));
-    place.itemClass = 3;
+    place.itemClass = WorldMapClass::Battle;
     place.country = static_cast<uint16_t>(number);
     place.x = static_cast<uint16_t>(kChapterWidth * (chapter - 1) + kBattlePlaces[index][0]);
     place.y = static_cast<uint16_t>(kBattlePlaces[index][1]);

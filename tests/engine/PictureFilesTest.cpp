@@ -70,6 +70,24 @@ TEST_F(PictureFiles, AnimationSkipsMissingFramesAndStaysOnItsLast)
     EXPECT_TRUE(textures().missing().contains("f3.png"));
 }
 
+TEST_F(PictureFiles, RectanglesOfOnePictureAnimateInTheirOrder)
+{
+    const Rect squares[] = {{{20, 0}, {10, 10}}, {{0, 0}, {10, 10}}};
+    EXPECT_FALSE(textures().animation("absent.png", squares, 1));
+    const auto frames = textures().animation("strip.png", squares, 1);
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(frames->duration(), 2);
+    auto& sprite = Place(make<Sprite>());
+    sprite.runAction(animate(frames));
+    std::vector<Color> shown;
+    for (int frame = 0; frame < 2; ++frame) {
+        director().runFrame(frame == 0 ? 0.5f : 1.f);
+        Draw();
+        shown.push_back(At(5, 5));
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(LooksLike(kBlue), LooksLike(kRed)));
+}
+
 TEST_F(PictureFiles, PurgeDropsASheetOnlyWhenNoneOfItIsUsed)
 {
     spriteFrames().addSheet("strip.plist");

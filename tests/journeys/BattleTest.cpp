@@ -137,9 +137,9 @@ TEST_F(Battle, AWonGateIsPlayedOnTheFightSceneToItsResultAndTheGateMapComesBack)
     ASSERT_FALSE(expected.empty());
 
     // Both sides stand on their grids under their names and heads, before the first blow.
-    EXPECT_EQ(Ring().SideName(FightCamp::Left)->text(), lordName);
-    EXPECT_THAT(Ring().SideLevel(FightCamp::Left)->text(), StartsWith("LV."));
-    EXPECT_THAT(Ring().SideName(FightCamp::Right)->text(), Not(IsEmpty()));
+    EXPECT_EQ(Ring().SideName(FightCamp::Left)->getString(), lordName);
+    EXPECT_THAT(Ring().SideLevel(FightCamp::Left)->getString(), StartsWith("LV."));
+    EXPECT_THAT(Ring().SideName(FightCamp::Right)->getString(), Not(IsEmpty()));
     EXPECT_TRUE(Ring().SideHead(FightCamp::Left)->GetContextPic());
     EXPECT_TRUE(Ring().SideHead(FightCamp::Right)->GetContextPic());
     EXPECT_EQ(FieldHp().size(), expected.size());

@@ -178,6 +178,7 @@ TEST_F(PicturesTest, AButtonIsDownWhileHeldAndClicksOnlyWhenLiftedOnIt)
 
     // A state without its picture changes nothing, and neither does an outline of size 0.
     auto bare = XButton::Create();
+    EXPECT_EQ(bare->GetFontName(), Typeface::kScript) << "until its definition names another";
     bare->SetButtonState(ButtonState::Disabled);
     EXPECT_EQ(bare->getButtonState(), ButtonState::Up);
     bare->SetStrokeSize(0);

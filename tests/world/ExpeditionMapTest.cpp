@@ -24,7 +24,7 @@ SWorldMapRecord City(int id, int chapter, int x, int y, int gained, int possible
 {
     SWorldMapRecord city{};
     city.id = city.order = static_cast<uint16_t>(id);
-    city.itemClass = 2;
+    city.itemClass = WorldMapClass::ExpeditionCity;
     city.country = static_cast<uint16_t>(chapter);
     city.prop4 = 1;
     city.x = static_cast<uint16_t>(x);
@@ -38,7 +38,7 @@ SWorldMapRecord Battle(int id, int number, bool open)
 {
     SWorldMapRecord battle{};
     battle.id = battle.order = static_cast<uint16_t>(id);
-    battle.itemClass = 3;
+    battle.itemClass = WorldMapClass::Battle;
     battle.country = static_cast<uint16_t>(number);
     battle.x = 500;
     battle.y = 100;
@@ -145,6 +145,26 @@ TEST_F(ExpeditionMapTest, StarsAndFlagsFollowTheRecords)
     EXPECT_THAT(pictures(2107),
                 testing::AllOf(testing::Contains("battle_snow.png"), testing::Contains("battle_icon2.png"),
                                testing::Not(testing::Contains("battle_earth.png"))));
+}
+
+TEST_F(ExpeditionMapTest, PathsHaveADotEverySeventyPointsAndOneForTheRestOfAStep)
+{
+    struct Case {
+        int apart;
+        std::vector<float> dots;
+    };
+    for (const Case& c : {Case{175, {0, 70, 140}}, Case{140, {0, 70}}, Case{50, {0}}, Case{0, {}}}) {
+        Map& map = Open({City(1001, 1, 200, 300, 0, 100), City(1002, 1, 200 + c.apart, 300, 0, 100)});
+        const float start = Strip(map).childByTag(1001)->position().x;
+        std::vector<float> dots;
+        for (const auto& child : Strip(map).children())
+            if (const auto* dot = dynamic_cast<const engine::Sprite*>(child.get());
+                dot && dot->pictureName() == "windows/attack/attack_point.png")
+                dots.push_back(dot->position().x - start);
+        EXPECT_THAT(dots, testing::Pointwise(testing::FloatNear(0.01f), c.dots)) << c.apart;
+        map.removeFromParent();
+        world.RunFor(0.1f);
+    }
 }
 
 TEST_F(ExpeditionMapTest, ANewCityAtThePlaceOfTheOneBeforePopsUpWithoutAPath)

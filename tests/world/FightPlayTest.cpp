@@ -148,7 +148,7 @@ TEST_F(FightPlayTest, ALiteralRecordEndsWithTheSameHitPointsPlayedSpedUpSkippedA
     EXPECT_EQ(played->ends, 1);
     EXPECT_FALSE(played->manager->IsPlaying());
     EXPECT_TRUE(played->manager->GetFightResult().IsWon());
-    EXPECT_EQ(played->manager->Player()->BoutLabel()->text(), "第3回合");
+    EXPECT_EQ(played->manager->Player()->BoutLabel()->getString(), "第3回合");
 
     // Statuses come with the end of the attack that lists them and go with the next packet that leaves them out.
     const CFightPlayMgr& manager = *played->manager;

@@ -128,16 +128,21 @@ TEST_F(RingWndTest, TheBattleIsLaidOutPlayedAndItsResultHandedToTheWinWindow)
     ring.OnRecv(Hex(kShuBattle));
     ASSERT_TRUE(ring.isVisible());
     EXPECT_EQ(ring.children().front()->zOrder(), -1) << "the picture lies behind everything";
-    EXPECT_EQ(ring.SideName(1)->text(), "蜀汉");
-    EXPECT_EQ(ring.SideLevel(1)->text(), "LV.10 ");
-    EXPECT_EQ(ring.SideName(2)->text(), "黄巾");
-    EXPECT_EQ(ring.SideLevel(2)->text(), "LV.9 ");
+    EXPECT_EQ(ring.SideName(1)->getString(), "蜀汉");
+    EXPECT_EQ(ring.SideLevel(1)->getString(), "LV.10 ");
+    EXPECT_EQ(ring.SideName(2)->getString(), "黄巾");
+    EXPECT_EQ(ring.SideLevel(2)->getString(), "LV.9 ");
+    for (const XLabel* label : {ring.SideName(1), ring.SideLevel(2)}) {
+        EXPECT_EQ(label->GetFontColor(), engine::colors::kYellow);
+        EXPECT_TRUE(label->isStroke());
+        EXPECT_EQ(label->getStrokeColor(), engine::colors::kBlack);
+    }
     ASSERT_TRUE(ring.SideHead(1)->GetContextPic() && ring.SideHead(2)->GetContextPic());
     EXPECT_TRUE(ring.SideHead(1)->GetContextPic()->isFlippedX());
     EXPECT_FALSE(ring.SideHead(2)->GetContextPic()->isFlippedX());
     // The name and level of a side stand round its centre.
-    const engine::Rect level = ring.SideLevel(1)->boundingBox();
-    const engine::Rect name = ring.SideName(1)->boundingBox();
+    const engine::Rect level = ring.SideLevel(1)->GetHitRect();
+    const engine::Rect name = ring.SideName(1)->GetHitRect();
     const engine::Point origin = ring.SideName(1)->parent()->position();
     EXPECT_NEAR(origin.x + (level.origin.x + name.origin.x + name.size.width) / 2, 337, 1);
     EXPECT_EQ(Hp(ring).size(), 6u);
@@ -166,7 +171,7 @@ TEST_F(RingWndTest, WithOneSideMissingTheOtherStandsUnderItsNameAndThePlayEnds)
     EXPECT_FALSE(ring.SideName(1));
     EXPECT_FALSE(ring.SideHead(1)->GetContextPic());
     ASSERT_TRUE(ring.SideName(2));
-    EXPECT_EQ(ring.SideName(2)->text(), "黄巾");
+    EXPECT_EQ(ring.SideName(2)->getString(), "黄巾");
     EXPECT_TRUE(ring.SideHead(2)->GetContextPic());
     ASSERT_TRUE(PlayOut(1));
     EXPECT_EQ(Hp(ring), (std::map<std::pair<int, int>, int>{{{2, 4}, 0}, {{2, 1}, 100}, {{2, 7}, 0}}));

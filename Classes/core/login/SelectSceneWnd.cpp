@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "ui/scene/LoadLayer.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XScrollView.h"
 #include "wndevents/Login.h"
@@ -136,7 +137,7 @@ void CSelectSceneWnd::RebuildGrid()
                               kServerButton});
         button->InitButtonView(kServerPicture, kServerPicture, kServerPicture);
         button->SetSimple(true);
-        button->SetFontName("SimHei");
+        button->SetFontName(Typeface::kPlain);
         button->SetFontSize(kCaptionSize);
         button->SetFontColor({0, 0, 0});
         button->SetWndTraits(WndTraits::Enabled, true);

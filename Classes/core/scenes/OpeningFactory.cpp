@@ -9,6 +9,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "ui/DesignArea.h"
+#include "ui/widgets/Typeface.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kFont = "SimHei";
+constexpr std::string_view kFont = Typeface::kPlain;
 constexpr float kFontSize = 22;
 constexpr Color kCaptionColor{255, 241, 196};
 constexpr std::string_view kFirstPicture = "windows/opening/1.png";

@@ -26,6 +26,7 @@ void Show(engine::Sprite* sprite, bool shown)
 
 ButtonFace::ButtonFace(XWindow& button) : m_button(button), m_caption(XLabel::Create())
 {
+    m_caption->SetFontName(kScriptFont);
     m_button.addChild(m_caption);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "ui/widgets/Typeface.h"
 
 #include <string_view>
 
@@ -34,8 +35,8 @@ public:
     int GetVertical() const;
 
 protected:
-    static constexpr std::string_view kPlainFont = "SimHei";
-    static constexpr std::string_view kScriptFont = "Marker Felt";
+    static constexpr std::string_view kPlainFont = Typeface::kPlain;
+    static constexpr std::string_view kScriptFont = Typeface::kScript;
     static constexpr int kDefaultFontSize = 30;
 
     ~CaptionStyle() = default;

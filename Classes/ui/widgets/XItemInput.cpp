@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/text/Gbk.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XEdit.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr engine::Point kMargin{2, 0};
 
 } // namespace
 
-XItemInput::XItemInput() : m_field(engine::make<engine::TextField>("", "Marker Felt", kFontSize))
+XItemInput::XItemInput() : m_field(engine::make<engine::TextField>("", Typeface::kScript, kFontSize))
 {
     m_field->setDelegate({.attached = [this] { OnKeyboardAttach(); },
                           .detached = [this] { OnKeyboardDetach(); },

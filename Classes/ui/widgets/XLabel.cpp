@@ -29,6 +29,16 @@ XLabel::XLabel() : m_trueType(engine::make<SizingText>("", kPlainFont, kDefaultF
     addChild(m_trueType, kTextZOrder);
 }
 
+engine::Ref<XLabel> XLabel::CreateText(std::string_view text, int size, engine::Color color, engine::Point anchor)
+{
+    auto label = Create();
+    label->SetFontSize(size);
+    label->SetFontColor(color);
+    label->setAnchor(anchor);
+    label->SetWindowText(text);
+    return label;
+}
+
 engine::TextNode& XLabel::ShownText() const
 {
     if (m_bitmap)

@@ -11,6 +11,9 @@ class XLabel : public XWindow, public CaptionStyle {
 public:
     XLabel();
     static engine::Ref<XLabel> Create() { return engine::make<XLabel>(); }
+    /// A label that shows a GBK text in the plain typeface, hung on the point by its anchor.
+    static engine::Ref<XLabel> CreateText(std::string_view text, int size, engine::Color color,
+                                          engine::Point anchor = {0.5f, 0.5f});
 
     WndType GetWindowType() const override { return WndType::Label; }
     /// Takes only the origin.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/XWindow.h"
+#include "ui/widgets/Typeface.h"
 
 class TiXmlElement;
 
@@ -34,7 +35,7 @@ private:
     void ReadLineStyle(const TiXmlElement* root);
     void AddLabel(const TiXmlElement* element);
 
-    std::string m_fontName = "Marker Felt";
+    std::string m_fontName{Typeface::kScript};
     int m_fontSize = 18;
     engine::Color m_fontColor;
     int m_padding = 1;

@@ -14,6 +14,7 @@
 #include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XRadio.h"
@@ -38,7 +39,7 @@ constexpr int kNoAnswer = -1;
 
 constexpr float kHeadSize = 68;
 constexpr float kHighestTitleScale = 0.8f;
-constexpr const char* kCaptionFont = "SimHei";
+constexpr std::string_view kCaptionFont = Typeface::kPlain;
 constexpr float kCaptionFontSize = 20;
 /// The caption's column is as wide as one character of this size, so that it reads from top to bottom.
 constexpr float kCaptionColumnFontSize = 22;

@@ -9,6 +9,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/common/RewardPicture.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
@@ -235,7 +236,7 @@ void CDayActivityWnd::ShowDay(int day)
         cell->addChild(icon, 0, kIconTag);
     }
     auto label = XLabel::Create();
-    label->SetFontName("SimHei");
+    label->SetFontName(Typeface::kPlain);
     label->SetFontSize(24);
     label->SetFontColor(kBlack);
     label->setPosition(kDayLabelAt);

@@ -19,6 +19,7 @@
 #include "protocol/Reward.h"
 #include "ui/Paging.h"
 #include "ui/common/RewardPicture.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XEditBox.h"
 #include "ui/widgets/XLabel.h"
@@ -324,7 +325,7 @@ void CEmailWnd::FillRow(XWindow& row, const IMail& mail)
         }
     }
 
-    auto sender = MakeLabel("SimHei", kRowFontSize, system ? kSystemSender : kPlayerSender, {0, 0.5f});
+    auto sender = MakeLabel(Typeface::kPlain, kRowFontSize, system ? kSystemSender : kPlayerSender, {0, 0.5f});
     sender->setStroke(true);
     sender->setStrokeColor(kBlack);
     sender->setStrokeSize(1);
@@ -347,12 +348,12 @@ void CEmailWnd::FillRow(XWindow& row, const IMail& mail)
         }
     }
 
-    auto time = MakeLabel("SimHei", kRowFontSize, kBlack, {0, 0.5f});
+    auto time = MakeLabel(Typeface::kPlain, kRowFontSize, kBlack, {0, 0.5f});
     time->setPosition(kTimeAt);
     time->setTag(kRowTime);
     time->setGbkString(mail.GetPropStr(MailProp::SendTime));
     content->addChild(time, 2);
-    auto title = MakeLabel("SimHei", kRowFontSize, kBlack, {0, 0.5f});
+    auto title = MakeLabel(Typeface::kPlain, kRowFontSize, kBlack, {0, 0.5f});
     title->setPosition(kTitleAt);
     title->setTag(kRowTitle);
     FitGbk(*title, mail.GetPropStr(MailProp::Title), kRowTitleWidth);
@@ -683,7 +684,7 @@ void CEmailWnd::BuildFriendStrip()
             head->setPosition(frameAt);
             node->addChild(head, 2);
         }
-        auto name = MakeLabel("SimHei", 18, kWhite, {0.5f, 0.5f});
+        auto name = MakeLabel(Typeface::kPlain, 18, kWhite, {0.5f, 0.5f});
         name->setStroke(true);
         name->setStrokeColor(kBlack);
         name->setStrokeSize(1);

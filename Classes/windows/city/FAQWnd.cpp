@@ -4,6 +4,7 @@
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "ui/Paging.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XContainer.h"
 #include "ui/widgets/XScrollView.h"
@@ -51,7 +52,7 @@ engine::Ref<XButton> MakeTopicButton(int topic, std::string_view text)
     button->SetBitmapDisable(engine::Sprite::fromPicture("common/btn_green_147.png"));
     button->SetBitmapDown(engine::Sprite::fromPicture("common/btn_red_147.png"));
     button->SetBitmapUp(engine::Sprite::fromPicture("common/btn_red_147.png"));
-    button->SetFontName("SimHei");
+    button->SetFontName(Typeface::kPlain);
     button->SetFontSize(22);
     button->SetFontColor(kWhite);
     button->setString(text);
@@ -77,7 +78,7 @@ engine::Ref<XTapMenuItem> MakeQuestionTab(int tag, std::string_view text)
     tab->SetHoldWndPos(box);
     tab->SetHoldWndLabelBg(engine::Sprite::fromPicture("common/taplabelbg.png"));
     tab->SetHoldWndLabelBgPosition({83, 13});
-    tab->SetHoldLabelFontName("SimHei");
+    tab->SetHoldLabelFontName(Typeface::kPlain);
     tab->SetHoldLabelFontSize(28);
     tab->SetHoldLabelFontColor(kYellow);
     tab->SetHoldLabelFontStroke(true);
@@ -86,7 +87,7 @@ engine::Ref<XTapMenuItem> MakeQuestionTab(int tag, std::string_view text)
     tab->GetHoldWndLabel()->setAnchor({0, 0.5f});
     tab->SetHoldWndLabelPosition({0, kTabSize.height / 2});
     tab->SetActiveWndPos(box);
-    tab->SetActiveLabelFontName("SimHei");
+    tab->SetActiveLabelFontName(Typeface::kPlain);
     tab->SetActiveLabelFontSize(24);
     tab->SetActiveLabelFontColor(kBlack);
     tab->SetActiveWndLabel(text);
@@ -230,7 +231,7 @@ void CFAQWnd::ShowAnswer(int topic, int question)
     }
     for (const TiXmlElement* paragraph : ChildElements(answer)) {
         auto text = XLabel::Create();
-        text->SetFontName("SimHei");
+        text->SetFontName(Typeface::kPlain);
         text->SetFontSize(22);
         text->SetFontColor(kBlack);
         text->SetDimensions({kParagraphWidth, 0});
@@ -242,7 +243,7 @@ void CFAQWnd::ShowAnswer(int topic, int question)
         text->setPosition(corner);
 
         auto number = XLabel::Create();
-        number->SetFontName("SimHei");
+        number->SetFontName(Typeface::kPlain);
         number->SetFontSize(22);
         number->SetFontColor(kBlack);
         number->setAnchor({1, 1});

@@ -3,6 +3,7 @@
 #include "core/XmlParser.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
+#include "ui/widgets/Typeface.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,7 +17,7 @@ constexpr engine::Color kBlack{0, 0, 0};
 constexpr int kSmallestBodyFont = 12;
 constexpr int kLargestBodyFont = 40;
 constexpr int kDefaultBodyFont = 24;
-constexpr std::string_view kDefaultBodyTypeface = "Marker Felt";
+constexpr std::string_view kDefaultBodyTypeface = Typeface::kScript;
 
 engine::Color ParseColor(std::string_view text)
 {

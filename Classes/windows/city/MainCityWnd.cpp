@@ -14,6 +14,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "protocol/Things.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "windows/common/PromptWnd.h"
@@ -43,7 +44,7 @@ constexpr engine::Color kBusy{255, 0, 0};
 constexpr engine::Color kFree{63, 232, 18};
 constexpr engine::Color kCaption{255, 255, 0};
 constexpr engine::Color kOutline{0, 0, 0};
-constexpr std::string_view kCaptionFont = "SimHei";
+constexpr std::string_view kCaptionFont = Typeface::kPlain;
 constexpr int kCaptionSize = 20;
 constexpr engine::Point kMasterCaptionAt{-5, 180};
 constexpr engine::Point kCellCaptionAt{62, 96};

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "protocol/Actions.h"
 #include "protocol/Request.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/HeroLook.h"
@@ -89,7 +90,7 @@ void CMasterWnd::ShowInformation()
     XWindow* second = Find(kSecondValue);
     XWindow* collected = Find(kCollected);
     if (second && collected) {
-        const engine::Size width = g_GlobalClient.GetFontSize(GetText(kSecondValue), "SimHei", 20);
+        const engine::Size width = g_GlobalClient.GetFontSize(GetText(kSecondValue), Typeface::kPlain, 20);
         collected->setPositionX(second->position().x + width.width);
     }
     m_secondsLeft = m_master.secondsLeft;

@@ -24,6 +24,7 @@
 #include "protocol/Tasks.h"
 #include "protocol/Things.h"
 #include "ui/XDesktop.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XContainer.h"
 #include "ui/widgets/XLinkButton.h"
 #include "ui/widgets/XTimerLabel.h"
@@ -104,7 +105,7 @@ int BuildingLevel(int buildingId)
 engine::Ref<XLabel> MakeStatusLabel()
 {
     auto label = XLabel::Create();
-    label->SetFontName("SimHei");
+    label->SetFontName(Typeface::kPlain);
     label->SetFontSize(22);
     label->SetFontColor(kYellow);
     label->SetOutline(1, {255, 0, 0});
@@ -505,7 +506,7 @@ void CMenuWnd::PrepareMailBadge()
         mail->addChild(background, 10, kMarkTag);
     }
     auto count = XLabel::Create();
-    count->SetFontName("SimHei");
+    count->SetFontName(Typeface::kPlain);
     count->SetFontSize(22);
     count->SetFontColor(kYellow);
     count->setPosition(kMarkPlace);
@@ -828,7 +829,7 @@ void CMenuWnd::ShowActivity(XLinkButton& button, const SActivitiyInfo& activity)
     if (activity.countdown >= 0) {
         if (!countdown) {
             auto made = XTimerLabel::Create();
-            made->SetFontName("SimHei");
+            made->SetFontName(Typeface::kPlain);
             // Below the name, and short enough to stay within the button's width.
             made->SetFontSize(18);
             made->SetFontColor(kWhite);

@@ -19,6 +19,7 @@
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XProgressbar.h"
@@ -125,7 +126,7 @@ void IndentRows(XScrollView& view, float x)
 Ref<XLabel> RowLabel(std::string_view gbk, Point at, Point anchor)
 {
     auto label = XLabel::Create();
-    label->SetFontName("SimHei");
+    label->SetFontName(Typeface::kPlain);
     label->SetFontSize(kRowFontSize);
     label->SetFontColor(kRowColor);
     label->setAnchor(anchor);
@@ -306,7 +307,7 @@ void CMoneyTreeWnd::BuildAnimationObjects()
     }
 
     m_gain = XLabel::Create();
-    m_gain->SetFontName("SimHei");
+    m_gain->SetFontName(Typeface::kPlain);
     m_gain->SetFontSize(24);
     m_gain->SetFontColor({255, 255, 0});
     m_gain->SetOutline(1, {0, 0, 0});

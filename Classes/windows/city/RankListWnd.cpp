@@ -7,6 +7,7 @@
 #include "core/text/Gbk.h"
 #include "engine/Sprite.h"
 #include "protocol/Messages.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XScrollView.h"
@@ -51,7 +52,7 @@ constexpr Point kTabPictureAt{67, 0};
 constexpr Point kHeldGroupAt{40, 35};
 constexpr Point kFreeGroupAt{40, 25};
 
-constexpr const char* kRowFont = "SimHei";
+constexpr std::string_view kRowFont = Typeface::kPlain;
 constexpr int kRowFontSize = 22;
 constexpr engine::Color kRowColor{0, 0, 0};
 constexpr const char* kPlaceFont = "font/soldier.fnt";

@@ -10,6 +10,7 @@
 #include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XProgressbar.h"
@@ -23,7 +24,7 @@ namespace {
 using engine::Color;
 using engine::Point;
 
-constexpr const char* kFont = "SimHei";
+constexpr std::string_view kFont = Typeface::kPlain;
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kBlack{0, 0, 0};
 constexpr Color kRed{255, 0, 0};

@@ -9,6 +9,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/widgets/ButtonFace.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XContainer.h"
 #include "ui/widgets/XGrade.h"
@@ -34,7 +35,7 @@ constexpr const char* kGiftFile = "scp/vipgift.xml";
 constexpr const char* kPrivilegeFile = "scp/vipperogative.xml";
 constexpr const char* kLevelFile = "scp/vip.xml";
 
-constexpr const char* kFont = "SimHei";
+constexpr std::string_view kFont = Typeface::kPlain;
 constexpr int kFontSize = 20;
 constexpr int kHeadFontSize = 22;
 constexpr const char* kLevelFont = "font/viplevel.fnt";

@@ -12,6 +12,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/DesignArea.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XScrollView.h"
@@ -96,7 +97,7 @@ std::string CountryName(int country)
 Ref<XLabel> CardLabel(std::string_view gbk, Point at, Point anchor = {0, 0.5f})
 {
     auto label = XLabel::Create();
-    label->SetFontName("SimHei");
+    label->SetFontName(Typeface::kPlain);
     label->SetFontSize(kCardFontSize);
     label->SetFontColor(kBlack);
     label->setAnchorPoint(anchor);
@@ -384,7 +385,7 @@ Ref<XWindow> CYamenWnd::MakeCard(const SWantedContext& record, bool own)
     if (record.accepted <= 0) {
         if (auto pursue = CardButton(kPursue, kPursueRect, "common/btn_black_116.png", "common/btn_red_116.png",
                                      "common/btn_red_116.png")) {
-            pursue->SetFontName("SimHei");
+            pursue->SetFontName(Typeface::kPlain);
             pursue->SetFontSize(22);
             pursue->SetFontColor(kWhite);
             pursue->setString("追捕"_gbk);

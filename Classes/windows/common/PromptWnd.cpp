@@ -12,6 +12,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/DesignArea.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XRadio.h"
 #include "wndevents/Activity.h"
@@ -126,7 +127,7 @@ void CPromptWnd::ShowNotPromptCheckBox(Deed onClick)
     });
 
     const auto caption = XLabel::Create();
-    caption->SetFontName("SimHei");
+    caption->SetFontName(Typeface::kPlain);
     caption->SetFontSize(20);
     caption->SetFontColor({255, 0, 0});
     caption->setAnchor({0, 0.5f});

@@ -11,7 +11,6 @@
 #include "engine/Actions.h"
 #include "engine/Caches.h"
 #include "engine/DrawActions.h"
-#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "protocol/Actions.h"
 #include "protocol/ColdTime.h"
@@ -19,6 +18,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
 #include "windows/hero/ArenaAwardWnd.h"
 #include "wndevents/Arena.h"
 #include "world/Lord.h"
@@ -30,7 +30,6 @@
 namespace {
 
 constexpr unsigned kColdId = en_ColdID_Arena;
-constexpr std::string_view kFont = "SimHei";
 constexpr std::string_view kFireSheet = "windows/arena_fire.plist";
 constexpr float kFireSeconds = 0.1f;
 constexpr engine::Size kNodeSize{170, 260};
@@ -43,19 +42,6 @@ constexpr engine::Color kClockOutline{35, 78, 111};
 constexpr engine::Color kBlockedColor{255, 0, 0};
 constexpr engine::Color kYellow{255, 255, 0};
 constexpr engine::Color kBlack{0, 0, 0};
-
-engine::Ref<engine::Label> MakeText(std::string_view gbk, float size, engine::Color color)
-{
-    auto label = engine::make<engine::Label>(ToUtf8(gbk), kFont, size);
-    label->setColor(color);
-    return label;
-}
-
-void Outline(engine::Label& label, engine::Color color = kBlack)
-{
-    label.setOutlineSize(1);
-    label.setOutlineColor(color);
-}
 
 /// The level of the lord's own hero, 0 when it has none.
 int OwnHeroLevel()
@@ -256,8 +242,8 @@ void CArenaWnd::MakeOpponent(int index, const SArenaAttackList& entry)
         back->setPosition({95, -20});
         node->addChild(back);
     }
-    auto rank = MakeText(Format("第%d名"_gbk, entry.rank + 1), 22, engine::colors::kWhite);
-    Outline(*rank);
+    auto rank = XLabel::CreateText(Format("第%d名"_gbk, entry.rank + 1), 22, engine::colors::kWhite);
+    rank->SetOutline(1, kBlack);
     rank->setPosition({85, -20});
     node->addChild(rank);
     if (auto back = engine::Sprite::fromPicture("arena_name_bg.png")) {
@@ -266,15 +252,13 @@ void CArenaWnd::MakeOpponent(int index, const SArenaAttackList& entry)
         node->addChild(back);
     }
     // One character a line.
-    auto name = MakeText(entry.name.View(), 22, kBlack);
-    name->setDimensions({30, 0});
-    name->setHorizontalAlign(engine::HorizontalAlign::Center);
-    name->setAnchor({0.5f, 1});
+    auto name = XLabel::CreateText(entry.name.View(), 22, kBlack, {0.5f, 1});
+    name->SetDimensions({30, 0});
+    name->SetHorizontal(static_cast<int>(engine::HorizontalAlign::Center));
     name->setPosition({-26, 265});
     node->addChild(name);
-    auto level = MakeText(Format("%d级"_gbk, entry.level), 18, kYellow);
-    Outline(*level);
-    level->setAnchor({0, 0});
+    auto level = XLabel::CreateText(Format("%d级"_gbk, entry.level), 18, kYellow, {0, 0});
+    level->SetOutline(1, kBlack);
     level->setPosition({-36, 276});
     node->addChild(level);
     if (const std::string_view country = CGlobalClient::GetCountryIcon(entry.country); !country.empty())

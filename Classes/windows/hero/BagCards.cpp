@@ -8,6 +8,7 @@
 #include "core/text/Gbk.h"
 #include "protocol/Things.h"
 #include "ui/Windows.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
@@ -62,7 +63,7 @@ constexpr int kMostBonuses = 3;
 engine::Ref<XLabel> MakeLabel(std::string_view text, int size, Color color, Point anchor, Point place)
 {
     auto label = XLabel::Create();
-    label->SetFontName("SimHei");
+    label->SetFontName(Typeface::kPlain);
     label->SetFontSize(size);
     label->SetFontColor(color);
     label->setAnchor(anchor);
@@ -196,7 +197,7 @@ void CBagCard::AddButton(std::string_view caption, float x, int tag, std::functi
     auto button = XButton::Create();
     if (!button->InitButtonView("common/btn_black_116.png", "common/btn_red_116.png", "common/btn_red_116.png"))
         return;
-    button->SetFontName("SimHei");
+    button->SetFontName(Typeface::kPlain);
     button->SetFontColor(kWhite);
     button->SetFontSize(kButtonTextSize);
     const engine::Sprite* up = button->GetBitmapUp();

@@ -16,6 +16,7 @@
 #include "protocol/Request.h"
 #include "protocol/TollGates.h"
 #include "ui/DesignArea.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XContainer.h"
 #include "ui/widgets/XGrade.h"
@@ -167,7 +168,7 @@ bool CCustomsWnd::BuildSlots()
             attack->SetWindowPos(kAttackRect);
             attack->InitButtonView("common/btn_black_116.png", "common/btn_red_116.png", "common/btn_red_116.png");
             attack->SetSimple(true);
-            attack->SetFontName("SimHei");
+            attack->SetFontName(Typeface::kPlain);
             attack->SetFontSize(22);
             attack->SetFontColor(kWhite);
             attack->SetStrokeSize(1);

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "protocol/Request.h"
 #include "ui/XWindow.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XLabel.h"
 #include "world/battle/IFightReplay.h"
 #include "world/maps/MapState.h"
@@ -66,7 +67,7 @@ bool AddPrizes(XWindow& window, const SFightResult& result, const SPrizeRow& row
             window.addChild(icon, 1);
         }
         auto label = XLabel::Create();
-        label->SetFontName("SimHei");
+        label->SetFontName(Typeface::kPlain);
         label->SetFontSize(kPrizeFontSize);
         label->SetFontColor(kPrizeColor);
         label->setString(row.plusSign ? Format("+%d", value) : Format("%d", value));

@@ -10,6 +10,7 @@
 #include "engine/ParticleEmitter.h"
 #include "engine/ProgressTimer.h"
 #include "protocol/Properties.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
@@ -53,7 +54,7 @@ constexpr FightResultWays::SPrize kPrizes[] = {
 Ref<XLabel> PrizeLabel(std::string_view text, int size, Color color)
 {
     auto label = XLabel::Create();
-    label->SetFontName("SimHei");
+    label->SetFontName(Typeface::kPlain);
     label->SetFontSize(size);
     label->SetFontColor(color);
     label->setString(text);

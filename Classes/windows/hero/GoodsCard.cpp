@@ -1,6 +1,7 @@
 #include "windows/hero/GoodsCard.h"
 
 #include "core/text/Gbk.h"
+#include "ui/widgets/Typeface.h"
 
 #include <array>
 
@@ -13,7 +14,7 @@ constexpr engine::Point kHeadingPlace{329, 289};
 engine::Ref<XLabel> CardLabel(engine::Point place, engine::Color colour)
 {
     auto label = XLabel::Create();
-    label->SetFontName("SimHei");
+    label->SetFontName(Typeface::kPlain);
     label->SetFontSize(18);
     label->SetFontColor(colour);
     // Lines start at their place, so that the columns stay straight whatever their length.

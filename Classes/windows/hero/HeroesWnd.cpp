@@ -4,35 +4,19 @@
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "engine/Caches.h"
-#include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/widgets/XLabel.h"
 #include "wndevents/Arena.h"
 
 #include <tinyxml.h>
 
 namespace {
 
-constexpr std::string_view kFont = "SimHei";
 constexpr std::string_view kSheet = "windows/heroes.plist";
 constexpr engine::Color kYellow{255, 255, 0};
 constexpr engine::Color kBlack{0, 0, 0};
 constexpr float kHeadScale = 0.9f;
 constexpr float kDotStep = 23;
-
-engine::Ref<engine::Label> MakeText(std::string_view gbk, float size, engine::Color color,
-                                    engine::Point anchor = {0.5f, 0.5f})
-{
-    auto label = engine::make<engine::Label>(ToUtf8(gbk), kFont, size);
-    label->setColor(color);
-    label->setAnchor(anchor);
-    return label;
-}
-
-void Outline(engine::Label& label)
-{
-    label.setOutlineSize(1);
-    label.setOutlineColor(kBlack);
-}
 
 engine::Ref<engine::Sprite> HeadOf(int head)
 {
@@ -101,14 +85,14 @@ void CHeroesWnd::DrawTopThree()
             m_drawn.push_back(node);
         };
 
-        auto name = MakeText(entry.name.View(), 22, engine::colors::kWhite);
+        auto name = XLabel::CreateText(entry.name.View(), 22, engine::colors::kWhite);
         name->setPosition({x, y + 20});
         add(name);
 
         auto power = engine::make<engine::Node>();
-        auto caption = MakeText("战斗力:"_gbk, 22, kYellow, {1, 0.5f});
-        Outline(*caption);
-        auto value = MakeText(Format("%d", entry.power), 22, engine::colors::kWhite, {0, 0.5f});
+        auto caption = XLabel::CreateText("战斗力:"_gbk, 22, kYellow, {1, 0.5f});
+        caption->SetOutline(1, kBlack);
+        auto value = XLabel::CreateText(Format("%d", entry.power), 22, engine::colors::kWhite, {0, 0.5f});
         const float w1 = caption->contentSize().width;
         const float w2 = value->contentSize().width;
         power->addChild(caption);
@@ -125,8 +109,8 @@ void CHeroesWnd::DrawTopThree()
             head->setPosition({x - 15, y + 115});
             add(head);
         }
-        auto level = MakeText(Format("%d级"_gbk, entry.level), 22, kYellow, {0, 0.5f});
-        Outline(*level);
+        auto level = XLabel::CreateText(Format("%d级"_gbk, entry.level), 22, kYellow, {0, 0.5f});
+        level->SetOutline(1, kBlack);
         level->setPosition({x + 20, y + 55});
         add(level);
     }
@@ -161,18 +145,18 @@ void CHeroesWnd::DrawPages()
                 continue;
             const SArenaHeroEntry& entry = m_entries[m_next];
             const int rank = 4 + kRowsPerPage * p + i;
-            auto number = MakeText(Format("%d", rank), 24, kYellow, {0, 0});
-            Outline(*number);
+            auto number = XLabel::CreateText(Format("%d", rank), 24, kYellow, {0, 0});
+            number->SetOutline(1, kBlack);
             number->setPosition({x, y});
             const float rankWidth = number->contentSize().width;
             page->addChild(number);
-            auto name = MakeText(entry.name.View(), 24, kBlack, {0, 0});
+            auto name = XLabel::CreateText(entry.name.View(), 24, kBlack, {0, 0});
             name->setPosition({x + rankWidth + 10, y});
             page->addChild(name);
-            auto level = MakeText(Format("%d级"_gbk, entry.level), 24, kBlack, {0, 0});
+            auto level = XLabel::CreateText(Format("%d级"_gbk, entry.level), 24, kBlack, {0, 0});
             level->setPosition({x + 150, y});
             page->addChild(level);
-            auto power = MakeText(Format("战斗力:%d"_gbk, entry.power), 24, kBlack, {0, 0});
+            auto power = XLabel::CreateText(Format("战斗力:%d"_gbk, entry.power), 24, kBlack, {0, 0});
             power->setPosition({x + 270, y});
             page->addChild(power);
             ++m_next;

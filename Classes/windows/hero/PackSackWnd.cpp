@@ -11,6 +11,7 @@
 #include "protocol/Things.h"
 #include "ui/Paging.h"
 #include "ui/widgets/Pictures.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XTapMenu.h"
 #include "ui/widgets/XViewBoxs.h"
@@ -74,7 +75,7 @@ void ForEachGoods(const IContainer* container, Visit visit)
 engine::Ref<XLabel> CountLabel(const IContainerGoods& goods)
 {
     auto label = XLabel::Create();
-    label->SetFontName("SimHei");
+    label->SetFontName(Typeface::kPlain);
     label->SetFontSize(kCountFontSize);
     label->SetFontColor(kWhite);
     label->SetOutline(1, kBlack);

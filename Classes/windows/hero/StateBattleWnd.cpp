@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "protocol/Request.h"
 #include "protocol/Wire.h"
+#include "ui/widgets/Typeface.h"
 
 #include <cstdlib>
 
@@ -28,7 +29,7 @@ constexpr float kKillStep = 48;
 constexpr float kNoticeTop = 125;
 constexpr float kNoticeStep = 30;
 constexpr size_t kNameBytes = 52;
-constexpr std::string_view kFont = "SimHei";
+constexpr std::string_view kFont = Typeface::kPlain;
 
 int RandomCamp()
 {

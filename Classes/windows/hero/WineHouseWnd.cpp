@@ -13,6 +13,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/Paging.h"
+#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XGrade.h"
 #include "ui/widgets/XLabel.h"
@@ -339,7 +340,7 @@ engine::Ref<XWindow> CWineHouseWnd::CreateHeroNode(const SGropShopHero& hero, in
         card->addChild(background.get(), 0);
     }
     auto name = XLabel::Create();
-    name->SetFontName("SimHei");
+    name->SetFontName(Typeface::kPlain);
     name->SetFontSize(kNameSize);
     name->setGbkString(hero.name.View());
     name->SetFontColor(TavernColor(hero.quality));

@@ -18,11 +18,9 @@ constexpr const char* kDodge = "fight/shanbi.png";
 constexpr const char* kCritical = "fight/baoji.png";
 constexpr const char* kRiseMarker = "fight/state/qlv.png";
 constexpr const char* kSinkMarker = "fight/state/qhong.png";
-constexpr const char* kNumberFont = "font/fightnum1.fnt";
 constexpr const char* kGreenFont = "font/fightnum2.fnt";
 constexpr const char* kCriticalFont = "font/fightnum.fnt";
-constexpr const char* kNameFont = "SimHei";
-constexpr float kNameSize = 20;
+constexpr int kNameSize = 20;
 constexpr float kFigureScale = 1.3f;
 constexpr size_t kNameBytes = 31;
 constexpr int kStatusZOrder = 15;
@@ -30,15 +28,27 @@ constexpr int kNumberZOrder = 20;
 constexpr int kMarkerZOrder = 21;
 constexpr float kStackStep = 15;
 constexpr float kRise = 100;
+constexpr float kStatusDrift = 50;
 
-/// The picture, or an empty sprite when it is missing (which the texture cache logs).
-engine::Ref<engine::Sprite> Picture(std::string_view path)
+} // namespace
+
+engine::Ref<engine::Sprite> FieldPicture(std::string_view path)
 {
     auto sprite = engine::Sprite::fromFile(path);
     return sprite ? sprite : engine::make<engine::Sprite>();
 }
 
-} // namespace
+void RiseAndFade(engine::Node& shown, float hiddenFirst)
+{
+    std::vector<engine::Action> rise;
+    if (hiddenFirst > 0) {
+        shown.setVisible(false);
+        rise = {engine::delay(hiddenFirst), engine::show()};
+    }
+    rise.push_back(
+        engine::spawn({engine::sequence({engine::moveBy(1, {0, kRise}), engine::removeSelf()}), engine::fadeOut(2)}));
+    shown.runAction(engine::sequence(std::move(rise)));
+}
 
 void ShakeNode(engine::Node& node)
 {
@@ -65,7 +75,7 @@ void CDisplayCreature::SetName(std::string_view name)
 {
     m_name = CutGbk(name.substr(0, name.find('\0')), kNameBytes);
     if (m_nameLabel)
-        m_nameLabel->setText(ToUtf8(m_name));
+        m_nameLabel->SetWindowText(m_name);
 }
 
 void CDisplayCreature::SetHalf(std::string_view picture)
@@ -86,14 +96,15 @@ void CDisplayCreature::CreateCreaturePic()
     if (!m_figure)
         return;
     m_figure->setAnchor({0.5f, 0});
-    m_nameLabel = engine::make<engine::Label>(ToUtf8(m_name), kNameFont, kNameSize);
-    m_nameLabel->setColor(engine::colors::kYellow);
-    m_nameLabel->setOutlineSize(1);
+    m_nameLabel = XLabel::CreateText(m_name, kNameSize, engine::colors::kYellow);
+    // The outline keeps the name readable over any ground.
+    m_nameLabel->SetOutline(1, engine::colors::kBlack);
+    m_nameLabel->SetWndTraits(WndTraits::Enabled, true);
     m_nameLabel->setScale(1 / kFigureScale);
-    m_angerBack = Picture(kBarBack);
-    m_angerBar = Picture(kAngerBar);
-    m_hpBack = Picture(kBarBack);
-    m_hpBar = Picture(kHpBar);
+    m_angerBack = FieldPicture(kBarBack);
+    m_angerBar = FieldPicture(kAngerBar);
+    m_hpBack = FieldPicture(kBarBack);
+    m_hpBar = FieldPicture(kHpBar);
     for (engine::Sprite* bar : {m_angerBack.get(), m_angerBar.get(), m_hpBack.get(), m_hpBar.get()})
         bar->setAnchor({0, 0.5f});
     for (engine::Node* child : {static_cast<engine::Node*>(m_nameLabel.get()), static_cast<engine::Node*>(m_angerBack),
@@ -243,18 +254,6 @@ engine::Point CDisplayCreature::NumberPoint(float offset) const
     return {at.x, at.y + GetFigureHeight() + offset};
 }
 
-void CDisplayCreature::Rise(engine::Node& shown, float delayFirst)
-{
-    std::vector<engine::Action> rise;
-    if (delayFirst > 0) {
-        shown.setVisible(false);
-        rise = {engine::delay(delayFirst), engine::show()};
-    }
-    rise.push_back(
-        engine::spawn({engine::sequence({engine::moveBy(1, {0, kRise}), engine::removeSelf()}), engine::fadeOut(2)}));
-    shown.runAction(engine::sequence(std::move(rise)));
-}
-
 void CDisplayCreature::DamageValueAction(const SHurtPaket& hurt)
 {
     if (!m_figure || !m_host)
@@ -265,10 +264,10 @@ void CDisplayCreature::DamageValueAction(const SHurtPaket& hurt)
         hurt.hurtKind == HurtKind::None || hurt.hurtKind == HurtKind::Silent || hurt.hurtKind == HurtKind::Quiet;
     const float wait = hurt.hurtValue != 0 && !markOnly ? 0.5f : 0;
     if (hurt.hurtValue != 0) {
-        const auto miss = Picture(kMiss);
+        const auto miss = FieldPicture(kMiss);
         miss->setPosition(at);
         m_host->addChild(miss, kMarkerZOrder);
-        Rise(*miss, wait);
+        RiseAndFade(*miss, wait);
     }
     if (markOnly)
         return;
@@ -281,7 +280,7 @@ void CDisplayCreature::DamageValueAction(const SHurtPaket& hurt)
         const float back = IsLeft() ? -50 : 50;
         m_figure->runAction(engine::sequence({engine::moveBy(0.1f, {back, 0}), engine::moveBy(0.1f, {-back, 0})}),
                             kDodgeTag);
-        shown = Picture(kDodge);
+        shown = FieldPicture(kDodge);
         break;
     }
     case HurtKind::Green:
@@ -291,7 +290,7 @@ void CDisplayCreature::DamageValueAction(const SHurtPaket& hurt)
     case HurtKind::Critical: {
         shown = engine::make<engine::BitmapLabel>(amount, kCriticalFont);
         place.x += 100;
-        const auto mark = Picture(kCritical);
+        const auto mark = FieldPicture(kCritical);
         mark->setPosition({m_figure->position().x - 50, at.y});
         m_host->addChild(mark, kMarkerZOrder);
         mark->runAction(engine::sequence({engine::fadeOut(2), engine::removeSelf()}));
@@ -299,12 +298,12 @@ void CDisplayCreature::DamageValueAction(const SHurtPaket& hurt)
         break;
     }
     default:
-        shown = engine::make<engine::BitmapLabel>(amount, kNumberFont);
+        shown = engine::make<engine::BitmapLabel>(amount, kFieldNumberFont);
         break;
     }
     shown->setPosition(place);
     m_host->addChild(shown, kNumberZOrder);
-    Rise(*shown, wait);
+    RiseAndFade(*shown, wait);
 }
 
 void CDisplayCreature::SetCurPlaySkill(int skillId)
@@ -360,11 +359,12 @@ void CDisplayCreature::ShowStatus(SStatusAnimate& status)
         m_statusSprite->setFrame(status.animation->frames.front());
     m_statusSprite->runAction(engine::repeatForever(engine::animate(status.animation)), status.id);
     const float x = HpRowCentre().x;
-    m_statusSprite->setPosition({x, status.type == 1 ? m_size.height / 2 : m_size.height});
-    if (status.type == 2 || status.type == 3) {
-        const engine::Point drift{0, status.type == 2 ? 50.f : -50.f};
+    m_statusSprite->setPosition({x, status.type == StatusDisplay::Middle ? m_size.height / 2 : m_size.height});
+    if (status.type == StatusDisplay::Rising || status.type == StatusDisplay::Sinking) {
+        const bool rising = status.type == StatusDisplay::Rising;
+        const engine::Point drift{0, rising ? kStatusDrift : -kStatusDrift};
         m_statusSprite->runAction(engine::spawn({engine::moveBy(1, drift), engine::fadeOut(1)}));
-        const auto marker = Picture(status.type == 2 ? kRiseMarker : kSinkMarker);
+        const auto marker = FieldPicture(rising ? kRiseMarker : kSinkMarker);
         marker->setPosition(m_statusSprite->position() - engine::Point{60, 0});
         m_figure->addChild(marker, kStatusZOrder);
         marker->runAction(

@@ -3,8 +3,8 @@
 // One creature on the battle field: its figure with name, bars, full-anger glow and status, its place on its side's
 // grid, the hurts that the attack under way will deal it, and the numbers that rise above it.
 
-#include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/widgets/XLabel.h"
 #include "world/battle/FightActionFactory.h"
 
 #include <string>
@@ -36,6 +36,14 @@ enum : int {
 
 /// Shakes a node up and down round the origin: the screen, when it is the battle window.
 void ShakeNode(engine::Node& node);
+/// The picture, or an empty sprite when it is missing (which the texture cache logs).
+engine::Ref<engine::Sprite> FieldPicture(std::string_view path);
+/// A number or marker that rises 100 points in 1 s while fading over 2 s, and is gone when the rise ends. It may
+/// first wait hidden.
+void RiseAndFade(engine::Node& shown, float hiddenFirst = 0);
+
+/// The font of the plain damage numbers.
+inline constexpr const char* kFieldNumberFont = "font/fightnum1.fnt";
 
 /// Never shown itself: the host shows its figure, and every other picture of the creature is the figure's child.
 class CDisplayCreature : public engine::Node {
@@ -132,6 +140,7 @@ public:
     engine::Sprite* Figure() const { return m_figure; }
     engine::Sprite* FullAnger() const { return m_fullAnger; }
     engine::Sprite* StatusSprite() const { return m_statusSprite; }
+    XLabel* NameLabel() const { return m_nameLabel; }
     bool BarsVisible() const;
 
     void AddStatus(engine::Ref<engine::Object> status);
@@ -148,7 +157,6 @@ public:
 
 private:
     void ShowStatus(SStatusAnimate& status);
-    void Rise(engine::Node& shown, float delayFirst = 0);
     engine::Point NumberPoint(float offset) const;
     engine::Point HpRowCentre() const;
 
@@ -172,7 +180,7 @@ private:
     SCreatureActions m_actions;
     SSkillSlot m_current;
     engine::Ref<engine::Sprite> m_figure;
-    engine::Ref<engine::Label> m_nameLabel;
+    engine::Ref<XLabel> m_nameLabel;
     engine::Ref<engine::Sprite> m_hpBack;
     engine::Ref<engine::Sprite> m_hpBar;
     engine::Ref<engine::Sprite> m_angerBack;

@@ -42,10 +42,15 @@ struct SCreatureActions {
     engine::Ref<engine::Animation> normalEffect; ///< the missile of a far attacker
 };
 
+/// Where a creature shows a status, and whether it drifts away as it appears.
+namespace StatusDisplay {
+enum : int { Above = 0, Middle = 1, Rising = 2, Sinking = 3 };
+}
+
 /// One status as a creature shows it.
 struct SStatusAnimate : engine::Object {
     int id = 0;
-    int type = 0; ///< 0 to 3: where the creature shows it, and whether it rises or sinks
+    int type = StatusDisplay::Above; ///< A `StatusDisplay`.
     std::string icon;
     engine::Point point;
     engine::Ref<engine::Animation> animation;

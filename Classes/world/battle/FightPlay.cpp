@@ -21,7 +21,6 @@ constexpr const char* kFullAngerPicture = "fight/mannu.png";
 constexpr const char* kBeatBackPicture = "fight/fanji.png";
 constexpr const char* kVeil = "common/bg_black.png";
 constexpr const char* kStrip = "fight/toumingtiao_bg.png";
-constexpr const char* kNumberFont = "font/fightnum1.fnt";
 constexpr float kBannerWidth = 1024;
 constexpr float kBannerHeight = 274;
 constexpr int kPortraitZOrder = 220;
@@ -29,6 +28,7 @@ constexpr int kAreaZOrder = 5;
 constexpr int kStateZOrder = 10;
 constexpr int kRaisedZOrder = 2;
 constexpr float kStateBaseY = 150;
+constexpr int kBoutFontSize = 22;
 
 namespace Sound {
 enum : int { Blade = 200, Bolt = 201, Arrow = 202 };
@@ -62,27 +62,15 @@ bool NeedsVictim(int showType)
     }
 }
 
+/// Frames of one size at those corners of the picture; no frames when the picture is missing.
 engine::Ref<engine::Animation> Frames(const char* picture, std::initializer_list<engine::Point> corners,
                                       engine::Size size, float delay)
 {
-    std::vector<engine::Ref<engine::SpriteFrame>> frames;
-    if (engine::Texture* texture = engine::textures().load(picture))
-        for (const engine::Point corner : corners)
-            frames.push_back(engine::make<engine::SpriteFrame>(texture, engine::Rect{corner, size}));
-    return engine::make<engine::Animation>(std::move(frames), delay);
-}
-
-engine::Ref<engine::Sprite> Picture(std::string_view path)
-{
-    auto sprite = engine::Sprite::fromFile(path);
-    return sprite ? sprite : engine::make<engine::Sprite>();
-}
-
-/// A number or marker that rises 100 pixels in 1 s, fading over 2 s, and is gone when the rise ends.
-void Rise(engine::Node& node)
-{
-    node.runAction(
-        engine::spawn({engine::sequence({engine::moveBy(1, {0, 100}), engine::removeSelf()}), engine::fadeOut(2)}));
+    std::vector<engine::Rect> rects;
+    for (const engine::Point corner : corners)
+        rects.push_back({corner, size});
+    auto frames = engine::textures().animation(picture, rects, delay);
+    return frames ? frames : engine::make<engine::Animation>(std::vector<engine::Ref<engine::SpriteFrame>>{}, delay);
 }
 
 } // namespace
@@ -107,10 +95,8 @@ void CFightPlay::Create()
 {
     if (!m_host || m_bout)
         return;
-    m_bout = engine::make<engine::Label>("", "SimHei", 22);
-    m_bout->setColor(engine::colors::kWhite);
-    m_bout->setOutlineSize(1);
-    m_bout->setOutlineColor(engine::colors::kBlack);
+    m_bout = XLabel::CreateText("", kBoutFontSize, engine::colors::kWhite);
+    m_bout->SetOutline(1, engine::colors::kBlack);
     m_bout->setPosition({510, 551});
     m_host->addChild(m_bout);
 }
@@ -118,7 +104,7 @@ void CFightPlay::Create()
 void CFightPlay::PlayBout(int bout)
 {
     if (m_bout)
-        m_bout->setText(ToUtf8(Format("第%d回合"_gbk, bout)));
+        m_bout->SetWindowText(Format("第%d回合"_gbk, bout));
 }
 
 void CFightPlay::Quicken(float factor)
@@ -214,7 +200,7 @@ void CFightPlay::Attack(CDisplayCreature* attacker, int attackCode, Victims vict
         return PlayFightPaketEnd();
     }
     if (attackCode == AttackCode::BeatBack) {
-        const auto sign = Picture(kBeatBackPicture);
+        const auto sign = FieldPicture(kBeatBackPicture);
         sign->setPosition(attacker->Figure()->position() + engine::Point{0, attacker->GetFigureHeight()});
         m_host->addChild(sign, kTopZOrder);
         sign->runAction(engine::sequence({engine::fadeOut(1), engine::removeSelf()}));
@@ -395,11 +381,12 @@ void CFightPlay::HurtBack()
             ++hurt;
             continue;
         }
-        const auto number = engine::make<engine::BitmapLabel>(std::to_string(std::abs((*hurt)->hpChange)), kNumberFont);
+        const auto number =
+            engine::make<engine::BitmapLabel>(std::to_string(std::abs((*hurt)->hpChange)), kFieldNumberFont);
         number->setPosition(attacker->Figure()->position()
                             + engine::Point{0, attacker->GetFigureHeight() + 10 * static_cast<float>(shown++)});
         m_host->addChild(number, kTopZOrder);
-        Rise(*number);
+        RiseAndFade(*number);
         hurt = hurts.erase(hurt);
     }
 }
@@ -728,7 +715,7 @@ void CFightPlay::PlayBigSkill(CDisplayCreature& attacker)
         return;
     }
 
-    const auto veil = Picture(kVeil);
+    const auto veil = FieldPicture(kVeil);
     veil->setAnchor({0, 0});
     const engine::Size veilSize = veil->contentSize();
     if (veilSize.width > 0 && veilSize.height > 0)
@@ -736,7 +723,7 @@ void CFightPlay::PlayBigSkill(CDisplayCreature& attacker)
     m_host->addChild(veil, kPortraitZOrder);
     veil->runAction(engine::sequence({engine::delay(0.9f), engine::fadeOut(0.1f), engine::removeSelf()}));
 
-    const auto strip = Picture(kStrip);
+    const auto strip = FieldPicture(kStrip);
     strip->setAnchor({0, 0});
     const float width = strip->contentSize().width;
     half->setAnchor({0, 0});

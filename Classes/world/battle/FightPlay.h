@@ -4,9 +4,9 @@
 // victims' hurts and numbers, the big-skill portrait, statuses, the shaking screen and the bout label. When the
 // last step of an attack has run, it hands the turn back to the play manager.
 
-#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "ui/widgets/XLabel.h"
 
 #include <vector>
 
@@ -39,7 +39,7 @@ public:
     /// The creature's bars, its full-anger glow, and its fading when it has no HP left.
     void RefreshPropShow(CDisplayCreature& creature);
 
-    engine::Label* BoutLabel() const { return m_bout; }
+    XLabel* BoutLabel() const { return m_bout; }
     float EndDelay() const { return m_endDelay; }
     float ShortDelay() const { return m_shortDelay; }
     float BannerDuration() const { return m_banner ? m_banner->duration() : 0; }
@@ -98,6 +98,6 @@ private:
     engine::Ref<engine::Animation> m_banner;
     float m_bannerDelay = 0.1f;
     engine::Ref<engine::Animation> m_fullAnger;
-    engine::Ref<engine::Label> m_bout;
+    engine::Ref<XLabel> m_bout;
     int m_soundId = 0;
 };

@@ -40,8 +40,7 @@ constexpr engine::Size kHeadSize{64, 64};
 constexpr engine::Point kHeadPlaces[2] = {{392, 533}, {568, 533}};
 constexpr float kSideCentres[2] = {337, 720};
 constexpr float kSideY = 622;
-constexpr const char* kSideFont = "SimHei";
-constexpr float kSideFontSize = 24;
+constexpr int kSideFontSize = 24;
 constexpr float kFigureScale = 1.3f;
 constexpr float kStartDelay = 1;
 
@@ -217,17 +216,14 @@ void CRingWnd::OnRecv(Bytes record)
 void CRingWnd::LayOutSide(const CFightMatrix& side, int camp)
 {
     const int index = Side(camp);
-    const auto style = [](engine::Label& label, engine::Point anchor) {
-        label.setColor({255, 255, 0});
-        label.setOutlineSize(1);
-        label.setOutlineColor(engine::colors::kBlack);
-        label.setAnchor(anchor);
-        label.setPosition({0, 0});
+    const auto label = [](std::string_view text, engine::Point anchor) {
+        auto made = XLabel::CreateText(text, kSideFontSize, engine::colors::kYellow, anchor);
+        made->SetOutline(1, engine::colors::kBlack);
+        made->setPosition({0, 0});
+        return made;
     };
-    auto level = engine::make<engine::Label>(ToUtf8(Format("LV.%d "_gbk, side.GetLV())), kSideFont, kSideFontSize);
-    auto name = engine::make<engine::Label>(ToUtf8(side.GetName()), kSideFont, kSideFontSize);
-    style(*level, {1, 0.5f});
-    style(*name, {0, 0.5f});
+    auto level = label(Format("LV.%d "_gbk, side.GetLV()), {1, 0.5f});
+    auto name = label(side.GetName(), {0, 0.5f});
     const auto holder = XContainer::Create();
     holder->setAnchor({0.5f, 0.5f});
     holder->setPosition({kSideCentres[index] + (level->contentSize().width - name->contentSize().width) / 2, kSideY});
@@ -378,12 +374,12 @@ void CRingWnd::ShowSpeechBubble()
     bubble->runAction(engine::sequence({engine::delay(kBubbleSeconds), engine::removeSelf()}));
 }
 
-engine::Label* CRingWnd::SideName(int camp) const
+XLabel* CRingWnd::SideName(int camp) const
 {
     return camp == FightCamp::Left || camp == FightCamp::Right ? m_names[Side(camp)].get() : nullptr;
 }
 
-engine::Label* CRingWnd::SideLevel(int camp) const
+XLabel* CRingWnd::SideLevel(int camp) const
 {
     return camp == FightCamp::Left || camp == FightCamp::Right ? m_levels[Side(camp)].get() : nullptr;
 }

@@ -5,7 +5,6 @@
 // buttons, warns before an expedition battle when the heroes are weak, and at the end announces the result and
 // opens the result window.
 
-#include "engine/Label.h"
 #include "ui/XMainWnd.h"
 #include "world/battle/FightPlayMgr.h"
 #include "world/battle/IFightReplay.h"
@@ -13,6 +12,7 @@
 
 #include <vector>
 
+class XLabel;
 class XViewbox;
 
 /// The speed-up switch of battles, 0 or 1. It keeps its value from one battle to the next.
@@ -63,8 +63,8 @@ public:
     /// The database ids of the heroes that the lord has in its battle formation.
     const std::vector<int>& GetBattleHeroes() const { return m_heroes; }
     /// The label of the left or right side's name, once the battle is laid out.
-    engine::Label* SideName(int camp) const;
-    engine::Label* SideLevel(int camp) const;
+    XLabel* SideName(int camp) const;
+    XLabel* SideLevel(int camp) const;
     XViewbox* SideHead(int camp) const;
 
     /// The warning against weak heroes before an expedition battle; empty for none.
@@ -83,8 +83,8 @@ private:
     engine::Ref<CFightPlayMgr> m_manager;
     int m_mapId = 0;
     engine::Ref<XViewbox> m_heads[2];
-    engine::Ref<engine::Label> m_names[2];
-    engine::Ref<engine::Label> m_levels[2];
+    engine::Ref<XLabel> m_names[2];
+    engine::Ref<XLabel> m_levels[2];
     std::vector<int> m_heroes;
     bool m_hold = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "ui/widgets/Typeface.h"
 #include "world/battle/DisplayCreature.h"
 #include "world/battle/FightPlay.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr const char* kTable = "scp/fight_dialogue.xml";
 constexpr const char* kBubble = "windows/attack/attack_name_bg.png";
-constexpr const char* kFont = "Marker Felt";
 constexpr float kFontSize = 16;
 constexpr engine::Size kTextBox{130, 60};
 constexpr float kFade = 0.2f;
@@ -107,7 +107,7 @@ void TalkS::StartTalk(const STalkSentence& sentence)
     stage->removeChildByTag(kBubbleTag);
     bubble->setAnchor({0.5f, 0});
     bubble->setPosition(figure->position() + engine::Point{0, drawn->GetFigureHeight()});
-    auto words = engine::make<engine::Label>(ToUtf8(sentence.text), kFont, kFontSize);
+    auto words = engine::make<engine::Label>(ToUtf8(sentence.text), Typeface::kScript, kFontSize);
     words->setDimensions(kTextBox);
     words->setHorizontalAlign(engine::HorizontalAlign::Center);
     words->setVerticalAlign(engine::VerticalAlign::Center);

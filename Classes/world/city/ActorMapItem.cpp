@@ -51,15 +51,11 @@ engine::Point BodyAnchor(const TiXmlElement& figure)
 
 engine::Ref<engine::Sprite> MakePathArrow()
 {
-    engine::Texture* texture = engine::textures().load("windows/xunlu.png");
-    if (!texture)
+    const auto frames = engine::textures().animation("windows/xunlu.png", kPathArrowFrames, kPathArrowFrameSeconds);
+    if (!frames)
         return nullptr;
-    std::vector<engine::Ref<engine::SpriteFrame>> frames;
-    for (const engine::Rect& rect : kPathArrowFrames)
-        frames.push_back(engine::make<engine::SpriteFrame>(texture, rect));
-
     auto arrow = engine::make<engine::Sprite>();
-    LoopAnimation(*arrow, *engine::make<engine::Animation>(std::move(frames), kPathArrowFrameSeconds));
+    LoopAnimation(*arrow, *frames);
     return arrow;
 }
 

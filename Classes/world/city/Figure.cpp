@@ -5,6 +5,7 @@
 #include "engine/Actions.h"
 #include "engine/Caches.h"
 #include "engine/DrawActions.h"
+#include "ui/widgets/Typeface.h"
 #include "world/city/MapItemFactory.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr int kDefaultZOrder = 2;
-constexpr const char* kFont = "SimHei";
+constexpr std::string_view kFont = Typeface::kPlain;
 constexpr float kFontSize = 20;
 constexpr int kBubbleTextZOrder = 220;
 

@@ -14,6 +14,7 @@
 #include "protocol/Actions.h"
 #include "protocol/Messages.h"
 #include "protocol/Request.h"
+#include "protocol/WorldMap.h"
 #include "ui/DesignArea.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XGrade.h"
@@ -27,13 +28,23 @@
 
 namespace {
 
-namespace MapItemClass {
-enum : int { City = 2, Battle = 3 };
+/// What the expedition's places carry where the world map's carry others.
+namespace Prop {
+enum : int {
+    Chapter = 0,
+    BattleNumber = 0,
+    Icon = 4,
+    X = WorldMapProp::X,
+    Y = WorldMapProp::Y,
+    Id = 7,
+    StarsGained = 13,
+    StarsPossible = 14,
+};
 }
 
-namespace Prop {
-enum : int { Chapter = 0, BattleNumber = 0, Icon = 4, X = 5, Y = 6, Id = 7, StarsGained = 13, StarsPossible = 14 };
-}
+/// The battles from this number on fly the second flag, and those after the last on earth the third, on snow.
+constexpr int kFirstSecondFlagBattle = 103;
+constexpr int kLastEarthBattle = 106;
 
 constexpr int kBackgrounds = 5;
 constexpr int kBackgroundTag = 10000;
@@ -62,6 +73,7 @@ constexpr float kMarkerFrameSeconds = 0.12f;
 
 constexpr const char* kClouds[] = {"common/cloud.png", "common/cloud2.png", "common/feiji.png", "common/flyer.png"};
 constexpr engine::Rect kFlyerFrames[] = {{{2, 2}, {154, 124}}, {{2, 128}, {154, 124}}};
+constexpr float kFlyerFrameSeconds = 0.2f;
 
 constexpr const char* kNewCityTimer = "newcity";
 constexpr const char* kCloudTimer = "clouds";
@@ -86,17 +98,6 @@ const IWorldMapItem* At(int itemClass, int index)
 engine::Point PlaceOf(const IWorldMapItem& item)
 {
     return {static_cast<float>(item.GetPropNum(Prop::X)), static_cast<float>(item.GetPropNum(Prop::Y))};
-}
-
-engine::Ref<engine::Animation> FramesOf(std::string_view file, std::span<const engine::Rect> rects, float seconds)
-{
-    engine::Texture* texture = engine::textures().load(file);
-    if (!texture)
-        return nullptr;
-    std::vector<engine::Ref<engine::SpriteFrame>> frames;
-    for (const engine::Rect& rect : rects)
-        frames.push_back(engine::make<engine::SpriteFrame>(texture, rect));
-    return engine::make<engine::Animation>(std::move(frames), seconds);
 }
 
 /// A button that shows the picture in each of its states.
@@ -158,8 +159,8 @@ bool CExpeditionMapWnd::MakeBackgrounds()
 bool CExpeditionMapWnd::CreateMapItem()
 {
     m_maxChapter = 1;
-    for (int i = 0; i < Count(MapItemClass::City); ++i)
-        if (const IWorldMapItem* city = At(MapItemClass::City, i))
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i))
             m_maxChapter = std::max(m_maxChapter, city->GetPropNum(Prop::Chapter));
 
     XWindow* strip = Find(kStrip);
@@ -167,12 +168,12 @@ bool CExpeditionMapWnd::CreateMapItem()
     m_marker = nullptr;
     if (!MakeBackgrounds())
         return false;
-    for (int i = 0; i < Count(MapItemClass::Battle); ++i)
-        if (const IWorldMapItem* battle = At(MapItemClass::Battle, i))
+    for (int i = 0; i < Count(WorldMapClass::Battle); ++i)
+        if (const IWorldMapItem* battle = At(WorldMapClass::Battle, i))
             CreateBattle(*battle, i + 1);
     m_lastCityId = 0;
-    for (int i = 0; i < Count(MapItemClass::City); ++i) {
-        if (const IWorldMapItem* city = At(MapItemClass::City, i)) {
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i) {
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i)) {
             CreateCity(*city);
             m_lastCityId = city->GetPropNum(Prop::Id);
         }
@@ -185,10 +186,10 @@ void CExpeditionMapWnd::CreateBattle(const IWorldMapItem& battle, int number)
 {
     const int battleNumber = battle.GetPropNum(Prop::BattleNumber);
     const bool open = battle.IsLock();
-    const char* flag = !open                 ? "battle_flag_black.png"
-                       : battleNumber < 103  ? "battle_flag1.png"
-                       : battleNumber <= 106 ? "battle_flag2.png"
-                                             : "battle_flag3.png";
+    const char* flag = !open                                   ? "battle_flag_black.png"
+                       : battleNumber < kFirstSecondFlagBattle ? "battle_flag1.png"
+                       : battleNumber <= kLastEarthBattle      ? "battle_flag2.png"
+                                                               : "battle_flag3.png";
     const int battleId = battle.GetPropNum(Prop::Id);
     auto button = MakeMapButton(flag, PlaceOf(battle), battleId);
     if (!button)
@@ -197,7 +198,8 @@ void CExpeditionMapWnd::CreateBattle(const IWorldMapItem& battle, int number)
         icon->setPosition({75, -25});
         button->addChild(icon);
     }
-    if (auto ground = engine::Sprite::fromPicture(battleNumber > 106 ? "battle_snow.png" : "battle_earth.png")) {
+    if (auto ground =
+            engine::Sprite::fromPicture(battleNumber > kLastEarthBattle ? "battle_snow.png" : "battle_earth.png")) {
         ground->setPosition({68, -5});
         button->addChild(ground, -1);
     }
@@ -251,7 +253,7 @@ void CExpeditionMapWnd::CreateAttackMarker()
     const XButton* city = LastCityButton();
     if (!city)
         return;
-    m_markerAnimation = FramesOf(kMarkerPicture, kMarkerFrames, kMarkerFrameSeconds);
+    m_markerAnimation = engine::textures().animation(kMarkerPicture, kMarkerFrames, kMarkerFrameSeconds);
     if (!m_markerAnimation)
         return;
     m_marker = engine::make<engine::Sprite>();
@@ -291,10 +293,11 @@ CExpeditionMapWnd::SPath CExpeditionMapWnd::PathBetween(engine::Point from, engi
     path.angle = static_cast<float>(slope * 180 / std::numbers::pi);
     if (!(from.y > to.y))
         path.angle = -path.angle;
-    path.steps = static_cast<int>(length / kDotSpacing);
-    if (path.steps > 0)
-        path.step = {(to.x - from.x) / static_cast<float>(path.steps),
-                     (to.y - from.y) / static_cast<float>(path.steps)};
+    path.length = static_cast<float>(length / kDotSpacing);
+    path.steps = static_cast<int>(path.length);
+    // Two cities at one place have no step between them.
+    if (path.length > 0)
+        path.step = {(to.x - from.x) / path.length, (to.y - from.y) / path.length};
     return path;
 }
 
@@ -311,13 +314,13 @@ void CExpeditionMapWnd::AddDot(engine::Point at, float angle)
 void CExpeditionMapWnd::DrawPaths()
 {
     std::vector<int> cities;
-    for (int i = 0; i < Count(MapItemClass::City); ++i)
-        if (const IWorldMapItem* city = At(MapItemClass::City, i);
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
             city && city->GetPropNum(Prop::Id) != g_ExpeditionUnlockData.newCityId)
             cities.push_back(city->GetPropNum(Prop::Id));
     for (size_t i = 1; i < cities.size(); ++i) {
         const SPath path = PathBetween(CityAnchor(cities[i - 1]), CityAnchor(cities[i]));
-        for (int k = 0; k < path.steps; ++k)
+        for (int k = 0; static_cast<float>(k) < path.length; ++k)
             AddDot(path.start + path.step * static_cast<float>(k), path.angle);
     }
 }
@@ -365,8 +368,8 @@ void CExpeditionMapWnd::MoveStripTo(int chapter, float seconds)
 void CExpeditionMapWnd::RefreshStarCount()
 {
     int stars = 0;
-    for (int i = 0; i < Count(MapItemClass::City); ++i)
-        if (const IWorldMapItem* city = At(MapItemClass::City, i);
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
             city && city->GetPropNum(Prop::Chapter) == m_curChapter)
             stars += city->GetPropNum(Prop::StarsGained);
     SetText(kStarCount, Format("%d", stars));
@@ -374,8 +377,9 @@ void CExpeditionMapWnd::RefreshStarCount()
 
 int CExpeditionMapWnd::ChapterOf(int cityId) const
 {
-    for (int i = 0; i < Count(MapItemClass::City); ++i)
-        if (const IWorldMapItem* city = At(MapItemClass::City, i); city && city->GetPropNum(Prop::Id) == cityId)
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
+            city && city->GetPropNum(Prop::Id) == cityId)
             return city->GetPropNum(Prop::Chapter);
     return -1;
 }
@@ -538,7 +542,7 @@ void CExpeditionMapWnd::AddCloud()
     const int kind = CGlobalClient::GenerateRandomNum(0, std::ssize(kClouds) - 1);
     engine::Ref<engine::Sprite> cloud;
     if (kind == std::ssize(kClouds) - 1) {
-        const auto flying = FramesOf(kClouds[kind], kFlyerFrames, 0.2f);
+        const auto flying = engine::textures().animation(kClouds[kind], kFlyerFrames, kFlyerFrameSeconds);
         if (!flying)
             return;
         cloud = engine::make<engine::Sprite>();
@@ -575,8 +579,9 @@ void CExpeditionMapWnd::PlayNewCity()
 {
     // The city before the last one, in record order.
     int before = 0;
-    for (int i = 0; i < Count(MapItemClass::City); ++i)
-        if (const IWorldMapItem* city = At(MapItemClass::City, i); city && city->GetPropNum(Prop::Id) != m_lastCityId)
+    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
+        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
+            city && city->GetPropNum(Prop::Id) != m_lastCityId)
             before = city->GetPropNum(Prop::Id);
     XButton* last = LastCityButton();
     if (!last)

@@ -33,9 +33,14 @@ public:
     static float ChapterX(int chapter) { return kChapterWidth - static_cast<float>(chapter) * kChapterWidth; }
 
 private:
+    /// Dots 70 points apart from the start toward the end: one for each whole step, and one more where a part of a
+    /// step is left over.
     struct SPath {
         engine::Point start;
         engine::Point step;
+        /// The length in steps, a part of one included.
+        float length = 0;
+        /// The whole steps.
         int steps = 0;
         float angle = 0;
     };

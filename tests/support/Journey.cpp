@@ -11,10 +11,12 @@
 #include "core/text/Format.h"
 #include "engine/Director.h"
 #include "server/Connection.h"
+#include "tests/fuzz/Input.h"
 #include "windows/city/ChatParser.h"
 #include "world/maps/MapState.h"
 
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 using ::testing::AssertionFailure;
@@ -37,6 +39,21 @@ void WaitForSocketThreads()
     const auto deadline = std::chrono::steady_clock::now() + kThreadPatience;
     while (Sockets() && !Sockets()->IsIdle() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::microseconds(20));
+}
+
+/// Keeps each message that the server sends as an input for the fuzzer, in the folder that MARROWIND_FUZZ_SEEDS
+/// names, under a name made of its ids and a hash of its bytes.
+void KeepAsSeed(Bytes message)
+{
+    static const char* const folder = std::getenv("MARROWIND_FUZZ_SEEDS");
+    if (!folder)
+        return;
+    const Buffer input = fuzz::InputOf(message);
+    const auto [mainId, subId, payload] = SplitMessage(message);
+    const size_t hash = std::hash<std::string_view>{}({reinterpret_cast<const char*>(input.data()), input.size()});
+    std::ofstream(Format("%s/%02d-%03d-%016llx", folder, mainId, subId, static_cast<unsigned long long>(hash)),
+                  std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
 }
 
 } // namespace
@@ -255,6 +272,7 @@ server::Server::Options Journey::MakeServerOptions()
         m_sent.push_back(Pack(message));
         return m_muted;
     };
+    options.sent = [](const server::Session&, Bytes message) { KeepAsSeed(message); };
     return options;
 }
 

@@ -1,0 +1,104 @@
+#include "tests/fuzz/FuzzClient.h"
+
+#include "core/GlobalClient.h"
+#include "core/net/ClientSocketMgr.h"
+#include "core/net/MessageStream.h"
+#include "engine/Director.h"
+#include "tests/fuzz/Input.h"
+#include "windows/city/MenuWnd.h"
+
+namespace fuzz {
+
+namespace {
+
+/// The control of the chat strip that opens the chat window.
+constexpr int kOpenChat = 4;
+/// The frames that a fed input may take to be handled, besides those of its messages.
+constexpr int kFramesToSettle = 90;
+
+CClientSocketMgr& Sockets()
+{
+    return *static_cast<CClientSocketMgr*>(g_GlobalClient.GetClientSocketMgr());
+}
+
+bool IsUp(const IClientSocket* link)
+{
+    return link && link->IsConnected();
+}
+
+} // namespace
+
+::testing::AssertionResult Client::Boot()
+{
+    if (auto entered = EnterCity(); !entered)
+        return entered;
+    if (auto welcomed = WaitForWelcomeGift(); !welcomed)
+        return welcomed;
+    if (auto menu = WaitUntil([this] { return IsOpen({WndId::Menu, CMenuWnd::kBag}); }); !menu)
+        return menu << " (the menu)";
+    Tap({WndId::ChatSmall, kOpenChat});
+    Tap({WndId::Menu, CMenuWnd::kBag});
+    if (!IsOpen(WndId::Chat) || !IsOpen(WndId::PackSack))
+        return ::testing::AssertionFailure() << "the chat (" << IsOpen(WndId::Chat) << ") and the bag ("
+                                             << IsOpen(WndId::PackSack) << ") did not open";
+    MuteServer();
+    Settle();
+    m_dialogsSeen = GetPlayer().Dialogs().size();
+    return ::testing::AssertionSuccess();
+}
+
+void Client::Feed(Bytes input)
+{
+    if (input.empty())
+        return;
+    const Settings settings = Settings::Of(input.front());
+    const IClientSocket* link =
+        settings.link == Settings::Link::Login ? g_GlobalClient.GetLoginNetLink() : g_GlobalClient.GetSceneNetLink();
+    if (!link)
+        return;
+    const uint32_t socketId = link->GetSocketID();
+
+    std::vector<Buffer> cut;
+    CMessageStream stream([&cut](Bytes message) { cut.push_back(Pack(message)); });
+    for (Bytes rest = input.subspan(1); !rest.empty();) {
+        const size_t size = settings.chunk ? std::min(settings.chunk, rest.size()) : rest.size();
+        const bool followable = stream.Feed(rest.first(size));
+        rest = rest.subspan(size);
+        for (const Buffer& message : cut) {
+            Sockets().PushRecvPackage(socketId, message);
+            Step(1 + settings.extraFrames);
+        }
+        cut.clear();
+        // The link's thread stops reading a stream that it cannot follow.
+        if (!followable)
+            break;
+    }
+    for (int frame = 0; frame < kFramesToSettle && Sockets().GetQueueLength() > 0; ++frame)
+        Step();
+    // What the last handler has put off: closing a window, switching the scene.
+    Step(2);
+}
+
+bool Client::IsInCity() const
+{
+    return !engine::director().isStopped() && SceneTag() == en_NodeIdentify_GameScene
+           && IsUp(g_GlobalClient.GetSceneNetLink()) && IsUp(g_GlobalClient.GetLoginNetLink());
+}
+
+std::string Client::TakeFaults()
+{
+    std::string faults;
+    const auto& dialogs = GetPlayer().Dialogs();
+    for (; m_dialogsSeen < dialogs.size(); ++m_dialogsSeen) {
+        if (dialogs[m_dialogsSeen].title == "Assert error")
+            faults += dialogs[m_dialogsSeen].text + "\n";
+    }
+    return faults;
+}
+
+std::filesystem::path Client::InputsFolder()
+{
+    return MARROWIND_FUZZ_INPUTS;
+}
+
+} // namespace fuzz

@@ -1,0 +1,54 @@
+#include "tests/fuzz/FuzzClient.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+Buffer ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::filesystem::path> InputsIn(const std::string& folder)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz::Client::InputsFolder() / folder)) {
+        if (entry.is_regular_file() && entry.path().extension() != ".md"
+            && !entry.path().filename().string().starts_with('.'))
+            files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+/// Feeds each input to a client in the city, booting a fresh one whenever an input has taken it elsewhere, and
+/// fails at an assertion box (and, under the sanitizers, at what they find). `freshEach` boots one for every input.
+void Replay(const std::string& folder, bool freshEach)
+{
+    std::unique_ptr<fuzz::Client> client;
+    for (const auto& file : InputsIn(folder)) {
+        SCOPED_TRACE(file.filename().string());
+        if (!client) {
+            client = std::make_unique<fuzz::Client>();
+            ASSERT_TRUE(client->Boot());
+        }
+        client->Feed(ReadFile(file));
+        EXPECT_EQ(client->TakeFaults(), "");
+        if (freshEach || !client->IsInCity())
+            client.reset();
+    }
+}
+
+} // namespace
+
+TEST(FuzzReplay, InputsThatFoundFaultsAreHandled)
+{
+    Replay("regressions", true);
+}
+
+TEST(FuzzReplay, SeedCorpusIsHandled)
+{
+    Replay("corpus", false);
+}

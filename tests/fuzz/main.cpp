@@ -1,0 +1,46 @@
+// The fuzzer of the client's receive path: libFuzzer's inputs, fed to a client that stands in its city.
+
+#include "tests/fuzz/FuzzClient.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+/// A fresh client now and then keeps what inputs leave behind (chat lines, log, things) from piling up.
+constexpr int kInputsPerBoot = 5000;
+/// An input that the client takes longer than this to handle counts as a hang.
+constexpr std::chrono::seconds kPatience{1};
+
+std::unique_ptr<fuzz::Client> g_client;
+int g_inputsSinceBoot = 0;
+
+[[noreturn]] void Fail(const std::string& why)
+{
+    std::fprintf(stderr, "==fuzz== %s\n", why.c_str());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!g_client) {
+        g_client = std::make_unique<fuzz::Client>();
+        if (auto booted = g_client->Boot(); !booted)
+            Fail(std::string("the client did not boot: ") + booted.message());
+        g_inputsSinceBoot = 0;
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    g_client->Feed({data, size});
+    if (const auto took = std::chrono::steady_clock::now() - start; took > kPatience)
+        Fail("the input took " + std::to_string(std::chrono::duration<double>(took).count()) + " s");
+    if (const std::string faults = g_client->TakeFaults(); !faults.empty())
+        Fail("an assertion box was shown: " + faults);
+
+    if (!g_client->IsInCity() || ++g_inputsSinceBoot >= kInputsPerBoot)
+        g_client.reset();
+    return 0;
+}

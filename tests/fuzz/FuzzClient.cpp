@@ -2,10 +2,13 @@
 
 #include "core/GlobalClient.h"
 #include "core/net/ClientSocketMgr.h"
+#include "core/net/LoginSocketSink.h"
 #include "core/net/MessageStream.h"
+#include "core/net/SceneSocketSink.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "tests/fuzz/Input.h"
-#include "windows/city/MenuWnd.h"
+#include "world/Lord.h"
 
 namespace fuzz {
 
@@ -30,21 +33,39 @@ bool IsUp(const IClientSocket* link)
 
 ::testing::AssertionResult Client::Boot()
 {
+    if (auto launched = Launch(); !launched)
+        return launched;
+    if (m_quiet)
+        engine::setLogSink([](std::string_view) {});
     if (auto entered = EnterCity(); !entered)
         return entered;
     if (auto welcomed = WaitForWelcomeGift(); !welcomed)
         return welcomed;
-    if (auto menu = WaitUntil([this] { return IsOpen({WndId::Menu, CMenuWnd::kBag}); }); !menu)
-        return menu << " (the menu)";
+    // The chat window shows the lines of every channel in their markup; it covers the menu and the bag.
     Tap({WndId::ChatSmall, kOpenChat});
-    Tap({WndId::Menu, CMenuWnd::kBag});
-    if (!IsOpen(WndId::Chat) || !IsOpen(WndId::PackSack))
-        return ::testing::AssertionFailure() << "the chat (" << IsOpen(WndId::Chat) << ") and the bag ("
-                                             << IsOpen(WndId::PackSack) << ") did not open";
+    if (!IsOpen(WndId::Chat))
+        return ::testing::AssertionFailure() << "the chat did not open";
     MuteServer();
     Settle();
     m_dialogsSeen = GetPlayer().Dialogs().size();
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Client::Recover()
+{
+    if (SceneTag() == en_NodeIdentify_GameScene || engine::director().isStopped()
+        || g_SceneSocketSink.GetConnectStateID() != SceneLinkState::InGame
+        || g_LoginSocketSink.GetConnectStateID() != LoginLinkState::Accepted
+        || !IsUp(g_GlobalClient.GetSceneNetLink()) || !IsUp(g_GlobalClient.GetLoginNetLink()))
+        return ::testing::AssertionFailure() << "the links are not in the game";
+    MuteServer(false);
+    if (auto city = ChangeMap(); !city)
+        return city;
+    if (!IsOpen(WndId::Chat))
+        Tap({WndId::ChatSmall, kOpenChat});
+    MuteServer();
+    Settle();
+    return IsInCity() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "not back in the city";
 }
 
 void Client::Feed(Bytes input)
@@ -66,7 +87,7 @@ void Client::Feed(Bytes input)
         rest = rest.subspan(size);
         for (const Buffer& message : cut) {
             Sockets().PushRecvPackage(socketId, message);
-            Step(1 + settings.extraFrames);
+            GetPlayer().Step(1 + settings.extraFrames);
         }
         cut.clear();
         // The link's thread stops reading a stream that it cannot follow.
@@ -74,14 +95,16 @@ void Client::Feed(Bytes input)
             break;
     }
     for (int frame = 0; frame < kFramesToSettle && Sockets().GetQueueLength() > 0; ++frame)
-        Step();
+        GetPlayer().Step();
     // What the last handler has put off: closing a window, switching the scene.
-    Step(2);
+    GetPlayer().Step(2);
 }
 
 bool Client::IsInCity() const
 {
-    return !engine::director().isStopped() && SceneTag() == en_NodeIdentify_GameScene
+    return !engine::director().isStopped() && SceneTag() == en_NodeIdentify_GameScene && Lord()
+           && g_SceneSocketSink.GetConnectStateID() == SceneLinkState::InGame
+           && g_LoginSocketSink.GetConnectStateID() == LoginLinkState::Accepted
            && IsUp(g_GlobalClient.GetSceneNetLink()) && IsUp(g_GlobalClient.GetLoginNetLink());
 }
 

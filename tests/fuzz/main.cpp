@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -13,7 +14,8 @@ constexpr int kInputsPerBoot = 5000;
 /// An input that the client takes longer than this to handle counts as a hang.
 constexpr std::chrono::seconds kPatience{1};
 
-std::unique_ptr<fuzz::Client> g_client;
+/// Never destroyed at the exit: the client's global links go before it would.
+fuzz::Client* g_client = nullptr;
 int g_inputsSinceBoot = 0;
 
 [[noreturn]] void Fail(const std::string& why)
@@ -27,7 +29,7 @@ int g_inputsSinceBoot = 0;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!g_client) {
-        g_client = std::make_unique<fuzz::Client>();
+        g_client = new fuzz::Client(!std::getenv("MARROWIND_FUZZ_LOG"));
         if (auto booted = g_client->Boot(); !booted)
             Fail(std::string("the client did not boot: ") + booted.message());
         g_inputsSinceBoot = 0;
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (const std::string faults = g_client->TakeFaults(); !faults.empty())
         Fail("an assertion box was shown: " + faults);
 
-    if (!g_client->IsInCity() || ++g_inputsSinceBoot >= kInputsPerBoot)
-        g_client.reset();
+    if (++g_inputsSinceBoot >= kInputsPerBoot || (!g_client->IsInCity() && !g_client->Recover()))
+        delete std::exchange(g_client, nullptr);
     return 0;
 }

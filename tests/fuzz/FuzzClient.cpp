@@ -29,6 +29,13 @@ bool IsUp(const IClientSocket* link)
     return link && link->IsConnected();
 }
 
+bool AreLinksInGame()
+{
+    return g_SceneSocketSink.GetConnectStateID() == SceneLinkState::InGame
+           && g_LoginSocketSink.GetConnectStateID() == LoginLinkState::Accepted
+           && IsUp(g_GlobalClient.GetSceneNetLink()) && IsUp(g_GlobalClient.GetLoginNetLink());
+}
+
 } // namespace
 
 ::testing::AssertionResult Client::Boot()
@@ -53,10 +60,7 @@ bool IsUp(const IClientSocket* link)
 
 ::testing::AssertionResult Client::Recover()
 {
-    if (SceneTag() == en_NodeIdentify_GameScene || engine::director().isStopped()
-        || g_SceneSocketSink.GetConnectStateID() != SceneLinkState::InGame
-        || g_LoginSocketSink.GetConnectStateID() != LoginLinkState::Accepted
-        || !IsUp(g_GlobalClient.GetSceneNetLink()) || !IsUp(g_GlobalClient.GetLoginNetLink()))
+    if (SceneTag() == en_NodeIdentify_GameScene || engine::director().isStopped() || !AreLinksInGame())
         return ::testing::AssertionFailure() << "the links are not in the game";
     MuteServer(false);
     if (auto city = ChangeMap(); !city)
@@ -78,6 +82,7 @@ void Client::Feed(Bytes input)
     if (!link)
         return;
     const uint32_t socketId = link->GetSocketID();
+    m_longestMessage = {};
 
     std::vector<Buffer> cut;
     CMessageStream stream([&cut](Bytes message) { cut.push_back(Pack(message)); });
@@ -86,8 +91,10 @@ void Client::Feed(Bytes input)
         const bool followable = stream.Feed(rest.first(size));
         rest = rest.subspan(size);
         for (const Buffer& message : cut) {
+            const auto start = std::chrono::steady_clock::now();
             Sockets().PushRecvPackage(socketId, message);
             GetPlayer().Step(1 + settings.extraFrames);
+            m_longestMessage = std::max(m_longestMessage, std::chrono::steady_clock::now() - start);
         }
         cut.clear();
         // The link's thread stops reading a stream that it cannot follow.
@@ -102,10 +109,7 @@ void Client::Feed(Bytes input)
 
 bool Client::IsInCity() const
 {
-    return !engine::director().isStopped() && SceneTag() == en_NodeIdentify_GameScene && Lord()
-           && g_SceneSocketSink.GetConnectStateID() == SceneLinkState::InGame
-           && g_LoginSocketSink.GetConnectStateID() == LoginLinkState::Accepted
-           && IsUp(g_GlobalClient.GetSceneNetLink()) && IsUp(g_GlobalClient.GetLoginNetLink());
+    return !engine::director().isStopped() && SceneTag() == en_NodeIdentify_GameScene && Lord() && AreLinksInGame();
 }
 
 std::string Client::TakeFaults()

@@ -2,6 +2,8 @@
 
 #include "tests/support/CityJourney.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace fuzz {
@@ -19,6 +21,8 @@ public:
     /// Cuts the input into messages as the link's thread would, hands them to the client's queue as they come,
     /// and runs the frames that handle them.
     void Feed(Bytes input);
+    /// The longest that one message of the last input took, with its frames.
+    std::chrono::steady_clock::duration LongestMessage() const { return m_longestMessage; }
     /// Whether the next input may follow this one: the city is running with its lord, and both links are up and
     /// in the game.
     bool IsInCity() const;
@@ -34,6 +38,7 @@ public:
 private:
     bool m_quiet;
     size_t m_dialogsSeen = 0;
+    std::chrono::steady_clock::duration m_longestMessage{};
 };
 
 } // namespace fuzz

@@ -23,8 +23,9 @@ std::vector<std::filesystem::path> InputsIn(const std::string& folder)
     return files;
 }
 
-/// Feeds each input to a client in the city, booting a fresh one whenever an input has taken it elsewhere, and
-/// fails at an assertion box (and, under the sanitizers, at what they find). `freshEach` boots one for every input.
+/// Feeds each input to a client in the city, which is brought back, or booted afresh, whenever an input has taken
+/// it elsewhere, as the fuzzer does; fails at an assertion box (and, under the sanitizers, at what they find).
+/// `freshEach` boots one for every input.
 void Replay(const std::string& folder, bool freshEach)
 {
     std::unique_ptr<fuzz::Client> client;
@@ -35,8 +36,9 @@ void Replay(const std::string& folder, bool freshEach)
             ASSERT_TRUE(client->Boot());
         }
         client->Feed(ReadFile(file));
+        const bool keep = !freshEach && (client->IsInCity() || client->Recover());
         EXPECT_EQ(client->TakeFaults(), "");
-        if (freshEach || !client->IsInCity())
+        if (!keep)
             client.reset();
     }
 }

@@ -11,7 +11,7 @@ namespace {
 
 /// A fresh client now and then keeps what inputs leave behind (chat lines, log, things) from piling up.
 constexpr int kInputsPerBoot = 5000;
-/// An input that the client takes longer than this to handle counts as a hang.
+/// A message that the client takes longer than this to handle, with the frames that follow it, counts as a hang.
 constexpr std::chrono::seconds kPatience{1};
 
 /// Never destroyed at the exit: the client's global links go before it would.
@@ -35,14 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g_inputsSinceBoot = 0;
     }
 
-    const auto start = std::chrono::steady_clock::now();
     g_client->Feed({data, size});
-    if (const auto took = std::chrono::steady_clock::now() - start; took > kPatience)
-        Fail("the input took " + std::to_string(std::chrono::duration<double>(took).count()) + " s");
+    if (const auto took = g_client->LongestMessage(); took > kPatience)
+        Fail("a message took " + std::to_string(std::chrono::duration<double>(took).count()) + " s");
+    // A fault of the way back to the city is this input's too.
+    const bool keep = ++g_inputsSinceBoot < kInputsPerBoot && (g_client->IsInCity() || g_client->Recover());
     if (const std::string faults = g_client->TakeFaults(); !faults.empty())
         Fail("an assertion box was shown: " + faults);
-
-    if (++g_inputsSinceBoot >= kInputsPerBoot || (!g_client->IsInCity() && !g_client->Recover()))
+    if (!keep)
         delete std::exchange(g_client, nullptr);
     return 0;
 }

@@ -41,8 +41,19 @@ void WaitForSocketThreads()
         std::this_thread::sleep_for(std::chrono::microseconds(20));
 }
 
+constexpr size_t kSeedRun = 12;
+
+void WriteSeed(const char* folder, std::string_view kind, Bytes input)
+{
+    const size_t hash = std::hash<std::string_view>{}({reinterpret_cast<const char*>(input.data()), input.size()});
+    std::ofstream(Format("%s/%s-%016llx", folder, kind, static_cast<unsigned long long>(hash)), std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+}
+
 /// Keeps each message that the server sends as an input for the fuzzer, in the folder that MARROWIND_FUZZ_SEEDS
-/// names, under a name made of its ids and a hash of its bytes.
+/// names, under a name made of its ids and a hash of its bytes. Every half run it also keeps the last run of
+/// the scene link's messages together, for what one message prepares for the next: a load order before its
+/// battle record, a window before its data.
 void KeepAsSeed(Bytes message)
 {
     static const char* const folder = std::getenv("MARROWIND_FUZZ_SEEDS");
@@ -50,10 +61,21 @@ void KeepAsSeed(Bytes message)
         return;
     const Buffer input = fuzz::InputOf(message);
     const auto [mainId, subId, payload] = SplitMessage(message);
-    const size_t hash = std::hash<std::string_view>{}({reinterpret_cast<const char*>(input.data()), input.size()});
-    std::ofstream(Format("%s/%02d-%03d-%016llx", folder, mainId, subId, static_cast<unsigned long long>(hash)),
-                  std::ios::binary)
-        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+    WriteSeed(folder, Format("%02d-%03d", mainId, subId), input);
+
+    static std::deque<Buffer> run;
+    static size_t sceneMessages = 0;
+    if (fuzz::LinkOf(message) != fuzz::Settings::Link::Scene)
+        return;
+    run.emplace_back(input.begin() + 1, input.end());
+    if (run.size() > kSeedRun)
+        run.pop_front();
+    if (++sceneMessages % (kSeedRun / 2) == 0) {
+        Buffer frames{uint8_t{0}};
+        for (const Buffer& framed : run)
+            Append(frames, framed);
+        WriteSeed(folder, "run", frames);
+    }
 }
 
 } // namespace

@@ -26,10 +26,10 @@ std::vector<std::filesystem::path> InputsIn(const std::string& folder)
 /// Feeds each input to a client in the city, which is brought back, or booted afresh, whenever an input has taken
 /// it elsewhere, as the fuzzer does; fails at an assertion box (and, under the sanitizers, at what they find).
 /// `freshEach` boots one for every input.
-void Replay(const std::string& folder, bool freshEach)
+void Replay(const std::vector<std::filesystem::path>& inputs, bool freshEach)
 {
     std::unique_ptr<fuzz::Client> client;
-    for (const auto& file : InputsIn(folder)) {
+    for (const auto& file : inputs) {
         SCOPED_TRACE(file.filename().string());
         if (!client) {
             client = std::make_unique<fuzz::Client>();
@@ -43,14 +43,25 @@ void Replay(const std::string& folder, bool freshEach)
     }
 }
 
+/// The corpus is replayed in shards, which the tests' runner runs side by side.
+constexpr int kCorpusShards = 8;
+
+class FuzzCorpus : public ::testing::TestWithParam<int> {};
+
 } // namespace
 
 TEST(FuzzReplay, InputsThatFoundFaultsAreHandled)
 {
-    Replay("regressions", true);
+    Replay(InputsIn("regressions"), true);
 }
 
-TEST(FuzzReplay, SeedCorpusIsHandled)
+TEST_P(FuzzCorpus, SeedsAreHandled)
 {
-    Replay("corpus", false);
+    std::vector<std::filesystem::path> shard;
+    const auto inputs = InputsIn("corpus");
+    for (size_t at = static_cast<size_t>(GetParam()); at < inputs.size(); at += kCorpusShards)
+        shard.push_back(inputs[at]);
+    Replay(shard, false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, FuzzCorpus, ::testing::Range(0, kCorpusShards));

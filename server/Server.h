@@ -36,6 +36,8 @@ public:
         std::function<void(Registry&)> features = RegisterFeatures;
         /// Sees each message from a client before it is handled; true keeps it from being handled.
         std::function<bool(Session&, Bytes)> intercept;
+        /// Sees each whole message that is sent to a client, before it is put into frames.
+        std::function<void(const Session&, Bytes)> sent;
         /// Each lord starts as the vassal of a lord of the city, in place of the master of two defeated generals.
         bool lordsServeMasters = false;
     };

@@ -14,6 +14,8 @@ Session::~Session() = default;
 
 void Session::Send(Bytes message)
 {
+    if (const auto& sent = m_server.GetOptions().sent)
+        sent(*this, message);
     m_connection->Send(message);
 }
 

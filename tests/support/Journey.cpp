@@ -12,10 +12,12 @@
 #include "core/text/Format.h"
 #include "engine/Director.h"
 #include "server/Connection.h"
+#include "tests/fuzz/Input.h"
 #include "windows/city/ChatParser.h"
 #include "world/maps/MapState.h"
 
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 using ::testing::AssertionFailure;
@@ -38,6 +40,43 @@ void WaitForSocketThreads()
     const auto deadline = std::chrono::steady_clock::now() + kThreadPatience;
     while (Sockets() && !Sockets()->IsIdle() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::microseconds(20));
+}
+
+constexpr size_t kSeedRun = 12;
+
+void WriteSeed(const char* folder, std::string_view kind, Bytes input)
+{
+    const size_t hash = std::hash<std::string_view>{}({reinterpret_cast<const char*>(input.data()), input.size()});
+    std::ofstream(Format("%s/%s-%016llx", folder, kind, static_cast<unsigned long long>(hash)), std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+}
+
+/// Keeps each message that the server sends as an input for the fuzzer, in the folder that MARROWIND_FUZZ_SEEDS
+/// names, under a name made of its ids and a hash of its bytes. Every half run it also keeps the last run of
+/// the scene link's messages together, for what one message prepares for the next: a load order before its
+/// battle record, a window before its data.
+void KeepAsSeed(Bytes message)
+{
+    static const char* const folder = std::getenv("MARROWIND_FUZZ_SEEDS");
+    if (!folder)
+        return;
+    const Buffer input = fuzz::InputOf(message);
+    const auto [mainId, subId, payload] = SplitMessage(message);
+    WriteSeed(folder, Format("%02d-%03d", mainId, subId), input);
+
+    static std::deque<Buffer> run;
+    static size_t sceneMessages = 0;
+    if (fuzz::LinkOf(message) != fuzz::Settings::Link::Scene)
+        return;
+    run.emplace_back(input.begin() + 1, input.end());
+    if (run.size() > kSeedRun)
+        run.pop_front();
+    if (++sceneMessages % (kSeedRun / 2) == 0) {
+        Buffer frames{uint8_t{0}};
+        for (const Buffer& framed : run)
+            Append(frames, framed);
+        WriteSeed(folder, "run", frames);
+    }
 }
 
 } // namespace
@@ -258,6 +297,7 @@ server::Server::Options Journey::MakeServerOptions()
         m_sent.push_back(Pack(message));
         return m_muted;
     };
+    options.sent = [](const server::Session&, Bytes message) { KeepAsSeed(message); };
     return options;
 }
 

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -126,18 +127,30 @@ ControlPath ModeExpChild(int mode, int child)
 
 } // namespace
 
+namespace {
+
+/// The terms are the server's: a sum beyond the range of an int shows as the nearest end of it.
+int TrainingExp(int64_t steps, int32_t expPerStep)
+{
+    const double exp = static_cast<double>(steps) * expPerStep;
+    return static_cast<int>(
+        std::clamp(exp, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
+}
+
+} // namespace
+
 int TotalTrainingExp(const STrainingTerms& terms)
 {
     if (terms.secondsPerStep < 1)
         return 0;
-    return terms.hours * 3600 / terms.secondsPerStep * terms.expPerStep;
+    return TrainingExp(int64_t{terms.hours} * 3600 / terms.secondsPerStep, terms.expPerStep);
 }
 
 int TrainingExpLeft(const STrainingTerms& terms, int secondsLeft)
 {
     if (terms.secondsPerStep < 1)
         return 0;
-    return (secondsLeft / terms.secondsPerStep + 1) * terms.expPerStep;
+    return TrainingExp(int64_t{secondsLeft} / terms.secondsPerStep + 1, terms.expPerStep);
 }
 
 CHeroAttrWnd::CHeroAttrWnd()

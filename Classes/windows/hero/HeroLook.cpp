@@ -120,7 +120,8 @@ void ShowHeroProperties(XPanel& page, const IThing& hero)
 {
     for (const SGrownProp& prop : kGrownProps) {
         const int base = PropOf(&hero, prop.base);
-        const int added = PropOf(&hero, prop.equipment) + PropOf(&hero, prop.growth);
+        // Summed wide: the two are the server's, and each may be near the top of an int.
+        const int64_t added = int64_t{PropOf(&hero, prop.equipment)} + PropOf(&hero, prop.growth);
         page.SetText(prop.child, added > 0 ? Format("%d(+%d)", base, added) : Format("%d", base));
     }
     for (const SPlainProp& prop : kPlainProps) {

@@ -169,8 +169,11 @@ void CGameScene::TakeMap(engine::TileMap& map, tagPOINTS start)
     addChild(&map, 0, kMapTag);
     g_GlobalClient.SetMapNode(&map);
 
-    if (const auto pixel = TileToPixel(map, start); Verify(pixel.has_value()))
+    // The start is the server's word: one off the map leaves the view at the map's left end.
+    if (const auto pixel = TileToPixel(map, start))
         ScrollTo(CityMapX(pixel->x, map.contentSize().width, map.scale(), engine::director().visibleSize().width));
+    else
+        Log("CGameScene::TakeMap the start %d,%d is off the map", start.x, start.y);
 }
 
 /// A later city may have been built while this one was still held.

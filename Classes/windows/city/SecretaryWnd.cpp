@@ -337,7 +337,8 @@ void CSecretaryWnd::SetPageNumberImg()
     const int pages = m_pageCount;
     const int width = static_cast<int>(std::trunc(strip->contentSize().width));
     const Point corner = strip->position();
-    const int x0 = static_cast<int>(std::trunc(static_cast<float>((width - static_cast<int>(kMarkWidth) * pages + 3) / 2) + corner.x - 45));
+    const int x0 = static_cast<int>(
+        std::trunc(static_cast<float>((width - static_cast<int>(kMarkWidth) * pages + 3) / 2) + corner.x - 45));
     const float y = std::trunc(corner.y - kMarkBelow);
     for (int i = 0; i < pages; ++i) {
         auto mark = XWindow::Create();

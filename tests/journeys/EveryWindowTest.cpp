@@ -5,6 +5,7 @@
 #include "core/net/LoginSocketSink.h"
 #include "core/net/SceneSocketSink.h"
 #include "core/net/Send.h"
+#include "core/scenes/OpeningDirector.h"
 #include "core/startup/WindowTable.h"
 #include "core/text/Format.h"
 #include "protocol/Properties.h"
@@ -26,7 +27,6 @@
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/HeroAttrWnd.h"
 #include "windows/hero/MagicWeaponWnd.h"
-#include "windows/hero/StrengthenWnd.h"
 #include "windows/hero/WineHouseWnd.h"
 #include "world/Lord.h"
 #include "world/battle/RingWnd.h"
@@ -110,7 +110,10 @@ public:
             return story << " (the story)";
         for (int tap = 0; tap < kTapsThroughTheStory && !IsOpen(WndId::CreateActor); ++tap)
             TapAt(tap % 2 ? kElsewhere : kAnywhere);
-        return Shown(WndId::CreateActor);
+        if (auto shown = Shown(WndId::CreateActor); !shown)
+            return shown;
+        // The cover darkens the screen and lifts again before the window takes touches.
+        return WaitUntil([] { return COpeningDirector::Current() == nullptr; }) << " (the story stays)";
     }
 
     // The city and its menu
@@ -193,15 +196,13 @@ public:
         return FromMenu({WndId::ActorAttr, CActorAttrWnd::kBuyArmyOrders}, WndId::BuyArmyOrder);
     }
 
-    /// A strengthening of the first piece plays its animation.
+    /// A move into another area plays its animation.
     Result ReachAnimation()
     {
-        if (auto strengthen = ReachStrengthen(); !strengthen)
-            return strengthen;
-        if (auto ready = WaitUntil([this] { return IsOpen({WndId::Strengthen, CStrengthenWnd::kStrengthen}); }); !ready)
-            return ready;
-        Tap({WndId::Strengthen, CStrengthenWnd::kStrengthen});
-        return WaitUntil([this] { return !Pictures(WndId::Animation).empty(); });
+        if (auto about = ReachSeeAboutArea(1, 4); !about)
+            return about;
+        Tap({WndId::SeeAboutArea, CSeeAboutAreaWnd::kMoveIn});
+        return WaitUntil([this] { return IsOpen(WndId::Animation) && !Pictures(WndId::Animation).empty(); });
     }
 
     // The hero window and what it leads to
@@ -494,18 +495,21 @@ public:
 
     // The world and the area
 
-    Result ReachSeeAboutArea()
+    /// The lord's city stands in the first area; the world map's city of the second is tapped.
+    Result ReachSeeAboutArea(int home, int area)
     {
         if (auto launched = EnterCity(); !launched)
             return launched;
-        GetLord().SetProp(en_Creature_PropID_AreaID, kArea);
+        GetLord().SetProp(en_Creature_PropID_AreaID, home);
         if (auto world = ReachWorldMap(); !world)
             return world;
-        if (auto city = WaitUntil([this] { return IsOpen({WndId::WorldMap, CWorldMapWnd::kMap, kArea}); }); !city)
+        if (auto city = WaitUntil([&] { return IsOpen({WndId::WorldMap, CWorldMapWnd::kMap, area}); }); !city)
             return city;
-        Tap({WndId::WorldMap, CWorldMapWnd::kMap, kArea});
+        Tap({WndId::WorldMap, CWorldMapWnd::kMap, area});
         return Shown(WndId::SeeAboutArea);
     }
+
+    Result ReachSeeAboutArea() { return ReachSeeAboutArea(kArea, kArea); }
 
     Result ReachAreaMap()
     {

@@ -659,17 +659,20 @@ protected:
     }
 
     /// The city has come, its menu answers a touch, and the server answers what the touch asks.
-    Result CityWorks()
+    Result CityWorks(bool hasFriends = true)
     {
         if (auto city = WaitForScene(en_NodeIdentify_GameScene); !city)
             return city;
         if (auto menu = WaitUntil([this] { return IsOpen({WndId::Menu, CMenuWnd::kBag}) && LordFigure(); }); !menu)
             return menu << " (the menu)";
-        for (unsigned id : {WndId::PackSack, WndId::HeroAttr})
-            CloseWnd(id);
-        Settle();
-        Tap({WndId::Menu, CMenuWnd::kBag});
-        return Shown(WndId::PackSack);
+        // The friends window asks the server for its list and shows the first name, if the lord has friends.
+        Tap({WndId::Menu, CMenuWnd::kFriends});
+        return WaitUntil([this, hasFriends] {
+                   return IsOpen(WndId::Friends)
+                          && (!hasFriends
+                              || !Text({WndId::Friends, CFriendsWnd::kFirstRow, CFriendsWnd::kName}).empty());
+               })
+               << " (the friends' list)";
     }
 
     bool LinkIsUp() const
@@ -797,7 +800,8 @@ TEST_P(EveryWindow, IsReachedByTouchAndOutlivesTheUpset)
     if (way.home == Home::Login) {
         if (upset == Upset::ChangeOfMap) {
             // The way on: into the city, or, where the lord is being made, its making.
-            if (IsOpen(WndId::CreateActor)) {
+            const bool newLord = IsOpen(WndId::CreateActor);
+            if (newLord) {
                 Tap({WndId::CreateActor, CCreateActorWnd::kCreate});
             } else {
                 if (IsOpen(WndId::Login))
@@ -805,7 +809,7 @@ TEST_P(EveryWindow, IsReachedByTouchAndOutlivesTheUpset)
                 ASSERT_TRUE(Shown(WndId::SelectScene));
                 Tap({WndId::SelectScene, CSelectSceneWnd::kStart});
             }
-            EXPECT_TRUE(CityWorks());
+            EXPECT_TRUE(CityWorks(!newLord));
             return;
         }
         // The link that drops is the newest: the login link, or the scene link that is making the lord.

@@ -429,7 +429,17 @@ public:
         return Shown(id);
     }
 
-    Result ReachWineHouse() { return FromNpc(server::Npc::Innkeeper, WndId::WineHouse); }
+    /// The tavern once its heroes have come and its table stands still.
+    Result ReachWineHouse()
+    {
+        if (auto tavern = FromNpc(server::Npc::Innkeeper, WndId::WineHouse); !tavern)
+            return tavern;
+        return WaitUntil([this] {
+            const auto* tavern = FindWnd<CWineHouseWnd>(WndId::WineHouse);
+            return tavern && !tavern->Heroes(1).empty() && !tavern->IsMoving()
+                   && Find({WndId::WineHouse, CWineHouseWnd::kTable})->runningActionCount() == 0;
+        });
+    }
     Result ReachYamen() { return FromNpc(server::Npc::YamenOfficer, WndId::Yamen); }
     Result ReachBlackMarket() { return FromNpc(server::Npc::Dealer, WndId::BlackMarket); }
     Result ReachArena() { return FromNpc(server::Npc::ArenaMaster, WndId::Arena); }
@@ -447,13 +457,6 @@ public:
     {
         if (auto tavern = ReachWineHouse(); !tavern)
             return tavern;
-        if (auto still = WaitUntil([this] {
-                const auto* tavern = FindWnd<CWineHouseWnd>(WndId::WineHouse);
-                return tavern && !tavern->Heroes(1).empty() && !tavern->IsMoving()
-                       && Find({WndId::WineHouse, CWineHouseWnd::kTable})->runningActionCount() == 0;
-            });
-            !still)
-            return still;
         Tap({WndId::WineHouse, CWineHouseWnd::kGhostShop});
         return Shown(WndId::GhostShop);
     }
@@ -794,8 +797,11 @@ TEST_P(EveryWindow, IsReachedByTouchAndOutlivesTheUpset)
     const auto& [way, upset] = GetParam();
     ASSERT_TRUE((this->*way.reach)()) << way.name;
     ASSERT_TRUE(IsOpen(static_cast<int>(way.id)) || FindWnd(way.id)) << way.name;
-    if (upset == Upset::ChangeOfMap)
+    if (upset == Upset::ChangeOfMap) {
+        // Past the window's way in, as a player would look at it.
+        Wait(1);
         Look(Format("every-window-%03u-%s", way.id, way.name));
+    }
 
     if (way.home == Home::Login) {
         if (upset == Upset::ChangeOfMap) {

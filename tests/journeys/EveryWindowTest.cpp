@@ -3,7 +3,6 @@
 #include "core/login/CreateActorWnd.h"
 #include "core/login/SelectSceneWnd.h"
 #include "core/net/LoginSocketSink.h"
-#include "core/net/SceneSocketSink.h"
 #include "core/net/Send.h"
 #include "core/scenes/OpeningDirector.h"
 #include "core/startup/WindowTable.h"
@@ -28,9 +27,7 @@
 #include "windows/hero/HeroAttrWnd.h"
 #include "windows/hero/MagicWeaponWnd.h"
 #include "windows/hero/WineHouseWnd.h"
-#include "world/Lord.h"
 #include "world/battle/RingWnd.h"
-#include "world/city/CreatureMapItem.h"
 #include "world/maps/AreaMapWnd.h"
 #include "world/maps/ExpeditionMapWnd.h"
 #include "world/maps/WorldMapWnd.h"
@@ -48,7 +45,8 @@ constexpr int kStewardWnd = 60;
 enum StewardErrand { kChatSetErrand = 10, kWarErrand = 11, kDevelopErrand = 12 };
 
 /// Controls of the chat windows that have no names in their classes.
-enum ChatControl { kExpressions = 26, kChannels = 28, kPrivateChoice = 6, kLook = 3 };
+enum ChatControl { kSend = 8, kInputPanel = 10, kInput = 10, kExpressions = 26, kChannels = 28 };
+enum PopUpControl { kPrivateChoice = 6, kLook = 3 };
 enum StripControl { kOpenChat = 4 };
 
 constexpr engine::Point kAnywhere{512, 320};
@@ -356,8 +354,8 @@ public:
         if (auto strip = WaitUntil([this] { return IsOpen(WndId::ChatSmall); }); !strip)
             return strip;
         const bool said = other.Do(Format("tap %d/%d", WndId::ChatSmall, kOpenChat))
-                          && other.Do(Format("tap %d/%d/%d", WndId::Chat, 10, 10)) && other.Do("type 诸位安好")
-                          && other.Do(Format("tap %d/%d", WndId::Chat, 8));
+                          && other.Do(Format("tap %d/%d/%d", WndId::Chat, kInputPanel, kInput))
+                          && other.Do("type 诸位安好") && other.Do(Format("tap %d/%d", WndId::Chat, kSend));
         if (!said)
             return AssertionFailure() << "the guest could not speak";
         if (auto heard = WaitUntil([this] { return Shows(WndId::ChatSmall, "诸位安好"); }); !heard)

@@ -10,7 +10,6 @@
 #include "protocol/Properties.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
-#include "server/lord/Tasks.h"
 #include "server/lord/Vassals.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"
@@ -55,6 +54,8 @@ constexpr int kTapsThroughTheStory = 60;
 
 /// The area that the world map opens, and what stands on the first page of its map.
 constexpr int kArea = 3;
+/// An area that the lord moves its city into.
+constexpr int kOtherArea = 4;
 constexpr int kFrontierCity = server::ExpeditionCityId(2, 4);
 enum AreaSpot { kHeldCity = 1, kFreeOre = 3, kHeldOre = 7 };
 
@@ -197,7 +198,7 @@ public:
     /// A move into another area plays its animation.
     Result ReachAnimation()
     {
-        if (auto about = ReachSeeAboutArea(1, 4); !about)
+        if (auto about = ReachSeeAboutArea(kOtherArea); !about)
             return about;
         Tap({WndId::SeeAboutArea, CSeeAboutAreaWnd::kMoveIn});
         return WaitUntil([this] { return IsOpen(WndId::Animation) && !Pictures(WndId::Animation).empty(); });
@@ -400,6 +401,7 @@ public:
     Result ReachFailman() { return FromMainCity({WndId::MainCity, CMainCityWnd::kFirstCell}, WndId::Failman); }
     /// The veteran has two cells of three open; the third asks the price of opening it.
     Result ReachPrompt() { return FromMainCity({WndId::MainCity, CMainCityWnd::kFirstCell + 2}, WndId::Prompt); }
+    /// The lord serves a master, as every lord does on a practice server started with --vassal.
     Result ReachMaster()
     {
         if (auto launched = EnterCity(); !launched)
@@ -445,7 +447,11 @@ public:
     {
         if (auto city = ReachCity(); !city)
             return city;
-        server::AdvanceTask(GetLord(), 1);
+        // The first visit is the errand of the lord's first task; the elder hands out grant tasks from the second.
+        if (auto met = MeetNpc(server::Npc::TaskElder); !met)
+            return met;
+        if (auto thanked = WaitForText("乡老：主公亲自来问民间疾苦，百姓有盼头了！"); !thanked)
+            return thanked;
         if (auto met = MeetNpc(server::Npc::TaskElder); !met)
             return met;
         return Shown(WndId::GrantTask);
@@ -486,22 +492,13 @@ public:
 
     Result ReachChatSet() { return FromSteward(kChatSetErrand, WndId::ChatSet); }
     Result ReachStateBattle() { return FromSteward(kWarErrand, WndId::StateBattle); }
-    Result ReachAreaDevelop()
-    {
-        if (auto launched = EnterCity(); !launched)
-            return launched;
-        GetLord().SetProp(en_Creature_PropID_HoldSilver, 50000);
-        return FromSteward(kDevelopErrand, WndId::AreaDevelop);
-    }
+    Result ReachAreaDevelop() { return FromSteward(kDevelopErrand, WndId::AreaDevelop); }
 
     // The world and the area
 
-    /// The lord's city stands in the first area; the world map's city of the second is tapped.
-    Result ReachSeeAboutArea(int home, int area)
+    /// The world map's city of that area is tapped.
+    Result ReachSeeAboutArea(int area)
     {
-        if (auto launched = EnterCity(); !launched)
-            return launched;
-        GetLord().SetProp(en_Creature_PropID_AreaID, home);
         if (auto world = ReachWorldMap(); !world)
             return world;
         if (auto city = WaitUntil([&] { return IsOpen({WndId::WorldMap, CWorldMapWnd::kMap, area}); }); !city)
@@ -510,7 +507,7 @@ public:
         return Shown(WndId::SeeAboutArea);
     }
 
-    Result ReachSeeAboutArea() { return ReachSeeAboutArea(kArea, kArea); }
+    Result ReachSeeAboutArea() { return ReachSeeAboutArea(kArea); }
 
     Result ReachAreaMap()
     {

@@ -52,6 +52,9 @@ constexpr engine::Point kAnywhere{512, 320};
 constexpr engine::Point kElsewhere{300, 200};
 constexpr int kTapsThroughTheStory = 60;
 
+/// The dialog of a lost link, which asks whether to leave the game.
+const host::Dialog kLostLink{"网络断开", "是否退出游戏?", host::Dialog::Kind::AskToLeave};
+
 /// The area that the world map opens, and what stands on the first page of its map.
 constexpr int kArea = 3;
 /// An area that the lord moves its city into.
@@ -820,7 +823,7 @@ TEST_P(EveryWindow, IsReachedByTouchAndOutlivesTheUpset)
                    || !g_GlobalClient.GetSceneNetLink()->IsConnected();
         }));
         Wait(2);
-        EXPECT_THAT(GetPlayer().Dialogs(), Contains(Field(&host::Dialog::title, "网络断开")));
+        EXPECT_THAT(GetPlayer().Dialogs(), Contains(kLostLink));
         return;
     }
 
@@ -834,7 +837,7 @@ TEST_P(EveryWindow, IsReachedByTouchAndOutlivesTheUpset)
     GetSession().Close();
     ASSERT_TRUE(WaitUntil([this] { return !LinkIsUp(); }));
     Wait(2);
-    EXPECT_THAT(GetPlayer().Dialogs(), Contains(Field(&host::Dialog::title, "网络断开")));
+    EXPECT_THAT(GetPlayer().Dialogs(), Contains(kLostLink));
     // The lost-link dialog leaves the client as it was; entering the server again brings the city back.
     ASSERT_TRUE(SendToLogin(LoginMsg::EnterServer, SEnterServer{server::Realm::Veterans}));
     ASSERT_TRUE(WaitUntil([this] { return LinkIsUp(); })) << "no new link";

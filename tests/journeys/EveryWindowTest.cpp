@@ -67,6 +67,11 @@ enum class Home { Login, Game };
 
 enum class Upset { ChangeOfMap, DroppedLink };
 
+void PrintTo(Upset upset, std::ostream* out)
+{
+    *out << (upset == Upset::ChangeOfMap ? "a change of map" : "a dropped link");
+}
+
 class EveryWindow;
 
 struct Way {
@@ -794,6 +799,7 @@ TEST_P(EveryWindow, IsReachedByTouchAndOutlivesTheUpset)
 {
     const auto& [way, upset] = GetParam();
     ASSERT_TRUE((this->*way.reach)()) << way.name;
+    // Each way ends where its window shows; one that carries a passing message may have hidden itself since.
     ASSERT_TRUE(IsOpen(static_cast<int>(way.id)) || FindWnd(way.id)) << way.name;
     if (upset == Upset::ChangeOfMap) {
         // Past the window's way in, as a player would look at it.

@@ -830,6 +830,16 @@ TEST_P(EveryWindow, IsReachedByTouchAndOutlivesTheUpset)
         }));
         Wait(2);
         EXPECT_THAT(GetPlayer().Dialogs(), Contains(kLostLink));
+        // The link is not dialled again; the screen's own button finds no link to send on and the client goes on.
+        const int scene = SceneTag();
+        if (IsOpen(WndId::CreateActor))
+            Tap({WndId::CreateActor, CCreateActorWnd::kCreate});
+        else if (IsOpen(WndId::SelectScene))
+            Tap({WndId::SelectScene, CSelectSceneWnd::kStart});
+        else
+            TapAt(kAnywhere);
+        Wait(2);
+        EXPECT_EQ(SceneTag(), scene);
         return;
     }
 

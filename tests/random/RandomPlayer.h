@@ -1,0 +1,77 @@
+#pragma once
+
+#include "tests/support/CityJourney.h"
+
+#include <atomic>
+#include <deque>
+#include <fstream>
+#include <random>
+#include <thread>
+
+/// A player who knows nothing of the game: from the lord in its city it taps what is shown, drags maps and lists,
+/// types all kinds of text into edit boxes, presses the back key and leaves the app now and then, against the practice
+/// server. It never confirms leaving the game.
+///
+/// Every move is written to a trace as it is made, one driver command a line (`tap 512 300`, `step 30`; a typed text
+/// has its line breaks and backslashes escaped), so that `Replay` plays a failing run again move by move. The run stops
+/// at the first fault: an assertion box, a log line that the journeys refuse, a frame that takes more than a second of
+/// real time, a loading scene that does not end, the game ending, or a failed expectation of the fixture. A crash or a
+/// sanitizer's report leaves the trace on disk.
+class RandomPlayer : public CityJourney {
+public:
+    struct Options {
+        uint32_t seed = 1;
+        double minutes = 1;
+        /// Empty picks a file in the temporary folder, which is removed again when the run passes.
+        std::string traceFile;
+    };
+
+protected:
+    /// Plays that much game time, or until the first fault, which fails the test and shows the end of the trace.
+    void Play(const Options& options);
+    /// Plays a trace that `Play` wrote, from the same start, with the same checks.
+    void Replay(const std::string& traceFile);
+    /// The game time played so far, in frames.
+    int64_t Frames() const { return m_frames; }
+
+private:
+    /// A spot to touch, and what is there.
+    struct Target {
+        engine::Point point;
+        enum Kind { Control, Field, List, Figure } kind;
+    };
+
+    bool Start(const std::string& traceFile, std::string_view heading);
+    /// Writes the command to the trace, runs it and looks for faults; false at the first one.
+    bool Run(const std::string& command);
+    bool Perform(std::string_view command);
+    bool Frame(const std::function<void()>& frame);
+    /// Empty while all is well.
+    std::string Fault();
+    bool Fail(const std::string& fault);
+    void Finish(bool passed);
+
+    bool MakeMove();
+    std::vector<Target> Targets() const;
+    std::optional<engine::Point> AnyPoint();
+    std::string AnyText();
+    engine::Point Pick(const std::vector<Target>& targets, Target::Kind kind);
+    bool Tap(engine::Point point);
+    bool Drag(engine::Point from, engine::Point to);
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+    std::mt19937 m_random;
+    std::string m_traceFile;
+    bool m_keepTrace = false;
+    std::ofstream m_trace;
+    std::deque<std::string> m_lastMoves;
+    int64_t m_frames = 0;
+    int64_t m_loadingFrames = 0;
+    size_t m_dialogsSeen = 0;
+    size_t m_logSeen = 0;
+    std::string m_fault;
+
+    /// When the frame under way began, or zero between frames; a watch thread ends a frame that never finishes.
+    std::atomic<int64_t> m_frameStart{0};
+    std::jthread m_watch;
+};

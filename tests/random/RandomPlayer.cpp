@@ -2,6 +2,7 @@
 
 #include "core/text/Format.h"
 #include "engine/Director.h"
+#include "engine/Display.h"
 #include "engine/Sprite.h"
 #include "ui/XWindow.h"
 #include "ui/widgets/XButton.h"
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 
@@ -18,10 +20,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFramesPerMinute = 60 * Player::kFramesPerSecond;
-/// The real time that one frame may take, with the exchange of messages before it.
+/// The time that one frame may take, with the exchange of messages before it. It is the main thread's processor time,
+/// since on a busy machine a frame may wait longer than that for a core; a frame that waits for ever is the watch's.
+/// The first draw of a screen with new pictures and blends is the slowest frame, 0.7 s at worst in release with the
+/// software GL driver, and ten times that under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kFrameSeconds = 10;
+#else
 constexpr double kFrameSeconds = 1;
-/// A frame that has not finished after this long never will; the watch ends the program.
-constexpr auto kStuckFrame = std::chrono::seconds(15);
+#endif
+/// A frame that has not finished after this much real time never will; the watch ends the program.
+constexpr auto kStuckFrame = std::chrono::seconds(60);
 /// Loading takes a few seconds of game time; far longer is a hang.
 constexpr int kLoadingFrames = 60 * Player::kFramesPerSecond;
 constexpr size_t kMovesShown = 40;
@@ -92,6 +101,14 @@ std::string Unescape(std::string_view text)
 int64_t Now()
 {
     return Clock::now().time_since_epoch().count();
+}
+
+/// The processor time of the calling thread, in seconds.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 engine::Rect Screen()
@@ -198,6 +215,12 @@ std::string OpenWindows()
     return ids;
 }
 
+void Draw()
+{
+    engine::Director& director = engine::director();
+    engine::display().draw(director.runningScene(), director.visibleSize());
+}
+
 std::string PointText(engine::Point point)
 {
     return Format("%d %d", static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y)));
@@ -216,9 +239,11 @@ bool RandomPlayer::Start(const std::string& traceFile, std::string_view heading)
     m_keepTrace = !traceFile.empty();
     if (m_traceFile.empty()) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_traceFile = (std::filesystem::temp_directory_path()
-                       / Format("marrowind-%s-%d.trace", test ? test->name() : "random", static_cast<int>(getpid())))
-                          .string();
+        std::string name = test ? test->name() : "random";
+        std::ranges::replace(name, '/', '-');
+        m_traceFile =
+            (std::filesystem::temp_directory_path() / Format("marrowind-%s-%d.trace", name, static_cast<int>(getpid())))
+                .string();
     }
     m_trace.open(m_traceFile);
     m_trace << "# " << heading << '\n';
@@ -399,7 +424,12 @@ bool RandomPlayer::Perform(std::string_view command)
         if (frames < 0)
             return Fail("a step without a number of frames: " + std::string(command));
         for (int frame = 0; frame < frames; ++frame) {
-            if (!Frame([this] { Step(); }))
+            // The last frame of a pause is drawn too, as the phone draws every frame.
+            if (!Frame([this, last = frame == frames - 1] {
+                    Step();
+                    if (last)
+                        Draw();
+                }))
                 return false;
         }
         return true;
@@ -430,13 +460,17 @@ bool RandomPlayer::Perform(std::string_view command)
 bool RandomPlayer::Frame(const std::function<void()>& frame)
 {
     const int64_t start = Now();
+    const double processorStart = ThreadSeconds();
     m_frameStart = start;
     frame();
     m_frameStart = 0;
     ++m_frames;
-    const double seconds = std::chrono::duration<double>(Clock::duration(Now() - start)).count();
-    if (seconds > kFrameSeconds)
-        return Fail(Format("a frame took %.2f s of real time", seconds));
+    const double seconds = ThreadSeconds() - processorStart;
+    m_slowestFrame = std::max(m_slowestFrame, seconds);
+    if (seconds > kFrameSeconds) {
+        const double real = std::chrono::duration<double>(Clock::duration(Now() - start)).count();
+        return Fail(Format("a frame took %.2f s of processor time (%.2f s of real time)", seconds, real));
+    }
     const std::string fault = Fault();
     return fault.empty() || Fail(fault);
 }

@@ -14,8 +14,8 @@
 ///
 /// Every move is written to a trace as it is made, one driver command a line (`tap 512 300`, `step 30`; a typed text
 /// has its line breaks and backslashes escaped), so that `Replay` plays a failing run again move by move. The run stops
-/// at the first fault: an assertion box, a log line that the journeys refuse, a frame that takes more than a second of
-/// real time, a loading scene that does not end, the game ending, or a failed expectation of the fixture. A crash or a
+/// at the first fault: an assertion box, a log line that the journeys refuse, a frame that takes more than a second,
+/// a loading scene that does not end, the game ending, or a failed expectation of the fixture. A crash or a
 /// sanitizer's report leaves the trace on disk.
 class RandomPlayer : public CityJourney {
 public:
@@ -33,6 +33,8 @@ protected:
     void Replay(const std::string& traceFile);
     /// The game time played so far, in frames.
     int64_t Frames() const { return m_frames; }
+    /// The processor time of the slowest frame so far, in seconds.
+    double SlowestFrame() const { return m_slowestFrame; }
 
 private:
     /// A spot to touch, and what is there.
@@ -66,6 +68,7 @@ private:
     std::ofstream m_trace;
     std::deque<std::string> m_lastMoves;
     int64_t m_frames = 0;
+    double m_slowestFrame = 0;
     int64_t m_loadingFrames = 0;
     size_t m_dialogsSeen = 0;
     size_t m_logSeen = 0;

@@ -21,8 +21,8 @@ public:
         else
             Replay(m_replay);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%.1f game minutes in %.0f s of real time\n",
-                    static_cast<double>(Frames()) / (60 * Player::kFramesPerSecond), seconds);
+        std::printf("%.1f game minutes in %.0f s of real time; the slowest frame took %.0f ms of processor time\n",
+                    static_cast<double>(Frames()) / (60 * Player::kFramesPerSecond), seconds, SlowestFrame() * 1000);
     }
 
 private:

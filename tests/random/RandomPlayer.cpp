@@ -235,6 +235,7 @@ bool RandomPlayer::Start(const std::string& traceFile, std::string_view heading)
         return false;
     }
     m_frames = 0;
+    m_sentAtStart = Sent().size();
     m_traceFile = traceFile;
     m_keepTrace = !traceFile.empty();
     if (m_traceFile.empty()) {
@@ -294,6 +295,17 @@ void RandomPlayer::Replay(const std::string& traceFile)
             going = Run(line);
     }
     Finish(going);
+}
+
+std::pair<size_t, uint64_t> RandomPlayer::SentSinceStart() const
+{
+    uint64_t digest = 14695981039346656037u;
+    const auto messages = std::span(Sent()).subspan(std::min(m_sentAtStart, Sent().size()));
+    for (const Buffer& message : messages) {
+        for (const uint8_t byte : message)
+            digest = (digest ^ byte) * 1099511628211u;
+    }
+    return {messages.size(), digest};
 }
 
 void RandomPlayer::Finish(bool passed)

@@ -33,6 +33,9 @@ protected:
     void Replay(const std::string& traceFile);
     /// The game time played so far, in frames.
     int64_t Frames() const { return m_frames; }
+    /// How many messages the client has sent since the moves began, and a digest of their bytes. The login before
+    /// carries a key that the server makes up anew each time.
+    std::pair<size_t, uint64_t> SentSinceStart() const;
     /// The processor time of the slowest frame so far, in seconds.
     double SlowestFrame() const { return m_slowestFrame; }
 
@@ -68,6 +71,7 @@ private:
     std::ofstream m_trace;
     std::deque<std::string> m_lastMoves;
     int64_t m_frames = 0;
+    size_t m_sentAtStart = 0;
     double m_slowestFrame = 0;
     int64_t m_loadingFrames = 0;
     size_t m_dialogsSeen = 0;

@@ -514,7 +514,6 @@ std::string RandomPlayer::Fault()
 
 bool RandomPlayer::Fail(const std::string& fault)
 {
-    m_fault = fault;
     m_keepTrace = true;
     std::string moves;
     for (const std::string& move : m_lastMoves)

@@ -29,7 +29,8 @@ public:
 protected:
     /// Plays that much game time, or until the first fault, which fails the test and shows the end of the trace.
     void Play(const Options& options);
-    /// Plays a trace that `Play` wrote, from the same start, with the same checks.
+    /// Plays a trace that `Play` wrote, from the same start, with the same checks. A line `shot FILE` added to it saves
+    /// the screen at that moment.
     void Replay(const std::string& traceFile);
     /// The game time played so far, in frames.
     int64_t Frames() const { return m_frames; }
@@ -40,12 +41,6 @@ protected:
     double SlowestFrame() const { return m_slowestFrame; }
 
 private:
-    /// A spot to touch, and what is there.
-    struct Target {
-        engine::Point point;
-        enum Kind { Control, Field, List, Figure } kind;
-    };
-
     bool Start(const std::string& traceFile, std::string_view heading);
     /// Writes the command to the trace, runs it and looks for faults; false at the first one.
     bool Run(const std::string& command);
@@ -57,10 +52,8 @@ private:
     void Finish(bool passed);
 
     bool MakeMove();
-    std::vector<Target> Targets() const;
     std::optional<engine::Point> AnyPoint();
     std::string AnyText();
-    engine::Point Pick(const std::vector<Target>& targets, Target::Kind kind);
     bool Tap(engine::Point point);
     bool Drag(engine::Point from, engine::Point to);
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
@@ -76,7 +69,6 @@ private:
     int64_t m_loadingFrames = 0;
     size_t m_dialogsSeen = 0;
     size_t m_logSeen = 0;
-    std::string m_fault;
 
     /// When the frame under way began, or zero between frames; a watch thread ends a frame that never finishes.
     std::atomic<int64_t> m_frameStart{0};

@@ -20,14 +20,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFramesPerMinute = 60 * Player::kFramesPerSecond;
-/// The time that one frame may take, with the exchange of messages before it. It is the main thread's processor time,
-/// since on a busy machine a frame may wait longer than that for a core; a frame that waits for ever is the watch's.
-/// The first draw of a screen with new pictures and blends is the slowest frame, 0.7 s at worst in release with the
-/// software GL driver, and ten times that under the sanitizers.
+/// The time that one frame's work may take: its input, the exchange of messages before it and its update. It is the
+/// main thread's processor time, since on a busy machine a frame may wait longer than that for a core; a frame that
+/// waits for ever is the watch's. The sanitizers' build runs several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kFrameSeconds = 10;
+constexpr double kFrameSeconds = 5;
+constexpr double kDrawSeconds = 60;
 #else
 constexpr double kFrameSeconds = 1;
+/// Drawing is timed on its own: the software GL driver of the tests fills every pixel on the calling thread, and the
+/// first draw of a full window takes it up to a second.
+constexpr double kDrawSeconds = 5;
 #endif
 /// A frame that has not finished after this much real time never will; the watch ends the program.
 constexpr auto kStuckFrame = std::chrono::seconds(60);
@@ -436,15 +439,10 @@ bool RandomPlayer::Perform(std::string_view command)
         if (frames < 0)
             return Fail("a step without a number of frames: " + std::string(command));
         for (int frame = 0; frame < frames; ++frame) {
-            // The last frame of a pause is drawn too, as the phone draws every frame.
-            if (!Frame([this, last = frame == frames - 1] {
-                    Step();
-                    if (last)
-                        Draw();
-                }))
+            if (!Frame([this] { Step(); }))
                 return false;
         }
-        return true;
+        return Drawn();
     }
     if (name == "shot") {
         Shot(argument);
@@ -483,6 +481,21 @@ bool RandomPlayer::Frame(const std::function<void()>& frame)
         const double real = std::chrono::duration<double>(Clock::duration(Now() - start)).count();
         return Fail(Format("a frame took %.2f s of processor time (%.2f s of real time)", seconds, real));
     }
+    const std::string fault = Fault();
+    return fault.empty() || Fail(fault);
+}
+
+bool RandomPlayer::Drawn()
+{
+    // The phone draws every frame; the end of each pause will do to show up what drawing cannot take.
+    const double start = ThreadSeconds();
+    m_frameStart = Now();
+    Draw();
+    m_frameStart = 0;
+    const double seconds = ThreadSeconds() - start;
+    m_slowestDraw = std::max(m_slowestDraw, seconds);
+    if (seconds > kDrawSeconds)
+        return Fail(Format("a frame took %.2f s of processor time to draw", seconds));
     const std::string fault = Fault();
     return fault.empty() || Fail(fault);
 }

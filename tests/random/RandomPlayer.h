@@ -14,8 +14,8 @@
 ///
 /// Every move is written to a trace as it is made, one driver command a line (`tap 512 300`, `step 30`; a typed text
 /// has its line breaks and backslashes escaped), so that `Replay` plays a failing run again move by move. The run stops
-/// at the first fault: an assertion box, a log line that the journeys refuse, a frame that takes more than a second,
-/// a loading scene that does not end, the game ending, or a failed expectation of the fixture. A crash or a
+/// at the first fault: an assertion box, a log line that the journeys refuse, a frame whose work takes more than a
+/// second, a loading scene that does not end, the game ending, or a failed expectation of the fixture. A crash or a
 /// sanitizer's report leaves the trace on disk.
 class RandomPlayer : public CityJourney {
 public:
@@ -37,8 +37,9 @@ protected:
     /// How many messages the client has sent since the moves began, and a digest of their bytes. The login before
     /// carries a key that the server makes up anew each time.
     std::pair<size_t, uint64_t> SentSinceStart() const;
-    /// The processor time of the slowest frame so far, in seconds.
+    /// The processor time of the slowest frame so far, in seconds, without its drawing, and of the slowest drawing.
     double SlowestFrame() const { return m_slowestFrame; }
+    double SlowestDraw() const { return m_slowestDraw; }
 
 private:
     bool Start(const std::string& traceFile, std::string_view heading);
@@ -46,6 +47,8 @@ private:
     bool Run(const std::string& command);
     bool Perform(std::string_view command);
     bool Frame(const std::function<void()>& frame);
+    /// Draws the frame that has run.
+    bool Drawn();
     /// Empty while all is well.
     std::string Fault();
     bool Fail(const std::string& fault);
@@ -66,6 +69,7 @@ private:
     int64_t m_frames = 0;
     size_t m_sentAtStart = 0;
     double m_slowestFrame = 0;
+    double m_slowestDraw = 0;
     int64_t m_loadingFrames = 0;
     size_t m_dialogsSeen = 0;
     size_t m_logSeen = 0;

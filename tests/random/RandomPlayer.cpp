@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <sstream>
@@ -25,13 +26,18 @@ constexpr int kFramesPerMinute = 60 * Player::kFramesPerSecond;
 /// waits for ever is the watch's. The sanitizers' build runs several times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kFrameSeconds = 5;
-constexpr double kDrawSeconds = 60;
 #else
 constexpr double kFrameSeconds = 1;
-/// Drawing is timed on its own: the software GL driver of the tests fills every pixel on the calling thread, and the
-/// first draw of a full window takes it up to a second.
-constexpr double kDrawSeconds = 5;
 #endif
+/// The software GL driver fills pixels on threads of its own unless told otherwise, as CTest tells it; then the
+/// filling that a phone's graphics chip does counts too, and a loading frame that draws into pictures takes seconds.
+constexpr double kFillingOnOwnThread = 4;
+
+double FrameSeconds()
+{
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    return threads && std::string_view(threads) == "0" ? kFrameSeconds * kFillingOnOwnThread : kFrameSeconds;
+}
 /// A frame that has not finished after this much real time never will; the watch ends the program.
 constexpr auto kStuckFrame = std::chrono::seconds(60);
 /// Loading takes a few seconds of game time; far longer is a hang.
@@ -476,9 +482,10 @@ bool RandomPlayer::Frame(const std::function<void()>& frame)
     m_frameStart = 0;
     ++m_frames;
     const double seconds = ThreadSeconds() - processorStart;
+    const double real = std::chrono::duration<double>(Clock::duration(Now() - start)).count();
     m_slowestFrame = std::max(m_slowestFrame, seconds);
-    if (seconds > kFrameSeconds) {
-        const double real = std::chrono::duration<double>(Clock::duration(Now() - start)).count();
+    m_slowestRealFrame = std::max(m_slowestRealFrame, real);
+    if (seconds > FrameSeconds()) {
         return Fail(Format("a frame took %.2f s of processor time (%.2f s of real time)", seconds, real));
     }
     const std::string fault = Fault();
@@ -487,15 +494,13 @@ bool RandomPlayer::Frame(const std::function<void()>& frame)
 
 bool RandomPlayer::Drawn()
 {
-    // The phone draws every frame; the end of each pause will do to show up what drawing cannot take.
-    const double start = ThreadSeconds();
-    m_frameStart = Now();
+    // The phone draws every frame; the end of each pause will do to show up what drawing cannot take. Drawing is only
+    // timed: the software GL driver's filling of pixels is no measure of the client.
+    const int64_t start = Now();
+    m_frameStart = start;
     Draw();
     m_frameStart = 0;
-    const double seconds = ThreadSeconds() - start;
-    m_slowestDraw = std::max(m_slowestDraw, seconds);
-    if (seconds > kDrawSeconds)
-        return Fail(Format("a frame took %.2f s of processor time to draw", seconds));
+    m_slowestDraw = std::max(m_slowestDraw, std::chrono::duration<double>(Clock::duration(Now() - start)).count());
     const std::string fault = Fault();
     return fault.empty() || Fail(fault);
 }

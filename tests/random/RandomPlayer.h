@@ -14,8 +14,8 @@
 ///
 /// Every move is written to a trace as it is made, one driver command a line (`tap 512 300`, `step 30`; a typed text
 /// has its line breaks and backslashes escaped), so that `Replay` plays a failing run again move by move. The run stops
-/// at the first fault: an assertion box, a log line that the journeys refuse, a frame whose work takes more than a
-/// second, a loading scene that does not end, the game ending, or a failed expectation of the fixture. A crash or a
+/// at the first fault: an assertion box, a log line that the journeys refuse, a frame whose work takes seconds, a
+/// loading scene that does not end, the game ending, or a failed expectation of the fixture. A crash or a
 /// sanitizer's report leaves the trace on disk.
 class RandomPlayer : public CityJourney {
 public:
@@ -37,8 +37,10 @@ protected:
     /// How many messages the client has sent since the moves began, and a digest of their bytes. The login before
     /// carries a key that the server makes up anew each time.
     std::pair<size_t, uint64_t> SentSinceStart() const;
-    /// The processor time of the slowest frame so far, in seconds, without its drawing, and of the slowest drawing.
+    /// The slowest frame so far without its drawing, in seconds of processor and of real time, and the slowest
+    /// drawing in real time.
     double SlowestFrame() const { return m_slowestFrame; }
+    double SlowestRealFrame() const { return m_slowestRealFrame; }
     double SlowestDraw() const { return m_slowestDraw; }
 
 private:
@@ -69,6 +71,7 @@ private:
     int64_t m_frames = 0;
     size_t m_sentAtStart = 0;
     double m_slowestFrame = 0;
+    double m_slowestRealFrame = 0;
     double m_slowestDraw = 0;
     int64_t m_loadingFrames = 0;
     size_t m_dialogsSeen = 0;

@@ -21,11 +21,12 @@ public:
         else
             Replay(m_replay);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%.1f game minutes in %.0f s of real time\n",
+                    static_cast<double>(Frames()) / (60 * Player::kFramesPerSecond), seconds);
         std::printf(
-            "%.1f game minutes in %.0f s of real time; the slowest frame took %.0f ms of processor time and the "
-            "slowest drawing %.0f ms\n",
-            static_cast<double>(Frames()) / (60 * Player::kFramesPerSecond), seconds, SlowestFrame() * 1000,
-            SlowestDraw() * 1000);
+            "the slowest frame took %.0f ms of processor time, the slowest %.0f ms of real time, and the slowest "
+            "drawing %.0f ms\n",
+            SlowestFrame() * 1000, SlowestRealFrame() * 1000, SlowestDraw() * 1000);
         // A replay of the run's trace sends the very same messages.
         const auto [messages, digest] = SentSinceStart();
         std::printf("the client sent %zu messages, %016llx\n", messages, static_cast<unsigned long long>(digest));

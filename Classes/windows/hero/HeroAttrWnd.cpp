@@ -837,6 +837,9 @@ void CHeroAttrWnd::OnMagicWeapons()
 void CHeroAttrWnd::OnClose()
 {
     setVisible(false);
+    // Opened over a lost battle's result, the heroes give it back: its buttons lead off the battlefield.
+    if (XWindow* loss = FindWnd(WndId::PowerPromote))
+        loss->setVisible(true);
     if (FindWnd(WndId::ExpeditionMap))
         if (XWindow* bar = FindWnd(WndId::ActorAttr))
             bar->setVisible(false);

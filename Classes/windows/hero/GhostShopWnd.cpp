@@ -6,7 +6,6 @@
 #include "core/text/Format.h"
 #include "engine/Actions.h"
 #include "engine/Caches.h"
-#include "engine/Director.h"
 #include "engine/DrawActions.h"
 #include "engine/Label.h"
 #include "engine/ParticleEmitter.h"
@@ -204,7 +203,7 @@ int32_t Clamped(int64_t value)
 CGhostShopWnd::CGhostShopWnd()
 {
     // Which jar the hammer breaks differs from one visit to the next.
-    srand48(director().seed() + static_cast<long>(director().time() * 1000));
+    CGlobalClient::SeedRandomFromClock();
 }
 
 CGhostShopWnd::~CGhostShopWnd()

@@ -570,8 +570,7 @@ void CMenuWnd::UpdateStrengthenState()
 
     bool strengthenable = false;
     for (const int id : m_heroIds) {
-        const auto* equipment = PartOf<IContainerHolder>(FindHero(id), PartId::Equipment);
-        const IContainer* container = equipment ? equipment->GetContainer() : nullptr;
+        const IContainer* container = PartContainer(FindHero(id), PartId::Equipment);
         for (int slot = 0; container && slot < container->GetSize() && !strengthenable; ++slot) {
             const IContainerGoods* goods = container->GetGoods(slot);
             strengthenable = goods && goods->GetPropNum(GoodsProp::Type) != EquipmentType::Tally

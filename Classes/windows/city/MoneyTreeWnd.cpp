@@ -323,8 +323,7 @@ IMoneyTree* CMoneyTreeWnd::Tree() const
 
 IContainer* CMoneyTreeWnd::SeedBag() const
 {
-    auto* seeds = LordPart<IPacketPart>(PartId::SeedPacket);
-    return seeds ? seeds->GetContainer() : nullptr;
+    return LordContainer(PartId::SeedPacket);
 }
 
 XWindow* CMoneyTreeWnd::FriendRow(int friendId) const

@@ -16,6 +16,8 @@ constexpr engine::Color kRed{255, 0, 0};
 int MainCityLevel();
 /// The cell of that index in the grid, or null.
 XViewbox* CellOf(XViewBoxs* grid, int index);
+/// Empties a goods cell: no picture, cover, text or selection.
+void ClearCell(XViewbox& cell);
 /// A control of the panel of that training mode.
 ControlPath ModeChild(int mode, int child);
 

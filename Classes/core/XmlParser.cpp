@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 

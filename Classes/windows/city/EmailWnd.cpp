@@ -32,6 +32,7 @@
 #include "world/parts/Mail.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 

@@ -360,11 +360,12 @@ void CDisplayCreature::ShowStatus(SStatusAnimate& status)
         m_statusSprite->setFrame(status.animation->frames.front());
     m_statusSprite->runAction(engine::repeatForever(engine::animate(status.animation)), status.id);
     const float x = HpRowCentre().x;
-    m_statusSprite->setPosition({x, status.type == 1 ? m_size.height / 2 : m_size.height});
-    if (status.type == 2 || status.type == 3) {
-        const engine::Point drift{0, status.type == 2 ? 50.f : -50.f};
+    m_statusSprite->setPosition({x, status.type == StatusShow::OnBody ? m_size.height / 2 : m_size.height});
+    if (status.type == StatusShow::Rising || status.type == StatusShow::Sinking) {
+        const bool rises = status.type == StatusShow::Rising;
+        const engine::Point drift{0, rises ? 50.f : -50.f};
         m_statusSprite->runAction(engine::spawn({engine::moveBy(1, drift), engine::fadeOut(1)}));
-        const auto marker = Picture(status.type == 2 ? kRiseMarker : kSinkMarker);
+        const auto marker = Picture(rises ? kRiseMarker : kSinkMarker);
         marker->setPosition(m_statusSprite->position() - engine::Point{60, 0});
         m_figure->addChild(marker, kStatusZOrder);
         marker->runAction(

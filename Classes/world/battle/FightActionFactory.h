@@ -44,9 +44,14 @@ struct SCreatureActions { // NOLINT(bugprone-reserved-identifier): the name is t
 };
 
 /// One status as a creature shows it.
+/// Where a creature shows a status, the `type` of the status table.
+namespace StatusShow {
+enum : int { OverHead = 0, OnBody = 1, Rising = 2, Sinking = 3 };
+}
+
 struct SStatusAnimate : engine::Object {
     int id = 0;
-    int type = 0; ///< 0 to 3: where the creature shows it, and whether it rises or sinks
+    int type = StatusShow::OverHead; ///< where the creature shows it, and whether it rises or sinks
     std::string icon;
     engine::Point point;
     engine::Ref<engine::Animation> animation;

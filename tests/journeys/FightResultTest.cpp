@@ -276,7 +276,7 @@ TEST_F(FightResult, TheBattleNewsResetsASpentGateAndFightsAnother)
     Tap({WndId::BattleNews, News::kLastEntry, News::kAction});
     EXPECT_THAT(Requests(), IsEmpty());
     EXPECT_TRUE(WaitForText("元宝不足"));
-    GetLord().SetProp(en_Creature_PropID_HoldGold, gold);
+    GetLord().SetProp(en_Creature_PropID_HoldGold, static_cast<int>(gold));
     ASSERT_TRUE(WaitUntil([gold] { return LordProp(en_Creature_PropID_HoldGold) == gold; }));
 
     const int spent = server::CampaignGateId(kBattle, 3);

@@ -29,6 +29,7 @@
 #include "world/Lord.h"
 
 #include <algorithm>
+#include <cmath>
 
 using email::FitGbk;
 using email::MakeLabel;

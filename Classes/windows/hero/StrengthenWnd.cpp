@@ -258,7 +258,7 @@ void CStrengthenWnd::ShowList(std::vector<SEntry> entries, int rows)
     XViewBoxs* grid = Grid();
     if (!grid)
         return;
-    for (int row = 0; row < std::min<int>(rows, std::ssize(m_entries)); ++row) {
+    for (int row = 0; row < std::min(rows, static_cast<int>(m_entries.size())); ++row) {
         if (const IContainerGoods* goods = GoodsOf(row))
             FillRow(*grid->GetViewBoxsArray()[static_cast<size_t>(row)], *goods);
     }

@@ -13,6 +13,7 @@
 #include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
+#include "server/lord/Profile.h"
 #include "tests/support/BattleRecord.h"
 #include "tests/support/CampaignJourney.h"
 #include "tests/support/DecodedFight.h"
@@ -232,6 +233,45 @@ TEST_F(Battle, TheLiteralRecordEndsWithTheSameHitPointsPlayedSpedUpReplayedAndSk
     EXPECT_LT(skipped, slow / 4);
     EXPECT_THAT(m_grades, ElementsAre(0, 0, 0));
     Look("battle-skipped");
+}
+
+/// Nine heroes against nine foes, each row 70 points behind the one in front of it.
+TEST_F(Battle, OnAFullFieldTheNamesAndBarsOfARowLeaveTheFacesOfTheRowBehindClear)
+{
+    ASSERT_TRUE(EnterCity());
+    // The steward's welcome gift would hide the field.
+    ASSERT_TRUE(WaitForText("初到洛阳，总管奉上薄礼一份"));
+    ASSERT_TRUE(WaitUntil([this] { return !Shows("初到洛阳，总管奉上薄礼一份") && !Shows("X2000"); }));
+    Listen();
+    const auto army = [](std::initializer_list<int> cast) {
+        server::FightSide side;
+        side.name = "军"_gbk;
+        int location = 0;
+        for (const int member : cast) {
+            server::Fighter fighter;
+            fighter.location = location++;
+            fighter.name = "武将"_gbk;
+            fighter.figure = server::kFigures + member;
+            fighter.hpMax = fighter.hp = 1'000'000;
+            fighter.attack = 1;
+            side.fighters.push_back(fighter);
+        }
+        return side;
+    };
+    server::FightOutcome outcome;
+    const Buffer record = server::ComposeFight(army({11, 12, 13, 14, 15, 16, 17, 18, 19}),
+                                               army({51, 52, 53, 54, 55, 56, 21, 23, 25}), 1, {}, outcome);
+    Push(MainId::Interact, InteractMsg::LoadStart, LoadKind::EntryExpeditionFight);
+    ASSERT_TRUE(WaitUntil([] {
+        const CTransitionLayer* loading = CTransitionLayer::Running();
+        return loading && loading->GetTargetScene();
+    }));
+    Push(Pack(SMessageHead{MainId::Battle, BattleMsg::Record}, record));
+    Push(MainId::Interact, InteractMsg::LoadFinish, LoadKind::EntryExpeditionFight);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionFightScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Ring); }));
+    Wait(0.5);
+    Look("battle-full-field");
 }
 
 TEST_F(Battle, LeavingTheFightSceneInMidAttackIsSafe)

@@ -20,6 +20,7 @@
 #include "ui/Windows.h"
 #include "ui/scene/TransitionLayer.h"
 #include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
 #include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
@@ -272,6 +273,31 @@ TEST_F(Battle, OnAFullFieldTheNamesAndBarsOfARowLeaveTheFacesOfTheRowBehindClear
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Ring); }));
     Wait(0.5);
     Look("battle-full-field");
+
+    // A figure's face lies below its hat, in the upper part of its frame: what stands over the figure behind
+    // keeps to the lower part, lower than 0.4 of its height below its top.
+    constexpr float kFaceDepth = 0.4f;
+    const CFightPlayMgr& manager = *Ring().GetPlayMgr();
+    std::vector<const CDisplayCreature*> field;
+    for (int i = 0; i < manager.GetLeftCampFightCreatureNum(); ++i)
+        field.push_back(manager.GetLeftCampFightCreature(i));
+    for (int i = 0; i < manager.GetRightCampFightCreatureNum(); ++i)
+        field.push_back(manager.GetRightCampFightCreature(i));
+    ASSERT_EQ(field.size(), 18u);
+    int pairs = 0;
+    for (const CDisplayCreature* front : field)
+        for (const CDisplayCreature* behind : field) {
+            if (behind->GetCamp() != front->GetCamp() || behind->GetStance().x != front->GetStance().x
+                || behind->GetStance().y != front->GetStance().y - 1)
+                continue;
+            ++pairs;
+            const XLabel* name = front->NameLabel();
+            const float nameTop = name->worldTransform().apply(name->GetHitRect()).maxY();
+            const engine::Rect figure = behind->Figure()->worldBoundingBox();
+            EXPECT_LE(nameTop, figure.maxY() - kFaceDepth * figure.size.height)
+                << "camp " << front->GetCamp() << " cell " << front->GetLoc() << " over " << behind->GetLoc();
+        }
+    EXPECT_EQ(pairs, 12) << "two rows stand in front of another on each side";
 }
 
 TEST_F(Battle, LeavingTheFightSceneInMidAttackIsSafe)

@@ -48,6 +48,6 @@ def rows(name, member):
     yield "creatureview", element("creature", stand, run, id=figure, anchor=FOOT, flipcondition=0)
     # The battle field's smaller figure comes first, where the field takes its picture and rest from, and the city's
     # resting figure last, where the gate map takes the figure of a gate's guard from.
-    yield "heroaction", element("hero", animation("rest", "fight_rest"), animation("attack", "fight_attack", disconnect=3),
-                                animation("hurt", "fight_hurt"), animation("rest", "rest"), id=figure,
-                                shadowpoint="0,-2")
+    yield "heroaction", element("hero", animation("rest", "fight_rest"),
+                                animation("attack", "fight_attack", disconnect=3), animation("hurt", "fight_hurt"),
+                                animation("rest", "rest"), id=figure, shadowpoint="0,-2")

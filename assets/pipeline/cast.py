@@ -4,6 +4,9 @@ from .tables import element
 
 HEAD_IDS, BUST_IDS, BODY_IDS, FIGURE_IDS = 1000, 2000, 3000, 10000
 FRAME = "176x132"
+# On the battle field the rows stand 70 points apart and the figures are shown 1.3 times larger, with the name and
+# bars just above the head: a figure this high keeps them below the faces of the row behind.
+FIGHT_FRAME = "80x60"
 FOOT = "0.5,0.07"
 BODY_SIZE, BODY_FOOT = "290x300", "145,0"
 
@@ -22,6 +25,8 @@ def pictures(name, member):
     else:
         for pose, count in (("rest", 4), ("run", 8), ("attack", 6), ("hurt", 3)):
             recipes[pose] = f"{FRAME}*{count} {look} pose={pose}"
+        for pose, count in (("rest", 4), ("attack", 6), ("hurt", 3)):
+            recipes[f"fight_{pose}"] = f"{FIGHT_FRAME}*{count} {look} pose={pose}"
     return {f"cast/{name}_{part}.png": recipe for part, recipe in recipes.items()}
 
 
@@ -41,7 +46,8 @@ def rows(name, member):
         return
     run = animation("runanimation", "run", delayperunit=0.07)
     yield "creatureview", element("creature", stand, run, id=figure, anchor=FOOT, flipcondition=0)
-    # The resting figure comes first, where the battle field takes the figure's picture from, and again last, where
-    # the gate map takes the figure of a gate's guard from.
-    yield "heroaction", element("hero", animation("rest", "rest"), animation("attack", "attack", disconnect=3),
-                                animation("hurt", "hurt"), animation("rest", "rest"), id=figure, shadowpoint="0,-8")
+    # The battle field's smaller figure comes first, where the field takes its picture and rest from, and the city's
+    # resting figure last, where the gate map takes the figure of a gate's guard from.
+    yield "heroaction", element("hero", animation("rest", "fight_rest"),
+                                animation("attack", "fight_attack", disconnect=3), animation("hurt", "fight_hurt"),
+                                animation("rest", "rest"), id=figure, shadowpoint="0,-2")

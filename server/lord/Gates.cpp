@@ -52,6 +52,9 @@ constexpr int kHitsPerDay[kGateModes] = {kUnlimitedHits, 5, 3};
 constexpr int kStarsPerGate = 5;
 /// In tenths, by mode.
 constexpr int kToughness[kGateModes] = {10, 13, 22};
+/// A new lord reaches the first city's first mode with one hero of level 1: there the gates climb from this
+/// share of their strength, in percent, at the first gate to the whole of it at the last.
+constexpr int kFirstGateStrength = 20;
 constexpr int kWorstRating = 5;
 
 /// The veteran has taken the first seven cities whole, and the eighth up to the last gate of its first mode.
@@ -118,6 +121,14 @@ int EnemyCount(const Where& where)
 int Level(const Where& where)
 {
     return 3 + 4 * where.ordinal + 6 * (where.mode - 1) + where.number / 2;
+}
+
+/// In percent.
+int Strength(const Where& where)
+{
+    if (where.ordinal != 0 || where.mode != 1)
+        return 100;
+    return kFirstGateStrength + (100 - kFirstGateStrength) * (where.number - 1) / (GateCount(1) - 1);
 }
 
 STollGateWithDetail MakeGate(const Where& where, int beaten)
@@ -299,10 +310,10 @@ FightSide GateSide(int gateId)
         enemy.attackKind = kind.attackKind;
         enemy.figure = kFigures + kind.figure;
         // The strength of a gate is shared out among its enemies; the harder modes hit harder.
-        const int toughness = kToughness[where->mode - 1];
+        const int toughness = kToughness[where->mode - 1] * Strength(*where);
         const int chief = &kind == &kChief ? 3 : 2;
-        enemy.hpMax = enemy.hp = std::max(1, (200 * level + 1000) * toughness * chief / (count * 20));
-        enemy.attack = std::max(1, (35 * level + 150) * toughness * chief / (count * 20));
+        enemy.hpMax = enemy.hp = std::max(1, (200 * level + 1000) * toughness * chief / (count * 2000));
+        enemy.attack = std::max(1, (35 * level + 150) * toughness * chief / (count * 2000));
         enemy.anger = 40 + 20 * (i % 3);
         enemy.skill = FightSkill::First + (3 * where->ordinal + where->number + i + where->mode) % 10;
         enemy.thorny = kind.thorny;

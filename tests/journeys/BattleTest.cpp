@@ -13,12 +13,14 @@
 #include "protocol/Request.h"
 #include "server/Lord.h"
 #include "server/lord/Gates.h"
+#include "server/lord/Profile.h"
 #include "tests/support/BattleRecord.h"
 #include "tests/support/CampaignJourney.h"
 #include "tests/support/DecodedFight.h"
 #include "ui/Windows.h"
 #include "ui/scene/TransitionLayer.h"
 #include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
 #include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
@@ -232,6 +234,70 @@ TEST_F(Battle, TheLiteralRecordEndsWithTheSameHitPointsPlayedSpedUpReplayedAndSk
     EXPECT_LT(skipped, slow / 4);
     EXPECT_THAT(m_grades, ElementsAre(0, 0, 0));
     Look("battle-skipped");
+}
+
+/// Nine heroes against nine foes, each row 70 points behind the one in front of it.
+TEST_F(Battle, OnAFullFieldTheNamesAndBarsOfARowLeaveTheFacesOfTheRowBehindClear)
+{
+    ASSERT_TRUE(EnterCity());
+    // The steward's welcome gift would hide the field.
+    ASSERT_TRUE(WaitForText("初到洛阳，总管奉上薄礼一份"));
+    ASSERT_TRUE(WaitUntil([this] { return !Shows("初到洛阳，总管奉上薄礼一份") && !Shows("X2000"); }));
+    Listen();
+    const auto army = [](std::initializer_list<int> cast) {
+        server::FightSide side;
+        side.name = "军"_gbk;
+        int location = 0;
+        for (const int member : cast) {
+            server::Fighter fighter;
+            fighter.location = location++;
+            fighter.name = "武将"_gbk;
+            fighter.figure = server::kFigures + member;
+            fighter.hpMax = fighter.hp = 1'000'000;
+            fighter.attack = 1;
+            side.fighters.push_back(fighter);
+        }
+        return side;
+    };
+    server::FightOutcome outcome;
+    const Buffer record = server::ComposeFight(army({11, 12, 13, 14, 15, 16, 17, 18, 19}),
+                                               army({51, 52, 53, 54, 55, 56, 21, 23, 25}), 1, {}, outcome);
+    Push(MainId::Interact, InteractMsg::LoadStart, LoadKind::EntryExpeditionFight);
+    ASSERT_TRUE(WaitUntil([] {
+        const CTransitionLayer* loading = CTransitionLayer::Running();
+        return loading && loading->GetTargetScene();
+    }));
+    Push(Pack(SMessageHead{MainId::Battle, BattleMsg::Record}, record));
+    Push(MainId::Interact, InteractMsg::LoadFinish, LoadKind::EntryExpeditionFight);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionFightScene));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Ring); }));
+    Wait(0.5);
+    Look("battle-full-field");
+
+    // A figure's face lies below its hat, in the upper part of its frame: what stands over the figure behind
+    // keeps to the lower part, lower than 0.4 of its height below its top.
+    constexpr float kFaceDepth = 0.4f;
+    const CFightPlayMgr& manager = *Ring().GetPlayMgr();
+    std::vector<const CDisplayCreature*> field;
+    for (int i = 0; i < manager.GetLeftCampFightCreatureNum(); ++i)
+        field.push_back(manager.GetLeftCampFightCreature(i));
+    for (int i = 0; i < manager.GetRightCampFightCreatureNum(); ++i)
+        field.push_back(manager.GetRightCampFightCreature(i));
+    ASSERT_EQ(field.size(), 18u);
+    int pairs = 0;
+    for (const CDisplayCreature* front : field)
+        for (const CDisplayCreature* behind : field) {
+            if (behind->GetCamp() != front->GetCamp() || behind->GetStance().x != front->GetStance().x
+                || behind->GetStance().y != front->GetStance().y - 1)
+                continue;
+            ++pairs;
+            const XLabel* name = front->NameLabel();
+            const float nameTop = name->worldTransform().apply(name->GetHitRect()).maxY();
+            const engine::Rect figure = behind->Figure()->worldBoundingBox();
+            EXPECT_LE(nameTop, figure.maxY() - kFaceDepth * figure.size.height)
+                << "camp " << front->GetCamp() << " cell " << front->GetLoc() << " over " << behind->GetLoc();
+        }
+    EXPECT_EQ(pairs, 12) << "two rows stand in front of another on each side";
 }
 
 TEST_F(Battle, LeavingTheFightSceneInMidAttackIsSafe)

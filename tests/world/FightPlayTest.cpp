@@ -393,6 +393,15 @@ TEST_F(FightPlayTest, ACreatureStandsOnItsGridAndKeepsItsNumbersInBounds)
     EXPECT_EQ(right->Figure()->position(), (engine::Point{647 + 270 + 40 - shadow, 80}));
     EXPECT_EQ(right->GetOrder(), 3);
     EXPECT_FALSE(right->Figure()->isFlippedX());
+    // Over the head: the HP row at the figure's height plus the shadow, the anger row under it, the name above.
+    const auto& parts = right->Figure()->children();
+    const engine::Size bar = parts[3]->contentSize();
+    const engine::Point hpRow{right->GetSize().width / 2 - bar.width / 2 + right->Actions().shadow.x,
+                              right->GetSize().height + right->Actions().shadow.y};
+    EXPECT_EQ(parts[3]->position(), hpRow);
+    EXPECT_EQ(parts[4]->position(), hpRow);
+    EXPECT_EQ(parts[1]->position(), (engine::Point{hpRow.x, hpRow.y - bar.height - 3}));
+    EXPECT_EQ(parts[0]->position(), (engine::Point{hpRow.x + bar.width / 2, hpRow.y + 20}));
     EXPECT_FALSE(CFightActionFactory::Instance().OnCreateCreatureAction(CDisplayCreature::Create(host, 9999)));
 
     const struct {

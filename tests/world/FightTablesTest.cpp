@@ -21,6 +21,7 @@ constexpr std::string_view kHeroActions = R"(<root>
     <rest src="fight/skill/strike.png"><frame rect="0,0,50,70"/></rest>
     <attack src="fight/skill/strike.png" disconnect="2"><frame rect="0,0,9,9"/><frame rect="0,0,9,9"/><frame rect="0,0,9,9"/></attack>
     <hurt src="fight/skill/strike.png"><frame rect="0,0,9,9"/></hurt>
+    <rest src="fight/skill/strike.png"><frame rect="0,0,90,90"/><frame rect="0,0,90,90"/><frame rect="0,0,90,90"/></rest>
   </hero>
   <hero id="21"><rest><frame rect="0,0,9,9"/></rest><hurt src="fight/skill/strike.png"><frame rect="0,0,9,9"/></hurt></hero>
   <hero id="22">
@@ -111,6 +112,8 @@ TEST_F(FightTablesTest, ACreatureTakesItsFigureAnimationsAndSkillsFromItsRows)
     const auto archer = Dressed(20, AttackKind::Arrow, 30, 0);
     ASSERT_TRUE(archer);
     const SCreatureActions& dressed = archer->Actions();
+    EXPECT_EQ(archer->GetSize(), (engine::Size{50, 70}));
+    EXPECT_EQ(FramesOf(dressed.rest), 1u) << "it rests in the frames of its size, not in those of a later rest";
     EXPECT_EQ(FramesOf(dressed.attack1), 2u);
     EXPECT_EQ(FramesOf(dressed.attack2), 1u);
     EXPECT_EQ(archer->GetSkillHeadType(), 1);

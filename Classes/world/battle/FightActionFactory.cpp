@@ -115,6 +115,9 @@ bool CFightActionFactory::OnCreateCreatureAction(CDisplayCreature* creature)
 
     for (const TiXmlElement* child : ChildElements(row)) {
         const std::string_view name = child->ValueStr();
+        // The figure rests in the frames that gave its size; a later "rest" is the gate map's picture of it.
+        if (name == "rest" && child != rest)
+            continue;
         engine::Texture* source = PictureOf(child);
         if (name == "rest" || name == "hurt") {
             Frames frames = FramesOf(child, source);

@@ -57,6 +57,40 @@ TEST(Gates, ANewcomerWinsItsWayFromGateToGateModeAndCity)
     EXPECT_EQ(change.newCity, 0) << "only the first mode opens the next city";
 }
 
+int Strength(const FightSide& side)
+{
+    int sum = 0;
+    for (const Fighter& fighter : side.fighters)
+        sum += fighter.hpMax + fighter.attack;
+    return sum;
+}
+
+/// A new lord comes with one hero of level 1, whichever figure it chose; the server's seeds vary with each attack.
+TEST(Gates, ANewLordsLoneHeroWinsTheFirstGateAndTheFirstCityGrowsHarderGateByGate)
+{
+    const int first = GateId(ExpeditionCityId(1, 1), 1, 1);
+    for (int figure = 1; figure <= 4; ++figure) {
+        Lord lord({.id = 1, .name = "newcomer", .figure = figure});
+        const FightSide ours = LordSide(lord);
+        ASSERT_EQ(ours.fighters.size(), 1u);
+        for (uint32_t seed = 0; seed < 100; ++seed) {
+            FightOutcome outcome;
+            ComposeFight(ours, GateSide(first), seed, {}, outcome);
+            EXPECT_EQ(outcome.grade, 1) << "figure " << figure << " seed " << seed;
+        }
+        FightOutcome last;
+        ComposeFight(ours, GateSide(GateId(ExpeditionCityId(1, 1), 1, GateCount(1))), 1, {}, last);
+        EXPECT_FALSE(last.IsWon()) << "the city's last gate wants more than one new hero";
+    }
+    for (int number = 2; number <= GateCount(1); ++number)
+        EXPECT_GT(Strength(GateSide(GateId(ExpeditionCityId(1, 1), 1, number))),
+                  Strength(GateSide(GateId(ExpeditionCityId(1, 1), 1, number - 1))))
+            << number;
+    EXPECT_GT(Strength(GateSide(GateId(ExpeditionCityId(1, 2), 1, 1))),
+              Strength(GateSide(GateId(ExpeditionCityId(1, 1), 1, GateCount(1)))) / 2)
+        << "the next city starts at full strength";
+}
+
 TEST(Gates, OnlyTheHarderModesCountAttemptsAndAResetGivesThemBack)
 {
     Lord lord({.id = 1, .name = "veteran", .veteran = true});

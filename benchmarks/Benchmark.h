@@ -51,7 +51,7 @@ private:
 class Table {
 public:
     /// Columns of the figure, the measured value and the limit.
-    static constexpr int kFigureWidth = 66;
+    static constexpr int kFigureWidth = 80;
     static constexpr int kValueWidth = 12;
     static constexpr int kLimitWidth = 14;
 

@@ -94,8 +94,7 @@ void OpenAndRoll(bench::Report& report)
     if (!lottery->OnEvent(LotteryEvent::Result, WndArg(Pack(int32_t{3}))))
         return report.Fail("the roll did not start");
     const bench::FrameTimes times = bench::MeasureFrames(kRollFrames);
-    report.AtMost("318 the roll: drawn frame, 99th percentile", times.frame.P99(), bench::kFrameMilliseconds, "ms");
-    report.Note("318 the roll: drawn frame, median", times.frame.Median(), "ms");
+    bench::ReportFrames(report, "318 the roll", times);
 }
 
 const bench::Benchmark kActivities("city windows: 117 daily activities, 126 online gift, 318 lottery and its roll",

@@ -76,7 +76,7 @@ void Paging(bench::Report& report)
     if (!city.EnterCity() || !city.EnterArea())
         return report.Fail("the lord did not reach the map of its area");
     const bench::FrameTimes times = bench::MeasureFrames(kPagingFrames, [&] { city.PageStep(); });
-    report.AtMost("paging an area: drawn frame, 99th percentile", times.frame.P99(), bench::kFrameMilliseconds, "ms");
+    bench::ReportFrames(report, "paging an area", times);
     // The area has more pages than the cache keeps, so the paging goes past what it holds.
     report.Note("paging an area: pages dropped from the cache", city.m_dropped, "pages");
     if (city.m_dropped == 0 || city.m_mostCached >= CAreaPageMgr::kMostPages)

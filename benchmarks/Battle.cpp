@@ -93,8 +93,7 @@ void NineAgainstNine(bench::Report& report)
     const bench::FrameTimes times = bench::MeasureFrames(400);
     if (field->over)
         return report.Fail("the battle ended before the frames were measured");
-    report.AtMost("nine against nine with area skills: median work", times.logic.Median(), 2, "ms");
-    report.AtMost("drawn frame, 99th percentile", times.frame.P99(), bench::kFrameMilliseconds, "ms");
+    bench::ReportFrames(report, "nine against nine with area skills", times, {.work = 2});
 }
 
 const bench::Benchmark kNineAgainstNine("world: a battle of nine against nine", NineAgainstNine);

@@ -36,23 +36,15 @@ private:
     void TestBody() override {}
 };
 
-void Report(bench::Report& report, const bench::FrameTimes& times, std::string_view what)
-{
-    report.AtMost(std::string(what) + ": drawn frame, 99th percentile", times.frame.P99(), bench::kFrameMilliseconds,
-                  "ms");
-    report.Note(std::string(what) + ": drawn frame, median", times.frame.Median(), "ms");
-    report.Note(std::string(what) + ": work without drawing, median", times.logic.Median(), "ms");
-}
-
 void BattleAndFireworks(bench::Report& report)
 {
     Campaign campaign;
     if (!campaign.Attack())
         return report.Fail("the battle window did not open from the gate map");
-    Report(report, bench::MeasureFrames(kFrames), "the battle window");
+    bench::ReportFrames(report, "the battle window", bench::MeasureFrames(kFrames));
     if (!campaign.WaitForVictory())
         return report.Fail("the battle did not end in a victory");
-    Report(report, bench::MeasureFrames(kFrames), "the victory with its fireworks");
+    bench::ReportFrames(report, "the victory with its fireworks", bench::MeasureFrames(kFrames));
 }
 
 const bench::Benchmark kBattleAndFireworks("battle: a gate's battle and its victory", BattleAndFireworks);
@@ -143,13 +135,13 @@ void FullFieldAndFireworks(bench::Report& report)
         return report.Fail("not every creature is on the field");
     report.Note("nine against nine: bouts", battle.m_bouts, "");
     report.Note("nine against nine: attacks", battle.m_packets, "");
-    Report(report, bench::MeasureFrames(kFrames), "nine against nine with area skills in the battle window");
+    bench::ReportFrames(report, "nine against nine with area skills", bench::MeasureFrames(kFrames));
     battle.Look("bench-nine-against-nine");
     if (!FullField::Ring()->GetPlayMgr()->IsPlaying())
         return report.Fail("the battle ended before the frames were measured");
     if (!battle.SkipToVictory())
         return report.Fail("the battle did not end in a victory");
-    Report(report, bench::MeasureFrames(kFrames), "its victory with the fireworks");
+    bench::ReportFrames(report, "its victory with the fireworks", bench::MeasureFrames(kFrames));
     battle.Look("bench-nine-against-nine-won");
 }
 

@@ -2,15 +2,32 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bench {
 
+/// One line of the table: a figure, what was measured, its limit and whether it was met.
+struct Row {
+    enum class Verdict { None, Met, Missed };
+
+    std::string figure;
+    std::string measured;
+    std::string limit;
+    Verdict verdict = Verdict::None;
+
+    /// One line of text without its end, as a benchmark's process hands it on.
+    std::string Encode() const;
+    /// Nothing when the line is not a row.
+    static std::optional<Row> Decode(std::string_view line);
+};
+
 /// Takes a benchmark's figures, each a row of the table.
 class Report {
 public:
+    /// Each row goes to `rows` as a line of its own, at once.
     explicit Report(std::FILE* rows) : m_rows(rows) {}
 
     void AtMost(std::string_view figure, double measured, double limit, std::string_view unit);
@@ -22,11 +39,38 @@ public:
     bool AllMet() const { return m_allMet; }
 
 private:
-    void AddRow(std::string_view figure, std::string_view measured, std::string_view limit, std::string_view verdict);
-    std::string_view Judge(bool met);
+    void Add(const Row& row);
+    Row::Verdict Judge(bool met);
 
     std::FILE* m_rows;
     bool m_allMet = true;
+};
+
+/// Prints the rows of all benchmarks as one table: one header, each benchmark's rows under its name, the columns
+/// aligned, and at the end the figures that were missed.
+class Table {
+public:
+    /// Columns of the figure, the measured value and the limit.
+    static constexpr int kFigureWidth = 80;
+    static constexpr int kValueWidth = 12;
+    static constexpr int kLimitWidth = 14;
+
+    explicit Table(std::FILE* out);
+    void Group(std::string_view benchmark);
+    void Add(const Row& row);
+    /// Prints the summary; whether every figure was met.
+    bool Finish();
+
+private:
+    struct Missed {
+        std::string benchmark;
+        Row row;
+    };
+
+    std::FILE* m_out;
+    std::string m_group;
+    int m_judged = 0;
+    std::vector<Missed> m_missed;
 };
 
 /// A constant of this type, in any file of this folder, adds a benchmark. Each runs in a process of its own, because
@@ -40,8 +84,16 @@ struct Benchmark {
     void (*run)(Report&);
 };
 
+/// Runs the benchmark in a child process and adds its rows to the table as they come; one that ends before it has
+/// run to its end, or is killed, adds a missed row. Unless `verbose`, what the child prints itself is dropped. Whether
+/// every figure was met.
+bool RunInOwnProcess(const Benchmark& benchmark, Table& table, bool verbose);
+
 /// The wall-clock time that `work` takes.
 double Milliseconds(const std::function<void()>& work);
+
+/// The resident memory of this process, in MiB.
+double ResidentMegabytes();
 
 struct Samples {
     void Add(double value) { values.push_back(value); }

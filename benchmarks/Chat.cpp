@@ -8,7 +8,6 @@
 #include "ui/Windows.h"
 #include "ui/widgets/XScrollView.h"
 
-#include <fstream>
 #include <string>
 
 namespace {
@@ -51,17 +50,6 @@ public:
         return scroll ? scroll->getContainer()->children().size() : 0;
     }
 
-    /// The resident memory of the process, in kilobytes.
-    static double ResidentKilobytes()
-    {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:"))
-                return std::stod(line.substr(6));
-        }
-        return 0;
-    }
-
 private:
     void TestBody() override {}
 
@@ -76,13 +64,13 @@ void ChatMemory(bench::Report& report)
     if (!city.EnterCity() || !city.OpenChat())
         return report.Fail("the chat window did not open in the city");
     city.Say(kWarmUp);
-    const double before = ChattyCity::ResidentKilobytes();
+    const double before = bench::ResidentMegabytes();
     const double started = engine::director().time();
     city.Say(kLines);
-    const double growth = ChattyCity::ResidentKilobytes() - before;
+    const double growth = bench::ResidentMegabytes() - before;
     if (city.Rows(20) != 8 || city.Rows(21) != 8 || city.Rows(22) != 8)
         return report.Fail("the views do not keep their eight newest rows");
-    report.AtMost("memory grown over 5,000 more chat lines", growth / 1024, 2, "MiB");
+    report.AtMost("memory grown over 5,000 more chat lines", growth, 2, "MiB");
     report.Note("game time to take them", engine::director().time() - started, "s");
 }
 

@@ -89,16 +89,11 @@ void Crowd(bench::Report& report)
     const auto step = [&city] { city.StepWalking(); };
     bench::MeasureFrames(Player::kFramesPerSecond, step); // until everybody is under way
     const bench::FrameTimes times = bench::MeasureFrames(kFrames, step);
-    if constexpr (kLords <= 100) {
-        report.AtMost("median work without drawing", times.logic.Median(), 1, "ms");
-        report.AtMost("drawn frame, 99th percentile", times.frame.P99(), bench::kFrameMilliseconds, "ms");
-    } else {
-        report.Note("median work without drawing", times.logic.Median(), "ms");
-        report.Note("drawn frame, 99th percentile", times.frame.P99(), "ms");
-    }
-    report.Note("drawn frame, median", times.frame.Median(), "ms");
-    report.Note("its floor, median", times.floor.Median(), "ms");
-    report.Note("frame against floor", times.TimesTheFloor(), "x");
+    // The limits hold up to a hundred lords; four hundred show how the cost grows.
+    if constexpr (kLords <= 100)
+        bench::ReportFrames(report, "", times, {.work = 1});
+    else
+        bench::ReportFrames(report, "", times, {.frame = std::nullopt});
 }
 
 void WayIn(bench::Report& report)

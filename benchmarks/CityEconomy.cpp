@@ -67,8 +67,7 @@ void OpenAndDraw(bench::Report& report)
     if (!city.Draw() || !city.Draw())
         return report.Fail("the black market's draw did not start");
     const bench::FrameTimes times = bench::MeasureFrames(kDrawFrames);
-    report.AtMost("312 a box's draw: drawn frame, 99th percentile", times.frame.P99(), bench::kFrameMilliseconds, "ms");
-    report.Note("312 a box's draw: drawn frame, median", times.frame.Median(), "ms");
+    bench::ReportFrames(report, "312 a box's draw", times);
 }
 
 const bench::Benchmark kEconomy("city windows: 235 levy office, 312 black market, 124 army orders", OpenAndDraw);

@@ -98,8 +98,6 @@ void OpenAndTurn(bench::Report& report)
                   bench::kFrameMilliseconds, "ms");
     report.Note("210 mailbox, turning a page of 100 mails: drawn frame, median", turns.Median(), "ms");
     report.Note("210 mailbox, turning a page of 100 mails: work without drawing, median", work.Median(), "ms");
-    const bench::FrameTimes still = bench::MeasureFrames(45);
-    report.Note("210 mailbox open, a frame without a change: median", still.frame.Median(), "ms");
 }
 
 const bench::Benchmark kEmail("city windows: 210 mailbox with 100 mails and 100 friends", OpenAndTurn);

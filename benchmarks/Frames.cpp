@@ -1,5 +1,7 @@
 #include "benchmarks/Frames.h"
 
+#include <fmt/core.h>
+
 #include <string>
 
 #include "engine/Device.h"
@@ -12,6 +14,14 @@ namespace {
 
 using engine::director;
 using engine::display;
+
+/// Frames of a window standing open: a second.
+constexpr int kStandingFrames = 45;
+
+std::string Named(std::string_view what, std::string_view figure)
+{
+    return what.empty() ? std::string(figure) : std::string(what) + ": " + std::string(figure);
+}
 
 /// Reading a pixel waits for everything that has been queued.
 void WaitForPixels()
@@ -100,13 +110,37 @@ double MeasureDrawnWork(const std::function<void()>& work)
     return drawn ? ms : -1;
 }
 
+void ReportFrames(Report& report, std::string_view what, const FrameTimes& times, const FrameLimits& limits)
+{
+    if (times.frame.values.empty())
+        return report.Fail(Named(what, "nothing was drawn"));
+    const auto judge = [&](std::string_view figure, double measured, const std::optional<double>& limit) {
+        if (limit)
+            report.AtMost(Named(what, figure), measured, *limit, "ms");
+        else
+            report.Note(Named(what, figure), measured, "ms");
+    };
+    judge("drawn frame, 99th percentile", times.frame.P99(), limits.frame);
+    report.Note(Named(what, "drawn frame, median"), times.frame.Median(), "ms");
+    judge("work without drawing, median", times.logic.Median(), limits.work);
+    ReportFloor(report, what, times);
+}
+
+void ReportFloor(Report& report, std::string_view what, const FrameTimes& times)
+{
+    if (times.frame.values.empty())
+        return report.Fail(Named(what, "nothing was drawn"));
+    report.AtMost(Named(what, fmt::format("frame over its floor, {:.2f} / {:.2f} ms", times.frame.Median(),
+                                          times.floor.Median())),
+                  times.TimesTheFloor(), kMostTimesTheFloor, "x");
+}
+
 bool ReportOpenings(Report& report, std::string_view what, const std::function<double()>& open,
                     const std::function<void()>& close, std::optional<double> firstLimit)
 {
-    const std::string prefix = what.empty() ? "" : std::string(what) + ": ";
     const double first = open();
     if (first < 0) {
-        report.Fail(prefix + "the window did not open");
+        report.Fail(Named(what, "the window did not open"));
         return false;
     }
     close();
@@ -116,10 +150,18 @@ bool ReportOpenings(Report& report, std::string_view what, const std::function<d
         close();
     }
     if (firstLimit)
-        report.AtMost(prefix + "first opening and its frame", first, *firstLimit, "ms");
+        report.AtMost(Named(what, "first opening and its frame"), first, *firstLimit, "ms");
     else
-        report.Note(prefix + "first opening and its frame", first, "ms");
-    report.AtMost(prefix + "later opening and its frame, slowest", again.Max(), kFrameMilliseconds, "ms");
+        report.Note(Named(what, "first opening and its frame"), first, "ms");
+    report.AtMost(Named(what, "later opening and its frame, slowest"), again.Max(), kFrameMilliseconds, "ms");
+
+    if (open() < 0) {
+        report.Fail(Named(what, "the window did not open again"));
+        return false;
+    }
+    const FrameTimes standing = MeasureFrames(kStandingFrames);
+    close();
+    ReportFloor(report, Named(what, "standing open"), standing);
     return true;
 }
 

@@ -80,10 +80,7 @@ void OpenAndPlay(bench::Report& report)
     if (!city.ChooseBigJar() || !city.StrikeBigJar() || !city.WaitForCalm() || !city.StrikeBigJar())
         return report.Fail("the big jar's draw did not start");
     const bench::FrameTimes times = bench::MeasureFrames(kAnimationFrames);
-    report.AtMost("228 the hammer on the big jar: drawn frame, 99th percentile", times.frame.P99(),
-                  bench::kFrameMilliseconds, "ms");
-    report.Note("228 the hammer on the big jar: drawn frame, median", times.frame.Median(), "ms");
-    report.Note("228 the hammer on the big jar: work without drawing, median", times.logic.Median(), "ms");
+    bench::ReportFrames(report, "228 the hammer on the big jar", times);
 }
 
 const bench::Benchmark kGhostDraw("hero windows: 228 ghost draw and its big jar", OpenAndPlay);

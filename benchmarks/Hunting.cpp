@@ -14,21 +14,10 @@
 #include "windows/city/MenuWnd.h"
 #include "windows/common/PromptWnd.h"
 
-#include <fstream>
 #include <functional>
 #include <string>
 
 namespace {
-
-double ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6));
-    }
-    return 0;
-}
 
 /// Starts a hunt on the stage; null when the scene did not come up.
 CHunterWorldLayer* StartHunt(UiStage& stage, int secondsPlayed = 0)
@@ -63,8 +52,7 @@ void LateStage(bench::Report& report)
     const bench::FrameTimes times = bench::MeasureFrames(400, [&] { Guard(*play, [&] { stage.Step(); }); });
     if (play->IsOver())
         return report.Fail("the hunter was caught while measuring");
-    report.AtMost("hunting, stage 20: drawn frame, 99th percentile", times.frame.P99(), bench::kFrameMilliseconds,
-                  "ms");
+    bench::ReportFrames(report, "stage 20", times);
 }
 
 /// The whole client against the practice server, which grants each hunt and takes its score.
@@ -129,12 +117,12 @@ void TwentyHunts(bench::Report& report)
     for (int warmUp = 0; warmUp < 3; ++warmUp)
         if (!grounds.NextHunt())
             return report.Fail("the server did not grant another hunt");
-    const double before = ResidentKilobytes();
+    const double before = bench::ResidentMegabytes();
     for (int round = 0; round < 20; ++round)
         if (!grounds.NextHunt())
             return report.Fail("the server did not grant another hunt");
-    report.AtMost("memory grown over twenty more hunts that the server granted", (ResidentKilobytes() - before) / 1024,
-                  2, "MiB");
+    report.AtMost("memory grown over twenty more hunts that the server granted", bench::ResidentMegabytes() - before, 2,
+                  "MiB");
 }
 
 const bench::Benchmark kLateStage("hunting: a late stage", LateStage);

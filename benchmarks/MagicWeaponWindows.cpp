@@ -99,9 +99,7 @@ void TurnCarousel(bench::Report& report)
     if (!city.EnterCity() || !city.Stock() || city.Open(WndId::MagicWeapon) < 0)
         return report.Fail("the magic weapon window did not open");
     const bench::FrameTimes times = city.Turn();
-    if (times.frame.values.empty())
-        return report.Fail("no graphics device");
-    report.AtMost("frame of a carousel turn, 99th percentile", times.frame.P99(), bench::kFrameMilliseconds, "ms");
+    bench::ReportFrames(report, "a carousel turn", times);
 }
 
 const bench::Benchmark kWeapons("hero windows: 313 magic weapons", OpenWindow<WndId::MagicWeapon>);

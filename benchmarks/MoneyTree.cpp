@@ -88,10 +88,7 @@ void OpenAndShake(bench::Report& report)
         return report.Fail("the batch shake did not start");
     city.FlyTheSingleEmitter();
     const bench::FrameTimes times = bench::MeasureFrames(kBatchFrames);
-    report.AtMost("130 batch shake, all eleven emitters: drawn frame, 99th percentile", times.frame.P99(),
-                  bench::kFrameMilliseconds, "ms");
-    report.Note("130 batch shake, all eleven emitters: drawn frame, median", times.frame.Median(), "ms");
-    report.Note("130 batch shake, all eleven emitters: work without drawing, median", times.logic.Median(), "ms");
+    bench::ReportFrames(report, "130 batch shake, all eleven emitters", times);
 }
 
 const bench::Benchmark kMoneyTree("city windows: 130 money tree and its batch shake", OpenAndShake);

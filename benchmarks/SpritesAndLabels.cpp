@@ -48,9 +48,7 @@ void Run(bench::Report& report)
     director().runFrame(0);
 
     const bench::FrameTimes times = bench::MeasureFrames(300);
-    report.Note("400 moving sprites, 100 outlined labels: median frame", times.frame.Median(), "ms");
-    report.Note("the same quads straight through SDL", times.floor.Median(), "ms");
-    report.AtMost("frame over floor", times.TimesTheFloor(), 1.25, "x");
+    bench::ReportFrames(report, "400 moving sprites, 100 outlined labels", times, {.frame = std::nullopt});
     director().shutDown();
 }
 

@@ -94,8 +94,7 @@ void OpenWindows(bench::Report& report)
     if (city.Open(WndId::Secretary, SecretaryEvent::Liveness, day) < 0)
         return report.Fail("the secretary did not open");
     const bench::FrameTimes times = bench::MeasureFrames(200, [&] { city.PageStep(); });
-    report.AtMost("236 secretary, turning its pages: drawn frame, 99th percentile", times.frame.P99(),
-                  bench::kFrameMilliseconds, "ms");
+    bench::ReportFrames(report, "236 secretary, turning its pages", times);
 }
 
 const bench::Benchmark kTaskWindows("city windows: 236 secretary, 120 grant-task board and 119 goal task", OpenWindows);

@@ -71,8 +71,7 @@ void OpenTavern(bench::Report& report)
     if (city.Open() < 0)
         return report.Fail("the tavern did not open again");
     const bench::FrameTimes slide = bench::MeasureFrames(27);
-    if (!slide.frame.values.empty())
-        report.AtMost("a frame of the sliding page, slowest", slide.frame.Max(), bench::kFrameMilliseconds, "ms");
+    bench::ReportFrames(report, "the first page sliding in", slide);
 }
 
 const bench::Benchmark kTavern("hero windows: 227 tavern", OpenTavern);

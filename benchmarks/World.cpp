@@ -43,8 +43,7 @@ void WalkingLords(bench::Report& report)
         return report.Fail("not every lord appeared");
 
     const bench::FrameTimes times = bench::MeasureFrames(200);
-    report.AtMost("100 lords walking on a bare map: median work", times.logic.Median(), 1, "ms");
-    report.AtMost("drawn frame, 99th percentile", times.frame.P99(), bench::kFrameMilliseconds, "ms");
+    bench::ReportFrames(report, "100 lords walking on a bare map", times, {.work = 1});
 }
 
 const bench::Benchmark kFindByUid("world: finding things", FindByUid);

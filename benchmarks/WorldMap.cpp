@@ -62,8 +62,7 @@ void Drag(bench::Report& report)
         city.GetPlayer().Step();
     });
     city.GetPlayer().Up({512, 320});
-    report.AtMost("dragging the zoomed-in world map: drawn frame, 99th percentile", times.frame.P99(),
-                  bench::kFrameMilliseconds, "ms");
+    bench::ReportFrames(report, "dragging the zoomed-in map", times);
 }
 
 void Zoom(bench::Report& report)
@@ -95,8 +94,7 @@ void Zoom(bench::Report& report)
     });
     if (zooms < 240 / kEvery)
         return report.Fail("the double taps did not zoom the world map");
-    report.AtMost("zooming the world map in and out: drawn frame, 99th percentile", times.frame.P99(),
-                  bench::kFrameMilliseconds, "ms");
+    bench::ReportFrames(report, "zooming in and out", times);
 }
 
 Buffer AreaInfo()

@@ -101,8 +101,7 @@ Texture* TextureCache::load(std::string_view path)
 {
     if (Texture* loaded = find(path))
         return loaded;
-    const auto file = assets().exists(path) ? assets().read(path) : std::nullopt;
-    const Ref<Texture> texture = file ? Texture::decode(std::string(path), *file) : nullptr;
+    const Ref<Texture> texture = Texture::load(path);
     if (texture)
         m_textures.emplace(path, texture);
     else

@@ -114,7 +114,11 @@ SDL_Texture* Device::prepare(Texture& texture)
 {
     if (texture.m_device.expired()) {
         texture.m_device = weak_from_this();
+        if (!texture.restorePixels() && texture.m_fromAssets)
+            log(fmt::format("Missing or corrupt: {}", texture.name()));
         texture.m_native = upload(texture);
+        if (texture.m_native)
+            texture.uploaded();
     }
     if (texture.m_native)
         for (const DrawList& drawing : std::exchange(texture.m_unpainted, {}))

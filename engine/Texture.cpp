@@ -1,5 +1,6 @@
 #include "engine/Texture.h"
 
+#include "engine/Assets.h"
 #include "engine/Device.h"
 
 #include <SDL_image.h>
@@ -70,6 +71,35 @@ Ref<Texture> Texture::decode(std::string name, std::string_view file)
     return make<Texture>(std::move(name), std::move(bitmap));
 }
 
+Ref<Texture> Texture::load(std::string_view path)
+{
+    const auto file = assets().exists(path) ? assets().read(path) : std::nullopt;
+    Ref<Texture> texture = file ? decode(std::string(path), *file) : nullptr;
+    if (texture)
+        texture->m_fromAssets = true;
+    return texture;
+}
+
+void Texture::uploaded()
+{
+    if (!m_fromAssets || m_bitmap.pixels.empty())
+        return;
+    if (m_blocks.empty())
+        surveyBlocks();
+    m_bitmap.pixels = std::vector<Color>();
+}
+
+bool Texture::restorePixels()
+{
+    if (!m_bitmap.pixels.empty() || !m_fromAssets)
+        return !m_bitmap.pixels.empty();
+    const Ref<Texture> again = load(m_name);
+    if (!again || again->pixelSize() != pixelSize())
+        return false;
+    m_bitmap.pixels = std::move(again->m_bitmap.pixels);
+    return true;
+}
+
 void Texture::paint(DrawList drawing)
 {
     if (drawing.background)
@@ -79,7 +109,8 @@ void Texture::paint(DrawList drawing)
 
 Coverage Texture::coverage(const Rect& part) const
 {
-    if (m_bitmap.pixels.empty() || !bounds().contains(part.origin) || !bounds().contains({part.maxX(), part.maxY()}))
+    if ((m_bitmap.pixels.empty() && m_blocks.empty()) || !bounds().contains(part.origin)
+        || !bounds().contains({part.maxX(), part.maxY()}))
         return Coverage::Mixed;
     const int left = static_cast<int>(part.minX()) / kBlock;
     const int top = static_cast<int>(part.minY()) / kBlock;
@@ -96,7 +127,8 @@ Coverage Texture::coverage(const Rect& part) const
 Coverage Texture::blockCoverage(int column, int row) const
 {
     const int columns = blocksIn(m_bitmap.width);
-    if (m_bitmap.pixels.empty() || column < 0 || column >= columns || row < 0 || row >= blocksIn(m_bitmap.height))
+    if ((m_bitmap.pixels.empty() && m_blocks.empty()) || column < 0 || column >= columns || row < 0
+        || row >= blocksIn(m_bitmap.height))
         return Coverage::Mixed;
     if (m_blocks.empty())
         surveyBlocks();

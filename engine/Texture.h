@@ -35,6 +35,9 @@ public:
 
     /// From the bytes of a PNG or JPEG file; null when they are neither.
     static Ref<Texture> decode(std::string name, std::string_view file);
+    /// The same for the picture file of that path in the assets. Once the graphics device has its pixels, the texture
+    /// lets go of its own copy, and reads the file again for a device that is opened later.
+    static Ref<Texture> load(std::string_view path);
 
     /// The path that it was loaded from.
     const std::string& name() const { return m_name; }
@@ -54,12 +57,18 @@ private:
     friend class Device;
 
     void surveyBlocks() const;
+    /// For a device that has been given the pixels. A picture of the assets lets go of them, knowing its coverage.
+    void uploaded();
+    /// For a device that needs the pixels again; false when they are gone and can't be had.
+    bool restorePixels();
 
     std::string m_name;
     Size m_size;
     Bitmap m_bitmap;
     mutable std::vector<Coverage> m_blocks;
     std::vector<DrawList> m_unpainted;
+    /// The path in the assets from which its pixels can be read again.
+    bool m_fromAssets = false;
 
     std::weak_ptr<Device> m_device;
     SDL_Texture* m_native = nullptr;

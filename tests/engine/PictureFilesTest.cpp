@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 using namespace colors;
+using testing::Contains;
 using testing::HasSubstr;
 
 class PictureFiles : public DrawingFixture {
@@ -54,6 +55,27 @@ TEST_F(PictureFiles, TrimmedFrameKeepsItsPlaceAlsoWhenFlipped)
     Draw();
     EXPECT_THAT(At(15, 5), LooksLike(kBlack));
     EXPECT_THAT(At(5, 5), LooksLike(kGreen));
+}
+
+TEST_F(PictureFiles, ADrawnPictureLeavesItsPixelsToTheDeviceAndANewDeviceReadsTheFileAgain)
+{
+    Place(Sprite::fromPicture("strip.png"));
+    Draw();
+    EXPECT_THAT(At(15, 5), LooksLike(kGreen));
+    const Texture* texture = textures().find("strip.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->coverage(texture->bounds()), Coverage::Opaque) << "its coverage is known without the pixels";
+
+    // Only a copy that was let go of can show a file that has changed since.
+    display().close();
+    WritePicture("strip.png", 30, 10, [](int, int) { return kBlue; });
+    Draw();
+    EXPECT_THAT(At(15, 5), LooksLike(kBlue));
+
+    display().close();
+    WritePicture("strip.png", 20, 10, [](int, int) { return kRed; });
+    Draw();
+    EXPECT_THAT(m_log, Contains(HasSubstr("Missing or corrupt: strip.png")));
 }
 
 TEST_F(PictureFiles, AnimationSkipsMissingFramesAndStaysOnItsLast)

@@ -2,8 +2,10 @@
 #include "core/XmlParser.h"
 #include "core/scenes/LoadScene.h"
 #include "core/scenes/LoadSceneEx.h"
+#include "engine/Caches.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "tests/support/ScratchAssets.h"
 #include "tests/support/UiStage.h"
 #include "ui/scene/LoadLayer.h"
@@ -42,6 +44,23 @@ TEST_F(LoadingTest, TheBarRunsToItsEndBeforeTheTargetShowsHoweverSoonTheServerFi
     EXPECT_EQ(RunningTag(), en_NodeIdentify_LoadScene);
     stage.Step(4);
     EXPECT_EQ(RunningTag(), en_NodeIdentify_AreaScene);
+}
+
+TEST_F(LoadingTest, ThePicturesOfTheSceneLeftAreDroppedBeforeTheTargetIsBuilt)
+{
+    // A picture that the scene being left shows, and neither the loading screen nor its target.
+    constexpr std::string_view kLeftBehind = "common/arena_icon.png";
+    {
+        const auto left = engine::make<engine::Scene>();
+        left->addChild(engine::Sprite::fromPicture(kLeftBehind));
+        engine::director().replaceScene(left);
+    }
+    stage.Step();
+    ASSERT_NE(engine::textures().find(kLeftBehind), nullptr);
+
+    Show(CLoadScene::Scene({en_SceneClass_Area}));
+    ASSERT_NE(CTransitionLayer::Running()->GetTargetScene(), nullptr);
+    EXPECT_EQ(engine::textures().find(kLeftBehind), nullptr) << "kept while the target was built";
 }
 
 TEST_F(LoadingTest, ABattleScreenThatTimesOutGoesBackOrOnToAMapOrElseStays)

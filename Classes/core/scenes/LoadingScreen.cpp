@@ -27,8 +27,11 @@ engine::Ref<engine::Scene> CLoadingScreen::BuildScene(int sceneTag)
 void CLoadingScreen::update(float)
 {
     unscheduleUpdate();
-    if (Builds(m_order.kind))
-        m_target = BuildSceneOf(m_order);
+    if (!Builds(m_order.kind))
+        return;
+    // The scene that was left is gone by now, and its pictures with it, unless the target shows them again.
+    engine::purgeUnusedPictures();
+    m_target = BuildSceneOf(m_order);
 }
 
 void CLoadingScreen::Complete(float speed)

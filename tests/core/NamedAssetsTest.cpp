@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-// Every picture, sheet, font, map, table and sound that the client's code names by a literal is in the built
+// Every picture, sheet, font, map, table and sound that the client's code or scripts name by a literal is in the built
 // asset folder, and so is every row of the float-message and sound tables that it names by id.
 
 namespace {
@@ -29,13 +29,17 @@ std::string ReadFile(const fs::path& path)
     return text.str();
 }
 
-/// Each file of the client's code with its text.
+/// Each file of the client's code and scripts with its text.
 std::map<std::string, std::string> ClientSources()
 {
     std::map<std::string, std::string> sources;
-    for (const auto& entry : fs::recursive_directory_iterator(kSources / "Classes"))
-        if (entry.is_regular_file() && (entry.path().extension() == ".cpp" || entry.path().extension() == ".h"))
-            sources[fs::relative(entry.path(), kSources).string()] = ReadFile(entry.path());
+    for (const char* folder : {"Classes", "assets/luascript"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(kSources / folder)) {
+            const auto extension = entry.path().extension();
+            if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h" || extension == ".lua"))
+                sources[fs::relative(entry.path(), kSources).string()] = ReadFile(entry.path());
+        }
+    }
     return sources;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/Assets.h"
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -160,6 +161,15 @@ std::string_view TextAttribute(const TiXmlElement* element, const char* name)
 {
     const char* text = element ? element->Attribute(name) : nullptr;
     return text ? text : "";
+}
+
+std::optional<engine::Rect> RectAttribute(const TiXmlElement* element, const char* name)
+{
+    const char* text = element ? element->Attribute(name) : nullptr;
+    int x, y, width, height;
+    if (!text || std::sscanf(text, "%d,%d,%d,%d", &x, &y, &width, &height) != 4)
+        return std::nullopt;
+    return engine::Rect{x, y, width, height};
 }
 
 std::string GbkAttribute(const TiXmlElement* element, const char* name)

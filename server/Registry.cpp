@@ -44,13 +44,16 @@ void Registry::Add(std::map<int, FieldHandler>& handlers, int key, FieldHandler 
     AddOnce(handlers, key, std::move(handler));
 }
 
-void Registry::Dispatch(Session& session, SMessageHead head, Bytes payload) const
+bool Registry::Answers(SMessageHead head, Bytes payload) const
 {
-    if (head.mainId == MainId::Interact && head.subId == InteractMsg::Request)
-        return DispatchRequest(session, payload);
+    std::string name;
+    return FindHandler(head, payload, name) != nullptr;
+}
 
+const Registry::FieldHandler* Registry::FindHandler(SMessageHead head, Bytes& payload, std::string& name) const
+{
     const FieldHandler* handler = Find(m_messages, MessageKey(head.mainId, head.subId));
-    std::string name = Format("%d/%d", head.mainId, head.subId);
+    name = Format("%d/%d", head.mainId, head.subId);
     if (!handler && !payload.empty()) {
         handler = Find(m_messages, KindKey(head.mainId, head.subId, payload[0]));
         name += Format("/%d", payload[0]);
@@ -60,7 +63,21 @@ void Registry::Dispatch(Session& session, SMessageHead head, Bytes payload) cons
         handler = Find(m_commands, command);
         name += Format("/%d", command);
     }
+    return handler;
+}
 
+const Registry::QueryHandler* Registry::FindHandler(int request, int report) const
+{
+    return request == ::Request::AskReport ? Find(m_prices, report) : Find(m_requests, request);
+}
+
+void Registry::Dispatch(Session& session, SMessageHead head, Bytes payload) const
+{
+    if (head.mainId == MainId::Interact && head.subId == InteractMsg::Request)
+        return DispatchRequest(session, payload);
+
+    std::string name;
+    const FieldHandler* handler = FindHandler(head, payload, name);
     if (!handler)
         Reject(session, Format("未知的请求 %s"_gbk, name));
     else if (!(*handler)(session, payload))
@@ -83,9 +100,7 @@ void Registry::DispatchRequest(Session& session, Bytes payload) const
     if (!query)
         return Reject(session, Format("请求格式有误 %d/%d"_gbk, MainId::Interact, InteractMsg::Request));
 
-    const int request = query->GetRequest();
-    const QueryHandler* handler =
-        request == ::Request::AskReport ? Find(m_prices, query->Get(1)) : Find(m_requests, request);
+    const QueryHandler* handler = FindHandler(query->GetRequest(), query->Get(1));
     if (handler)
         (*handler)(session, *query);
     else

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -66,6 +67,11 @@ public:
         Add(m_messages, KindKey(mainId, subId, kind), FromFields(std::function(std::move(handler))));
     }
 
+    /// Whether a feature takes that message (other than an interact request), whatever its fields say.
+    bool Answers(SMessageHead head, Bytes payload) const;
+    /// Whether a feature takes that interact request; `report` is the first value of Request::AskReport.
+    bool AnswersRequest(int request, int report = 0) const { return FindHandler(request, report) != nullptr; }
+
     /// What an NPC of the city does when a player touches it.
     void MeetNpc(Npc::Id npc, std::function<void(Session&)> handler)
     {
@@ -102,6 +108,10 @@ private:
     /// Hands a playing lord's message to its handler, or refuses it as unknown or malformed.
     void Dispatch(Session& session, SMessageHead head, Bytes payload) const;
     void DispatchRequest(Session& session, Bytes payload) const;
+    /// The handler of a message other than an interact request, with the payload left for its fields and the
+    /// message's name for the log; null when no feature takes it.
+    const FieldHandler* FindHandler(SMessageHead head, Bytes& payload, std::string& name) const;
+    const QueryHandler* FindHandler(int request, int report) const;
     /// Hands a payment notice to its handler; any other message ends the link.
     void DispatchPayment(Session& link, uint8_t subId, Bytes payload) const;
 

@@ -297,7 +297,11 @@ server::Server::Options Journey::MakeServerOptions()
         m_sent.push_back(Pack(message));
         return m_muted;
     };
-    options.sent = [](const server::Session&, Bytes message) { KeepAsSeed(message); };
+    options.sent = [this](const server::Session& session, Bytes message) {
+        KeepAsSeed(message);
+        if (IsOwn(session))
+            m_answers.push_back(Pack(message));
+    };
     return options;
 }
 

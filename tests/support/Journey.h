@@ -113,6 +113,9 @@ protected:
     /// The interact requests among them, as in "14?1=5".
     std::vector<std::string> Requests() const;
     void ClearSent() { m_sent.clear(); }
+    /// The messages that the server has sent this client, oldest first.
+    const std::vector<Buffer>& Answers() const { return m_answers; }
+    void ClearAnswers() { m_answers.clear(); }
     /// What the platform's payment service has told the server, on links of its own.
     const std::vector<Buffer>& Payments() const { return m_payments; }
     /// A muted server records what it is sent and does not answer.
@@ -153,6 +156,7 @@ private:
 
     ScratchAssets m_overlay;
     std::vector<Buffer> m_sent;
+    std::vector<Buffer> m_answers;
     std::vector<Buffer> m_payments;
     bool m_muted = false;
     bool m_assertBoxAllowed = false;

@@ -107,7 +107,7 @@ void CHunterWnd::RefreshContainer(const std::vector<SHuntingSortItem>& rows)
         place->setPosition(kPlaceAt);
         place->setTag(kPlace);
         row->addChild(place);
-        row->addChild(RowLabel(entry.name.View(), {0, 0.5f}, kNameAt, kName));
+        row->addChild(RowLabel(entry.name.Text(), {0, 0.5f}, kNameAt, kName));
         row->addChild(RowLabel(CGlobalClient::GetCountryName(entry.country), {0, 0.5f}, kCountryAt, kCountry));
         row->addChild(RowLabel(Format("%d", entry.score), {1, 0.5f}, kScoreAt, kScore));
         panel->addChild(row, 0, kFirstRow + static_cast<int>(i));

@@ -690,7 +690,7 @@ void CEmailWnd::BuildFriendStrip()
         name->setStrokeSize(1);
         name->setPosition({size.width / 2, kFriendNameY});
         name->setTag(kFriendName);
-        FitGbk(*name, entry->name.View(), kFriendNameWidth);
+        FitGbk(*name, entry->name.Text(), kFriendNameWidth);
         node->addChild(name, 3);
         if (auto shade = Picture("common/box_107.png")) {
             shade->setColor(kBlack);

@@ -461,8 +461,8 @@ void CMoneyTreeWnd::OnFriendList(Bytes payload)
     for (const SWateringListItem& record : *records) {
         if (m_friends.size() >= kMaxRows)
             break;
-        m_friends.push_back(
-            {record.friendId, record.name.Str(), record.head, record.country, record.treeLevel, record.canWater});
+        m_friends.push_back({record.friendId, std::string(record.name.Text()), record.head, record.country,
+                             record.treeLevel, record.canWater});
     }
     RebuildFriendRows();
 }
@@ -567,7 +567,7 @@ void CMoneyTreeWnd::OnWateringRecords(Bytes payload)
     for (const SBeWateredRecord& record : *records) {
         if (rows.size() >= kMaxRows)
             break;
-        rows.push_back({record.name.Str(), record.country, record.number, RecordTime(record.time)});
+        rows.push_back({std::string(record.name.Text()), record.country, record.number, RecordTime(record.time)});
     }
     ShowRecords(rows);
 }

@@ -259,7 +259,7 @@ void CRankListWnd::ShowList(const SRankList& list)
         view->addNodeToContainer(row.get());
         row->setTag(static_cast<int>(index));
         view->UpdateContenSize();
-        m_shownNames.emplace_back(list.rows[index].name.View());
+        m_shownNames.emplace_back(list.rows[index].name.Text());
     }
     view->setContentOffset(view->minContainerOffset(), true);
 }
@@ -303,7 +303,7 @@ Ref<XWindow> CRankListWnd::MakeRow(int index, const SSortItemContext& entry)
         head->setPosition(kHeadAt);
         row->addChild(head, kTextZ);
     }
-    const Ref<XLabel> name = RowLabel(entry.name.View(), kNameAt, kName);
+    const Ref<XLabel> name = RowLabel(entry.name.Text(), kNameAt, kName);
     name->FitWidth(kNameWidth);
     row->addChild(name, kTextZ);
     row->addChild(RowLabel(CountryName(entry.country), kCountryAt, kCountry), kTextZ);

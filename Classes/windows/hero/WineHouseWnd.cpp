@@ -342,7 +342,7 @@ engine::Ref<XWindow> CWineHouseWnd::CreateHeroNode(const SGropShopHero& hero, in
     auto name = XLabel::Create();
     name->SetFontName(Typeface::kPlain);
     name->SetFontSize(kNameSize);
-    name->setGbkString(hero.name.View());
+    name->setGbkString(hero.name.Text());
     name->SetFontColor(TavernColor(hero.quality));
     name->setPosition(namePlace);
     card->addChild(name.get(), 0);
@@ -550,7 +550,7 @@ void CWineHouseWnd::RefreshHeroInfo(const SHeroSynopsis& synopsis)
     if (!hero || hero->heroId != synopsis.heroId)
         return;
     const ControlPath name{kTable, kDetails, kName};
-    SetText(name, synopsis.name.View(), TavernColor(synopsis.quality));
+    SetText(name, synopsis.name.Text(), TavernColor(synopsis.quality));
 
     const TiXmlElement* about = m_introduce.GetNodeByProp("hero", synopsis.heroId);
     if (!about || !about->Attribute("text"))
@@ -636,7 +636,7 @@ void CWineHouseWnd::ShowLockedNeed(const SGropShopHero& hero)
     std::string need;
     switch (IntAttribute(row, "source")) {
     case HeroSource::Gate:
-        need = Format("通关【%s】可招募"_gbk, std::string(hero.name.View()));
+        need = Format("通关【%s】可招募"_gbk, std::string(hero.name.Text()));
         break;
     case HeroSource::Level:
         need = Format("等级达到【%d级】可招募"_gbk, IntAttribute(row, "level"));

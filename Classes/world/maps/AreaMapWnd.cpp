@@ -194,7 +194,7 @@ void CAreaMapWnd::ShowCurPage()
             auto name = XLabel::Create();
             name->SetFontSize(kNameSize);
             name->SetFontColor({255, 255, 255});
-            name->SetWindowText(loc->name.View());
+            name->SetWindowText(loc->name.Text());
             name->setPosition(kNameAt);
             plate->addChild(name);
             button->addChild(plate, 1, i);

@@ -122,12 +122,9 @@ std::string CombatTypeText(const TiXmlElement* about)
 /// The owned hero with that id, however it stands.
 IHero* OwnedHero(int heroId)
 {
-    auto* heroes = LordPart<IHeroPart>();
-    for (int index = 0; heroes && index < heroes->GetHeroNum(); ++index) {
-        IHero* hero = heroes->GetHeroByIndex(index);
-        if (hero && PropOf(hero, en_Creature_PropID_SelfID) == heroId)
+    for (IHero* hero : HeroesOf(Lord()))
+        if (PropOf(hero, en_Creature_PropID_SelfID) == heroId)
             return hero;
-    }
     return nullptr;
 }
 
@@ -251,13 +248,10 @@ const std::vector<SGropShopHero>& CWineHouseWnd::Heroes(int kind) const
 int CWineHouseWnd::HeroState(int heroId)
 {
     const IActor* lord = Lord();
-    auto* heroes = LordPart<IHeroPart>();
-    if (!lord || !heroes || PropOf(lord, en_Creature_PropID_RecruitNumMax) == 0)
+    if (!lord || PropOf(lord, en_Creature_PropID_RecruitNumMax) == 0)
         return TavernHeroState::NotOwned;
-    for (int index = 0; index < heroes->GetHeroNum(); ++index) {
-        const IHero* hero = heroes->GetHeroByIndex(index);
-        if (!hero || PropOf(hero, en_Creature_PropID_SelfID) != heroId
-            || PropOf(hero, en_Creature_PropID_IsActorHero) == 1)
+    for (const IHero* hero : HeroesOf(lord)) {
+        if (PropOf(hero, en_Creature_PropID_SelfID) != heroId || PropOf(hero, en_Creature_PropID_IsActorHero) == 1)
             continue;
         const int flag = PropOf(hero, en_Creature_PropID_RecruitFlag);
         if (flag == 0)

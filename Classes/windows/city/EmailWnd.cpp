@@ -67,11 +67,8 @@ constexpr uint8_t kShadeOpacity = 130;
 
 Ref<XLabel> MakeLabel(std::string_view font, int size, Color color, Point anchor)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(std::string(font).c_str());
-    label->SetFontSize(size);
-    label->SetFontColor(color);
-    label->setAnchor(anchor);
+    auto label = XLabel::CreateText({}, size, color, anchor);
+    label->SetFontName(font);
     return label;
 }
 

@@ -78,10 +78,7 @@ int OpenQueues()
 
 engine::Ref<XLabel> MakeCaption()
 {
-    auto label = XLabel::Create();
-    label->SetFontName(kCaptionFont);
-    label->SetFontSize(kCaptionSize);
-    label->SetFontColor(kCaption);
+    auto label = XLabel::CreateText({}, kCaptionSize, kCaption);
     label->SetOutline(1, kOutline);
     return label;
 }

@@ -19,7 +19,6 @@
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XProgressbar.h"
@@ -125,13 +124,8 @@ void IndentRows(XScrollView& view, float x)
 
 Ref<XLabel> RowLabel(std::string_view gbk, Point at, Point anchor)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(kRowFontSize);
-    label->SetFontColor(kRowColor);
-    label->setAnchor(anchor);
+    auto label = XLabel::CreateText(gbk, kRowFontSize, kRowColor, anchor);
     label->setPosition(at);
-    label->setGbkString(gbk);
     return label;
 }
 
@@ -306,12 +300,8 @@ void CMoneyTreeWnd::BuildAnimationObjects()
         m_coins.push_back(sprite);
     }
 
-    m_gain = XLabel::Create();
-    m_gain->SetFontName(Typeface::kPlain);
-    m_gain->SetFontSize(24);
-    m_gain->SetFontColor({255, 255, 0});
+    m_gain = XLabel::CreateText({}, 24, {255, 255, 0});
     m_gain->SetOutline(1, {0, 0, 0});
-    m_gain->setUtf8String("");
     m_gain->setVisible(false);
     addChild(m_gain, kGainZ);
 }

@@ -96,13 +96,8 @@ std::string CountryName(int country)
 
 Ref<XLabel> CardLabel(std::string_view gbk, Point at, Point anchor = {0, 0.5f})
 {
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(kCardFontSize);
-    label->SetFontColor(kBlack);
-    label->setAnchorPoint(anchor);
+    auto label = XLabel::CreateText(gbk, kCardFontSize, kBlack, anchor);
     label->setPosition(at);
-    label->setGbkString(gbk);
     return label;
 }
 

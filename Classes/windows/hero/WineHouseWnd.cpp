@@ -13,7 +13,6 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/Paging.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XGrade.h"
 #include "ui/widgets/XLabel.h"
@@ -333,11 +332,7 @@ engine::Ref<XWindow> CWineHouseWnd::CreateHeroNode(const SGropShopHero& hero, in
         background->setPosition(namePlace);
         card->addChild(background.get(), 0);
     }
-    auto name = XLabel::Create();
-    name->SetFontName(Typeface::kPlain);
-    name->SetFontSize(kNameSize);
-    name->setGbkString(hero.name.Text());
-    name->SetFontColor(TavernColor(hero.quality));
+    auto name = XLabel::CreateText(hero.name.Text(), kNameSize, TavernColor(hero.quality));
     name->setPosition(namePlace);
     card->addChild(name.get(), 0);
 

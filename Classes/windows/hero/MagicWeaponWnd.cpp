@@ -449,7 +449,7 @@ void CMagicWeaponWnd::SetActionButton(const char* caption)
 {
     if (m_mode == kUpgradeModeOn) {
         SetText(kAction, ToGbk(caption ? caption : "升级"));
-        BindClick(kAction, [this] { NotifyWnd(WndId::MagicWeaponUpgrade, MagicWeaponUpgradeEvent::Start); });
+        BindClick(kAction, [] { NotifyWnd(WndId::MagicWeaponUpgrade, MagicWeaponUpgradeEvent::Start); });
         return;
     }
     // The flag and its text follow the hero's container, whatever chose the weapon.

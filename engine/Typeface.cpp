@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -127,11 +128,25 @@ bool isWordCharacter(char32_t code)
     return code > U' ' && code < 0x7F;
 }
 
-/// Starts a new line for `next`, taking along the start of its word unless that is all the old line holds.
+/// A full-width mark that closes what stands before it, which no line may begin with.
+bool isClosingMark(char32_t code)
+{
+    static constexpr std::u32string_view kMarks = U"，。、；：？！…）》」』】〕〉〗’”％～·";
+    return kMarks.find(code) != kMarks.npos;
+}
+
+/// Starts a new line for `next`, taking along the start of its word unless that is all the old line holds. A
+/// closing mark takes the character that it closes along, with that character's word.
 void wrap(std::vector<TextLayout::Line>& lines, char32_t next)
 {
     TextLayout::Line& full = lines.back();
     auto word = full.glyphs.end();
+    if (isClosingMark(next)) {
+        while (word != full.glyphs.begin() && isClosingMark(word[-1].code))
+            --word;
+        if (word != full.glyphs.begin())
+            next = (--word)->code;
+    }
     while (isWordCharacter(next) && word != full.glyphs.begin() && isWordCharacter(word[-1].code))
         --word;
     TextLayout::Line line;

@@ -17,7 +17,7 @@ void CActivityMgr::OnRecvAdd(Bytes payload)
     if (!sent)
         return;
     const SActivitiyInfo activity{.id = sent->id,
-                                  .name = sent->name.Str(),
+                                  .name = std::string(sent->name.Text()),
                                   .effect = sent->effect,
                                   .state = sent->state,
                                   .sortKey = sent->sortKey,

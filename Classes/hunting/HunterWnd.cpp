@@ -7,7 +7,6 @@
 #include "protocol/Prices.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XLabel.h"
 #include "windows/common/PromptWnd.h"
 #include "wndevents/Hunt.h"
@@ -24,7 +23,6 @@ using engine::Ref;
 constexpr int kFirstRow = 100;
 
 constexpr const char* kPlaceFont = "font/vipnum.fnt";
-constexpr std::string_view kRowFont = Typeface::kPlain;
 constexpr int kRowFontSize = 18;
 constexpr engine::Color kRowColor{0, 0, 0};
 
@@ -35,13 +33,8 @@ constexpr Point kScoreAt{550, 0};
 
 Ref<XLabel> RowLabel(std::string_view gbk, engine::Point anchor, Point at, int tag)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(kRowFont);
-    label->SetFontSize(kRowFontSize);
-    label->SetFontColor(kRowColor);
-    label->setAnchor(anchor);
+    auto label = XLabel::CreateText(gbk, kRowFontSize, kRowColor, anchor);
     label->setPosition(at);
-    label->setGbkString(gbk);
     label->setTag(tag);
     return label;
 }
@@ -107,7 +100,7 @@ void CHunterWnd::RefreshContainer(const std::vector<SHuntingSortItem>& rows)
         place->setPosition(kPlaceAt);
         place->setTag(kPlace);
         row->addChild(place);
-        row->addChild(RowLabel(entry.name.View(), {0, 0.5f}, kNameAt, kName));
+        row->addChild(RowLabel(entry.name.Text(), {0, 0.5f}, kNameAt, kName));
         row->addChild(RowLabel(CGlobalClient::GetCountryName(entry.country), {0, 0.5f}, kCountryAt, kCountry));
         row->addChild(RowLabel(Format("%d", entry.score), {1, 0.5f}, kScoreAt, kScore));
         panel->addChild(row, 0, kFirstRow + static_cast<int>(i));

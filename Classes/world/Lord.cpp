@@ -1,6 +1,7 @@
 #include "world/Lord.h"
 
 #include "IContainerHolder.h"
+#include "IHeroPart.h"
 #include "core/GlobalClient.h"
 
 IActor* Lord()
@@ -63,4 +64,19 @@ IContainer* PartContainer(const IThing* thing, unsigned partId)
 IContainer* LordContainer(unsigned partId)
 {
     return PartContainer(Lord(), partId);
+}
+
+std::vector<IHero*> HeroesOf(const IThing* thing)
+{
+    std::vector<IHero*> heroes;
+    auto* list = PartOf<IHeroPart>(thing);
+    for (int index = 0; list && index < list->GetHeroNum();) {
+        const int listed = list->GetHeroNum();
+        if (IHero* hero = list->GetHeroByIndex(index))
+            heroes.push_back(hero);
+        // A gone hero was dropped, and the next one now stands at its index.
+        if (list->GetHeroNum() == listed)
+            ++index;
+    }
+    return heroes;
 }

@@ -8,6 +8,8 @@
 #include "IThing.h"
 #include "IThingPart.h"
 
+#include <vector>
+
 /// The player's own lord.
 IActor* Lord();
 int LordProp(int id);
@@ -26,6 +28,10 @@ IContainer* FindContainer(uint32_t containerId);
 IContainer* PartContainer(const IThing* thing, unsigned partId);
 /// The same on the own lord.
 IContainer* LordContainer(unsigned partId);
+
+/// The heroes on the thing's list that are still in the world, in the list's order. Those that have left it are
+/// dropped from the list on the way.
+std::vector<IHero*> HeroesOf(const IThing* thing);
 
 /// The thing with that UID if it is a `Kind`: `FindThing<IEquipment>(uid)`.
 template <class Kind>

@@ -47,6 +47,24 @@ TEST_F(Labels, MeasureAndWrapWithoutADevice)
     ASSERT_EQ(words.lines.size(), 2u);
     EXPECT_EQ(words.lines[1].glyphs[0].code, U'V');
     EXPECT_EQ(layOutText("魏蜀吴", {.fontSize = 20, .box = {20, 50}}).lines.size(), 2u);
+
+    // No line begins with a closing mark: it takes the character that it closes along, and that one's word.
+    const struct {
+        const char* text;
+        float wrapWidth;
+        const char32_t* lineStarts;
+    } kMarks[] = {
+        {"魏蜀吴？", 60, U"魏吴"},
+        {"魏蜀吴？！", 80, U"魏吴"},
+        {"魏蜀VIP。", Label::measure("魏蜀VIP", 20).width, U"魏V"},
+        {"魏，蜀", 20, U"魏，蜀"}, // a line that holds nothing else keeps its character
+    };
+    for (const auto& [text, wrapWidth, lineStarts] : kMarks) {
+        std::u32string starts;
+        for (const TextLayout::Line& line : layOutText(text, {.fontSize = 20, .box = {wrapWidth, 0}}).lines)
+            starts += line.glyphs.empty() ? U'_' : line.glyphs.front().code;
+        EXPECT_EQ(starts, lineStarts) << text << " in " << wrapWidth;
+    }
     EXPECT_EQ(display().nativeRenderer(), nullptr);
 }
 

@@ -280,7 +280,7 @@ TEST_F(City, TheCagesShowTheFirstThreeOfTheArrested)
     std::ranges::fill(unterminated.name.bytes, 'x');
     Push(MainId::Yamen, YamenMsg::ArrestedShow, unterminated, name("袁术"));
     ASSERT_TRUE(ChangeMap());
-    EXPECT_THAT(Prisoners(), ElementsAre(std::string(33, 'x'), "袁术", ""));
+    EXPECT_THAT(Prisoners(), ElementsAre(std::string(32, 'x'), "袁术", "")) << "as its last byte ended it";
     EXPECT_EQ(ShownPrisoners(), 2) << "an empty cage shows no label";
 
     Push(MainId::Yamen, YamenMsg::ClearArrestedShow);

@@ -1,5 +1,6 @@
 #include "IConfigDataCenter.h"
 #include "IContainer.h"
+#include "IHeroPart.h"
 #include "core/GlobalClient.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
@@ -12,6 +13,7 @@
 #include "ui/widgets/XLabel.h"
 #include "windows/hero/EquipmentPropToolTipWnd.h"
 #include "windows/hero/OtherActorAttrWnd.h"
+#include "world/Lord.h"
 
 using ::testing::Contains;
 using ::testing::Not;
@@ -134,6 +136,17 @@ TEST_F(LordHeroes, ALookFromAChatNameShowsTheOtherLordsFirstEightHeroesAndTheirE
     EXPECT_EQ(name->GetFontColor(), (engine::Color{255, 108, 0})) << "an orange hero";
     EXPECT_THAT(Pictures({WndId::OtherActorAttr, Wnd::kEquipment}), Not(Contains("staticimg/orange.png")));
     EXPECT_FALSE(Window().childByTag(kWeaponPlace + Wnd::kOrangeGlowTag));
+
+    // A hero that has left the world since is passed over, and those behind it move up a slot.
+    auto* guestHeroes = PartOf<IHeroPart>(FindActor(Guest().Id()));
+    ASSERT_TRUE(guestHeroes);
+    guestHeroes->GetHeroByIndex(1)->Release();
+    ::Lord()->OnResponse(Response::LookAtActorInfo, AsBytes(Guest().Id()));
+    for (int slot = 1; slot < 7; ++slot) {
+        ASSERT_TRUE(IsOpen({WndId::OtherActorAttr, Wnd::kHeroList, slot + 1})) << slot;
+        EXPECT_EQ(Text({WndId::OtherActorAttr, Wnd::kHeroList, slot + 1}), listed[static_cast<size_t>(slot + 1)])
+            << slot;
+    }
 
     Tap({WndId::OtherActorAttr, Wnd::kClose});
     Settle();

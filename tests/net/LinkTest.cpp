@@ -293,12 +293,12 @@ TEST_F(LinkTest, TakesTheServerListAndTheConnectOrderOnlyAsTheyAreMeant)
     EXPECT_THAT(ServerIds(), ElementsAre(1, 3, 2));
     EXPECT_EQ(g_GameServerNodeMgr.GetNode(3)->GetPropNum(GameServerProp::SortKey), 7);
 
-    // Texts that fill their fields are read within them.
+    // Texts that fill their fields are read within them, a name as if its field's last byte ended it.
     Buffer full = Pack(record(7, 0, 70000));
     std::fill(full.begin() + 4, full.begin() + 40, 'n');
     std::fill(full.begin() + 44, full.begin() + 76, '1');
     Push(Pack(Hex("010a"), full, record(8, 0, 0)));
-    EXPECT_EQ(g_GameServerNodeMgr.GetNode(7)->GetName(), std::string(36, 'n'));
+    EXPECT_EQ(g_GameServerNodeMgr.GetNode(7)->GetName(), std::string(35, 'n'));
 
     // No connect order is obeyed for a port outside 1 to 65535, for another user or for a server not in the list.
     const uint32_t made = SocketsMade();

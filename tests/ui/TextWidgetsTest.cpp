@@ -42,6 +42,17 @@ TEST_F(TextWidgetsTest, ALabelShowsGbkAndUtf8AlikeEvenWhereGbkLooksLikeUtf8)
     }
 }
 
+TEST_F(TextWidgetsTest, ATextLabelIsMadeInThePlainTypefaceWithItsSizeColourAndAnchor)
+{
+    const XLabel* label = Add(XLabel::CreateText(ToGbk("谢谢"), 22, {10, 20, 30}, {1, 0}));
+    EXPECT_EQ(label->getString(), "谢谢") << "GBK that looks like UTF-8";
+    EXPECT_EQ(label->GetFontName(), Typeface::kPlain);
+    EXPECT_EQ(label->GetFontSize(), 22);
+    EXPECT_EQ(label->GetFontColor(), (engine::Color{10, 20, 30}));
+    EXPECT_EQ(label->GetAnchorPoint(), (engine::Point{1, 0}));
+    EXPECT_EQ(XLabel::CreateText({}, 18, {})->GetAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+}
+
 TEST_F(TextWidgetsTest, EachTextWidgetShowsTheGbkItIsGivenEvenWhereItLooksLikeUtf8)
 {
     using Show = std::function<std::string(const std::string& gbk)>;

@@ -27,6 +27,7 @@
 #include "wndevents/Feedback.h"
 #include "world/actions/ControlAppearMgr.h"
 
+#include <cstring>
 #include <gmock/gmock.h>
 
 namespace {
@@ -382,6 +383,11 @@ TEST_F(ActionHandlersTest, WorldMapPlacesAreWidenedFromTheirRecords)
     Buffer longer = Pack(SWorldMapContext{.id = 7}, Hex("ff"));
     EXPECT_TRUE(item->OnSetPublicContext(longer));
     EXPECT_EQ(item->GetID(), 7);
+    // A name that fills its field shows without the broken character at its end.
+    SWorldMapContext full{};
+    std::memcpy(full.name.bytes, "0123456789abcdef0123456789abcdef\xb0", sizeof full.name.bytes);
+    ASSERT_TRUE(item->OnSetPublicContext(AsBytes(full)));
+    EXPECT_EQ(item->GetName(), "0123456789abcdef0123456789abcdef");
 
     Buffer unlocked = record;
     unlocked[0] = 0;

@@ -172,6 +172,16 @@ TEST(FightRecord, ASideKeepsSixteenBytesOfItsNameAndAGridCellFollowsItsLocation)
     side.SetName("A"_gbk + "一二三四五六七八"_gbk);
     EXPECT_EQ(ToUtf8(side.GetName()), "A一二三四五六七");
 
+    // A creature's name that fills its field, ending in the first byte of a character, loses that byte.
+    const std::string fifteen = "一二三四五六七八九十一二三四五"_gbk + "A";
+    std::string fullNamed = "04 00 ";
+    for (const char byte : fifteen + "\xb0")
+        fullNamed += {"0123456789abcdef"[static_cast<uint8_t>(byte) >> 4], "0123456789abcdef"[byte & 15]};
+    fullNamed += kZhao.substr(70);
+    SDecodedFight named = DecodeFight(Record(Side(1, "Wei", fullNamed), Side(2, "Shu", kMa), "0100", kPacket));
+    ASSERT_TRUE(named.accepted);
+    EXPECT_EQ(named.left.at(0)->Creatures().at(0)->name, fifteen);
+
     const struct {
         int location;
         engine::Point cell;

@@ -18,6 +18,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class PartRecordsTest : public testing::Test, public CityWorld {
 protected:
@@ -132,6 +133,19 @@ TEST_F(PartRecordsTest, TheHeroListDropsHeroesThatHaveLeftTheWorld)
     AddHero(0x14, 15, 1)->Release();
     EXPECT_FALSE(heroes->GetHeroByIndex(before + 3));
     EXPECT_EQ(heroes->GetHeroNum(), before + 3) << "a gone hero asked for by index is dropped";
+
+    // A walk over the list passes over the gone and misses none of those behind them.
+    AddHero(0x15, 16, 1)->Release();
+    AddHero(0x16, 17, 1);
+    AddHero(0x17, 18, 1)->Release();
+    AddHero(0x18, 19, 1);
+    std::vector<int> walked;
+    for (const IHero* hero : HeroesOf(Lord()))
+        walked.push_back(hero->GetHeroDBID());
+    ASSERT_GE(walked.size(), 4u);
+    EXPECT_THAT(std::vector(walked.end() - 4, walked.end()), ElementsAre(13, 14, 17, 19));
+    EXPECT_EQ(heroes->GetHeroNum(), std::ssize(walked));
+    EXPECT_THAT(HeroesOf(nullptr), IsEmpty());
 }
 
 TEST_F(PartRecordsTest, OnlyKnownAttachmentsOfAMailThatHasThemAreKept)

@@ -46,7 +46,7 @@ public:
     explicit CGameServerNode(const SGameServerRecord& record) : m_record(record) {}
 
     int32_t GetID() const override { return m_record.id; }
-    std::string_view GetName() const override { return m_record.name.View(); }
+    std::string_view GetName() const override { return m_record.name.Text(); }
     uint32_t GetServerIpType() const override { return m_record.ipType; }
     std::optional<SServerAddress> GetServerIpAddAndPort() const override;
     int32_t GetPropNum(int prop) const override;

@@ -36,7 +36,7 @@ void CConnectSceneState::OnRecv(Bytes message)
         Owner().TurnConnectState(SceneLinkState::CreatingLord);
     } else if (const auto lord = Decode<SLordReady>(payload); lord && subId == LoginMsg::LordReady) {
         if (const CGameServerNode* server = ServerOf(Owner()))
-            CPlatformSdk::submitExtendData4LoginGameRole(std::to_string(lord->roleId), lord->name.View(),
+            CPlatformSdk::submitExtendData4LoginGameRole(std::to_string(lord->roleId), lord->name.Text(),
                                                          std::to_string(lord->roleValue), server->GetID(),
                                                          server->GetName());
         Owner().TurnConnectState(SceneLinkState::InGame);
@@ -64,10 +64,10 @@ void CCreateActorState::OnRecv(Bytes message)
                suggestion && subId == LoginMsg::SuggestedName) {
         if (!suggestion->name.Empty())
             g_GlobalClient.GetWndMgr()->OnEvent(WndId::CreateActor, CreateLordEvent::SuggestedName,
-                                                WndArg::OfText(suggestion->name.View()));
+                                                WndArg::OfText(suggestion->name.Text()));
     } else if (const auto lord = Decode<SLordReady>(payload); lord && subId == LoginMsg::LordReady) {
         if (const CGameServerNode* server = ServerOf(Owner()))
-            CPlatformSdk::submitExtendData4CreateGameRole(std::to_string(lord->roleId), lord->name.View(),
+            CPlatformSdk::submitExtendData4CreateGameRole(std::to_string(lord->roleId), lord->name.Text(),
                                                           server->GetID(), server->GetName());
         Owner().TurnConnectState(SceneLinkState::InGame);
     }

@@ -9,7 +9,6 @@
 #include "protocol/Reward.h"
 #include "ui/common/FloatMsgXmlFormat.h"
 #include "ui/common/RewardPicture.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XContainer.h"
 #include "ui/widgets/XLabel.h"
 #include "wndevents/Feedback.h"
@@ -33,10 +32,7 @@ Action Bounce()
 
 Ref<XLabel> OutlinedLabel(int size, Color color)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(size);
-    label->SetFontColor(color);
+    auto label = XLabel::CreateText({}, size, color);
     label->SetOutline(1, colors::kBlack);
     return label;
 }

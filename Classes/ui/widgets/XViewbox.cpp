@@ -82,11 +82,8 @@ void XViewbox::InitLabel()
 {
     if (m_caption)
         return;
-    m_caption = XLabel::Create();
-    m_caption->SetFontSize(kCaptionSize);
-    m_caption->SetFontColor(engine::colors::kYellow);
+    m_caption = XLabel::CreateText({}, kCaptionSize, engine::colors::kYellow, {1, 0});
     m_caption->SetOutline(1, engine::colors::kBlack);
-    m_caption->setAnchorPoint({1, 0});
     m_caption->setPosition(kCaptionCorner);
     addChild(m_caption, kCaptionZ);
 }

@@ -487,7 +487,7 @@ bool CActivityLotteryWnd::OnRanking(Bytes payload)
         const bool shown = r <= std::ssize(m_ranking);
         const SLuckDrawRankRow* entry = shown ? &m_ranking[static_cast<size_t>(r - 1)] : nullptr;
         row->SetText(kPlace, entry ? Format("%d", entry->place + 1) : std::string());
-        row->SetText(kName, entry ? entry->name.Str() : std::string());
+        row->SetText(kName, entry ? std::string(entry->name.Text()) : std::string());
         row->SetText(kRankPoints, entry ? Format("%d", int32_t{entry->points}) : std::string());
     }
     return true;

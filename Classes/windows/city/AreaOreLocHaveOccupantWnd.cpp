@@ -90,7 +90,7 @@ int CAreaOreLocHaveOccupantWnd::OnEvent(unsigned event, const WndArg& arg)
 void CAreaOreLocHaveOccupantWnd::Show(const SAreaOreLocOccupant& ore)
 {
     SetText(kKind, OreWord(ore.kind));
-    SetText(kHolder, ore.holderName.View());
+    SetText(kHolder, ore.holderName.Text());
     SetText(kFigureA, Format("%d", ore.figureA));
     SetText(kCountry, CountryWord(ore.country));
     if (auto* timeLeft = Find<XTimerLabel>(kTimeLeft))
@@ -102,7 +102,7 @@ void CAreaOreLocHaveOccupantWnd::Show(const SAreaOreLocOccupant& ore)
     else
         SetText(kOnline, "离线"_gbk, kOfflineColour);
     SetText(kFigureC, Format("%d", ore.figureC));
-    SetText(kSecondName, ore.secondName.View());
+    SetText(kSecondName, ore.secondName.Text());
     ShowGrid(ore);
     SetVisible(kGrid, true);
     SetVisible(kPillage, ore.holderId != LordProp(en_Creature_PropID_ActorID));

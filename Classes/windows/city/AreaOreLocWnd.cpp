@@ -44,7 +44,7 @@ int CAreaOreLocWnd::OnEvent(unsigned event, const WndArg& arg)
         DoExit();
         return 1;
     }
-    SetText(kName, ore->info.name.View());
+    SetText(kName, ore->info.name.Text());
     // The picture of the ore shown before goes first, whatever this one is.
     const std::string_view picture = OrePicture(ore->kind);
     if (engine::Sprite* shown = SetPicture(kPicture, picture.empty() ? nullptr : engine::Sprite::fromPicture(picture)))

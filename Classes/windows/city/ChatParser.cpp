@@ -105,7 +105,7 @@ int CChatParser::OnRecvChatMsg(Bytes message)
         if (!split)
             return 0;
         const auto& [head, markup] = *split;
-        line = CleanPlayerLine(kind, head.senderName.View(), head.senderVip, {}, 0, markup);
+        line = CleanPlayerLine(kind, head.senderName.Text(), head.senderVip, {}, 0, markup);
         break;
     }
     case ChatKind::Private: {
@@ -113,7 +113,7 @@ int CChatParser::OnRecvChatMsg(Bytes message)
         if (!split)
             return 0;
         const auto& [head, markup] = *split;
-        line = CleanPlayerLine(kind, head.senderName.View(), head.senderVip, head.addresseeName.View(),
+        line = CleanPlayerLine(kind, head.senderName.Text(), head.senderVip, head.addresseeName.Text(),
                                head.addresseeVip, markup);
         break;
     }

@@ -9,7 +9,6 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/common/RewardPicture.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
@@ -214,13 +213,10 @@ void CDayActivityWnd::ShowDay(int day)
     if (prize.type <= 0)
         return;
 
-    auto count = XLabel::Create();
-    count->SetFontSize(18);
-    count->SetFontColor(kWhite);
-    count->setAnchor({1, 0});
+    auto count =
+        XLabel::CreateText(prize.count > 1 ? Format("%d", int32_t{prize.count}) : std::string(), 18, kWhite, {1, 0});
     count->setPosition(kCountAt);
     count->SetOutline(1, kBlack);
-    count->setGbkString(prize.count > 1 ? Format("%d", int32_t{prize.count}) : std::string());
 
     if (auto frame = g_GlobalClient.GetSprite("staticimg/orange.png")) {
         const float width = frame->contentSize().width;
@@ -235,10 +231,7 @@ void CDayActivityWnd::ShowDay(int day)
         icon->setPosition(kCellCentre);
         cell->addChild(icon, 0, kIconTag);
     }
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(24);
-    label->SetFontColor(kBlack);
+    auto label = XLabel::CreateText({}, 24, kBlack);
     label->setPosition(kDayLabelAt);
     cell->addChild(label, 0, kDayLabel);
     cell->InitEffect();

@@ -67,11 +67,8 @@ constexpr uint8_t kShadeOpacity = 130;
 
 Ref<XLabel> email::MakeLabel(std::string_view font, int size, Color color, Point anchor)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(std::string(font).c_str());
-    label->SetFontSize(size);
-    label->SetFontColor(color);
-    label->setAnchor(anchor);
+    auto label = XLabel::CreateText({}, size, color, anchor);
+    label->SetFontName(font);
     return label;
 }
 
@@ -546,7 +543,7 @@ void CEmailWnd::BuildFriendStrip()
         name->setStrokeSize(1);
         name->setPosition({size.width / 2, kFriendNameY});
         name->setTag(kFriendName);
-        FitGbk(*name, entry->name.View(), kFriendNameWidth);
+        FitGbk(*name, entry->name.Text(), kFriendNameWidth);
         node->addChild(name, 3);
         if (auto shade = Picture("common/box_107.png")) {
             shade->setColor(kBlack);

@@ -242,12 +242,8 @@ void CFAQWnd::ShowAnswer(int topic, int question)
         const engine::Point corner{kParagraphX, height + kParagraphGap};
         text->setPosition(corner);
 
-        auto number = XLabel::Create();
-        number->SetFontName(Typeface::kPlain);
-        number->SetFontSize(22);
-        number->SetFontColor(kBlack);
-        number->setAnchor({1, 1});
-        number->setUtf8String(std::to_string(IntAttribute(paragraph, "contextid")) + ".");
+        auto number =
+            XLabel::CreateText(std::to_string(IntAttribute(paragraph, "contextid")) + ".", 22, kBlack, {1, 1});
         number->setPosition(corner);
 
         auto block = XContainer::Create();

@@ -58,7 +58,7 @@ void CFailmanWnd::ShowGeneral()
 {
     SetVisible(kGeneral, true);
     SetVisible(kOther, false);
-    SetText({kGeneral, kName}, m_general.name.View());
+    SetText({kGeneral, kName}, m_general.name.Text());
     SetNumber({kGeneral, kValue}, m_general.shownValue);
     SetText({kGeneral, kTitle}, m_general.titleId > 0 ? OfficialTitleText(m_general.titleId) : std::string("无"_gbk));
     SetNumber({kGeneral, kSilver}, m_general.silver);

@@ -195,7 +195,7 @@ void CFriendsWnd::ShowFriend(int row, const SFriendContext& entry)
         }
     }
     const bool online = entry.online > 0;
-    SetText({row, kName}, entry.name.View(), online ? kOnlineName : kOfflineName);
+    SetText({row, kName}, entry.name.Text(), online ? kOnlineName : kOfflineName);
     if (auto* name = Find<XLabel>({row, kName})) {
         name->FitWidth(kNameWidth);
         name->setStroke(online);

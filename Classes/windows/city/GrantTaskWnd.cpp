@@ -186,7 +186,7 @@ void CGrantTaskWnd::ShowGrantTask()
         SetVisible(id, !task.name.Empty());
         if (task.name.Empty())
             continue;
-        SetText({id, kName}, task.name.View(), g_EquipmentProp.GetColorByQuality(task.quality, kWhite));
+        SetText({id, kName}, task.name.Text(), g_EquipmentProp.GetColorByQuality(task.quality, kWhite));
         // A held task makes the board's state whether or not the tables describe it.
         if (tasks && tasks->IsExist(task.id))
             m_boardState = kAccepted;

@@ -78,10 +78,7 @@ int OpenQueues()
 
 engine::Ref<XLabel> MakeCaption()
 {
-    auto label = XLabel::Create();
-    label->SetFontName(kCaptionFont);
-    label->SetFontSize(kCaptionSize);
-    label->SetFontColor(kCaption);
+    auto label = XLabel::CreateText({}, kCaptionSize, kCaption);
     label->SetOutline(1, kOutline);
     return label;
 }
@@ -395,7 +392,7 @@ void CMainCityWnd::RefreshFailState()
             SetText({kFirstCell + cell, kPrisonCaption}, "");
             SetVisible(kFirstCell + cell, false);
         }
-        SetText({kMaster, kPrisonCaption}, "主人·"_gbk + m_master.name.Str());
+        SetText({kMaster, kPrisonCaption}, "主人·"_gbk + std::string(m_master.name.Text()));
         SetVisible(kMaster, true);
         return;
     }
@@ -404,7 +401,7 @@ void CMainCityWnd::RefreshFailState()
     for (int cell = 0; cell < kCells; ++cell) {
         std::string caption = "点击开启"_gbk;
         if (cell < open)
-            caption = next < m_vassals.size() ? m_vassals[next++].record.name.Str() : CellName(cell);
+            caption = next < m_vassals.size() ? std::string(m_vassals[next++].record.name.Text()) : CellName(cell);
         SetText({kFirstCell + cell, kPrisonCaption}, caption);
         SetVisible(kFirstCell + cell, true);
     }

@@ -72,7 +72,7 @@ void CMasterWnd::OnMaster(Bytes payload)
 
 void CMasterWnd::ShowInformation()
 {
-    SetText(kName, m_master.name.View());
+    SetText(kName, m_master.name.Text());
     SetNumber(kValue, m_master.shownValue);
     SetText(kTitle, m_master.titleId > 0 ? OfficialTitleText(m_master.titleId) : std::string("无"_gbk));
     if (XWindow* holder = Find(kFigure)) {

@@ -79,12 +79,8 @@ int BuildingLevel(int buildingId)
 
 engine::Ref<XLabel> MakeStatusLabel()
 {
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(22);
-    label->SetFontColor(kYellow);
+    auto label = XLabel::CreateText({}, 22, kYellow, {0, 0});
     label->SetOutline(1, {255, 0, 0});
-    label->setAnchor({0, 0});
     return label;
 }
 
@@ -480,12 +476,8 @@ void CMenuWnd::PrepareMailBadge()
         background->setVisible(false);
         mail->addChild(background, 10, kMarkTag);
     }
-    auto count = XLabel::Create();
-    count->SetFontName(Typeface::kPlain);
-    count->SetFontSize(22);
-    count->SetFontColor(kYellow);
+    auto count = XLabel::CreateText({}, 22, kYellow);
     count->setPosition(kMarkPlace);
-    count->setUtf8String("");
     mail->addChild(count, 10, kBadgeText);
 }
 

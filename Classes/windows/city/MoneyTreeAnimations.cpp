@@ -9,7 +9,6 @@
 #include "engine/DrawActions.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Sprite.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XLabel.h"
 #include "windows/hero/ActorAttrWnd.h"
 
@@ -174,12 +173,8 @@ void CMoneyTreeWnd::BuildAnimationObjects()
         m_coins.push_back(sprite);
     }
 
-    m_gain = XLabel::Create();
-    m_gain->SetFontName(Typeface::kPlain);
-    m_gain->SetFontSize(24);
-    m_gain->SetFontColor({255, 255, 0});
+    m_gain = XLabel::CreateText({}, 24, {255, 255, 0});
     m_gain->SetOutline(1, {0, 0, 0});
-    m_gain->setUtf8String("");
     m_gain->setVisible(false);
     addChild(m_gain, kGainZ);
 }

@@ -16,7 +16,6 @@
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XProgressbar.h"
@@ -76,13 +75,8 @@ void IndentRows(XScrollView& view, float x)
 
 Ref<XLabel> RowLabel(std::string_view gbk, Point at, Point anchor)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(kRowFontSize);
-    label->SetFontColor(kRowColor);
-    label->setAnchor(anchor);
+    auto label = XLabel::CreateText(gbk, kRowFontSize, kRowColor, anchor);
     label->setPosition(at);
-    label->setGbkString(gbk);
     return label;
 }
 
@@ -289,8 +283,8 @@ void CMoneyTreeWnd::OnFriendList(Bytes payload)
     for (const SWateringListItem& record : *records) {
         if (m_friends.size() >= kMaxRows)
             break;
-        m_friends.push_back(
-            {record.friendId, record.name.Str(), record.head, record.country, record.treeLevel, record.canWater});
+        m_friends.push_back({record.friendId, std::string(record.name.Text()), record.head, record.country,
+                             record.treeLevel, record.canWater});
     }
     RebuildFriendRows();
 }
@@ -395,7 +389,7 @@ void CMoneyTreeWnd::OnWateringRecords(Bytes payload)
     for (const SBeWateredRecord& record : *records) {
         if (rows.size() >= kMaxRows)
             break;
-        rows.push_back({record.name.Str(), record.country, record.number, RecordTime(record.time)});
+        rows.push_back({std::string(record.name.Text()), record.country, record.number, RecordTime(record.time)});
     }
     ShowRecords(rows);
 }

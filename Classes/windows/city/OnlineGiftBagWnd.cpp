@@ -134,12 +134,9 @@ void COnlineGiftBagWnd::ShowGifts()
         bitmap->addChild(picture);
         addChild(bitmap, 0, kFirstPicture + i);
 
-        auto count = XLabel::Create();
-        count->SetFontColor(kYellow);
-        count->SetFontSize(20);
+        auto count = XLabel::CreateText(CountText(gift.count), 20, kYellow);
         count->SetOutline(1, kBlack);
         count->setPosition({at.x + gap + 30, kCountY});
-        count->setGbkString(CountText(gift.count));
         addChild(count, 0, kFirstCount + i);
     }
 }

@@ -7,7 +7,6 @@
 #include "core/text/Gbk.h"
 #include "engine/Sprite.h"
 #include "protocol/Messages.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XScrollView.h"
@@ -52,7 +51,6 @@ constexpr Point kTabPictureAt{67, 0};
 constexpr Point kHeldGroupAt{40, 35};
 constexpr Point kFreeGroupAt{40, 25};
 
-constexpr std::string_view kRowFont = Typeface::kPlain;
 constexpr int kRowFontSize = 22;
 constexpr engine::Color kRowColor{0, 0, 0};
 constexpr const char* kPlaceFont = "font/soldier.fnt";
@@ -120,13 +118,8 @@ Ref<engine::Node> TabGroup(const SRankClassLook& look, const char* tabPicture, P
 
 Ref<XLabel> RowLabel(std::string_view gbk, Point at, int tag)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(kRowFont);
-    label->SetFontSize(kRowFontSize);
-    label->SetFontColor(kRowColor);
-    label->setAnchor({0, 0});
+    auto label = XLabel::CreateText(gbk, kRowFontSize, kRowColor, {0, 0});
     label->setPosition(at);
-    label->setGbkString(gbk);
     label->setTag(tag);
     return label;
 }
@@ -259,7 +252,7 @@ void CRankListWnd::ShowList(const SRankList& list)
         view->addNodeToContainer(row.get());
         row->setTag(static_cast<int>(index));
         view->UpdateContenSize();
-        m_shownNames.emplace_back(list.rows[index].name.View());
+        m_shownNames.emplace_back(list.rows[index].name.Text());
     }
     view->setContentOffset(view->minContainerOffset(), true);
 }
@@ -303,7 +296,7 @@ Ref<XWindow> CRankListWnd::MakeRow(int index, const SSortItemContext& entry)
         head->setPosition(kHeadAt);
         row->addChild(head, kTextZ);
     }
-    const Ref<XLabel> name = RowLabel(entry.name.View(), kNameAt, kName);
+    const Ref<XLabel> name = RowLabel(entry.name.Text(), kNameAt, kName);
     name->FitWidth(kNameWidth);
     row->addChild(name, kTextZ);
     row->addChild(RowLabel(CountryName(entry.country), kCountryAt, kCountry), kTextZ);

@@ -94,13 +94,8 @@ constexpr std::pair<int, const char*> kActivityPictures[] = {
 
 engine::Ref<XLabel> MakeLabel(int size, Color color, Point anchor, Point at, std::string_view gbk = {})
 {
-    auto label = XLabel::Create();
-    label->SetFontName(kFont);
-    label->SetFontSize(size);
-    label->SetFontColor(color);
-    label->setAnchor(anchor);
+    auto label = XLabel::CreateText(gbk, size, color, anchor);
     label->setPosition(at);
-    label->setGbkString(gbk);
     return label;
 }
 

@@ -114,7 +114,7 @@ void CSeeAboutAreaWnd::ShowArea(const SAreaInfoContext& info)
         m_cityPicture = engine::WeakRef<engine::Node>(city.get());
     }
 
-    SetText(kName, info.name.View());
+    SetText(kName, info.name.Text());
     SetText(kCityLevel, Format("主城达到%d级"_gbk, info.cityLevel));
     SetText(kFigureA, Format("%d", info.figureA));
     SetText(kPercentB, Format("%d%%", info.percentB));

@@ -9,7 +9,6 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/widgets/ButtonFace.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XContainer.h"
 #include "ui/widgets/XGrade.h"
@@ -35,7 +34,6 @@ constexpr const char* kGiftFile = "scp/vipgift.xml";
 constexpr const char* kPrivilegeFile = "scp/vipperogative.xml";
 constexpr const char* kLevelFile = "scp/vip.xml";
 
-constexpr std::string_view kFont = Typeface::kPlain;
 constexpr int kFontSize = 20;
 constexpr int kHeadFontSize = 22;
 constexpr const char* kLevelFont = "font/viplevel.fnt";
@@ -85,13 +83,8 @@ constexpr float kAwardActiveShift = 10;
 
 Ref<XLabel> MakeLabel(std::string_view gbk, Color color, Point at, Point anchor = {0, 0.5f}, bool outlined = false)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(kFont);
-    label->SetFontSize(kFontSize);
-    label->SetFontColor(color);
-    label->setAnchor(anchor);
+    auto label = XLabel::CreateText(gbk, kFontSize, color, anchor);
     label->setPosition(at);
-    label->setGbkString(gbk);
     if (outlined)
         label->SetOutline(1, kBlack);
     return label;
@@ -100,12 +93,7 @@ Ref<XLabel> MakeLabel(std::string_view gbk, Color color, Point at, Point anchor 
 /// A label of the head's level line, hung by its right middle.
 Ref<XLabel> HeadText(std::string_view gbk)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(kFont);
-    label->SetFontSize(kHeadFontSize);
-    label->SetFontColor(kHeadColor);
-    label->setAnchor({1, 0.5f});
-    label->setGbkString(gbk);
+    auto label = XLabel::CreateText(gbk, kHeadFontSize, kHeadColor, {1, 0.5f});
     label->SetOutline(1, kHeadOutline);
     return label;
 }

@@ -96,13 +96,8 @@ std::string CountryName(int country)
 
 Ref<XLabel> CardLabel(std::string_view gbk, Point at, Point anchor = {0, 0.5f})
 {
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(kCardFontSize);
-    label->SetFontColor(kBlack);
-    label->setAnchorPoint(anchor);
+    auto label = XLabel::CreateText(gbk, kCardFontSize, kBlack, anchor);
     label->setPosition(at);
-    label->setGbkString(gbk);
     return label;
 }
 
@@ -366,7 +361,7 @@ Ref<XWindow> CYamenWnd::MakeCard(const SWantedContext& record, bool own)
     AddIf(*card, HeadPicture(record.headImage), kHeadZ);
     AddIf(*card, PictureAt("windows/yamen/yamen_level_bg.png", kLevelFrameAt, {0, 0}), kHeadZ + 1);
     AddRedMarks(*card, record.redLevel, kRedMarksAt);
-    card->addChild(CardLabel(record.name.View(), kNameAt), kTextZ);
+    card->addChild(CardLabel(record.name.Text(), kNameAt), kTextZ);
     card->addChild(CardLabel(Format("%d", record.level), kLevelAt), kTextZ);
     card->addChild(CardLabel(CountryName(record.country), kCountryAt), kTextZ);
     AddIf(*card, PictureAt("common/silvercoin_icon.png", kSilverIconAt, {0, 0}, kIconScale), kTextZ);
@@ -611,11 +606,11 @@ void CYamenWnd::OnArrested(Bytes payload)
     for (const SArrestedContext& record : *records) {
         auto row = XWindow::Create();
         row->SetWindowPos({{}, kRowSize});
-        row->addChild(CardLabel(record.name.View(), kRowNameAt, {0.5f, 0.5f}));
+        row->addChild(CardLabel(record.name.Text(), kRowNameAt, {0.5f, 0.5f}));
         row->addChild(CardLabel(Format("%d", record.level), kRowLevelAt));
         row->addChild(CardLabel(CountryName(record.country), kRowCountryAt));
         AddRedMarks(*row, record.redLevel, kRowMarksAt);
-        row->addChild(CardLabel(record.text.View(), kRowTextAt, {0.5f, 0.5f}));
+        row->addChild(CardLabel(record.text.Text(), kRowTextAt, {0.5f, 0.5f}));
         rows->addNodeToContainer(row.get());
     }
     rows->UpdateContenSize();

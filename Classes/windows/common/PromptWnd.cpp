@@ -12,7 +12,6 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/DesignArea.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XRadio.h"
 #include "wndevents/Activity.h"
@@ -125,13 +124,8 @@ void CPromptWnd::ShowNotPromptCheckBox(Deed onClick)
             onClick();
     });
 
-    const auto caption = XLabel::Create();
-    caption->SetFontName(Typeface::kPlain);
-    caption->SetFontSize(20);
-    caption->SetFontColor({255, 0, 0});
-    caption->setAnchor({0, 0.5f});
+    const auto caption = XLabel::CreateText("下次不再提示"_gbk, 20, {255, 0, 0}, {0, 0.5f});
     caption->setPosition({470, 303});
-    caption->setUtf8String("下次不再提示");
     addChild(caption, 0, kDontAskCaption);
 }
 

@@ -252,7 +252,7 @@ void CArenaWnd::MakeOpponent(int index, const SArenaAttackList& entry)
         node->addChild(back);
     }
     // One character a line.
-    auto name = XLabel::CreateText(entry.name.View(), 22, kBlack, {0.5f, 1});
+    auto name = XLabel::CreateText(entry.name.Text(), 22, kBlack, {0.5f, 1});
     name->SetDimensions({30, 0});
     name->SetHorizontal(static_cast<int>(engine::HorizontalAlign::Center));
     name->setPosition({-26, 265});

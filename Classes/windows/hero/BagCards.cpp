@@ -62,13 +62,8 @@ constexpr int kMostBonuses = 3;
 
 engine::Ref<XLabel> MakeLabel(std::string_view text, int size, Color color, Point anchor, Point place)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(size);
-    label->SetFontColor(color);
-    label->setAnchor(anchor);
+    auto label = XLabel::CreateText(text, size, color, anchor);
     label->setPosition(place);
-    label->setGbkString(text);
     return label;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/Sprite.h"
 #include "protocol/Request.h"
 #include "ui/XWindow.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XLabel.h"
 #include "world/battle/IFightReplay.h"
 #include "world/maps/MapState.h"
@@ -66,12 +65,8 @@ bool AddPrizes(XWindow& window, const SFightResult& result, const SPrizeRow& row
             icon->setPosition(at);
             window.addChild(icon, 1);
         }
-        auto label = XLabel::Create();
-        label->SetFontName(Typeface::kPlain);
-        label->SetFontSize(kPrizeFontSize);
-        label->SetFontColor(kPrizeColor);
-        label->setString(row.plusSign ? Format("+%d", value) : Format("%d", value));
-        label->setAnchor(row.textAnchor);
+        auto label = XLabel::CreateText(row.plusSign ? Format("+%d", value) : Format("%d", value), kPrizeFontSize,
+                                        kPrizeColor, row.textAnchor);
         label->setPosition(at + row.textOffset);
         window.addChild(label, 1);
         at.x += row.step;

@@ -9,7 +9,6 @@
 #include "engine/ParticleEmitter.h"
 #include "engine/ProgressTimer.h"
 #include "protocol/Properties.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
@@ -49,16 +48,6 @@ constexpr FightResultWays::SPrize kPrizes[] = {
     {&SFightResult::gold, "common/gold_icon.png"},     {&SFightResult::silver, "common/silvercoin_icon.png"},
     {&SFightResult::repute, "common/repute_icon.png"},
 };
-
-Ref<XLabel> PrizeLabel(std::string_view text, int size, Color color)
-{
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(size);
-    label->SetFontColor(color);
-    label->setString(text);
-    return label;
-}
 
 bool HasSpareSlot(unsigned part)
 {
@@ -162,7 +151,7 @@ void CFightResultWnd::ShowGoods()
         cell->SetCoverPic(picture.get());
         cell->setPosition({xs[i], kGoodsY});
         addChild(cell, 1);
-        auto name = PrizeLabel(GbkAttribute(goods, "szName"), 20, g_EquipmentProp.GetColorByQuality(quality));
+        auto name = XLabel::CreateText(GbkAttribute(goods, "szName"), 20, g_EquipmentProp.GetColorByQuality(quality));
         name->setAnchor({0.5f, 0.5f});
         name->setPosition(Point{xs[i], kGoodsY} + kGoodsNameOffset);
         addChild(name, 1);

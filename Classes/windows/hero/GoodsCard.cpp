@@ -1,7 +1,6 @@
 #include "windows/hero/GoodsCard.h"
 
 #include "core/text/Gbk.h"
-#include "ui/widgets/Typeface.h"
 
 #include <array>
 
@@ -13,12 +12,8 @@ constexpr engine::Point kHeadingPlace{329, 289};
 
 engine::Ref<XLabel> CardLabel(engine::Point place, engine::Color colour)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(18);
-    label->SetFontColor(colour);
     // Lines start at their place, so that the columns stay straight whatever their length.
-    label->setAnchor({0, 0.5f});
+    auto label = XLabel::CreateText({}, 18, colour, {0, 0.5f});
     label->setPosition(place);
     return label;
 }

@@ -85,7 +85,7 @@ void CHeroesWnd::DrawTopThree()
             m_drawn.push_back(node);
         };
 
-        auto name = XLabel::CreateText(entry.name.View(), 22, engine::colors::kWhite);
+        auto name = XLabel::CreateText(entry.name.Text(), 22, engine::colors::kWhite);
         name->setPosition({x, y + 20});
         add(name);
 
@@ -151,7 +151,7 @@ void CHeroesWnd::DrawPages()
             number->setPosition({x, y});
             const float rankWidth = number->contentSize().width;
             page->addChild(number);
-            auto name = XLabel::CreateText(entry.name.View(), 24, kBlack, {0, 0});
+            auto name = XLabel::CreateText(entry.name.Text(), 24, kBlack, {0, 0});
             name->setPosition({x + rankWidth + 10, y});
             page->addChild(name);
             auto level = XLabel::CreateText(Format("%d级"_gbk, entry.level), 24, kBlack, {0, 0});

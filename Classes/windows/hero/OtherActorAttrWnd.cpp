@@ -106,12 +106,10 @@ void COtherActorAttrWnd::OnLookAt(Bytes payload)
         SetVisible({kHeroList, item}, false);
 
     IActor* lord = g_GlobalClient.GetActor(m_actorId);
-    auto* heroes = PartOf<IHeroPart>(lord);
-    const int count = heroes ? std::min(heroes->GetHeroNum(), kHeroSlots) : 0;
+    const std::vector<IHero*> heroes = HeroesOf(lord);
+    const int count = std::min(static_cast<int>(heroes.size()), kHeroSlots);
     for (int i = 0; i < count; ++i) {
-        const IHero* hero = heroes->GetHeroByIndex(i);
-        if (!hero)
-            continue;
+        const IHero* hero = heroes[static_cast<size_t>(i)];
         SHeroSlot& slot = m_slots[static_cast<size_t>(i)];
         slot.heroId = hero->GetHeroDBID();
         slot.equipment = EquipmentOf(*hero);

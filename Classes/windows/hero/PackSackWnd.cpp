@@ -11,7 +11,6 @@
 #include "protocol/Things.h"
 #include "ui/Paging.h"
 #include "ui/widgets/Pictures.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XTapMenu.h"
 #include "ui/widgets/XViewBoxs.h"
@@ -74,15 +73,11 @@ void ForEachGoods(const IContainer* container, Visit visit)
 
 engine::Ref<XLabel> CountLabel(const IContainerGoods& goods)
 {
-    auto label = XLabel::Create();
-    label->SetFontName(Typeface::kPlain);
-    label->SetFontSize(kCountFontSize);
-    label->SetFontColor(kWhite);
+    auto label = XLabel::CreateText(
+        Format("%d/%d", goods.GetPropNum(GoodsProp::Number), goods.GetPropNum(GoodsProp::CompleteNumber)),
+        kCountFontSize, kWhite, {0, 0});
     label->SetOutline(1, kBlack);
-    label->setAnchor({0, 0});
     label->setPosition(kCountCorner);
-    label->setGbkString(
-        Format("%d/%d", goods.GetPropNum(GoodsProp::Number), goods.GetPropNum(GoodsProp::CompleteNumber)));
     return label;
 }
 

@@ -83,11 +83,8 @@ const IContainer* EquipmentOf(const IHero& hero)
 
 engine::Ref<XLabel> MakeRowLabel(engine::Point position, engine::Color color)
 {
-    auto label = XLabel::Create();
-    label->setAnchor({0, 0.5f});
+    auto label = XLabel::CreateText({}, kRowFontSize, color, {0, 0.5f});
     label->setPosition(position);
-    label->SetFontSize(kRowFontSize);
-    label->SetFontColor(color);
     return label;
 }
 

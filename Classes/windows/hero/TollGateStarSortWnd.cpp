@@ -49,7 +49,7 @@ void CTollGateStarSortWnd::OnRanking(Bytes payload)
         if (row.rank < 1 || row.rank > kLastRow - kFirstRow + 1)
             continue;
         const int tag = row.rank + kTemplateRow;
-        SetText({tag, kName}, row.name.View());
+        SetText({tag, kName}, row.name.Text());
         SetText({tag, kFirstNumber}, Format("%d", row.first));
         SetText({tag, kSecondNumber}, Format("%d", row.second));
         SetVisible(tag, true);

@@ -158,7 +158,7 @@ void CWineHouseWnd::RefreshHeroInfo(const SHeroSynopsis& synopsis)
     if (!hero || hero->heroId != synopsis.heroId)
         return;
     const ControlPath name{kTable, kDetails, kName};
-    SetText(name, synopsis.name.View(), TavernColor(synopsis.quality));
+    SetText(name, synopsis.name.Text(), TavernColor(synopsis.quality));
 
     const TiXmlElement* about = m_introduce.GetNodeByProp("hero", synopsis.heroId);
     if (!about || !about->Attribute("text"))
@@ -244,7 +244,7 @@ void CWineHouseWnd::ShowLockedNeed(const SGropShopHero& hero)
     std::string need;
     switch (IntAttribute(row, "source")) {
     case HeroSource::Gate:
-        need = Format("通关【%s】可招募"_gbk, std::string(hero.name.View()));
+        need = Format("通关【%s】可招募"_gbk, std::string(hero.name.Text()));
         break;
     case HeroSource::Level:
         need = Format("等级达到【%d级】可招募"_gbk, IntAttribute(row, "level"));

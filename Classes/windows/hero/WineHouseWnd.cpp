@@ -14,7 +14,6 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "ui/Paging.h"
-#include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XGrade.h"
 #include "ui/widgets/XLabel.h"
@@ -64,12 +63,9 @@ constexpr const char* kInServiceIcon = "winehous_employed.png";
 /// The owned hero with that id, however it stands.
 IHero* OwnedHero(int heroId)
 {
-    auto* heroes = LordPart<IHeroPart>();
-    for (int index = 0; heroes && index < heroes->GetHeroNum(); ++index) {
-        IHero* hero = heroes->GetHeroByIndex(index);
-        if (hero && PropOf(hero, en_Creature_PropID_SelfID) == heroId)
+    for (IHero* hero : HeroesOf(Lord()))
+        if (PropOf(hero, en_Creature_PropID_SelfID) == heroId)
             return hero;
-    }
     return nullptr;
 }
 
@@ -208,13 +204,10 @@ const std::vector<SGropShopHero>& CWineHouseWnd::Heroes(int kind) const
 int CWineHouseWnd::HeroState(int heroId)
 {
     const IActor* lord = Lord();
-    auto* heroes = LordPart<IHeroPart>();
-    if (!lord || !heroes || PropOf(lord, en_Creature_PropID_RecruitNumMax) == 0)
+    if (!lord || PropOf(lord, en_Creature_PropID_RecruitNumMax) == 0)
         return TavernHeroState::NotOwned;
-    for (int index = 0; index < heroes->GetHeroNum(); ++index) {
-        const IHero* hero = heroes->GetHeroByIndex(index);
-        if (!hero || PropOf(hero, en_Creature_PropID_SelfID) != heroId
-            || PropOf(hero, en_Creature_PropID_IsActorHero) == 1)
+    for (const IHero* hero : HeroesOf(lord)) {
+        if (PropOf(hero, en_Creature_PropID_SelfID) != heroId || PropOf(hero, en_Creature_PropID_IsActorHero) == 1)
             continue;
         const int flag = PropOf(hero, en_Creature_PropID_RecruitFlag);
         if (flag == 0)
@@ -296,11 +289,7 @@ engine::Ref<XWindow> CWineHouseWnd::CreateHeroNode(const SGropShopHero& hero, in
         background->setPosition(namePlace);
         card->addChild(background.get(), 0);
     }
-    auto name = XLabel::Create();
-    name->SetFontName(Typeface::kPlain);
-    name->SetFontSize(kNameSize);
-    name->setGbkString(hero.name.View());
-    name->SetFontColor(TavernColor(hero.quality));
+    auto name = XLabel::CreateText(hero.name.Text(), kNameSize, TavernColor(hero.quality));
     name->setPosition(namePlace);
     card->addChild(name.get(), 0);
 

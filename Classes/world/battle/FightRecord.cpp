@@ -100,7 +100,7 @@ engine::Ref<CFightMatrix> CFightParser::SideParser(ByteReader& reader)
     }
     auto side = engine::make<CFightMatrix>();
     side->SetCamp(head->camp);
-    side->SetName(head->name.View());
+    side->SetName(head->name.Text());
     side->SetLV(head->level);
     side->SetHeadID(head->headImageId);
     for (int i = 0; i < head->creatureCount; ++i) {
@@ -119,7 +119,7 @@ bool CFightParser::CreatureParser(ByteReader& reader, CFightCreature& creature)
         return false;
     creature.location = record->location;
     creature.spare1 = record->spare1;
-    creature.name = record->name.Str();
+    creature.name = std::string(record->name.Text());
     creature.spare34 = record->spare34;
     creature.attackKind = record->attackKind;
     creature.heroId = record->heroId;

@@ -78,7 +78,7 @@ void CGameScene::ShowArrestedShowList()
 {
     for (int cage = 0; cage < CCityProps::kCages; ++cage) {
         const SArrestedShowContext* prisoner = g_ArrestedShowMgr.GetContextByIndex(cage);
-        m_props.SetPrisoner(cage, prisoner ? prisoner->name.View() : "");
+        m_props.SetPrisoner(cage, prisoner ? prisoner->name.Text() : "");
     }
 }
 

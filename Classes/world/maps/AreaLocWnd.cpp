@@ -73,7 +73,7 @@ void CAreaLocWnd::OnDetails(Bytes payload)
     SetVisible(kPillage, !own);
     SetVisible(kOwnCity, own);
 
-    SetText(kOwner, owner.name.View());
+    SetText(kOwner, owner.name.Text());
     SetText(kLevel, Format("%d", int{owner.level}));
     SetText(kCountry, CGlobalClient::GetCountryName(owner.country));
     SetText(kPower, Format("%d", int{owner.power}));
@@ -83,9 +83,9 @@ void CAreaLocWnd::OnDetails(Bytes payload)
         SetText(kOnline, "在线"_gbk, kOnlineColor);
     SetText(kSilverShare, Format("%d%%银币持有量"_gbk, int{owner.silverShare}));
     SetText(kKillValue, Format("杀戮值+%d"_gbk, int{owner.killValue}));
-    SetText(kMaster, owner.hasMaster < 1 ? std::string() : Format("主人：%s"_gbk, owner.masterName.View()));
+    SetText(kMaster, owner.hasMaster < 1 ? std::string() : Format("主人：%s"_gbk, owner.masterName.Text()));
     SetText(kRank, Format("%d", int{site->rank}));
-    SetText(kTitle, site->title.View());
+    SetText(kTitle, site->title.Text());
     ShowCells(*site);
     setVisible(true);
 }

@@ -191,10 +191,7 @@ void CAreaMapWnd::ShowCurPage()
         if (auto plate = engine::Sprite::fromFile(kNamePlate)) {
             plate->setAnchor({0, 0});
             plate->setPosition(kPlateAt);
-            auto name = XLabel::Create();
-            name->SetFontSize(kNameSize);
-            name->SetFontColor({255, 255, 255});
-            name->SetWindowText(loc->name.View());
+            auto name = XLabel::CreateText(loc->name.Text(), kNameSize, {255, 255, 255});
             name->setPosition(kNameAt);
             plate->addChild(name);
             button->addChild(plate, 1, i);

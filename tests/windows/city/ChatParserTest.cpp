@@ -4,6 +4,7 @@
 #include "protocol/Messages.h"
 #include "windows/city/ChatStyle.h"
 
+#include <cstring>
 #include <gmock/gmock.h>
 
 namespace {
@@ -97,6 +98,17 @@ TEST_F(ChatParserTest, PlayersLinesNameTheirSenderAndAddresseeFromTheHeaderWithT
     EXPECT_THAT(line, HasSubstr(R"(<n vip="5" f="" fs="26" fc="38,250,48">Wu</n>)"));
     EXPECT_THAT(line, HasSubstr(ToGbk(R"(IsP="1">私聊</ch>)")));
     EXPECT_THAT(store.GetLines(ChatKind::World), ElementsAre(line)) << "every line is also in the list of all";
+
+    // A sender's name that fills its field and ends in the first byte of a character shows without that byte.
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen += "\xb0\xa1";
+    SChatHead full{};
+    std::memcpy(full.senderName.bytes, (sixteen + "\xb0").data(), sizeof full.senderName.bytes);
+    full.length = static_cast<uint16_t>(Plain("hi").size());
+    store.OnRecvChatMsg(Pack(uint8_t{ChatKind::Country}, full, TextBytes(Plain("hi"))));
+    ASSERT_THAT(store.GetLines(ChatKind::Country), SizeIs(1));
+    EXPECT_THAT(store.GetLines(ChatKind::Country).front(), HasSubstr(">" + sixteen + "</S>"));
 
     const std::string system = ToGbk("<msg><ch>系统</ch><t>维护</t><lk url='14?1=2'>详情</lk></msg>");
     store.OnRecvChatMsg(SystemLine(system));

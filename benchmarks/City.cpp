@@ -65,7 +65,7 @@ private:
     /// Frames; less than any walk from one side of the screen to the other takes.
     static constexpr int kTurnEvery = 45;
 
-    static Uid UidOf(int lord) { return static_cast<Uid>(kFirstActorId + lord); }
+    static Uid UidOf(int lord) { return static_cast<Uid>(kFirstActorId) + static_cast<Uid>(lord); }
 
     /// A tile of the street in the left or the right third of the first screen.
     static tagPOINTS TileOf(int number, bool left)

@@ -51,8 +51,8 @@ public:
             else
                 SDL_SetRenderDrawBlendMode(renderer, call.blend);
             SDL_RenderSetClipRect(renderer, &call.clip);
-            SDL_RenderGeometry(renderer, call.texture, &m_vertices[call.firstQuad * 4], call.quadCount * 4,
-                               m_indices.data(), call.quadCount * 6);
+            SDL_RenderGeometry(renderer, call.texture, &m_vertices[static_cast<size_t>(call.firstQuad) * 4],
+                               call.quadCount * 4, m_indices.data(), call.quadCount * 6);
         }
         SDL_RenderSetClipRect(renderer, nullptr);
         WaitForPixels();

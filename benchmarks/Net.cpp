@@ -53,9 +53,10 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof(address);
-        bind(m_listener, reinterpret_cast<sockaddr*>(&address), size);
-        listen(m_listener, 1);
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        // Without its address the socket would listen on every interface; port 0 then makes the connect fail.
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_listener, 1) != 0
+            || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
         m_port = ntohs(address.sin_port);
     }
     ~LoopbackPeer()

@@ -14,10 +14,11 @@ using namespace engine;
 Ref<Texture> MakeDisc()
 {
     constexpr int kSide = 64;
+    constexpr int kCentre = kSide / 2;
     Bitmap bitmap{kSide, kSide, {}};
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            const float inside = kSide / 2 - distance({x, y}, {kSide / 2, kSide / 2});
+            const float inside = kCentre - distance({x, y}, {kCentre, kCentre});
             bitmap.pixels.push_back(
                 premultiplied({200, 60, 40, static_cast<uint8_t>(std::clamp(inside * 64, 0.f, 255.f))}));
         }

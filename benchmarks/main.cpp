@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <exception>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,7 +37,7 @@ bool RunInOwnProcess(const bench::Benchmark& benchmark)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     std::string filter;
     bool verbose = false;
     CLI::App app("Measures the client and prints each figure beside its limit.");
@@ -57,4 +59,7 @@ int main(int argc, char** argv)
     for (const bench::Benchmark* benchmark : chosen)
         allMet = RunInOwnProcess(*benchmark) && allMet;
     return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "marrowind-bench: {}\n", error.what());
+    return EXIT_FAILURE;
 }

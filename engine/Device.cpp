@@ -149,7 +149,7 @@ void Device::draw(const DrawList& list, const Batch& batch)
 
     for (int corner = static_cast<int>(m_indices.size()) / 6 * 4; corner < batch.quadCount * 4; corner += 4)
         m_indices.insert(m_indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
-    const Vertex& first = list.vertices[batch.firstQuad * 4];
+    const Vertex& first = list.vertices[static_cast<size_t>(batch.firstQuad) * 4];
     SDL_RenderGeometryRaw(renderer(), texture, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
                           batch.quadCount * 4, m_indices.data(), batch.quadCount * 6, sizeof(int));

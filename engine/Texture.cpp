@@ -63,7 +63,7 @@ Ref<Texture> Texture::decode(std::string name, std::string_view file)
         return nullptr;
 
     const auto* first = static_cast<const Color*>(rgba->pixels);
-    Bitmap bitmap{rgba->w, rgba->h, {first, first + rgba->w * rgba->h}};
+    Bitmap bitmap{rgba->w, rgba->h, {first, first + static_cast<ptrdiff_t>(rgba->w) * rgba->h}};
     for (Color *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end; ++pixel)
         if (pixel->a != 255)
             *pixel = premultiplied(*pixel);

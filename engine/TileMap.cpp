@@ -136,7 +136,7 @@ Ref<TileMap> readMap(const TiXmlElement& root, std::string_view folder)
         return nullptr;
 
     const auto map = make<TileMap>(columns, rows, Size{tileWidth, tileHeight});
-    const auto count = static_cast<size_t>(columns * rows);
+    const auto count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     int index = 0;
     for (auto* element = root.FirstChildElement("layer"); element; element = element->NextSiblingElement("layer")) {
         const TiXmlElement* data = element->FirstChildElement("data");

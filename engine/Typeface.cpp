@@ -87,8 +87,9 @@ public:
         const int top = static_cast<int>(std::lround(pen.y)) - std::max(TTF_FontAscent(m_drawing), maxY);
         const int right = std::min(left + glyph->w, mask.width);
         for (int y = std::max(top, 0); y < std::min(top + glyph->h, mask.height); ++y) {
-            const uint8_t* from = static_cast<const uint8_t*>(glyph->pixels) + (y - top) * glyph->pitch;
-            uint8_t* to = mask.ink.data() + y * mask.width;
+            const uint8_t* from =
+                static_cast<const uint8_t*>(glyph->pixels) + static_cast<ptrdiff_t>(y - top) * glyph->pitch;
+            uint8_t* to = mask.ink.data() + static_cast<ptrdiff_t>(y) * mask.width;
             for (int x = std::max(left, 0); x < right; ++x)
                 to[x] = std::max(to[x], thicken(from[x - left]));
         }

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -17,7 +18,7 @@ volatile std::sig_atomic_t g_stopping = 0;
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     uint16_t port = kDefaultPort;
     CLI::App flags("The practice server of Marrowind. It listens on loopback only and keeps its lords in memory.");
     flags.failure_message(CLI::FailureMessage::help);
@@ -39,4 +40,7 @@ int main(int argc, char** argv)
     while (!g_stopping)
         practice.Poll(kPatience);
     return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "marrowind-server: %s\n", error.what());
+    return 1;
 }

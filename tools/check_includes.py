@@ -34,7 +34,10 @@ def resolve(name):
 
 def fault(path, bracket, name):
     if bracket == "<":
-        return "only engine/ and host/ use SDL" if name.startswith("SDL") and not path.startswith(MAY_USE_SDL) else None
+        if name.startswith("SDL") and not path.startswith(MAY_USE_SDL):
+            return "only engine/ and host/ use SDL"
+        # Angle brackets would slip past the layering.
+        return "the tree's own headers are included with quotes" if resolve(name) else None
     if name.startswith(GENERATED):
         return None
     target = resolve(name)
@@ -46,11 +49,18 @@ def fault(path, bracket, name):
     return "this points to a higher layer" if layer_of(target) > layer_of(path) else None
 
 
-def main():
+def main(argv):
+    global ROOT
+    if argv[:1] == ["--root"] and len(argv) == 2:
+        ROOT = Path(argv[1]).resolve()
+    elif argv:
+        print("usage: check_includes.py [--root DIR]", file=sys.stderr)
+        return 2
     faults = 0
-    for folder in ("Classes", "engine", "host", "include", "jni", "server"):
+    # Tests and benchmarks stand above every layer, but keep to the other rules.
+    for folder in ("Classes", "engine", "host", "include", "jni", "server", "tests", "benchmarks"):
         for file in sorted((ROOT / folder).rglob("*")):
-            if file.suffix not in (".h", ".cpp"):
+            if file.suffix not in (".h", ".cpp") or not file.is_file():
                 continue
             path = file.relative_to(ROOT).as_posix()
             for bracket, name in INCLUDE.findall(file.read_text(encoding="utf-8")):
@@ -61,4 +71,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

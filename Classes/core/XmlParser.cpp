@@ -3,7 +3,9 @@
 #include "core/Log.h"
 #include "engine/Assets.h"
 
+#include <cstdio>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -160,6 +162,15 @@ std::string_view TextAttribute(const TiXmlElement* element, const char* name)
 {
     const char* text = element ? element->Attribute(name) : nullptr;
     return text ? text : "";
+}
+
+std::optional<engine::Rect> RectAttribute(const TiXmlElement* element, const char* name)
+{
+    const char* text = element ? element->Attribute(name) : nullptr;
+    int x, y, width, height;
+    if (!text || std::sscanf(text, "%d,%d,%d,%d", &x, &y, &width, &height) != 4)
+        return std::nullopt;
+    return engine::Rect{x, y, width, height};
 }
 
 std::string GbkAttribute(const TiXmlElement* element, const char* name)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <tinyxml.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +47,8 @@ std::vector<const TiXmlElement*> ChildElements(const TiXmlElement* element);
 int IntAttribute(const TiXmlElement* element, const char* name, int fallback = 0);
 float FloatAttribute(const TiXmlElement* element, const char* name, float fallback = 0);
 std::string_view TextAttribute(const TiXmlElement* element, const char* name);
+/// A rectangle written "x,y,width,height", as a frame of a picture gives it; none when it is absent or short.
+std::optional<engine::Rect> RectAttribute(const TiXmlElement* element, const char* name);
 
 /// An attribute of a UTF-8 file as a text of the client.
 std::string GbkAttribute(const TiXmlElement* element, const char* name);

@@ -261,10 +261,13 @@ function OptionalTaskGuide(taskId)
     return 0
 end
 
--- After a lost battle: the hero window, where heroes are fostered and equipped.
+-- After a lost battle: the hero window, where heroes are fostered and equipped, in place of the loss window. That
+-- one is only hidden, since its buttons are the way off the battlefield; closing the heroes shows it again.
 function LUA_FightDefeatBePowerful()
-    A_CloseWnd(WND.PowerPromote)
+    A_ShowWnd(WND.PowerPromote, 0)
     A_CreateWnd(WND.HeroAttr)
+    A_ShowWnd(WND.HeroAttr, 1)
+    A_ReorderWnd(WND.HeroAttr)
 end
 
 -- The secretary's cards, in the order they are shown; each opens the window of its activity.

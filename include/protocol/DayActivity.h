@@ -7,6 +7,7 @@
 /// The seven days of the check-in, each with its prizes; the table of report 17 lists them day by day.
 constexpr int kCheckInDays = 7;
 constexpr int kCheckInPrizesPerDay = 5;
+constexpr int kCheckInPrizes = kCheckInDays * kCheckInPrizesPerDay;
 
 /// One prize of the check-in table: its type, value (an image id for a hero) and count.
 using SEveryDayPrize = SResItem;

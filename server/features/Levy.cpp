@@ -108,12 +108,12 @@ void Answer(Session& session, int question, int answer)
     lord.AddProp(en_Creature_PropID_YiZhengTimes, 1);
     // The first answer eases the people, the second fills the treasury.
     if (answer == DiscussAnswer::A) {
-        lord.AddProp(en_Creature_PropID_ReputeValue, kAnswerRepute * 2);
+        lord.AddProp(en_Creature_PropID_ReputeValue, int64_t{kAnswerRepute} * 2);
         lord.AddProp(en_Creature_PropID_HoldSilver, kAnswerSilver);
         session.Tell(Format("议政完毕，获得%d声望、%d银币"_gbk, kAnswerRepute * 2, kAnswerSilver));
     } else {
         lord.AddProp(en_Creature_PropID_ReputeValue, kAnswerRepute);
-        lord.AddProp(en_Creature_PropID_HoldSilver, kAnswerSilver * 3);
+        lord.AddProp(en_Creature_PropID_HoldSilver, int64_t{kAnswerSilver} * 3);
         session.Tell(Format("议政完毕，获得%d声望、%d银币"_gbk, kAnswerRepute, kAnswerSilver * 3));
     }
     office.question = office.question % kQuestions + 1;

@@ -86,8 +86,9 @@ void SendRecords(Session& session)
     const auto& records = WateringOf(session.GetLord()).records;
     if (records.empty())
         return session.Tell("还没有人为你的摇钱树浇过水"_gbk);
-    session.Report(ReportMsg::BeWaterList,
-                   std::vector(records.begin(), records.begin() + std::min(records.size(), kMostRows)));
+    session.Report(
+        ReportMsg::BeWaterList,
+        std::vector(records.begin(), records.begin() + static_cast<ptrdiff_t>(std::min(records.size(), kMostRows))));
 }
 
 /// Waters one friend's tree, and tells the friend when it plays here. False, with the reason, when it may not.

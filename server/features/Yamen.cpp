@@ -157,7 +157,7 @@ void Catch(Session& session, int32_t id)
     arrested.level = outlaw.level;
     arrested.text = ToGbk(kCrimes[index % std::size(kCrimes)]);
     book.arrested.insert(book.arrested.begin(), arrested);
-    session.GetLord().AddProp(en_Creature_PropID_HoldSilver, outlaw.redLevel * 2000);
+    session.GetLord().AddProp(en_Creature_PropID_HoldSilver, int64_t{outlaw.redLevel} * 2000);
     session.Tell(Format("%s已被缉拿归案"_gbk, arrested.name.Str()));
     SendArrestedShow(session);
     // An open yamen lists the arrest at once.

@@ -15,7 +15,9 @@ constexpr size_t kResultRoom = 64;
 /// The longest packet: a skill on a whole side, with every status on every fighter.
 constexpr size_t kLongestPacket =
     sizeof(SFightPacketHead) + kFightGridCells * sizeof(SFightVictimRecord) + sizeof(SFightAngerSetting)
-    + 2 * (sizeof(SFightCampStatusHead) + kFightGridCells * (sizeof(SFightCreatureStatusHead) + 4 * 2));
+    + 2
+          * (sizeof(SFightCampStatusHead)
+             + kFightGridCells * (sizeof(SFightCreatureStatusHead) + 4 * sizeof(SFightStatusRecord)));
 
 constexpr int Side(int camp)
 {

@@ -69,6 +69,19 @@ TEST_F(Tables, XmlReaderFindsRecordsAndKeepsItsFirstFile)
     EXPECT_EQ(numbers.GetNodeByProp("id", 0), nullptr);
 }
 
+TEST_F(Tables, RectanglesAreReadOnlyWhenWhole)
+{
+    CXmlParser reader;
+    ASSERT_TRUE(
+        reader.Parse(R"(<r><f rect="3,-4,50,60"/><f rect="1,2,3"/><f rect="a,b,c,d"/><f/></r>)", TIXML_ENCODING_UTF8));
+    const auto frames = ChildElements(reader.GetRootNode());
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(RectAttribute(frames[0], "rect"), engine::Rect(3, -4, 50, 60));
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(RectAttribute(frames[i], "rect"), std::nullopt) << i;
+    EXPECT_EQ(RectAttribute(nullptr, "rect"), std::nullopt);
+}
+
 TEST_F(Tables, AMissingXmlFileShowsWhereItWasMissedAndAMalformedOneIsEmpty)
 {
     CXmlParser reader;

@@ -137,10 +137,16 @@ engine::Node* Player::Find(std::string_view tagPath) const
     return node;
 }
 
-bool Player::HasLogged(std::string_view text) const
+bool Player::HasLogged(std::string_view text, size_t from) const
 {
     const std::scoped_lock lock(m_logMutex);
-    return m_log.find(text) != m_log.npos;
+    return m_log.find(text, std::min(from, m_log.size())) != m_log.npos;
+}
+
+size_t Player::LogLength() const
+{
+    const std::scoped_lock lock(m_logMutex);
+    return m_log.size();
 }
 
 bool Player::SaveScreenshot(const std::string& pngFile)

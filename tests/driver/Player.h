@@ -57,7 +57,9 @@ public:
     /// Every box shown so far. Boxes are only noted: they cover nothing and need no answer.
     const std::vector<host::Dialog>& Dialogs() const { return m_dialogs; }
     /// Whether a line of the log so far holds that text. The SDK's calls are there, as in `sdk: pay(null)`.
-    bool HasLogged(std::string_view text) const;
+    /// With a `from`, only what was logged after the log had that length counts; the log grows by whole lines.
+    bool HasLogged(std::string_view text, size_t from = 0) const;
+    size_t LogLength() const;
     bool SaveScreenshot(const std::string& pngFile);
 
 private:

@@ -28,8 +28,12 @@ await "sample: tap 1"
 click 512 280
 await "sample: editing"
 xdotool type "weix"
+xdotool key BackSpace
+# Characters that the keyboard map lacks arrive as key presses all the same, and BackSpace takes a whole one.
+# xdotool lends each of them a spare key for a moment, so it must leave the game a few frames to read each.
+xdotool type --delay 100 "魏国晋"
 xdotool key BackSpace Return
-await "sample: typed <wei>"
+await "sample: typed <wei魏国>"
 
 # The exit dialog keeps a click from the button beneath it, and Escape dismisses it.
 xdotool key Escape

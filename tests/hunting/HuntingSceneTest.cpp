@@ -272,7 +272,7 @@ TEST_F(HuntScene, TheCaughtHunterEndsTheHuntAndTheScoreIsSentOnce)
     const int score = play.GetPoints();
     // A monster reaches him.
     CHWActor& hunter = Hunter(play);
-    for (long frame = 0; frame < 45 * 20 && !play.IsOver(); ++frame)
+    for (long frame = 0; frame < 45L * 20 && !play.IsOver(); ++frame)
         world.RunFor(1.0f / 45);
     ASSERT_TRUE(play.IsOver());
     EXPECT_FALSE(hunter.GetThingAlive());

@@ -165,7 +165,7 @@ TEST_F(AreaWindows, FromTheWorldMapTheLordMovesInAndLooksAtAHeldCityAFreeOreAndH
     EXPECT_EQ(Text({wnd, HeldOre::kHolder}), ToUtf8(GetLord().Name()));
     EXPECT_FALSE(IsOpen({wnd, HeldOre::kPillage}));
     Tap({wnd, HeldOre::kClose});
-    ASSERT_TRUE(WaitUntil([wnd] { return !FindWnd(wnd); }));
+    ASSERT_TRUE(WaitUntil([] { return !FindWnd(wnd); }));
 
     // A silver ore held by another: a 486-byte answer, with the holder's formation.
     ClearSent();

@@ -158,7 +158,7 @@ TEST_F(Arena, TheAwardGoesByYesterdaysRankAndTheHeroRankingIsAsked)
 {
     ASSERT_TRUE(EnterCity());
     ASSERT_TRUE(EnterArena());
-    ASSERT_TRUE(WaitUntil([this] { return Window().Awards()[0].kind != 0; }));
+    ASSERT_TRUE(WaitUntil([] { return Window().Awards()[0].kind != 0; }));
     EXPECT_EQ(Window().Awards()[0].kind, ::Arena::Silver);
 
     Tap({WndId::Arena, ArenaWnd::kAward});

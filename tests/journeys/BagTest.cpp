@@ -275,7 +275,7 @@ TEST_F(BagJourney, ALockedSlotBuysTheSlotsUpToItAndAFullBagTurnsRed)
     EXPECT_THAT(Requests(), ElementsAre("14?1=33&2=5")) << "display index 44 opens slots 40 to 44";
     Confirm("是否确定花费10元宝开启5个格子？");
     EXPECT_THAT(Sent(), ElementsAre(Pack(Hex("05 04 48 10"), Packet().GetID(), Hex("05 00 00 00"))));
-    ASSERT_TRUE(WaitUntil([this] { return Packet().GetSize() == 45; }));
+    ASSERT_TRUE(WaitUntil([] { return Packet().GetSize() == 45; }));
     EXPECT_EQ(GetLord().Prop(en_Creature_PropID_HoldGold), gold - 10);
     std::vector<int> third = Repeat(Bag::kEmpty, 5);
     third.resize(20, Bag::kLocked);
@@ -285,7 +285,7 @@ TEST_F(BagJourney, ALockedSlotBuysTheSlotsUpToItAndAFullBagTurnsRed)
 
     // However large the packet grows, five pages are all there are.
     server::GrowBag(GetLord(), 75);
-    ASSERT_TRUE(WaitUntil([this] { return Packet().GetSize() == 120; }));
+    ASSERT_TRUE(WaitUntil([] { return Packet().GetSize() == 120; }));
     EXPECT_THAT(ShownTabs(), ElementsAre(1, 2, 3, 4, 5, Bag::kVipTab));
     Tap({WndId::PackSack, Bag::kTabs, 5});
     EXPECT_EQ(States(), Repeat(Bag::kEmpty, 20));

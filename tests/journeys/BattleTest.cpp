@@ -199,7 +199,7 @@ TEST_F(Battle, TheLiteralRecordEndsWithTheSameHitPointsPlayedSpedUpReplayedAndSk
     Push(MainId::Interact, InteractMsg::LoadFinish, LoadKind::EntryExpeditionFight);
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionFightScene));
     ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::Ring); }));
-    const auto played = [this](auto&& watch) {
+    const auto played = [](auto&& watch) {
         const double start = engine::director().time();
         watch();
         return engine::director().time() - start;

@@ -325,7 +325,7 @@ TEST_F(DayActivity, ThePracticeServerAnswersTheCheckInTheLotteryAndTheGiftAndRef
     SendToScene(MainId::Sort, SortMsg::AskLotteryAwards);
     ASSERT_TRUE(WaitUntil([&] { return days->heard.size() == 3 && lottery->heard.size() == 4; }));
     ASSERT_EQ(days->heard[0].first, DayActivityEvent::CheckInPrizes);
-    ASSERT_EQ(days->heard[0].second.size(), kCheckInDays * kCheckInPrizesPerDay * sizeof(SEveryDayPrize));
+    ASSERT_EQ(days->heard[0].second.size(), kCheckInPrizes * sizeof(SEveryDayPrize));
     EXPECT_EQ(Buffer(days->heard[0].second.begin(), days->heard[0].second.begin() + 12),
               Hex("01000000 00000000 10270000"));
     EXPECT_THAT(days->heard[1], Pair(DayActivityEvent::CheckInState, Hex("25000000")));

@@ -19,6 +19,7 @@
 #include "windows/hero/BattleNews.h"
 #include "windows/hero/CustomsWnd.h"
 #include "windows/hero/FightResultWnd.h"
+#include "windows/hero/HeroAttrWnd.h"
 #include "windows/hero/PowerPromoteWnd.h"
 #include "windows/hero/TollGateStarSortWnd.h"
 #include "world/Lord.h"
@@ -191,8 +192,16 @@ TEST_F(FightResult, ALostGateShowsTheLossWindowWhoseHintOpensTheHeroes)
 
     Tap({WndId::PowerPromote, Lost::kGrowStronger});
     Settle();
-    EXPECT_FALSE(IsOpen(WndId::PowerPromote));
-    EXPECT_TRUE(FindWnd(WndId::HeroAttr)) << "the scripts' advice";
+    ASSERT_TRUE(IsOpen(WndId::HeroAttr)) << "the scripts' advice";
+    EXPECT_FALSE(IsOpen(WndId::PowerPromote)) << "the heroes are not drawn beneath the loss";
+    Look("fight-lost-heroes");
+    // Closing the heroes gives back the loss window, whose buttons are the only way off the battlefield.
+    Tap({WndId::HeroAttr, CHeroAttrWnd::kClose});
+    ASSERT_TRUE(IsOpen(WndId::PowerPromote));
+    ClearSent();
+    Tap({WndId::PowerPromote, Lost::kConfirm});
+    EXPECT_THAT(Requests(), ElementsAre("64?1=2"));
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_ExpedtionScene));
 }
 
 TEST_F(FightResult, AttackingAgainFromTheWinSendsTheSameGate)
@@ -267,7 +276,7 @@ TEST_F(FightResult, TheBattleNewsResetsASpentGateAndFightsAnother)
     Tap({WndId::BattleNews, News::kLastEntry, News::kAction});
     EXPECT_THAT(Requests(), IsEmpty());
     EXPECT_TRUE(WaitForText("元宝不足"));
-    GetLord().SetProp(en_Creature_PropID_HoldGold, gold);
+    GetLord().SetProp(en_Creature_PropID_HoldGold, static_cast<int>(gold));
     ASSERT_TRUE(WaitUntil([gold] { return LordProp(en_Creature_PropID_HoldGold) == gold; }));
 
     const int spent = server::CampaignGateId(kBattle, 3);

@@ -157,7 +157,7 @@ TEST_F(Friends, AFriendWhoComesAndGoesIsShownSoAtTheNextLook)
     const std::string name = ToUtf8(GetServer().GetLords().back()->Name());
     AddByName(name);
     ASSERT_TRUE(WaitUntil([&] { return std::ranges::count(Names(), name) == 1; }));
-    const auto onlineOf = [this](int id) {
+    const auto onlineOf = [](int id) {
         const auto* friends = LordPart<IFriendPart>();
         for (int index = 0; friends && index < friends->GetFriendNum(FriendKind::Friend); ++index) {
             if (const SFriendContext* entry = friends->GetFriendInfo(FriendKind::Friend, index); entry->id == id)

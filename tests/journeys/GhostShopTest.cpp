@@ -36,8 +36,7 @@ TagPath JarPart(int jar, int part)
     return {kWnd, Wnd::kJarRow, jar, part};
 }
 
-/// The draws of the practice server: the five amounts of a blue single jar, and its prices.
-constexpr int kBlueAmounts[] = {10, 20, 30, 60, 100};
+/// The prices of a blue single jar at the practice server.
 constexpr int kBlueSilver = 100;
 constexpr int kBlueGold = 20;
 constexpr int kBigJarFactor = 10;

@@ -106,7 +106,7 @@ TEST_F(GoalTask, AFinishedTaskIsHandedInAndTheNextOneFollows)
     // The task-option command: submit (3), task 1.
     EXPECT_THAT(Sent(), ElementsAre(Hex("05 04  59 10  03 00 01 00")));
     ASSERT_TRUE(WaitUntil([] { return Window() == nullptr; }));
-    ASSERT_TRUE(WaitUntil([this] { return LordPart<ITaskPart>()->IsExist(2); }));
+    ASSERT_TRUE(WaitUntil([] { return LordPart<ITaskPart>()->IsExist(2); }));
     EXPECT_FALSE(LordPart<ITaskPart>()->IsExist(1));
     EXPECT_EQ(Prop(en_Creature_PropID_HoldSilver), silver + 1000);
 

@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(EnterCity());
         // The steward's welcome gift, a blue weapon, comes into the packet first, so that its pages stay put.
         const int gift = server::GoodsId::Equipment(EquipmentType::Weapon, server::Quality::Blue);
-        ASSERT_TRUE(WaitUntil([gift] { return LordPart<IPacketPart>()->GetNumByGoodsID(gift) > 0; }));
+        ASSERT_TRUE(WaitUntil([] { return LordPart<IPacketPart>()->GetNumByGoodsID(gift) > 0; }));
         Settle();
         Tap({WndId::Menu, CMenuWnd::kHero});
         ASSERT_TRUE(IsOpen(WndId::HeroAttr));

@@ -396,7 +396,7 @@ TEST_F(Lottery, AScriptOpensTheLotteryAndHearsWhenItIsReady)
     ASSERT_TRUE(WaitUntil([] { return Window() && !Window()->IsBusy(); }));
     EXPECT_EQ(lua("return ready"), R"({"ok":true,"value":"1"})") << "the goods are shown";
     Tap(kStart);
-    ASSERT_TRUE(WaitUntil([this] { return Window()->Target() >= 0 && !Window()->IsBusy(); }, 12));
+    ASSERT_TRUE(WaitUntil([] { return Window()->Target() >= 0 && !Window()->IsBusy(); }, 12));
     EXPECT_EQ(lua("return ready"), R"({"ok":true,"value":"2"})") << "the prize may be taken";
 }
 

@@ -108,7 +108,7 @@ TEST_F(RankList, ACountryIsAskedForOnceAndThenShownFromWhatWasKept)
     ClearSent();
     Tap({kWnd, Wnd::kCountryButtons + 2});
     EXPECT_EQ(Asked("11 14  02 00 00 00"), 1);
-    EXPECT_TRUE(WaitUntil([this] { return Window()->Cached(1, 2) != nullptr; }));
+    EXPECT_TRUE(WaitUntil([] { return Window()->Cached(1, 2) != nullptr; }));
     const std::vector<std::string> shu = RowTexts(Wnd::kCountry);
     ASSERT_FALSE(shu.empty());
     EXPECT_THAT(shu, Each(Eq("蜀国")));

@@ -89,7 +89,7 @@ protected:
     void PickTab(int kind)
     {
         Tap(At({Wnd::kTabs, kind}));
-        ASSERT_TRUE(WaitUntil([this, kind] { return Window().Kind() == kind && !Window().IsMoving(); }));
+        ASSERT_TRUE(WaitUntil([kind] { return Window().Kind() == kind && !Window().IsMoving(); }));
     }
 
     std::vector<Buffer> SentCommands(uint16_t command) const

@@ -175,7 +175,7 @@ TEST_F(Vassals, AMasterCollectsFromAndReleasesTheGeneralOfACell)
     EXPECT_TRUE(Shows("收缴成功，获得650银币！"));
     EXPECT_TRUE(WaitUntil([silver] { return LordProp(en_Creature_PropID_HoldSilver) == silver + 650; }));
     // The server's new record is drawn over the last: one figure still.
-    ASSERT_TRUE(WaitUntil([this] { return Failman()->General().silver == 0; }));
+    ASSERT_TRUE(WaitUntil([] { return Failman()->General().silver == 0; }));
     EXPECT_EQ(Figures(General(CFailmanWnd::kFigure)), figures);
 
     Tap(General(CFailmanWnd::kRelease));

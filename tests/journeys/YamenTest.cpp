@@ -198,7 +198,7 @@ TEST_F(Yamen, TheTabsShowThePursuedAndTheArrestsWhoseKillValueGoldClears)
     ClearSent();
     Tap(kAcceptedTab);
     EXPECT_THAT(Sent(), ElementsAre(Hex("14 10  00 00 00 00  0C 00 00 00")));
-    ASSERT_TRUE(WaitUntil([this] { return Window()->GetMode() == Wnd::kAccepted && Window()->Card(1); }));
+    ASSERT_TRUE(WaitUntil([] { return Window()->GetMode() == Wnd::kAccepted && Window()->Card(1); }));
     EXPECT_THAT(CardNames(), ElementsAre("钱不二"));
     EXPECT_TRUE(IsOpen(CardPart(1, Wnd::kStamp)));
     EXPECT_EQ(Picture(kAcceptedTab), "windows/yamen/yamen_accept_title_y.png");

@@ -386,7 +386,7 @@ TEST_F(BuilderTest, MalformedOrDeepServerXmlShowsWhatItCanOrNothing)
         int controls; ///< -1: nothing is shown.
     } cases[] = {
         {"<b id='5'><h id='1'/>", -1},
-        {"\xff\xfe\x00<b id='5'/>", -1},
+        {std::string("\xff\xfe\x00<b id='5'/>", 14), -1},
         {"<b id='5' r='0,0,9'><h id='1' c='\x81'/><h id=1/></b>", 2},
         {std::string("<b id='5'><h id='1' c='a\0b'/></b>", 33), -1},
         {"<b id='5'><h id='1'/><h id='2' c='&amp;&lt;&#x41;&#99999999;'/></b>", 2},

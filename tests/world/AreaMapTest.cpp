@@ -63,7 +63,7 @@ TEST(AreaWire, RecordsKeepTheirLayout)
     loc.cityLevel = 50;
     loc.seventhLevelLook = 1;
     EXPECT_EQ(Buffer(AsBytes(loc).begin(), AsBytes(loc).end()),
-              Hex("ffffffff 03000000 02000000 4142" + std::string(31 * 2, '0') + " 32000000 01000000"));
+              Hex("ffffffff 03000000 02000000 4142" + std::string(size_t{31} * 2, '0') + " 32000000 01000000"));
     EXPECT_EQ(Pack(SMessageHead{MainId::Area, AreaMsg::AskPage}, SAreaAsk{7, 3}), Hex("0f10 07000000 03000000"));
 
     // A name that fills its field is read up to the field's end, not into the level after it.

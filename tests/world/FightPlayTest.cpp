@@ -301,7 +301,7 @@ TEST_F(FightPlayTest, ALongRunOfPacketsWithoutAnimationEndsAtOnce)
     }
     // The run is played in a loop: the end is heard a few calls below the start, not one call deeper per packet.
     const auto shallow = [start = static_cast<const char*>(__builtin_frame_address(0))](const Ring& played) {
-        return std::abs(start - static_cast<const char*>(played.endFrame)) < 16 * 1024;
+        return std::abs(start - static_cast<const char*>(played.endFrame)) < 16L * 1024;
     };
     ring->manager->PerOK();
     ring->manager->StartPlay();

@@ -41,7 +41,7 @@ public:
 Buffer WithGrade(int grade)
 {
     Buffer record = Hex(kShuBattle);
-    record[record.size() - 24 - 2 * 2] = static_cast<uint8_t>(grade);
+    record[record.size() - sizeof(SFightResultHead) - 2 * sizeof(int16_t)] = static_cast<uint8_t>(grade);
     return record;
 }
 

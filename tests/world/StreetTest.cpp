@@ -18,7 +18,7 @@ namespace {
 std::string SearchOrder(tagPOINTS touched)
 {
     constexpr int kSide = 5;
-    std::vector<uint32_t> tiles(kSide * kSide);
+    std::vector<uint32_t> tiles(static_cast<size_t>(kSide) * kSide);
     std::string order;
     for (;;) {
         const auto mask =

@@ -270,8 +270,7 @@ int A_MoveActor(lua_State* state)
 
 bool HasFreePlace(const IActor* lord, unsigned partId)
 {
-    const auto* bag = PartOf<IContainerHolder>(lord, partId);
-    const IContainer* container = bag ? bag->GetContainer() : nullptr;
+    const IContainer* container = PartContainer(lord, partId);
     return container && container->GetGoodsNumber() < container->GetSize();
 }
 

@@ -61,9 +61,12 @@ struct SDesk {
 SDesk Desk()
 {
     SDesk desk{g_GlobalClient.GetWndMgr()};
-    if (!desk.windows)
+    if (!desk.windows) {
         desk.missing = -1;
-    else if (!(desk.desktop = desk.windows->GetDesktop(nullptr)))
+        return desk;
+    }
+    desk.desktop = desk.windows->GetDesktop(nullptr);
+    if (!desk.desktop)
         desk.missing = -2;
     return desk;
 }

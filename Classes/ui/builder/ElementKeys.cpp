@@ -1,6 +1,5 @@
 #include "ui/builder/ElementKeys.h"
 
-#include "IConfigDataCenter.h"
 #include "core/GlobalClient.h"
 #include "core/text/Format.h"
 #include "engine/Sprite.h"
@@ -134,9 +133,7 @@ std::string CElementKeys::PictureNameOf(std::string_view value) const
     if (!m_vocabulary.picturesById)
         return std::string(value);
     const int imageId = ParseInt(value);
-    const SImgIDMapFileName* image =
-        imageId > 0 ? g_GlobalClient.GetConfigDataCenter()->GetImgIDMapFileName(imageId) : nullptr;
-    return image ? std::string(image->fileName) : std::string();
+    return imageId > 0 ? std::string(g_GlobalClient.GetPictureName(imageId)) : std::string();
 }
 
 engine::Ref<engine::Sprite> CElementKeys::PictureOf(std::string_view value) const

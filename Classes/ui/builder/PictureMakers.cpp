@@ -24,7 +24,7 @@ void ApplyBitmapKeys(XStaticBitmap& bitmap, const CControlSite& site)
     if (!picture)
         return;
     if (const auto size = site.Pair("scale", {picture->contentSize().width, picture->contentSize().height}))
-        bitmap.SetScale(size->x, size->y);
+        bitmap.SetScale(static_cast<int>(size->x), static_cast<int>(size->y));
     picture->setFlipX(site.Int("flipx") == 1);
     picture->setFlipY(site.Int("flipy") == 1);
     if (site.Int("alignzero") == 1) {

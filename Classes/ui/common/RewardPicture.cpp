@@ -4,6 +4,8 @@
 #include "protocol/Properties.h"
 #include "protocol/Reward.h"
 
+#include <map>
+
 std::string_view ResourcePicture(int rewardType)
 {
     static const std::map<int, std::string_view> kPictures = {

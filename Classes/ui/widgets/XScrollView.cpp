@@ -139,7 +139,7 @@ float XScrollView::getCellHeight() const
 
 void XScrollView::reTag()
 {
-    int tag = 0;
+    int tag = kFirstTag;
     for (const auto& child : m_container->children())
         child->setTag(tag++);
 }

@@ -71,6 +71,8 @@ public:
     int getCellSpace() const { return m_cellSpace; }
     /// The height of the container's first child, or 0.
     float getCellHeight() const;
+    /// The tag that reTag gives the container's first child.
+    static constexpr int kFirstTag = 0;
     /// Tags the container's children 0, 1, 2 ... in their order.
     void reTag();
 

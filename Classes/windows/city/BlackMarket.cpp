@@ -63,8 +63,7 @@ const char* CellBackground(bool unlocked)
 
 int FreeCells(unsigned partId)
 {
-    const auto* holder = LordPart<IContainerHolder>(partId);
-    const IContainer* bag = holder ? holder->GetContainer() : nullptr;
+    const IContainer* bag = LordContainer(partId);
     return bag ? bag->GetSpareLocationNum() : 0;
 }
 

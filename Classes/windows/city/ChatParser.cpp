@@ -276,7 +276,7 @@ void RemoveOldestChatRow(XScrollView& view)
 {
     XWindow* rows = view.getContainer();
     rows->SetActiveWindowEx(nullptr);
-    if (engine::Node* oldest = rows->childByTag(0))
+    if (engine::Node* oldest = rows->childByTag(XScrollView::kFirstTag))
         oldest->removeFromParent();
     view.reTag();
     view.UpdateContenSize();

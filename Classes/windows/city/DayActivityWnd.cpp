@@ -210,7 +210,7 @@ void CDayActivityWnd::ShowDay(int day)
     for (const int tag : {kDayLabel, kFrameTag, kIconTag, kCountTag})
         cell->removeChildByTag(tag);
     cell->SetEffect(false, CellGlow::Orange);
-    const SEveryDayPrize& prize = m_prizes[static_cast<size_t>(day * kCheckInPrizesPerDay)];
+    const SEveryDayPrize& prize = m_prizes[static_cast<size_t>(day) * kCheckInPrizesPerDay];
     if (prize.type <= 0)
         return;
 

@@ -41,7 +41,7 @@ public:
 
     int SelectedTab() const { return m_tab; }
     const std::array<SCheckinDay, kCheckInDays>& CheckinResult() const { return m_checkin; }
-    const std::array<SEveryDayPrize, kCheckInDays * kCheckInPrizesPerDay>& Prizes() const { return m_prizes; }
+    const std::array<SEveryDayPrize, kCheckInPrizes>& Prizes() const { return m_prizes; }
 
 private:
     void OnSelectActivityType(int tab);
@@ -66,5 +66,5 @@ private:
     int m_tab = 0;
     bool m_askedCheckin = false;
     std::array<SCheckinDay, kCheckInDays> m_checkin{};
-    std::array<SEveryDayPrize, kCheckInDays * kCheckInPrizesPerDay> m_prizes{};
+    std::array<SEveryDayPrize, kCheckInPrizes> m_prizes{};
 };

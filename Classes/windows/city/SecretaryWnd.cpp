@@ -337,8 +337,9 @@ void CSecretaryWnd::SetPageNumberImg()
     const int pages = m_pageCount;
     const int width = static_cast<int>(std::trunc(strip->contentSize().width));
     const Point corner = strip->position();
-    const int x0 = static_cast<int>(
-        std::trunc(static_cast<float>((width - static_cast<int>(kMarkWidth) * pages + 3) / 2) + corner.x - 45));
+    // The marks are centred in whole points.
+    const int indent = (width - static_cast<int>(kMarkWidth) * pages + 3) / 2;
+    const int x0 = static_cast<int>(std::trunc(static_cast<float>(indent) + corner.x - 45));
     const float y = std::trunc(corner.y - kMarkBelow);
     for (int i = 0; i < pages; ++i) {
         auto mark = XWindow::Create();

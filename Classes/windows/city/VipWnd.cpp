@@ -300,8 +300,9 @@ void CVipWnd::WritePrivileges()
         XContainer& panel = *m_panels[index];
         int k = 0;
         for (const TiXmlElement* line : ChildElements(level)) {
+            const int row = k / kPrivilegeColumns;
             const float x = static_cast<float>(k % kPrivilegeColumns) * kPrivilegeColumn;
-            const float y = kPrivilegeTop - static_cast<float>(k / kPrivilegeColumns) * kPrivilegeRow;
+            const float y = kPrivilegeTop - static_cast<float>(row) * kPrivilegeRow;
             ++k;
             if (!HasAttribute(*line, "text1"))
                 continue;

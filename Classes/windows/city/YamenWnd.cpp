@@ -178,8 +178,9 @@ CYamenWnd::~CYamenWnd()
 Point CYamenWnd::PlaceOf(int tag)
 {
     const int index = tag - 1;
+    const int row = index / kCardsPerRow;
     return {static_cast<float>(index % kCardsPerRow) * kCardStepX + kFirstCardX,
-            kTopRowY - static_cast<float>(index / kCardsPerRow) * kRowStepY};
+            kTopRowY - static_cast<float>(row) * kRowStepY};
 }
 
 bool CYamenWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
@@ -452,9 +453,11 @@ void CYamenWnd::DrawDots()
     // No more dots than the holder has room for, however many pages the server counts.
     const int room = std::max(1, static_cast<int>(size.width / kDotStep));
     const int count = std::clamp(m_pageCount, 0, room);
+    const int beforeMiddle = count / 2;
     for (int dot = 0; dot < count; ++dot) {
         const char* picture = dot == m_page ? "common/point_white.png" : "common/point_black.png";
-        const float x = size.width / 2 + kDotStep * static_cast<float>(dot) - kDotStep * static_cast<float>(count / 2);
+        const float x =
+            size.width / 2 + kDotStep * static_cast<float>(dot) - kDotStep * static_cast<float>(beforeMiddle);
         AddIf(*holder, PictureAt(picture, {x, size.height / 2}, {0.5f, 0.5f}));
     }
 }

@@ -43,8 +43,7 @@ bool HasGold(int price)
 
 const IContainer* Bag()
 {
-    const auto* part = LordPart<IPacketPart>();
-    return part ? part->GetContainer() : nullptr;
+    return LordContainer(PartId::Packet);
 }
 
 void BuyBagCells(int32_t cells)

@@ -6,7 +6,6 @@
 #include "core/text/Format.h"
 #include "engine/Actions.h"
 #include "engine/Caches.h"
-#include "engine/Director.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/ProgressTimer.h"
 #include "protocol/Properties.h"
@@ -78,7 +77,7 @@ int RandomSpread()
 CFightResultWnd::CFightResultWnd()
 {
     // The fireworks differ from one victory to the next.
-    srand48(director().seed() + static_cast<long>(director().time() * 1000));
+    CGlobalClient::SeedRandomFromClock();
 }
 
 int CFightResultWnd::StarsOf(int grade)

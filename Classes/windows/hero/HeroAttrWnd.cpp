@@ -1,4 +1,5 @@
 #include "windows/hero/HeroAttrWnd.h"
+#include "windows/hero/HeroAttrShared.h"
 #include "windows/hero/HeroLook.h"
 
 #include "FloatMsgId.h"
@@ -40,47 +41,31 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <limits>
 #include <string_view>
 
 namespace {
 
 constexpr const char* kIntroduce = "scp/introduce.xml";
-constexpr std::string_view kCountdown = "training countdown";
-constexpr float kCountdownSeconds = 1.0f;
 
-constexpr engine::Color kRed{255, 0, 0};
-constexpr engine::Color kRestingColour{15, 107, 80};
-constexpr engine::Color kGainColour{5, 106, 46};
 constexpr engine::Point kCornerLabel{78, 77};
-constexpr float kSoughtMarkScale = 80.0f / 68.0f;
 
 constexpr int kFosterCityLevel = 15;
-constexpr int kTrainingCityLevel = 5;
-constexpr int kFosterHeroLevel = 15;
-constexpr int kFosterMerit = 500;
-constexpr int kMostTrainingQueues = 7;
-constexpr int kGrowthAboveLevel = 20;
-/// Strength, intellect and leadership, as a foster result changes them.
-constexpr int kFosterChanges = static_cast<int>(std::size(SCultrueResult{}.changes));
-
-/// Silver for the two first modes and gold for the two last.
-constexpr int kModeSilver[] = {4000, 10000};
-constexpr int kModeGold[] = {5, 20};
-/// Gold for the foster kinds from the second on.
-constexpr int kFosterGold[] = {2, 20, 100};
-
-/// The attributes of the foster page and their foster additions.
-constexpr std::pair<int, int> kFosterAttributes[] = {
-    {en_Creature_PropID_Strength, en_Creature_PropID_Strength_Grow},
-    {en_Creature_PropID_Intellect, en_Creature_PropID_Intellect_Grow},
-    {en_Creature_PropID_LeaderAbility, en_Creature_PropID_LeaderAbility_Grow},
-};
 
 bool IsOwnHero(const IThing* hero)
 {
     return PropOf(hero, en_Creature_PropID_IsActorHero) == 1;
 }
+
+void PutCornerLabel(XViewbox& cell, std::string_view text)
+{
+    cell.SetFontAnchor({1, 1});
+    cell.SetFontPos(kCornerLabel);
+    cell.SetString(text);
+}
+
+} // namespace
+
+namespace heroattr {
 
 int MainCityLevel()
 {
@@ -105,53 +90,17 @@ void ClearCell(XViewbox& cell)
         cell.SetString("");
 }
 
-void PutCornerLabel(XViewbox& cell, std::string_view text)
-{
-    cell.SetFontAnchor({1, 1});
-    cell.SetFontPos(kCornerLabel);
-    cell.SetString(text);
-}
-
 ControlPath ModeChild(int mode, int child)
 {
     return {CHeroAttrWnd::kTrainingPage, CHeroAttrWnd::kModes, mode, child};
 }
 
-/// The last mode keeps its experience lines one level deeper.
-ControlPath ModeExpChild(int mode, int child)
-{
-    if (mode == TrainingMode::Last)
-        return {CHeroAttrWnd::kTrainingPage, CHeroAttrWnd::kModes, mode, CHeroAttrWnd::kModeLastInner, child};
-    return ModeChild(mode, child);
-}
+} // namespace heroattr
 
-} // namespace
-
-namespace {
-
-/// The terms are the server's: a sum beyond the range of an int shows as the nearest end of it.
-int TrainingExp(int64_t steps, int32_t expPerStep)
-{
-    const double exp = static_cast<double>(steps) * expPerStep;
-    return static_cast<int>(
-        std::clamp(exp, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
-}
-
-} // namespace
-
-int TotalTrainingExp(const STrainingTerms& terms)
-{
-    if (terms.secondsPerStep < 1)
-        return 0;
-    return TrainingExp(int64_t{terms.hours} * 3600 / terms.secondsPerStep, terms.expPerStep);
-}
-
-int TrainingExpLeft(const STrainingTerms& terms, int secondsLeft)
-{
-    if (terms.secondsPerStep < 1)
-        return 0;
-    return TrainingExp(int64_t{secondsLeft} / terms.secondsPerStep + 1, terms.expPerStep);
-}
+using heroattr::CellOf;
+using heroattr::ClearCell;
+using heroattr::MainCityLevel;
+using heroattr::ModeChild;
 
 CHeroAttrWnd::CHeroAttrWnd()
 {
@@ -519,244 +468,6 @@ void CHeroAttrWnd::OnSkillCell(int cell)
         SendCommand(Command::SetActiveSkill, SActiveSkillChoice{hero->GetUID(), id});
 }
 
-// Equipment
-
-void CHeroAttrWnd::ClearWornCells()
-{
-    auto* grid = Find<XViewBoxs>(kWorn);
-    if (!grid)
-        return;
-    grid->shut();
-    for (const auto& cell : grid->GetViewBoxsArray()) {
-        ClearCell(*cell);
-        RemoveEquipGlows(*this, *cell);
-    }
-    m_worn.fill(0);
-    m_wornGlow.fill(false);
-}
-
-void CHeroAttrWnd::ShowWornCells()
-{
-    auto* grid = Find<XViewBoxs>(kWorn);
-    const IContainer* worn = FindContainer(m_heroes[static_cast<size_t>(m_selected)].equipmentId);
-    if (!grid || !worn)
-        return;
-    for (int place = 0; place < kWornCells; ++place) {
-        XViewbox* cell = CellOf(grid, place);
-        if (!cell)
-            continue;
-        const IContainerGoods* goods = place < worn->GetSize() ? worn->GetGoods(place) : nullptr;
-        if (!goods || !FindThing<IEquipment>(goods->GetUID())) {
-            ClearCell(*cell);
-            m_worn[static_cast<size_t>(place)] = 0;
-            continue;
-        }
-        m_worn[static_cast<size_t>(place)] = goods->GetUID();
-        ShowGoodsInCell(*cell, *goods);
-        const bool tally = goods->GetPropNum(GoodsProp::Type) == EquipmentType::Tally;
-        cell->SetString(tally ? "" : Format("+%d", goods->GetPropNum(GoodsProp::Level)));
-
-        if (!m_wornGlow[static_cast<size_t>(place)]
-            && AddEquipGlow(*this, *grid, *cell, goods->GetPropNum(GoodsProp::Quality)))
-            m_wornGlow[static_cast<size_t>(place)] = true;
-    }
-}
-
-void CHeroAttrWnd::OnWornCell(int cell)
-{
-    if (cell >= 0 && cell < kWornCells && m_worn[static_cast<size_t>(cell)] != 0)
-        return OpenCard(m_worn[static_cast<size_t>(cell)], CEquipmentPropToolTipWnd::kUnload);
-    SelectTab(kEquipmentTab);
-    ShowEquipmentPage();
-}
-
-void CHeroAttrWnd::RebuildEquipmentList()
-{
-    m_equipment.clear();
-    for (const unsigned part : {PartId::Packet, PartId::VipPacket}) {
-        const IContainer* bag = LordContainer(part);
-        for (int slot = 0; bag && slot < bag->GetSize(); ++slot) {
-            const IContainerGoods* goods = bag->GetGoods(slot);
-            const IThing* thing = goods ? FindThing(goods->GetUID()) : nullptr;
-            if (thing && thing->GetThingClass() && thing->GetThingClass()->IsEquipment())
-                m_equipment.push_back(goods->GetUID());
-        }
-    }
-}
-
-void CHeroAttrWnd::SortEquipmentList()
-{
-    // Equal keys keep the containers' order.
-    const auto key = [](Uid uid) {
-        for (const unsigned part : {PartId::Packet, PartId::VipPacket})
-            if (const IContainer* bag = LordContainer(part))
-                if (const IContainerGoods* goods = bag->GetGoods(uid))
-                    return goods->GetPropNum(GoodsProp::SortKey);
-        return 0;
-    };
-    std::ranges::stable_sort(m_equipment, {}, key);
-}
-
-int CHeroAttrWnd::GetEquipmentPageCount() const
-{
-    return std::max(1, static_cast<int>((m_equipment.size() + kBagCells - 1) / kBagCells));
-}
-
-void CHeroAttrWnd::ClearBagCells()
-{
-    auto* grid = Find<XViewBoxs>({kEquipmentPage, kBagGrid});
-    if (!grid)
-        return;
-    grid->shut();
-    for (const auto& cell : grid->GetViewBoxsArray()) {
-        ClearCell(*cell);
-        cell->SetSelectedPic(nullptr);
-    }
-    m_bagCells.fill(0);
-}
-
-void CHeroAttrWnd::ShowEquipmentPage()
-{
-    ShowPage(kEquipmentPage);
-    SortEquipmentList();
-    FillBagPage();
-}
-
-void CHeroAttrWnd::FillBagPage()
-{
-    ClearBagCells();
-    // The page is kept within the list when it shrinks.
-    m_page = std::clamp(m_page, 1, GetEquipmentPageCount());
-    auto* grid = Find<XViewBoxs>({kEquipmentPage, kBagGrid});
-    const size_t first = static_cast<size_t>(m_page - 1) * kBagCells;
-    const size_t end = std::min(first + kBagCells, m_equipment.size());
-    int cellIndex = 0;
-    for (size_t entry = first; entry < end && grid; ++entry) {
-        XViewbox* cell = CellOf(grid, cellIndex);
-        const IContainerGoods* goods = nullptr;
-        for (const unsigned part : {PartId::Packet, PartId::VipPacket})
-            if (const IContainer* bag = LordContainer(part); bag && !goods)
-                goods = bag->GetGoods(m_equipment[entry]);
-        if (!cell || !goods)
-            continue;
-        if (!ShowGoodsInCell(*cell, *goods)) {
-            ClearCell(*cell);
-            continue;
-        }
-        m_bagCells[static_cast<size_t>(cellIndex)] = goods->GetUID();
-        if (goods->GetUID() == m_sought) {
-            auto mark = g_GlobalClient.GetSprite(std::string_view("common/box_checked_68.png"));
-            if (mark)
-                mark->setScale(kSoughtMarkScale);
-            cell->SetSelectedPic(mark);
-            cell->SetSelected(true);
-            m_found = true;
-        }
-        const bool strengthened = goods->GetPropNum(GoodsProp::Kind) == GoodsKind::Equipment
-                                  && goods->GetPropNum(GoodsProp::Type) != EquipmentType::Tally;
-        cell->SetString(strengthened ? Format("+%d", goods->GetPropNum(GoodsProp::Level)) : std::string());
-        ++cellIndex;
-    }
-    ShowPageBar();
-}
-
-void CHeroAttrWnd::ShowPageBar()
-{
-    const int pages = GetEquipmentPageCount();
-    const auto setButton = [this](int child, bool on, const char* caption) {
-        auto* button = Find<XButton>({kEquipmentPage, child});
-        if (!button)
-            return;
-        const char* picture = on ? "common/btn_red_116.png" : "common/btn_black_116.png";
-        button->InitButtonView(picture, picture, picture);
-        SetButtonOn({kEquipmentPage, child}, on);
-        SetText({kEquipmentPage, child}, ToGbk(caption));
-    };
-    setButton(kPrevious, m_page > 1, "上一页");
-    setButton(kNext, m_page < pages, "下一页");
-    SetVisible({kEquipmentPage, kPageNumber}, pages > 1);
-    if (pages > 1)
-        SetText({kEquipmentPage, kPageNumber}, Format("%d/", m_page) + Format("%d", pages));
-}
-
-void CHeroAttrWnd::TurnPage(int by)
-{
-    const int page = std::clamp(m_page + by, 1, GetEquipmentPageCount());
-    if (page == m_page)
-        return;
-    m_page = page;
-    FillBagPage();
-}
-
-void CHeroAttrWnd::GotoEquipment(Uid uid)
-{
-    m_found = false;
-    m_sought = uid;
-    ShowPage(kEquipmentPage);
-    // Pages on in the list's order from the page on show, without sorting it.
-    for (;;) {
-        FillBagPage();
-        if (m_found || m_page >= GetEquipmentPageCount())
-            break;
-        ++m_page;
-    }
-    m_sought = 0;
-}
-
-void CHeroAttrWnd::OnBagCell(int cell)
-{
-    // A cell opens the item that it shows, and an empty cell nothing.
-    if (cell >= 0 && cell < kBagCells && m_bagCells[static_cast<size_t>(cell)] != 0)
-        OpenCard(m_bagCells[static_cast<size_t>(cell)], CEquipmentPropToolTipWnd::kEquip);
-}
-
-void CHeroAttrWnd::OpenCard(Uid uid, int action)
-{
-    auto* card = OpenWnd<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip);
-    if (card)
-        card->OnEvent(CEquipmentPropToolTipWnd::kShowWithActions,
-                      WndArg::OfObject(SEquipmentPropToolTipContext{GetSelectedHeroId(), uid, action}));
-}
-
-void CHeroAttrWnd::BindContainers()
-{
-    IContainer* bag = LordContainer(PartId::Packet);
-    IContainer* vipBag = LordContainer(PartId::VipPacket);
-    m_bagId = bag ? bag->GetID() : 0;
-    m_vipBagId = vipBag ? vipBag->GetID() : 0;
-    for (IContainer* container : {bag, vipBag})
-        if (container)
-            container->BindWnd(WndId::HeroAttr);
-    for (const HeroSlot& slot : m_heroes)
-        if (IContainer* worn = slot.heroId > 0 ? FindContainer(slot.equipmentId) : nullptr)
-            worn->BindWnd(WndId::HeroAttr);
-}
-
-void CHeroAttrWnd::UnbindContainers()
-{
-    for (const uint32_t id : {m_bagId, m_vipBagId})
-        if (IContainer* container = id ? FindContainer(id) : nullptr)
-            container->UnBindWnd(WndId::HeroAttr);
-    for (const HeroSlot& slot : m_heroes)
-        if (IContainer* worn = slot.equipmentId ? FindContainer(slot.equipmentId) : nullptr)
-            worn->UnBindWnd(WndId::HeroAttr);
-}
-
-void CHeroAttrWnd::OnContainerChanged(uint32_t containerId)
-{
-    if (containerId == 0)
-        return;
-    if (containerId == m_bagId || containerId == m_vipBagId) {
-        RebuildEquipmentList();
-        SortEquipmentList();
-        FillBagPage();
-    } else if (containerId == m_heroes[static_cast<size_t>(m_selected)].equipmentId) {
-        ClearWornCells();
-        ShowWornCells();
-        ShowPageBar();
-    }
-}
-
 // Pages
 
 void CHeroAttrWnd::ShowPage(int page)
@@ -837,318 +548,12 @@ void CHeroAttrWnd::OnMagicWeapons()
 void CHeroAttrWnd::OnClose()
 {
     setVisible(false);
+    // Opened over a lost battle's result, the heroes give it back: its buttons lead off the battlefield.
+    if (XWindow* loss = FindWnd(WndId::PowerPromote))
+        loss->setVisible(true);
     if (FindWnd(WndId::ExpeditionMap))
         if (XWindow* bar = FindWnd(WndId::ActorAttr))
             bar->setVisible(false);
-}
-
-// Training
-
-void CHeroAttrWnd::CopyTrainingScene()
-{
-    g_GlobalClient.GetAllTrainingScene(&m_scene);
-}
-
-int CHeroAttrWnd::HeroesInTraining() const
-{
-    int training = 0;
-    for (const HeroSlot& slot : m_heroes)
-        if (const IHero* hero = slot.heroId > 0 ? FindHero(slot.heroId) : nullptr)
-            training += PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1 ? 1 : 0;
-    return training;
-}
-
-void CHeroAttrWnd::ShowQueues(bool hideFullBuyButton)
-{
-    const int queues = LordProp(en_Creature_PropID_TrainQueueNum);
-    SetText({kTrainingPage, kQueues}, Format("%d/%d", HeroesInTraining(), queues));
-    if (hideFullBuyButton)
-        SetVisible({kTrainingPage, kBuyQueue}, queues < kMostTrainingQueues);
-}
-
-void CHeroAttrWnd::OpenTraining()
-{
-    const IHero* hero = SelectedHero();
-    if (!hero)
-        return;
-    m_trainingState = kUnknown;
-    ShowPage(kTrainingPage);
-    ShowQueues(true);
-    stopAllActions();
-    if (PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1)
-        SendCommand(Command::WatchTraining, int32_t{hero->GetHeroDBID()});
-    else
-        SetTrainingState(kResting);
-}
-
-void CHeroAttrWnd::SetTrainingState(int state)
-{
-    if (m_mode == TrainingMode::None || state == m_trainingState)
-        return;
-    m_trainingState = state;
-    const int active = state == kTraining ? m_mode : TrainingMode::None;
-    for (int mode = TrainingMode::First; mode <= TrainingMode::Last; ++mode) {
-        const bool isActive = mode == active;
-        SetText(ModeChild(mode, kModeButton), isActive ? "终止"_gbk : "训练"_gbk);
-        SetVisible(ModeChild(mode, kModeTime), isActive);
-        if (TryFind(ModeChild(mode, kModeIdle)))
-            SetVisible(ModeChild(mode, kModeIdle), !isActive);
-        SetButtonOn(ModeChild(mode, kModeButton), state == kResting || isActive);
-    }
-    const int bonus = std::max(LordProp(en_Creature_PropID_TrainExpBonus), 0);
-    SetText(ModeExpChild(TrainingMode::Last, kModeBonus), Format("经验加成%d%%"_gbk, bonus));
-    const bool lastOpen = LordHasVipTraits(TrainingVip::LastMode);
-    SetVisible(ModeChild(TrainingMode::Last, kModeLastInner), lastOpen);
-    SetVisible(ModeChild(TrainingMode::Last, kModeLastLocked), !lastOpen);
-    if (!lastOpen)
-        SetButtonOn(ModeChild(TrainingMode::Last, kModeButton), false);
-}
-
-void CHeroAttrWnd::ShowTrainingScene()
-{
-    const bool open = MainCityLevel() >= kTrainingCityLevel;
-    for (int mode = TrainingMode::First; mode <= TrainingMode::Last; ++mode) {
-        const STrainingTerms& terms = m_scene.modes[mode - TrainingMode::First];
-        SetVisible(ModeExpChild(mode, kModeExp), open);
-        SetVisible(ModeExpChild(mode, kModeExpCaption), open);
-        SetVisible(ModeExpChild(mode, kModeClosed), !open);
-        if (!open)
-            continue;
-        if (mode != TrainingMode::Last)
-            SetText(ModeExpChild(mode, kModeExpCaption), "经验："_gbk);
-        SetText(ModeExpChild(mode, kModeExp), Format("%d", TotalTrainingExp(terms)));
-        const auto* caption = TryFind<XLabel>(ModeExpChild(mode, kModeExpCaption));
-        if (auto* value = TryFind<XLabel>(ModeExpChild(mode, kModeExp)); caption && value)
-            value->setPosition({caption->position().x + caption->GetContentSize().width, value->position().y});
-    }
-}
-
-void CHeroAttrWnd::StartCountdown()
-{
-    unschedule(kCountdown);
-    m_secondsLeft = m_trainingState == kResting ? 0 : m_trainingInfo.secondsLeft;
-    TickCountdown();
-    schedule(kCountdown, kCountdownSeconds, [this](float) { TickCountdown(); });
-}
-
-void CHeroAttrWnd::TickCountdown()
-{
-    const int before = m_secondsLeft--;
-    if (before <= 1) {
-        m_secondsLeft = 0;
-        unschedule(kCountdown);
-        return;
-    }
-    if (m_mode < TrainingMode::First || m_mode > TrainingMode::Last)
-        return;
-    SetText(ModeChild(m_mode, kModeTime),
-            g_GlobalClient.GetTimeFormatStr(m_secondsLeft, ClockFormat::HoursFromSeconds));
-    if (m_trainingState == kResting)
-        return;
-    const STrainingTerms& terms = m_scene.modes[m_mode - TrainingMode::First];
-    SetText(ModeExpChild(m_mode, kModeExpCaption), "剩余经验："_gbk);
-    SetText(ModeExpChild(m_mode, kModeExp), Format("%d", TrainingExpLeft(terms, m_secondsLeft)));
-    const auto* caption = TryFind<XLabel>(ModeExpChild(m_mode, kModeExpCaption));
-    if (auto* value = TryFind<XLabel>(ModeExpChild(m_mode, kModeExp)); caption && value)
-        value->setPosition({caption->position().x + caption->GetContentSize().width, value->position().y});
-}
-
-void CHeroAttrWnd::OnModeButton(int mode)
-{
-    const IHero* hero = SelectedHero();
-    if (m_trainingState == kTraining) {
-        if (hero && PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1)
-            SendCommand(Command::StopTraining, int32_t{hero->GetHeroDBID()});
-        return;
-    }
-    m_mode = mode;
-    if (!hero || PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1)
-        return;
-    if (HeroesInTraining() >= LordProp(en_Creature_PropID_TrainQueueNum))
-        return ShowFloatMsg(FloatMsgId::TrainingQueuesFull);
-    if (mode == TrainingMode::None)
-        return;
-    const int heroId = hero->GetHeroDBID();
-    if (mode <= 2 && LordProp(en_Creature_PropID_HoldSilver) < kModeSilver[mode - 1])
-        return ShowFloatMsg(FloatMsgId::NotEnoughSilver);
-    if (mode >= 3) {
-        if (LordProp(en_Creature_PropID_HoldGold) < kModeGold[mode - 3])
-            return ShowFloatMsg(FloatMsgId::NotEnoughGold);
-        if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
-            prompt->StartTraining(mode, heroId);
-        return;
-    }
-    SendCommand(Command::StartTraining, SHeroChoice{heroId, mode});
-}
-
-void CHeroAttrWnd::OnBuyQueue()
-{
-    const int queues = LordProp(en_Creature_PropID_TrainQueueNum);
-    if (queues >= kMostTrainingQueues)
-        return ShowFloatMsg(FloatMsgId::TrainingQueuesFull);
-    if (queues >= LordProp(en_Creature_PropID_TrainQueueNumMax)) {
-        if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
-            prompt->PromptBuyVip();
-        return;
-    }
-    SendRequest(Request::AskReport, static_cast<int>(ReportMsg::BuyTrainTuFeiQueue));
-}
-
-void CHeroAttrWnd::OnTrainingFlag()
-{
-    const IHero* hero = SelectedHero();
-    if (!hero)
-        return;
-    if (PropOf(hero, en_Creature_PropID_TrainingFlag) >= 1) {
-        SendCommand(Command::WatchTraining, int32_t{hero->GetHeroDBID()});
-        SetText(kTrainingState, "训练中"_gbk, kRed);
-        return;
-    }
-    SetTrainingState(kResting);
-    m_trainingInfo.secondsLeft = 0;
-    StartCountdown();
-    ShowQueues(false);
-    ShowTrainingScene();
-    SetText(kTrainingState, "休息中"_gbk, kRestingColour);
-}
-
-void CHeroAttrWnd::OnTrainingInfo(Bytes payload)
-{
-    const auto info = Decode<SHeroTrainingInfo>(payload);
-    if (!info || info->heroId != GetSelectedHeroId() || info->mode < TrainingMode::First
-        || info->mode > TrainingMode::Last)
-        return;
-    m_trainingInfo = *info;
-    m_mode = info->mode;
-    SetTrainingState(kTraining);
-    StartCountdown();
-    ShowExp();
-}
-
-// Fostering
-
-void CHeroAttrWnd::OpenFoster()
-{
-    ShowPage(kFosterPage);
-    auto* kinds = Find<XViewBoxs>({kFosterPage, kKinds});
-    if (!kinds)
-        return;
-    const char* pictures[] = {
-        "equip_foster_1.png",
-        "equip_foster_2.png",
-        LordHasVipTraits(TrainingVip::WhiteGoldFoster) ? "equip_foster_3_unlock.png" : "equip_foster_3_lock.png",
-        LordHasVipTraits(TrainingVip::SupremeFoster) ? "equip_foster_4_unlock.png" : "equip_foster_4_lock.png",
-    };
-    for (int i = 0; i < FosterKind::Count; ++i)
-        if (XViewbox* cell = CellOf(kinds, i))
-            cell->SetContextPic(g_GlobalClient.GetSprite(std::string_view(pictures[i])));
-    OnKindCell();
-    if (const IHero* hero = SelectedHero())
-        SendCommand(Command::CultureResult, int32_t{hero->GetHeroDBID()});
-}
-
-void CHeroAttrWnd::OnKindCell()
-{
-    auto* kinds = Find<XViewBoxs>({kFosterPage, kKinds});
-    if (!kinds)
-        return;
-    for (const auto& cell : kinds->GetViewBoxsArray())
-        cell->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box.png")));
-    XViewbox* selected = kinds->GetSelected();
-    // A cell's tag is its kind less one.
-    const int kind = selected ? selected->tag() + 1 : FosterKind::None;
-    const bool locked = (kind == FosterKind::WhiteGold && !LordHasVipTraits(TrainingVip::WhiteGoldFoster))
-                        || (kind == FosterKind::Supreme && !LordHasVipTraits(TrainingVip::SupremeFoster));
-    if (!selected || locked) {
-        m_fosterKind = FosterKind::None;
-        kinds->shut();
-        if (locked)
-            if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
-                prompt->PromptBuyVip();
-    } else {
-        selected->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box_checked.png")));
-        m_fosterKind = kind;
-    }
-    ShowAttributes();
-}
-
-void CHeroAttrWnd::ShowAttributes()
-{
-    const IHero* hero = SelectedHero();
-    if (!hero)
-        return;
-    const int full = PropOf(hero, en_Creature_PropID_Level) + kGrowthAboveLevel;
-    int child = kFirstAttribute;
-    for (const auto& [base, growth] : kFosterAttributes) {
-        const int grown = PropOf(hero, growth);
-        const int value = PropOf(hero, base);
-        SetText({kFosterPage, child++},
-                grown >= full ? Format("%d(+%d满)"_gbk, value, grown) : Format("%d(+%d)", value, grown));
-    }
-}
-
-void CHeroAttrWnd::OnFoster()
-{
-    const IHero* hero = SelectedHero();
-    if (!hero)
-        return;
-    if (PropOf(hero, en_Creature_PropID_Level) < kFosterHeroLevel)
-        return ShowFloatMsg(FloatMsgId::HeroTooLowToFoster);
-    if (m_fosterKind == FosterKind::None)
-        return ShowFloatMsg(FloatMsgId::SelectFosterKind);
-    if (m_fosterKind == FosterKind::Ordinary) {
-        if (LordProp(en_Creature_PropID_ArmyMerit) < kFosterMerit)
-            return ShowFloatMsg(FloatMsgId::NotEnoughMerit);
-        SendCommand(Command::Culture, SHeroChoice{hero->GetHeroDBID(), FosterKind::Ordinary});
-        return;
-    }
-    if (LordProp(en_Creature_PropID_HoldGold) < kFosterGold[m_fosterKind - FosterKind::Enhanced])
-        return ShowFloatMsg(FloatMsgId::NotEnoughGold);
-    if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
-        prompt->StartFoster(m_fosterKind, hero->GetHeroDBID());
-}
-
-void CHeroAttrWnd::OnFosterResult(Bytes payload)
-{
-    // A list of records, of which the first counts; an empty one says nothing.
-    if (payload.empty() || payload.size() % sizeof(SCultrueResult) != 0)
-        return;
-    const auto result = Decode<SCultrueResult>(payload.first(sizeof(SCultrueResult)));
-    if (!result || result->heroId != GetSelectedHeroId() || result->kind < FosterKind::None
-        || result->kind > FosterKind::Supreme)
-        return;
-    auto* kinds = Find<XViewBoxs>({kFosterPage, kKinds});
-    if (!kinds)
-        return;
-    if (result->kind != FosterKind::None) {
-        m_fosterKind = result->kind;
-        XViewbox* cell = CellOf(kinds, result->kind - 1);
-        if (cell && kinds->GetSelected() != cell) {
-            for (const auto& each : kinds->GetViewBoxsArray())
-                each->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box.png")));
-            kinds->SetSelected(cell);
-            cell->SetBackGroundBitmap(g_GlobalClient.GetSprite(std::string_view("equip_foster_box_checked.png")));
-        }
-        kinds->SetWndTraits(WndTraits::Enabled, false);
-        for (int i = 0; i < kFosterChanges; ++i) {
-            const int change = result->changes[i];
-            if (change < 0)
-                SetText({kFosterPage, kFirstChange + i}, Format("%d", change), kRed);
-            else
-                SetText({kFosterPage, kFirstChange + i}, Format("+%d", change), kGainColour);
-        }
-        SetVisible({kFosterPage, kKeep}, true);
-        SetVisible({kFosterPage, kDiscard}, true);
-        SetVisible({kFosterPage, kFoster}, false);
-    } else {
-        kinds->SetWndTraits(WndTraits::Enabled, true);
-        for (int i = 0; i < kFosterChanges; ++i)
-            SetText({kFosterPage, kFirstChange + i}, "");
-        SetVisible({kFosterPage, kKeep}, false);
-        SetVisible({kFosterPage, kDiscard}, false);
-        SetVisible({kFosterPage, kFoster}, true);
-    }
-    ShowAttributes();
 }
 
 // Changes of properties

@@ -133,8 +133,9 @@ void CHeroesWnd::DrawPages()
             page->addChild(back);
         }
         for (int i = 0; i < kRowsPerPage; ++i) {
+            const int row = i / 2;
             const float x = 38 + 500 * static_cast<float>(i % 2);
-            const float y = 102 - 48 * static_cast<float>(i / 2);
+            const float y = 102 - 48 * static_cast<float>(row);
             if (i < 4)
                 if (auto band = engine::Sprite::fromPicture("hero_label_background2.png")) {
                     band->setAnchor({0, 0});

@@ -83,7 +83,7 @@ void CMagicWeaponEquipWnd::ShowInfo()
     const std::vector<SPropInfo> props = weapon ? weapon->GetBaseProp() : std::vector<SPropInfo>();
     for (const auto& [control, index] : {std::pair{kFirstProp, 0}, std::pair{kSecondProp, 1}}) {
         std::string text;
-        if (index < std::min<int>(kShownProps, std::ssize(props)))
+        if (index < std::min(kShownProps, static_cast<int>(props.size())))
             g_EquipmentProp.GetBaseProStr(text, props[static_cast<size_t>(index)].type,
                                           props[static_cast<size_t>(index)].value);
         SetText(control, text);

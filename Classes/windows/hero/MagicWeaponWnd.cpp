@@ -1,4 +1,5 @@
 #include "windows/hero/MagicWeaponWnd.h"
+#include "windows/hero/MagicWeaponShared.h"
 
 #include "FloatMsgId.h"
 #include "IContainer.h"
@@ -28,24 +29,13 @@
 #include <algorithm>
 #include <functional>
 
+using magicweapon::IsMagicWeapon;
+using magicweapon::kSoulFadeSeconds;
+
 namespace {
 
 constexpr const char* kTable = "scp/magicweapon.xml";
 
-/// Where the four places of the carousel are, front first, and how large a slot shows there.
-struct SPlace {
-    engine::Point position;
-    float scale;
-};
-constexpr SPlace kPlaces[CMagicWeaponWnd::kKinds] = {
-    {{451, 182}, 1.0f},
-    {{723, 200}, 0.8f},
-    {{490, 250}, 0.6f},
-    {{180, 200}, 0.8f},
-};
-constexpr int kFrontZ = 10;
-constexpr float kSoulFadeSeconds = 0.5f;
-constexpr float kTurnEndFadeSeconds = 0.2f;
 /// An empty slot shows the first soul of its kind, in black: slot n × 100 + this.
 constexpr int kEmptySoulBase = 1521;
 constexpr int kEmptySoulStep = 100;
@@ -57,11 +47,6 @@ constexpr int kBoxInset = 10;
 constexpr int kPageZ = 220;
 constexpr engine::Point kMarkPosition{20, 60};
 constexpr int kMarkZ = 10;
-
-constexpr float kDotStep = 23;
-constexpr float kDotOffset = 45;
-constexpr float kDotsWidth = 49;
-constexpr float kDotsAbove = 5;
 
 constexpr float kSwipe = 100;
 constexpr float kNameWidth = 30;
@@ -81,13 +66,6 @@ uint32_t BagId(unsigned part)
 IContainer* WeaponsOf(const IHero* hero)
 {
     return PartContainer(hero, PartId::MagicWeapon);
-}
-
-bool IsMagicWeapon(const IContainerGoods& goods)
-{
-    const IGoods* thing = goods.GetGoods();
-    const IThingClass* kind = thing ? thing->GetThingClass() : nullptr;
-    return kind && kind->IsMagicWeapon();
 }
 
 /// The soul picture of a goods id, from the table; 0 when it has none.
@@ -113,6 +91,13 @@ constexpr std::pair<uint16_t, int> kResultMessages[] = {
 };
 
 } // namespace
+
+bool magicweapon::IsMagicWeapon(const IContainerGoods& goods)
+{
+    const IGoods* thing = goods.GetGoods();
+    const IThingClass* kind = thing ? thing->GetThingClass() : nullptr;
+    return kind && kind->IsMagicWeapon();
+}
 
 CMagicWeaponWnd::CMagicWeaponWnd() : m_slider(*this) {}
 
@@ -449,7 +434,7 @@ void CMagicWeaponWnd::SetActionButton(const char* caption)
 {
     if (m_mode == kUpgradeModeOn) {
         SetText(kAction, ToGbk(caption ? caption : "升级"));
-        BindClick(kAction, [this] { NotifyWnd(WndId::MagicWeaponUpgrade, MagicWeaponUpgradeEvent::Start); });
+        BindClick(kAction, [] { NotifyWnd(WndId::MagicWeaponUpgrade, MagicWeaponUpgradeEvent::Start); });
         return;
     }
     // The flag and its text follow the hero's container, whatever chose the weapon.
@@ -536,149 +521,6 @@ void CMagicWeaponWnd::SetPageButtons()
 {
     SetButtonOn(kPrevious, m_page >= 2);
     SetButtonOn(kNext, m_page < m_pageCount);
-}
-
-// The carousel
-
-XWindow* CMagicWeaponWnd::Slot(int tag) const
-{
-    return TryFind({kCarousel, tag});
-}
-
-std::array<int, CMagicWeaponWnd::kKinds> CMagicWeaponWnd::SlotOrder() const
-{
-    return m_order;
-}
-
-void CMagicWeaponWnd::PlaceDots()
-{
-    const XWindow* carousel = Find(kCarousel);
-    if (!carousel)
-        return;
-    const engine::Point origin = carousel->position();
-    const float width = carousel->contentSize().width;
-    for (int i = 0; i < kKinds; ++i) {
-        auto dot = engine::Sprite::fromPicture(i == 0 ? "common/point_white.png" : "common/point_black.png");
-        if (!dot)
-            continue;
-        dot->setPosition({(width - kDotsWidth) / 2 + origin.x - kDotOffset + kDotStep * static_cast<float>(i),
-                          origin.y + kDotsAbove});
-        addChild(dot, 0, kDot + i);
-    }
-}
-
-void CMagicWeaponWnd::ShowDots()
-{
-    for (int i = 0; i < kKinds; ++i) {
-        auto* dot = dynamic_cast<engine::Sprite*>(childByTag(kDot + i));
-        if (!dot)
-            continue;
-        const bool current = i == m_slot - 1;
-        dot->setPicture(current ? "common/point_white.png" : "common/point_black.png");
-    }
-}
-
-void CMagicWeaponWnd::InitContainerPos()
-{
-    XWindow* carousel = Find(kCarousel);
-    for (int place = 0; place < kKinds; ++place) {
-        XWindow* slot = Slot(m_order[static_cast<size_t>(place)]);
-        if (!slot)
-            continue;
-        slot->stopAllActions();
-        slot->setPosition(kPlaces[place].position);
-        slot->setScale(kPlaces[place].scale);
-        if (carousel)
-            carousel->reorderChild(slot, place == 0 ? kFrontZ : kKinds - place);
-    }
-    FadeBackSouls(kSoulFadeSeconds);
-}
-
-void CMagicWeaponWnd::FadeBackSouls(float seconds)
-{
-    for (int place = 0; place < kKinds; ++place) {
-        const XWindow* slot = Slot(m_order[static_cast<size_t>(place)]);
-        const auto* soul = slot ? dynamic_cast<const XWindow*>(slot->childByTag(kSoul)) : nullptr;
-        engine::Sprite* picture = soul ? soul->GetBackGroundBitmap() : nullptr;
-        if (!picture)
-            continue;
-        picture->stopAllActions();
-        if (place == 0)
-            picture->setOpacity(255);
-        else
-            picture->runAction(engine::fadeOut(seconds));
-    }
-}
-
-void CMagicWeaponWnd::PageSoulAreaLeft()
-{
-    TurnCarousel(1);
-}
-
-void CMagicWeaponWnd::PageSoulAreaRight()
-{
-    TurnCarousel(-1);
-}
-
-void CMagicWeaponWnd::TurnCarousel(int step)
-{
-    if (m_turning)
-        return;
-    XWindow* carousel = Find(kCarousel);
-    if (!carousel)
-        return;
-    m_turning = true;
-    if (step > 0)
-        std::ranges::rotate(m_order, m_order.begin() + 1);
-    else
-        std::ranges::rotate(m_order, m_order.end() - 1);
-    m_slot = (m_slot - 1 + step + kKinds) % kKinds + 1;
-    for (int place = 0; place < kKinds; ++place) {
-        XWindow* slot = Slot(m_order[static_cast<size_t>(place)]);
-        if (!slot)
-            continue;
-        slot->stopAllActions();
-        slot->runAction(engine::spawn({engine::moveTo(kTurnSeconds, kPlaces[place].position),
-                                       engine::scaleTo(kTurnSeconds, kPlaces[place].scale)}));
-        carousel->reorderChild(slot, place == 0 ? kFrontZ : kKinds - place);
-    }
-    m_page = 1;
-    ResetSoulInfo();
-    carousel->runAction(
-        engine::sequence({engine::delay(kTurnSeconds), engine::call([this] { SoulContainerMoveEnd(); })}));
-}
-
-void CMagicWeaponWnd::SoulContainerMoveEnd()
-{
-    m_turning = false;
-    // What was chosen belongs to the kind that left the front.
-    m_selected = kNoUid;
-    ShowDots();
-    DealWithEquip();
-    SetPageButtons();
-    FadeBackSouls(kTurnEndFadeSeconds);
-    ShowDefaultSoul();
-}
-
-bool CMagicWeaponWnd::RefreshSoulPos(Uid uid)
-{
-    const IGoods* goods = FindGoods(uid);
-    const IThingClass* type = goods ? goods->GetThingClass() : nullptr;
-    const int kind = goods ? goods->GetPropNum(GoodsProp::Type) : -1;
-    if (!type || !type->IsMagicWeapon() || kind < 0 || kind >= kKinds)
-        return false;
-    if (XWindow* carousel = Find(kCarousel))
-        carousel->stopAllActions();
-    m_turning = false;
-    m_slot = kind + 1;
-    for (int place = 0; place < kKinds; ++place)
-        m_order[static_cast<size_t>(place)] = (kind + place) % kKinds + 1;
-    m_page = 1;
-    InitContainerPos();
-    DealWithEquip();
-    SetPageButtons();
-    ShowDots();
-    return true;
 }
 
 // Box pages

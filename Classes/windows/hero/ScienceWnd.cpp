@@ -315,7 +315,7 @@ void CScienceWnd::TurnPage(PageTurn turn)
 void CScienceWnd::SelectFirstOfPage()
 {
     auto* grid = TryFind<XViewBoxs>({kPages, m_page, kPageGrid});
-    auto* first = TryFind<XViewbox>({kPages, m_page, kPageGrid, 0});
+    auto* first = TryFind<XViewbox>({kPages, m_page, kPageGrid, kFirstCell});
     if (grid && first)
         grid->SetSelected(first);
     OnCell(m_page, 0);
@@ -337,7 +337,7 @@ void CScienceWnd::OnCell(int page, int cell)
 void CScienceWnd::ClearDetails()
 {
     SetVisible({kDetails, kIcon}, false);
-    if (auto* icon = TryFind<XViewbox>({kDetails, kIcon, 0}))
+    if (auto* icon = TryFind<XViewbox>({kDetails, kIcon, kFirstCell}))
         icon->SetContextPic(nullptr);
     for (const int child : {kEffectName, kEffect, kLevel, kNeedBuilding, kDescription, kHeroSlot, kName})
         SetText({kDetails, child}, "");
@@ -363,7 +363,7 @@ void CScienceWnd::ShowScience(int id)
     auto icon = iconId > 0 ? g_GlobalClient.GetSprite(iconId) : nullptr;
     if (!icon)
         return;
-    if (auto* holder = TryFind<XViewbox>({kDetails, kIcon, 0}))
+    if (auto* holder = TryFind<XViewbox>({kDetails, kIcon, kFirstCell}))
         holder->SetContextPic(icon.get());
     SetText({kDetails, kName}, science->GetName());
 

@@ -47,6 +47,7 @@ public:
         kNextMerit = 6,
         // Made by the window: the grid of a page, and its cells 0 to 6.
         kPageGrid = 9,
+        kFirstCell = 0, ///< of a page's grid, and the one cell of the icon
     };
     static constexpr int kCellsPerPage = 7;
 

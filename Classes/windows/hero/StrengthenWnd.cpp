@@ -1,4 +1,5 @@
 #include "windows/hero/StrengthenWnd.h"
+#include "windows/hero/StrengthenShared.h"
 
 #include "FloatMsgId.h"
 #include "IContainer.h"
@@ -14,7 +15,6 @@
 #include "protocol/Properties.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
-#include "ui/widgets/XProgressbar.h"
 #include "ui/widgets/XScrollView.h"
 #include "ui/widgets/XTapMenu.h"
 #include "ui/widgets/XViewBoxs.h"
@@ -26,6 +26,11 @@
 
 #include <algorithm>
 #include <utility>
+
+using strengthen::FitInto;
+using strengthen::kBlack;
+using strengthen::kGoldOff;
+using strengthen::LevelText;
 
 namespace {
 
@@ -43,19 +48,9 @@ constexpr float kFrameMargin = 10;
 constexpr engine::Point kRowNamePos{150, 65};
 constexpr engine::Point kRowLevelPos{150, 30};
 constexpr int kRowFontSize = 20;
-/// The whole window's size less this in each direction holds the item's picture.
-constexpr float kPictureMargin = 10;
 
-constexpr int kContextLength = 1 + sizeof(SEquipUpgradeLvContext_SC);
 constexpr size_t kShortestResult = 3;
-constexpr int kRatePercentDivisor = 100;
-constexpr int kFullBar = 100;
 
-constexpr engine::Color kBlack{0, 0, 0};
-constexpr engine::Color kWhite{255, 255, 255};
-constexpr engine::Color kRed{255, 0, 0};
-
-constexpr const char* kGoldOff = "common/radio_btn_65.png";
 constexpr const char* kGoldOn = "common/radiocheck_btn_65.png";
 
 /// The floating message of each error code of a strengthening; other codes show nothing.
@@ -86,15 +81,6 @@ const IContainer* EquipmentOf(const IHero& hero)
     return PartContainer(&hero, PartId::Equipment);
 }
 
-/// Scales the picture to the size less the margin in each direction and puts its centre there.
-void FitInto(engine::Sprite& picture, engine::Size size, float margin, engine::Point centre)
-{
-    const engine::Size own = picture.contentSize();
-    if (own.width > 0 && own.height > 0)
-        picture.setScale((size.width - margin) / own.width, (size.height - margin) / own.height);
-    picture.setPosition(centre);
-}
-
 engine::Ref<XLabel> MakeRowLabel(engine::Point position, engine::Color color)
 {
     auto label = XLabel::Create();
@@ -105,19 +91,28 @@ engine::Ref<XLabel> MakeRowLabel(engine::Point position, engine::Color color)
     return label;
 }
 
-std::string LevelText(int level)
-{
-    std::string text;
-    g_EquipmentProp.GetLevelStr(level, text);
-    return text;
-}
-
 void Send(ComposeMsg::Id subId, Uid goods, uint8_t useGold)
 {
     SendToScene(MainId::Compose, subId, SStrengthenRequest{ComposeKind::Equipment, goods, useGold});
 }
 
 } // namespace
+
+/// Scales the picture to the size less the margin in each direction and puts its centre there.
+void strengthen::FitInto(engine::Sprite& picture, engine::Size size, float margin, engine::Point centre)
+{
+    const engine::Size own = picture.contentSize();
+    if (own.width > 0 && own.height > 0)
+        picture.setScale((size.width - margin) / own.width, (size.height - margin) / own.height);
+    picture.setPosition(centre);
+}
+
+std::string strengthen::LevelText(int level)
+{
+    std::string text;
+    g_EquipmentProp.GetLevelStr(level, text);
+    return text;
+}
 
 bool CStrengthenWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
@@ -263,7 +258,7 @@ void CStrengthenWnd::ShowList(std::vector<SEntry> entries, int rows)
     XViewBoxs* grid = Grid();
     if (!grid)
         return;
-    for (int row = 0; row < std::min<int>(rows, std::ssize(m_entries)); ++row) {
+    for (int row = 0; row < std::min(rows, static_cast<int>(m_entries.size())); ++row) {
         if (const IContainerGoods* goods = GoodsOf(row))
             FillRow(*grid->GetViewBoxsArray()[static_cast<size_t>(row)], *goods);
     }
@@ -477,139 +472,6 @@ void CStrengthenWnd::AskContext(uint8_t useGold)
     const Uid goods = SelectedGoods();
     if (goods != kNoUid)
         Send(ComposeMsg::AskContext, goods, useGold);
-}
-
-// The panel
-
-void CStrengthenWnd::OnContext(Bytes payload)
-{
-    if (payload.size() != kContextLength || payload[0] != ComposeKind::Equipment)
-        return;
-    const auto context = Decode<SEquipUpgradeLvContext_SC>(payload.subspan(1));
-    if (!context)
-        return;
-    const IContainerGoods* goods = GoodsOf(m_selectedRow);
-    // An answer for an item that is no longer chosen leaves the button and the panel alone.
-    if (goods && goods->GetUID() == context->goodsUid) {
-        m_canStrengthen = context->canStrengthen != 0 ? 1 : 0;
-        if (m_canStrengthen == 0)
-            ShowFloatMsg(FloatMsgId::StrengthenAtTopLevel);
-        SetButtonOn(kStrengthen, m_canStrengthen != 0);
-        FillPanel(*context, *goods);
-    }
-    RefreshRowLevel(context->goodsUid);
-}
-
-void CStrengthenWnd::FillPanel(const SEquipUpgradeLvContext_SC& context, const IContainerGoods& goods)
-{
-    m_queryPending = 0;
-    m_coolDown = context.coolDownSeconds;
-
-    const int quality = goods.GetPropNum(GoodsProp::Quality);
-    if (XWindow* picture = Find(kPicture)) {
-        // One frame and one icon, however many answers come.
-        picture->removeAllChildren();
-        const engine::Size size = picture->contentSize();
-        const engine::Point centre = size.center();
-        for (auto sprite : {g_EquipmentProp.GetSpriteByQuality(quality),
-                            g_GlobalClient.GetSprite(goods.GetPropNum(GoodsProp::ImageID))}) {
-            if (!sprite)
-                continue;
-            FitInto(*sprite, size, kPictureMargin, centre);
-            picture->addChild(sprite);
-        }
-    }
-    SetText(kName, goods.GetName(), g_EquipmentProp.GetColorByQuality(quality));
-    const int level = goods.GetPropNum(GoodsProp::Level);
-    SetText(kLevel, LevelText(level));
-    const bool canStrengthen = m_canStrengthen != 0;
-    SetVisible(kLevelMarker, canStrengthen);
-    if (canStrengthen)
-        SetText(kNextLevel, LevelText(level + 1), kBlack);
-    else
-        SetText(kNextLevel, "(满级)"_gbk, kRed);
-
-    if (auto* cost = Find<XLabel>(kCost)) {
-        if (context.silverCost > LordProp(en_Creature_PropID_HoldSilver)) {
-            cost->setStroke(false);
-            cost->SetFontColor(kRed);
-        } else {
-            cost->SetOutline(1, kBlack);
-            cost->SetFontColor(kWhite);
-        }
-        cost->setGbkString(Format("%d", context.silverCost));
-    }
-
-    const auto* equipment = dynamic_cast<const IEquipment*>(goods.GetGoods());
-    const std::vector<SPropInfo> base = equipment ? equipment->GetBaseProp() : std::vector<SPropInfo>();
-    for (int i = 0; i < kShownProps; ++i) {
-        for (const int control : {kBaseName + i, kBaseValue + i, kBaseNext + i, kBaseMarker + i})
-            SetVisible(control, false);
-        if (i >= std::ssize(base) || base[static_cast<size_t>(i)].type <= 0)
-            continue;
-        const SPropInfo& prop = base[static_cast<size_t>(i)];
-        std::string name;
-        g_EquipmentProp.GetBaseNameStr(name, prop.type);
-        SetText(kBaseName + i, Format("%s:", name));
-        SetVisible(kBaseName + i, true);
-        SetText(kBaseValue + i, Format("%d", prop.value));
-        SetVisible(kBaseValue + i, true);
-        if (canStrengthen) {
-            SetVisible(kBaseMarker + i, true);
-            SetText(kBaseNext + i, Format("%d", context.next[i].value));
-            SetVisible(kBaseNext + i, true);
-        }
-    }
-
-    const std::vector<SPropInfo> append = equipment ? equipment->GetAppendProp() : std::vector<SPropInfo>();
-    SetVisible(kAppendCaption, !append.empty());
-    for (int i = 0; i < kShownProps; ++i) {
-        SetVisible(kAppendName + i, false);
-        SetVisible(kAppendValue + i, false);
-        if (i >= std::ssize(append) || append[static_cast<size_t>(i)].type <= 0)
-            continue;
-        const SPropInfo& prop = append[static_cast<size_t>(i)];
-        std::string name;
-        g_EquipmentProp.GetBaseNameStr(name, prop.type);
-        SetText(kAppendName + i, Format("%s:", name));
-        SetVisible(kAppendName + i, true);
-        SetText(kAppendValue + i, Format("%d", prop.value));
-        SetVisible(kAppendValue + i, true);
-    }
-
-    const int rate = context.successRate / kRatePercentDivisor;
-    SetText(kRate, Format("%d%%", rate));
-    if (auto* bar = Find<XProgressbar>(kRateBar)) {
-        bar->SetMaxValue(kFullBar);
-        bar->SetCurValue(static_cast<float>(rate));
-    }
-}
-
-void CStrengthenWnd::ClearPanel()
-{
-    if (XWindow* picture = Find(kPicture)) {
-        picture->SetBackGroundBitmap(nullptr);
-        picture->removeAllChildren();
-    }
-    for (const int control : {kName, kLevel, kCost, kRate, kNextLevel})
-        SetText(control, "");
-    for (int i = 0; i < kShownProps; ++i) {
-        for (const int control : {kBaseName + i, kBaseValue + i, kBaseNext + i, kAppendName + i, kAppendValue + i})
-            SetText(control, "");
-        SetVisible(kBaseMarker + i, false);
-    }
-    SetVisible(kAppendCaption, false);
-    SetVisible(kLevelMarker, false);
-    if (auto* bar = Find<XProgressbar>(kRateBar)) {
-        bar->SetMaxValue(kFullBar);
-        bar->SetCurValue(0);
-    }
-    m_useGold = 0;
-    // The toggle's look follows its state.
-    if (auto* toggle = Find<XButton>(kUseGold)) {
-        toggle->SetBitmapUp(engine::Sprite::fromPicture(kGoldOff).get());
-        toggle->SetBitmapDown(engine::Sprite::fromPicture(kGoldOff).get());
-    }
 }
 
 // Acting

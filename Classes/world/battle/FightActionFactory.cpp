@@ -19,15 +19,6 @@ constexpr size_t kTextBytes = 63;
 
 using Frames = std::vector<engine::Ref<engine::SpriteFrame>>;
 
-std::optional<engine::Rect> RectOf(const TiXmlElement* element)
-{
-    const char* text = element ? element->Attribute("rect") : nullptr;
-    int x, y, width, height;
-    if (!text || std::sscanf(text, "%d,%d,%d,%d", &x, &y, &width, &height) != 4)
-        return std::nullopt;
-    return engine::Rect{x, y, width, height};
-}
-
 engine::Point PointOf(const TiXmlElement* element, const char* name, engine::Point fallback = {})
 {
     const char* text = element->Attribute(name);
@@ -53,7 +44,7 @@ Frames FramesOf(const TiXmlElement* element, engine::Texture* picture, size_t fi
         const size_t at = index++;
         if (at < first || at >= last || child->ValueStr() != "frame")
             continue;
-        const auto rect = RectOf(child);
+        const auto rect = RectAttribute(child, "rect");
         frames.push_back(rect ? engine::make<engine::SpriteFrame>(picture, *rect) : nullptr);
     }
     return frames;
@@ -117,7 +108,7 @@ bool CFightActionFactory::OnCreateCreatureAction(CDisplayCreature* creature)
     const TiXmlElement* first = row->FirstChildElement();
     const TiXmlElement* rest = row->FirstChildElement("rest");
     engine::Texture* picture = PictureOf(first);
-    const auto figureRect = RectOf(rest ? rest->FirstChildElement() : nullptr);
+    const auto figureRect = RectAttribute(rest ? rest->FirstChildElement() : nullptr, "rect");
     if (!picture || !figureRect)
         return false;
     actions.figure = engine::make<engine::SpriteFrame>(picture, *figureRect);
@@ -254,7 +245,7 @@ engine::Ref<SStatusAnimate> CStatusAnimateFactory::CreateStatusAnimate(int id)
     if (engine::Texture* picture = PictureOf(row)) {
         for (const TiXmlElement* frame = row->FirstChildElement("frame"); frame;
              frame = frame->NextSiblingElement("frame")) {
-            const auto rect = RectOf(frame);
+            const auto rect = RectAttribute(frame, "rect");
             if (!rect)
                 break;
             frames.push_back(engine::make<engine::SpriteFrame>(picture, *rect));

@@ -30,7 +30,8 @@ struct SSkillSlot {
 };
 
 /// What the hero-action tables give a field creature.
-struct SCreatureActions {
+struct SCreatureActions { // NOLINT(bugprone-reserved-identifier): the name is the compiler's own, in the copy of
+                          // `skills`
     engine::Ref<engine::SpriteFrame> figure;
     engine::Point shadow;
     engine::Ref<engine::Animation> rest;

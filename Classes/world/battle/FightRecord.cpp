@@ -19,7 +19,9 @@ engine::Point CFightCreature::GetLocation() const
 {
     if (location < 0 || location >= kFightGridCells)
         return {0, 0};
-    return {static_cast<float>(location / 3 + 1), static_cast<float>(location % 3 + 1)};
+    const int x = location / 3 + 1;
+    const int y = location % 3 + 1;
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 void CFightMatrix::SetName(std::string_view name)

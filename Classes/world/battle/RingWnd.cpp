@@ -70,8 +70,7 @@ int Side(int camp)
 std::vector<const IContainerGoods*> WornPieces(const IHero& hero)
 {
     std::vector<const IContainerGoods*> pieces;
-    const auto* holder = PartOf<IContainerHolder>(&hero, PartId::Equipment);
-    const IContainer* container = holder ? holder->GetContainer() : nullptr;
+    const IContainer* container = PartContainer(&hero, PartId::Equipment);
     for (int slot = 0; container && slot < container->GetSize(); ++slot)
         if (const IContainerGoods* goods = container->GetGoods(slot))
             if (goods->GetPropNum(GoodsProp::Type) != EquipmentType::Tally)

@@ -87,7 +87,7 @@ void TalkS::StartTalk(const STalkSentence& sentence)
     if (side.empty())
         return;
     CDisplayCreature* drawn =
-        side[static_cast<size_t>(CGlobalClient::GenerateRandomNum(0, std::ssize(side) - 1))].get();
+        side[static_cast<size_t>(CGlobalClient::GenerateRandomNum(0, static_cast<int>(side.size()) - 1))].get();
     if (!drawn || drawn->GetCurBlood() <= 0) {
         if (side.size() == 1)
             return;
@@ -97,7 +97,7 @@ void TalkS::StartTalk(const STalkSentence& sentence)
                 living.push_back(creature.get());
         if (living.empty())
             return;
-        drawn = living[static_cast<size_t>(CGlobalClient::GenerateRandomNum(0, std::ssize(living) - 1))];
+        drawn = living[static_cast<size_t>(CGlobalClient::GenerateRandomNum(0, static_cast<int>(living.size()) - 1))];
     }
     engine::Sprite* figure = drawn->Figure();
     engine::Node* stage = figure ? figure->parent() : nullptr;

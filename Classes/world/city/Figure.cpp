@@ -19,15 +19,6 @@ constexpr std::string_view kFont = Typeface::kPlain;
 constexpr float kFontSize = 20;
 constexpr int kBubbleTextZOrder = 220;
 
-std::optional<engine::Rect> FrameRect(const TiXmlElement& frame)
-{
-    const char* text = frame.Attribute("rect");
-    int x, y, width, height;
-    if (!text || std::sscanf(text, "%d,%d,%d,%d", &x, &y, &width, &height) != 4)
-        return std::nullopt;
-    return engine::Rect{x, y, width, height};
-}
-
 using Frames = std::vector<engine::Ref<engine::SpriteFrame>>;
 
 /// None without a picture; a frame without a rectangle is null.
@@ -40,7 +31,7 @@ Frames ReadFrames(const TiXmlElement* animation)
 
     Frames frames;
     for (auto* frame = animation->FirstChildElement("frame"); frame; frame = frame->NextSiblingElement("frame")) {
-        const auto rect = FrameRect(*frame);
+        const auto rect = RectAttribute(frame, "rect");
         frames.push_back(rect ? engine::make<engine::SpriteFrame>(texture, *rect) : nullptr);
     }
     return frames;
@@ -103,7 +94,7 @@ SRestingFigure MakeRestingFigure(const CXmlParser& actions, int figureId, RestCh
             rest = child;
     }
     const TiXmlElement* first = rest && std::string_view(rest->Value()) == "rest" ? rest->FirstChildElement() : nullptr;
-    const std::optional<engine::Rect> rect = first ? FrameRect(*first) : std::nullopt;
+    const std::optional<engine::Rect> rect = RectAttribute(first, "rect");
     if (!rect)
         return {};
     SRestingFigure made{.sprite = engine::Sprite::fromFile(TextAttribute(rest, "src"), *rect)};

@@ -232,8 +232,9 @@ void CExpeditionMapWnd::CreateCity(const IWorldMapItem& city)
     stars->SetFullStar(engine::Sprite::fromPicture("common/attack_lvfull_bg.png").get());
     const int gained = city.GetPropNum(Prop::StarsGained);
     const int possible = city.GetPropNum(Prop::StarsPossible);
-    // A city that tells of no stars possible shows none.
-    stars->SetGrade(gained > 0 && possible > 0 ? static_cast<float>(gained * kStars / possible) : 0.0f);
+    // Whole stars; a city that tells of no stars possible shows none.
+    const int shown = gained > 0 && possible > 0 ? gained * kStars / possible : 0;
+    stars->SetGrade(static_cast<float>(shown));
     const float row = kStar.width * (kStars + 1);
     stars->SetWindowPos({{size.width / 2 - row / 2, size.height + 5 + kStarsAboveName}, {row, kStar.height}});
     button->addChild(stars, 1);
@@ -420,9 +421,8 @@ void CExpeditionMapWnd::OnTouchEnded(const engine::Touch& touch)
     const int page = offset / static_cast<int>(kChapterWidth) + 1;
     const float pastPage = static_cast<float>(offset % static_cast<int>(kChapterWidth));
     int chapter = page;
-    if (page == m_curChapter && pastPage > kTurnDistance)
-        chapter = page + 1;
-    else if (page < m_curChapter && pastPage > kChapterWidth - kTurnDistance)
+    if ((page == m_curChapter && pastPage > kTurnDistance)
+        || (page < m_curChapter && pastPage > kChapterWidth - kTurnDistance))
         chapter = page + 1;
     m_curChapter = chapter;
     g_ExpedtionData.chapter = chapter;

@@ -33,7 +33,7 @@ bool BuildPart(IThing& thing, unsigned partId)
         return false;
     if (part->Create(&thing) && thing.AddPart(std::move(part)))
         return true;
-    part->Release();
+    part->Release(); // NOLINT(bugprone-use-after-move): AddPart takes the part only when it accepts it
     return false;
 }
 

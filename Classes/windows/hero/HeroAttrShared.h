@@ -1,0 +1,24 @@
+#pragma once
+
+// What the pages of the hero window, kept in files of their own, share.
+
+#include "engine/Geometry.h"
+#include "ui/XPanel.h"
+
+class XViewbox;
+class XViewBoxs;
+
+namespace heroattr {
+
+constexpr engine::Color kRed{255, 0, 0};
+
+/// The level of the lord's main castle; 0 without one.
+int MainCityLevel();
+/// The cell of that index in the grid, or null.
+XViewbox* CellOf(XViewBoxs* grid, int index);
+/// Empties a goods cell: no picture, cover, text or selection.
+void ClearCell(XViewbox& cell);
+/// A control of the panel of that training mode.
+ControlPath ModeChild(int mode, int child);
+
+} // namespace heroattr

@@ -31,9 +31,10 @@ public:
 
     // The screen
 
-    /// The design area, which the host fits into its window. At first 1024 × 640.
+    /// The screen's size in points: the host's window or the driver's picture. At first 1024 × 640.
+    /// Scenes and layers take it as they are made, so the host sets it before the first one.
     Size visibleSize() const { return m_visibleSize; }
-    void setDesignSize(Size size) { m_visibleSize = size; }
+    void setVisibleSize(Size size) { m_visibleSize = size; }
     /// The seconds between frames that the host aims at.
     double frameInterval() const { return m_frameInterval; }
     void setFrameInterval(double seconds) { m_frameInterval = seconds; }

@@ -94,6 +94,12 @@ bool Play(const Options& options, std::unique_ptr<engine::Application> applicati
     }
     engine::display().attach(window.get());
     engine::audio().openDevice();
+    // The window's size, as the window manager has granted it, is the screen's, which the scenes lay themselves
+    // out on. A later resize fits that picture into the window, with bars where the aspect differs.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    engine::director().setVisibleSize(width > 0 && height > 0 ? engine::Size{width, height} : options.size);
 
     const auto screen = engine::make<Screen>();
     const auto dialogs = engine::make<DialogOverlay>();

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kLongestSide = 8192;
 
+} // namespace
+
 std::optional<engine::Size> ParseSize(std::string_view text)
 {
     const size_t cross = text.find('x');
@@ -23,8 +25,6 @@ std::optional<engine::Size> ParseSize(std::string_view text)
         return std::nullopt;
     return engine::Size{width, height};
 }
-
-} // namespace
 
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv, const std::string& description)
 {

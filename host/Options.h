@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Options {
     engine::Size size{1024, 640};
     std::optional<uint32_t> seed;
 };
+
+/// "1280x720" as a size; nothing for a malformed or outsized one.
+std::optional<engine::Size> ParseSize(std::string_view text);
 
 /// The options, or the status to exit with once the help or the usage has been printed.
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv, const std::string& description);

@@ -30,9 +30,8 @@ play=$!
 
 width=${size%x*}
 height=${size#*x}
-# The game keeps the design area's proportions and centres it; points here are design points from the top left.
-read -r scale left top < <(awk -v w="$width" -v h="$height" \
-    'BEGIN { s = w / 1024 < h / 640 ? w / 1024 : h / 640; print s, (w - 1024 * s) / 2, (h - 640 * s) / 2 }')
+# The game stretches the design area over the whole window; points here are design points from the top left.
+read -r across up < <(awk -v w="$width" -v h="$height" 'BEGIN { print w / 1024, h / 640 }')
 
 fail() {
     echo "tour: $*" >&2
@@ -53,7 +52,7 @@ await() {
 }
 # Animations and the server's answers take their time; these waits only let them end before the next look.
 settle() { sleep "${1:-1.5}"; }
-at() { awk -v x="$1" -v y="$2" -v s="$scale" -v l="$left" -v t="$top" 'BEGIN { printf "%d %d", l + x * s, t + y * s }'; }
+at() { awk -v x="$1" -v y="$2" -v a="$across" -v u="$up" 'BEGIN { printf "%d %d", x * a, y * u }'; }
 click() {
     # shellcheck disable=SC2046
     xdotool mousemove --window "$window" $(at "$1" "$2") click 1

@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "tests/driver/Player.h"
+#include "ui/DesignArea.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,18 +36,28 @@ std::string_view Trim(std::string_view text)
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
+/// A point of the design area, which the desktop stretches over the screen, as the screen has it.
 std::optional<engine::Point> ParsePoint(std::string_view text)
 {
     std::istringstream words{std::string(text)};
     engine::Point point;
     if (!(words >> point.x >> point.y) || !words.eof())
         return std::nullopt;
-    return point;
+    const engine::Point scale = DesignScale();
+    return engine::Point{point.x * scale.x, point.y * scale.y};
+}
+
+/// A node's box on the screen, in design points.
+engine::Rect DesignBox(const engine::Node& node)
+{
+    const engine::Rect box = node.worldBoundingBox();
+    const engine::Point scale = DesignScale();
+    return {box.origin.x / scale.x, box.origin.y / scale.y, box.size.width / scale.x, box.size.height / scale.y};
 }
 
 Json Describe(const engine::Node& node)
 {
-    const engine::Rect box = node.worldBoundingBox();
+    const engine::Rect box = DesignBox(node);
     Json json{{"tag", node.tag()},
               {"visible", node.isVisible()},
               {"rect", {box.origin.x, box.origin.y, box.size.width, box.size.height}}};

@@ -118,4 +118,21 @@ TEST_F(Driver, AnswersTheSdkLoginAFrameLaterAndLogsPayments)
     EXPECT_TRUE(m_player.HasLogged("sdk: pay(null)"));
 }
 
+TEST(DriverOnAWideScreen, TakesAndGivesDesignPoints)
+{
+    Player player{{.user = "关羽", .size = {1280, 720}}, std::make_unique<SampleApp>()};
+    ASSERT_TRUE(player.Launch());
+    const auto send = [&](std::string_view line) { return RunCommand(player, line); };
+
+    // The drum spans 412 to 612 across and 180 to 240 up the screen, which is 329.6 to 489.6 by 160 to 213.3 of
+    // the design area: a touch at (512, 210) of that area lands at (640, 236.25), beside it.
+    for (const char* line : {"tap 512 210", "down 409.6 187.5", "move 420 190", "up 420 190"})
+        EXPECT_EQ(send(line), kOk) << line;
+    const std::string state = send("state");
+    EXPECT_THAT(state, HasSubstr(R"("rect":[0.0,0.0,1024.0,640.0],)"));
+    EXPECT_THAT(state,
+                HasSubstr(R"({"tag":2,"visible":true,"rect":[329.6000061035156,160.0,160.0,53.33333206176758],)"));
+    EXPECT_THAT(state, HasSubstr(R"("text":"击鼓 1",)"));
+}
+
 } // namespace

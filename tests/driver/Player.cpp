@@ -24,8 +24,11 @@ engine::TouchDispatcher& Touches()
 } // namespace
 
 Player::Player(host::Options options, std::unique_ptr<engine::Application> application)
+    : m_launchSize(engine::director().visibleSize())
 {
     engine::setLogSink([this](std::string_view line) { OnLog(line); });
+    // The picture is the screen: one pixel for each point.
+    engine::director().setVisibleSize(options.size);
     engine::display().setOffscreenSize(options.size);
     options.seed = options.seed.value_or(kDefaultSeed);
     m_device.emplace(options, std::move(application),
@@ -35,6 +38,7 @@ Player::Player(host::Options options, std::unique_ptr<engine::Application> appli
 Player::~Player()
 {
     m_device.reset();
+    engine::director().setVisibleSize(m_launchSize);
     engine::setLogSink({});
 }
 

@@ -12,7 +12,8 @@
 #include <vector>
 
 /// Plays the game without a display. Game time moves only when frames run, and each input runs one frame after it.
-/// Points are in the design area, texts in UTF-8. There is one player at a time.
+/// The options' size is the screen's. Points are the screen's, as nodes have them in the world; the driver's
+/// commands take and give design points. Texts are UTF-8. There is one player at a time.
 class Player {
 public:
     static constexpr int kFramesPerSecond = 45;
@@ -64,6 +65,8 @@ public:
 private:
     void OnLog(std::string_view line);
 
+    /// The screen's size before this player, given back at the end.
+    engine::Size m_launchSize;
     std::vector<host::Dialog> m_dialogs;
     mutable std::mutex m_logMutex;
     std::string m_log;

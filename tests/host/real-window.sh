@@ -49,3 +49,16 @@ await "sample: tap 2"
 xdotool key Escape Return
 wait "$game"
 ! grep -qF "sample: tap 3" "$scratch/log"
+
+# A window of another size is the screen that the scene is laid out on, one pixel for each point and no bars: the
+# drum, 412 to 612 across and 180 to 240 up, is under the mouse at (450, 720 - 190). Fitted with bars, it would not be.
+: >"$scratch/log"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --settings "$scratch" --size 1280x720 2>>"$scratch/log" &
+game=$!
+await "sample: ready"
+window=$(xdotool search --sync --onlyvisible --name '^Marrowind$')
+xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window"
+click 450 530
+await "sample: tap 1"
+xdotool key Escape Return
+wait "$game"

@@ -84,6 +84,12 @@ void KeepAsSeed(Bytes message)
 Journey::Journey() : m_startTime(engine::director().time()), m_server(MakeServerOptions())
 {
     EXPECT_TRUE(m_server.Listen(0));
+    // MARROWIND_SIZE=1280x720 plays every journey on a screen of that size.
+    if (const char* size = std::getenv("MARROWIND_SIZE")) {
+        const auto screen = host::ParseSize(size);
+        EXPECT_TRUE(screen) << "MARROWIND_SIZE=" << size;
+        m_options.size = screen.value_or(m_options.size);
+    }
     // The client keeps the hidden-lords switch across launches in one process; a journey starts as a fresh one.
     g_GlobalClient.SetIsHideActors(-1);
     g_GlobalClient.SetWarnsOfHeroLevel(true);

@@ -37,14 +37,8 @@ host::Options StageOptions(engine::Size screen, std::vector<std::string> assetFo
 UiStage::UiStage(engine::Size screen, std::vector<std::string> assetFolders)
     : Player(StageOptions(screen, std::move(assetFolders)), std::make_unique<BareClient>())
 {
-    engine::director().setDesignSize(screen);
     EXPECT_TRUE(Launch());
     ChangeScene();
-}
-
-UiStage::~UiStage()
-{
-    engine::director().setDesignSize({1024, 640});
 }
 
 XDesktop& UiStage::Desktop() const

@@ -9,8 +9,6 @@
 class UiStage : public Player {
 public:
     explicit UiStage(engine::Size screen = {1024, 640}, std::vector<std::string> assetFolders = {});
-    /// Gives back the design size of a fresh start.
-    ~UiStage();
 
     XDesktop& Desktop() const;
 

@@ -524,7 +524,7 @@ public:
         Tap({WndId::SeeAboutArea, CSeeAboutAreaWnd::kLookAt});
         if (auto entered = WaitForScene(en_NodeIdentify_AreaScene); !entered)
             return entered;
-        return WaitUntil([this] {
+        return WaitUntil([] {
             const auto* map = FindWnd<CAreaMapWnd>(WndId::AreaMap);
             return map && map->isVisible() && map->GetAreaId() == kArea && map->CurrentPage() && !map->IsMoving();
         });
@@ -632,7 +632,7 @@ public:
     {
         Wait(2);
         Tap({WndId::Ring, CRingWnd::kJump});
-        return WaitUntil([&] { return IsOpen(id); }, 600);
+        return WaitUntil([&] { return IsOpen(static_cast<int>(id)); }, 600);
     }
 
     Result ReachFightResult()

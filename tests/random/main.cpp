@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 
 namespace {
 
@@ -40,7 +42,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     ::testing::InitGoogleTest(&argc, argv);
     CLI::App app{"Taps, drags and types at random against the practice server, or plays a trace of that again."};
     RandomPlayer::Options options;
@@ -55,4 +57,7 @@ int main(int argc, char** argv)
     ::testing::RegisterTest("RandomPlayer", replay.empty() ? "Plays" : "Replays", nullptr, nullptr, __FILE__, __LINE__,
                             [=]() -> RandomPlayer* { return new Run(options, replay); });
     return RUN_ALL_TESTS();
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "marrowind-random: %s\n", error.what());
+    return EXIT_FAILURE;
 }

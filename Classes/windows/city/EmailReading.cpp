@@ -22,6 +22,8 @@
 #include "windows/hero/EquipmentProp.h"
 #include "world/parts/Mail.h"
 
+#include <cmath>
+
 using email::FitGbk;
 using email::MakeLabel;
 using email::Picture;

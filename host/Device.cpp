@@ -8,12 +8,32 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 
+#include <malloc.h>
+
 namespace host {
+
+namespace {
+
+/// Blocks from this size on, most of them pictures on their way to the graphics device, get pages of their own, which
+/// go back to the system as soon as the block is freed. Left to itself the allocator raises this bound to the largest
+/// block freed so far, and the pictures of a scene that was left stay behind as free space between the small blocks of
+/// the next, which the process keeps.
+constexpr int kOwnPagesFrom = 128 * 1024;
+
+void GiveLargeBlocksOwnPages()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
+
+} // namespace
 
 Device::Device(const Options& options, std::unique_ptr<engine::Application> application,
                const DialogPresenter& presenter)
     : m_agent(options.user, presenter), m_application(std::move(application))
 {
+    GiveLargeBlocksOwnPages();
     auto folders = options.assetFolders;
     folders.push_back(BuiltAssetFolder());
     engine::assets().setFolders(std::move(folders));

@@ -100,18 +100,21 @@ void CStrengthenWnd::FillPanel(const SEquipUpgradeLvContext_SC& context, const I
 
     const auto* equipment = dynamic_cast<const IEquipment*>(goods.GetGoods());
     const std::vector<SPropInfo> base = equipment ? equipment->GetBaseProp() : std::vector<SPropInfo>();
+    // A property's name and value, each in its control.
+    const auto showProp = [this](int nameControl, int valueControl, const SPropInfo& prop) {
+        std::string name;
+        g_EquipmentProp.GetBaseNameStr(name, prop.type);
+        SetText(nameControl, Format("%s:", name));
+        SetVisible(nameControl, true);
+        SetText(valueControl, Format("%d", prop.value));
+        SetVisible(valueControl, true);
+    };
     for (int i = 0; i < kShownProps; ++i) {
         for (const int control : {kBaseName + i, kBaseValue + i, kBaseNext + i, kBaseMarker + i})
             SetVisible(control, false);
         if (i >= std::ssize(base) || base[static_cast<size_t>(i)].type <= 0)
             continue;
-        const SPropInfo& prop = base[static_cast<size_t>(i)];
-        std::string name;
-        g_EquipmentProp.GetBaseNameStr(name, prop.type);
-        SetText(kBaseName + i, Format("%s:", name));
-        SetVisible(kBaseName + i, true);
-        SetText(kBaseValue + i, Format("%d", prop.value));
-        SetVisible(kBaseValue + i, true);
+        showProp(kBaseName + i, kBaseValue + i, base[static_cast<size_t>(i)]);
         if (canStrengthen) {
             SetVisible(kBaseMarker + i, true);
             SetText(kBaseNext + i, Format("%d", context.next[i].value));
@@ -126,13 +129,7 @@ void CStrengthenWnd::FillPanel(const SEquipUpgradeLvContext_SC& context, const I
         SetVisible(kAppendValue + i, false);
         if (i >= std::ssize(append) || append[static_cast<size_t>(i)].type <= 0)
             continue;
-        const SPropInfo& prop = append[static_cast<size_t>(i)];
-        std::string name;
-        g_EquipmentProp.GetBaseNameStr(name, prop.type);
-        SetText(kAppendName + i, Format("%s:", name));
-        SetVisible(kAppendName + i, true);
-        SetText(kAppendValue + i, Format("%d", prop.value));
-        SetVisible(kAppendValue + i, true);
+        showProp(kAppendName + i, kAppendValue + i, append[static_cast<size_t>(i)]);
     }
 
     const int rate = context.successRate / kRatePercentDivisor;

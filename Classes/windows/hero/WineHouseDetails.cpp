@@ -43,16 +43,10 @@ namespace HeroSource {
 enum : int { Gate = 1, Level = 2, Draw = 3, Vip = 4, MysteryShop = 5, CheckIn = 6 };
 }
 
+/// The tavern names only the two occupations it knows, and leaves any other blank.
 std::string OccupationWord(int occupation)
 {
-    switch (occupation) {
-    case 1:
-        return "猛士"_gbk;
-    case 2:
-        return "策士"_gbk;
-    default:
-        return {};
-    }
+    return occupation == 1 || occupation == 2 ? OccupationText(occupation) : std::string();
 }
 
 std::string CombatTypeText(const TiXmlElement* about)

@@ -1,4 +1,5 @@
 #include "IWndMgr.h"
+#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/XmlParser.h"
 #include "core/startup/WindowTable.h"
@@ -73,6 +74,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 namespace {
@@ -165,6 +167,9 @@ const SServiceWindow kServiceWindows[] = {
     Expect<CHunterWnd>(237, "CHunterWnd"),
 };
 
+/// The windows whose definitions hold no control: they make what they show themselves.
+const std::set<unsigned> kWithoutControls = {WndId::Animation, WndId::ActionFloatMsg};
+
 /// A client with the player's lord and its parts in a bare city, and the window definitions at hand.
 class WindowClasses : public testing::Test {
 protected:
@@ -202,7 +207,7 @@ TEST_F(WindowClasses, EachServiceWindowIsMadeByItsIdAsItsClass)
     }
 }
 
-TEST_F(WindowClasses, CreateAnswersFalseWithoutABuilderADefinitionOrADesktop)
+TEST_F(WindowClasses, CreateAnswersFalseWithoutABuilderADefinitionADesktopOrItsControls)
 {
     for (const SWindowClass& row : WindowTable()) {
         SCOPED_TRACE("window " + std::to_string(row.id));
@@ -211,6 +216,13 @@ TEST_F(WindowClasses, CreateAnswersFalseWithoutABuilderADefinitionOrADesktop)
         EXPECT_FALSE(row.make(nullptr, RunningDesktop(), definition)) << "without a builder";
         EXPECT_FALSE(row.make(&g_WndSysHelper, RunningDesktop(), nullptr)) << "without its definition";
         EXPECT_FALSE(row.make(&g_WndSysHelper, nullptr, definition)) << "without a desktop";
+        // The same window with none of its controls.
+        TiXmlElement bare(definition->Value());
+        for (const TiXmlAttribute* key = definition->FirstAttribute(); key; key = key->Next())
+            bare.SetAttribute(key->Name(), key->Value());
+        if (!kWithoutControls.contains(row.id)) {
+            EXPECT_FALSE(row.make(&g_WndSysHelper, RunningDesktop(), &bare)) << "without its controls";
+        }
         world.RunFor(0.05f);
     }
 }

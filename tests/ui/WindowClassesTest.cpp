@@ -227,4 +227,39 @@ TEST_F(WindowClasses, CreateAnswersFalseWithoutABuilderADefinitionADesktopOrItsC
     }
 }
 
+TEST_F(WindowClasses, TheEventsThatOtherWindowsSendAreAnsweredAsTheyExpect)
+{
+    // The events as the prompt window and the chat label send them, by their numbers.
+    const struct {
+        unsigned window;
+        unsigned event;
+        WndArg arg;
+        int answer;
+        bool closes;
+    } cases[] = {
+        {WndId::Customs, 101, {}, 1, false},  // attack the chosen gate
+        {WndId::BattleNews, 1, {}, 1, false}, // hold the battle entries
+        {WndId::GhostShop, 51, {}, 1, false}, // a paid draw is under way
+        {WndId::GhostShop, 52, WndArg::Numbers(0, 1), 1, false},
+        {WndId::Failman, 78, {}, 1, true},
+        {WndId::Master, 78, {}, 1, true},
+        {WndId::ChatPrivate, 40, {}, 0, false}, // no name given
+        {WndId::ChatPrivate, 40, WndArg::OfText("lord2", 12), 1, false},
+    };
+    IWndMgr& windows = *g_GlobalClient.GetWndMgr();
+    for (const auto& c : cases) {
+        SCOPED_TRACE("window " + std::to_string(c.window) + " event " + std::to_string(c.event));
+        XWindow* window = windows.CreateWnd(c.window, RunningDesktop());
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->OnEvent(c.event, c.arg), c.answer);
+        world.RunFor(0.05f);
+        if (c.closes) {
+            EXPECT_FALSE(windows.GetWnd(c.window, RunningDesktop())) << "it closes";
+        }
+        windows.CloseWnd(c.window, RunningDesktop());
+        world.RunFor(0.05f);
+    }
+    world.TakeSent();
+}
+
 } // namespace

@@ -28,8 +28,7 @@ public:
     void onExitStarting() override;
 
 protected:
-    /// Applies the definition to this window and builds its controls; false without a builder, a parent or a
-    /// definition, or when a control cannot be built.
+    /// Applies the definition to this window and builds its controls.
     bool Build(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
     /// For a list whose definition holds its first row: builds `copies` more rows from that row's element `row`,
     /// tags them `first + 1` on, and stands each `step` lower than the one before. The first row is the control

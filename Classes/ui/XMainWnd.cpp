@@ -56,6 +56,9 @@ void XMainWnd::onExitStarting()
 
 bool XMainWnd::Build(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
+    // A window is built for the desktop that will hold it; without one there is nothing to build it for.
+    if (!parent)
+        return false;
     m_builtFor = parent;
     return builder && builder->CreateMainWndProperty(this, definition) && builder->CreateControls(this, definition);
 }

@@ -19,10 +19,13 @@
 #include "server/Query.h"
 #include "tests/driver/Player.h"
 #include "tests/support/CityWorld.h"
+#include "tests/support/Hex.h"
 #include "ui/XDesktop.h"
 #include "ui/scene/EventScene.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -158,6 +161,45 @@ TEST_F(HuntScene, TheServersLoadBuildsTheSceneWithItsLayersAndTheFloatingMessage
     world.RunFor(1.0f);
     EXPECT_EQ(Things(play, HWThingType::Monster).size(), 2u);
     EXPECT_EQ(Text(&play, Play::kTimeLabel), "00:01");
+}
+
+TEST_F(HuntScene, TheSceneIsFoundByItsTagsAndItsPlayLayerByTag237)
+{
+    // The core looks for these by number: the loading flow, the pause on leaving the foreground, the reports.
+    const auto scene = CHunterWorldScene::Scene();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->tag(), 1015);
+    EXPECT_TRUE(dynamic_cast<CEventScene*>(scene.get()));
+    EXPECT_TRUE(scene->childByTag<Play>(237));
+    EXPECT_TRUE(std::ranges::any_of(scene->children(), [](const auto& child) {
+        return dynamic_cast<CHunterWorldScene*>(child.get()) != nullptr;
+    })) << "the key layer";
+    const auto* play = scene->childByTag<Play>(237);
+    ASSERT_TRUE(play);
+    const engine::Node* menu = play->childByTag(103);
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->childByTag(1) && menu->childByTag(2)) << "the pause and resume items";
+    CHWThingCache::purgeShareThingCache();
+}
+
+TEST_F(HuntScene, TheRestartQuestionTakesAPriceOfExactlyEightBytes)
+{
+    const auto over = Over::create();
+    ASSERT_TRUE(over);
+    over->RefreshPrize(120);
+    EXPECT_EQ(Text(over.get(), Over::kPrizeLabel), "军功+120");
+    over->CreateRestartMenuNode();
+    const engine::Node* panel = over->childByTag(Over::kRestartPanel);
+    ASSERT_TRUE(panel);
+
+    over->RefreshCost(Hex("01 00 00 00  1e 00 00 00"));
+    EXPECT_EQ(over->GetCost(), 30) << "the second number is the price";
+    EXPECT_EQ(Text(panel, Over::kQuestion), "是否花费30元宝开始狩猎？");
+    for (const Buffer& odd : {Buffer{}, Hex("01 00 00 00  28 00 00"), Hex("01 00 00 00  28 00 00 00  00")}) {
+        over->RefreshCost(odd);
+        EXPECT_EQ(over->GetCost(), 30) << odd.size() << " bytes";
+        EXPECT_EQ(Text(panel, Over::kQuestion), "是否花费30元宝开始狩猎？") << odd.size() << " bytes";
+    }
 }
 
 TEST_F(HuntScene, TheSpawnDelayRisesWithinAStageAndAPropComesEveryThirtySeconds)

@@ -133,15 +133,12 @@ void CWineHouseWnd::OnSelectHeroNode(XWindow* card)
     SetVisible({kTable, kDetails}, false);
 }
 
-void CWineHouseWnd::OnSynopsis(Bytes payload)
+void CWineHouseWnd::OnSynopsis(const SHeroSynopsis& synopsis)
 {
-    const auto synopsis = Decode<SHeroSynopsis>(payload);
-    if (!synopsis)
-        return;
     const SGropShopHero* hero = SelectedHero();
-    if (!hero || hero->heroId != synopsis->heroId)
+    if (!hero || hero->heroId != synopsis.heroId)
         return;
-    RefreshHeroInfo(*synopsis);
+    RefreshHeroInfo(synopsis);
     m_synopsisArrived = true;
     RaiseDetailsWhenReady();
 }

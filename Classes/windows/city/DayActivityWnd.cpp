@@ -20,8 +20,8 @@ namespace {
 
 using namespace engine;
 
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kWhite;
 constexpr Color kChosen{255, 255, 0};
 
 constexpr Point kButtonPictureAt{80, 77.5f};

@@ -29,7 +29,7 @@ using engine::Color;
 constexpr const char* kIntroduce = "scp/introduce.xml";
 constexpr const char* kTaskGoods = "scp/taskgoods.xml";
 
-constexpr Color kWhite{255, 255, 255};
+using engine::colors::kWhite;
 constexpr Color kFreeRefresh{20, 77, 4};
 constexpr float kRewardScale = 0.8f;
 

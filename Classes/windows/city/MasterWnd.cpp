@@ -22,8 +22,8 @@ namespace {
 constexpr float kTickSeconds = 1.0f;
 constexpr int kFigureTag = 1;
 constexpr float kFigureRaise = 20;
-constexpr engine::Color kBlack{0, 0, 0};
-constexpr engine::Color kWhite{255, 255, 255};
+using engine::colors::kBlack;
+using engine::colors::kWhite;
 
 } // namespace
 

@@ -41,12 +41,12 @@ constexpr const char* kLevelFont = "font/viplevel.fnt";
 constexpr Color kHeadColor{250, 103, 74};
 constexpr Color kHeadOutline{114, 26, 26};
 constexpr Color kPlainColor{71, 3, 3};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kYellow{255, 255, 0};
+using engine::colors::kRed;
+using engine::colors::kYellow;
 constexpr Color kAttributeColor{167, 5, 5};
 constexpr Color kHeroNameColor{126, 1, 254};
 constexpr Color kSkillColor{63, 232, 18};
-constexpr Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
 
 /// On the panels, over what their definitions hold.
 constexpr int kContentZ = 220;

@@ -40,8 +40,8 @@ constexpr uint8_t kCoverOpacity = 127;
 constexpr engine::Color kClockColor{54, 253, 246};
 constexpr engine::Color kClockOutline{35, 78, 111};
 constexpr engine::Color kBlockedColor{255, 0, 0};
-constexpr engine::Color kYellow{255, 255, 0};
-constexpr engine::Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kYellow;
 
 /// The level of the lord's own hero, 0 when it has none.
 int OwnHeroLevel()

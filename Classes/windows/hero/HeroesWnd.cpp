@@ -13,8 +13,8 @@
 namespace {
 
 constexpr std::string_view kSheet = "windows/heroes.plist";
-constexpr engine::Color kYellow{255, 255, 0};
-constexpr engine::Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kYellow;
 constexpr float kHeadScale = 0.9f;
 constexpr float kDotStep = 23;
 

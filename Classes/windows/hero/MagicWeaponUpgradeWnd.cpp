@@ -29,10 +29,10 @@ constexpr engine::Size kBoxSize{80, 80};
 constexpr int kMaterialLevels = 5;
 constexpr int kShownProps = 2;
 
-constexpr engine::Color kRed{255, 0, 0};
-constexpr engine::Color kWhite{255, 255, 255};
-constexpr engine::Color kBlack{0, 0, 0};
-constexpr engine::Color kYellow{255, 255, 0};
+using engine::colors::kBlack;
+using engine::colors::kRed;
+using engine::colors::kWhite;
+using engine::colors::kYellow;
 constexpr engine::Color kGreen{63, 232, 18};
 
 /// The controls that go with the next level and its price.

@@ -31,8 +31,8 @@ constexpr float kPictureMargin = 10;
 constexpr int kRatePercentDivisor = 100;
 constexpr int kFullBar = 100;
 
-constexpr engine::Color kWhite{255, 255, 255};
-constexpr engine::Color kRed{255, 0, 0};
+using engine::colors::kRed;
+using engine::colors::kWhite;
 
 } // namespace
 

@@ -32,7 +32,7 @@ constexpr float kTableSeconds = 0.3f;
 constexpr Point kTableRaised{0, 0};
 constexpr Point kTableLowered{0, -140};
 
-constexpr Color kRed{255, 0, 0};
+using engine::colors::kRed;
 constexpr Color kPriceTitle{38, 250, 48};
 constexpr Color kGreenButtonText{20, 77, 4};
 constexpr const char* kGreenButton = "common/btn_green_116.png";

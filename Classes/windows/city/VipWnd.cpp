@@ -22,7 +22,6 @@
 #include "world/Lord.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -108,19 +107,6 @@ Ref<XLabel> HeadLevel(int level)
     return label;
 }
 
-/// "%d,%d,%d" as red, green and blue; nothing for a text of another form.
-std::optional<Color> ColorAttribute(const TiXmlElement& element, const char* name)
-{
-    const char* text = element.Attribute(name);
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    if (!text || std::sscanf(text, "%d,%d,%d", &red, &green, &blue) != 3)
-        return std::nullopt;
-    const auto channel = [](int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); };
-    return Color{channel(red), channel(green), channel(blue)};
-}
-
 bool HasAttribute(const TiXmlElement& element, const char* name)
 {
     return element.Attribute(name) != nullptr;
@@ -157,7 +143,7 @@ void WriteResource(XContainer& panel, const TiXmlElement& item, float x0)
             box->SetContextPic(frame.get());
         textColor = g_EquipmentProp.GetColorByQuality(quality);
     }
-    if (const auto color = ColorAttribute(item, "color"))
+    if (const auto color = ColorAttribute(&item, "color"))
         textColor = *color;
 
     if (HasAttribute(item, "name") && HasAttribute(item, "amount")) {

@@ -438,7 +438,7 @@ void CActivityLotteryWnd::RefreshStartPictures()
 
 void CActivityLotteryWnd::OnLordChanged(const IEvent& event)
 {
-    const auto property = DecodeHead<uint32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || !Lord() || event.GetSrcPointer().As<IThing>() != Lord())
         return;
     switch (*property) {

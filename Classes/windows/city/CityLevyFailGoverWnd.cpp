@@ -428,7 +428,7 @@ void CCityLevyFailGoverWnd::OnPromotion()
 
 void CCityLevyFailGoverWnd::OnPropertyChanged(const IEvent& event)
 {
-    const auto property = Decode<uint32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || event.GetSrcPointer().As<IThing>() != Lord())
         return;
     switch (*property) {

@@ -113,7 +113,7 @@ void CGrantTaskWnd::OnTasksChanged()
 
 void CGrantTaskWnd::OnLordChanged(const IEvent& event)
 {
-    const auto property = DecodeHead<int32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || event.GetSrcPointer().As<IThing>() != Lord())
         return;
     switch (*property) {

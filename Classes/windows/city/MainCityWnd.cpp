@@ -478,7 +478,7 @@ void CMainCityWnd::OnExit()
 
 void CMainCityWnd::OnPropertyChanged(const IEvent& event)
 {
-    const auto property = Decode<int32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || event.GetSrcPointer().As<IThing>() != Lord())
         return;
     if (*property == en_Creature_PropID_BuildingQueueNum || *property == kAllProperties)

@@ -474,7 +474,7 @@ void CVipWnd::OnRecharge()
 void CVipWnd::OnLordChanged(const IEvent& event)
 {
     // A whole new context (-1) may hold the claimed gifts too.
-    const auto property = Decode<int32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || (*property != en_Creature_PropID_VipGiftsTaken && *property != kAllProperties))
         return;
     if (Lord() && event.GetSrcPointer().As<IThing>() != Lord())

@@ -149,7 +149,7 @@ void CArenaWnd::ReadLastDayRanking()
 
 void CArenaWnd::OnLordChanged(const IEvent& event)
 {
-    const auto property = Decode<uint32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property)
         return;
     switch (*property) {

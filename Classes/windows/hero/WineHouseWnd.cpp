@@ -453,7 +453,7 @@ void CWineHouseWnd::OnResponse(const IEvent& event)
 {
     if (event.GetID() == Response::Hero)
         return RefreshAll();
-    const auto propertyId = Decode<int32_t>(event.GetContext());
+    const auto propertyId = ChangedProperty(event);
     if (!propertyId)
         return;
     switch (*propertyId) {

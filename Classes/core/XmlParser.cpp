@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/Assets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -171,6 +172,25 @@ std::optional<engine::Rect> RectAttribute(const TiXmlElement* element, const cha
     if (!text || std::sscanf(text, "%d,%d,%d,%d", &x, &y, &width, &height) != 4)
         return std::nullopt;
     return engine::Rect{x, y, width, height};
+}
+
+std::optional<engine::Point> PointAttribute(const TiXmlElement* element, const char* name)
+{
+    const char* text = element ? element->Attribute(name) : nullptr;
+    float x, y;
+    if (!text || std::sscanf(text, "%f,%f", &x, &y) != 2)
+        return std::nullopt;
+    return engine::Point{x, y};
+}
+
+std::optional<engine::Color> ColorAttribute(const TiXmlElement* element, const char* name)
+{
+    const char* text = element ? element->Attribute(name) : nullptr;
+    int red, green, blue;
+    if (!text || std::sscanf(text, "%d,%d,%d", &red, &green, &blue) != 3)
+        return std::nullopt;
+    const auto channel = [](int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); };
+    return engine::Color{channel(red), channel(green), channel(blue)};
 }
 
 std::string GbkAttribute(const TiXmlElement* element, const char* name)

@@ -49,6 +49,10 @@ float FloatAttribute(const TiXmlElement* element, const char* name, float fallba
 std::string_view TextAttribute(const TiXmlElement* element, const char* name);
 /// A rectangle written "x,y,width,height", as a frame of a picture gives it; none when it is absent or short.
 std::optional<engine::Rect> RectAttribute(const TiXmlElement* element, const char* name);
+/// A point written "x,y"; none when it is absent or short.
+std::optional<engine::Point> PointAttribute(const TiXmlElement* element, const char* name);
+/// A colour written "red,green,blue", each brought into 0 to 255; none when it is absent or short.
+std::optional<engine::Color> ColorAttribute(const TiXmlElement* element, const char* name);
 
 /// An attribute of a UTF-8 file as a text of the client.
 std::string GbkAttribute(const TiXmlElement* element, const char* name);

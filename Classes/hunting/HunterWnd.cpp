@@ -66,14 +66,15 @@ int CHunterWnd::OnEvent(unsigned event, const WndArg& arg)
 
 int CHunterWnd::OnRanking(Bytes payload)
 {
-    const auto ownPlace = DecodeHead<int32_t>(payload);
-    if (!ownPlace)
+    // The lord's own place, then the rows.
+    const auto ranking = DecodeHeadedRows<int32_t, SHuntingSortItem>(payload);
+    if (!ranking)
         return 0;
-    SetText(kOwnPlace, *ownPlace < 0 ? std::string("无"_gbk) : Format("%d", *ownPlace + 1));
-    const auto rows = DecodeArray<SHuntingSortItem>(payload.subspan(sizeof(int32_t)));
-    if (!rows)
+    const int32_t ownPlace = ranking->head;
+    SetText(kOwnPlace, ownPlace < 0 ? std::string("无"_gbk) : Format("%d", ownPlace + 1));
+    if (!ranking->rows)
         return 0;
-    RefreshContainer(*rows);
+    RefreshContainer(*ranking->rows);
     setVisible(true);
     return 1;
 }

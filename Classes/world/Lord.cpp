@@ -9,6 +9,11 @@ IActor* Lord()
     return g_GlobalClient.GetOwnActor();
 }
 
+std::optional<int32_t> ChangedProperty(const IEvent& event)
+{
+    return Decode<int32_t>(event.GetContext());
+}
+
 int LordProp(int id)
 {
     return PropOf(Lord(), id);

@@ -4,10 +4,12 @@
 // a window calls these at each use and keeps none of the results. All of them answer null or 0 for what is absent.
 
 #include "IContainer.h"
+#include "IEventServer.h"
 #include "IGoods.h"
 #include "IThing.h"
 #include "IThingPart.h"
 
+#include <optional>
 #include <vector>
 
 /// The player's own lord.
@@ -17,6 +19,9 @@ int LordProp(int id);
 bool LordHasVipTraits(uint32_t bits);
 
 int PropOf(const IThing* thing, int id);
+/// The property that a thing's property-change response names, `kAllProperties` after a whole context; nothing for
+/// an event that names none.
+std::optional<int32_t> ChangedProperty(const IEvent& event);
 
 IThing* FindThing(Uid uid);
 IGoods* FindGoods(Uid uid);

@@ -135,6 +135,21 @@ std::optional<std::vector<T>> DecodeArray(Bytes bytes)
     return records;
 }
 
+/// The whole records at the start of the bytes; what is left after the last whole one is not read.
+template <WireRecord T>
+std::vector<T> DecodeLeadingRows(Bytes bytes)
+{
+    return *DecodeArray<T>(bytes.first(bytes.size() - bytes.size() % sizeof(T)));
+}
+
+/// The record after a byte that tells which record follows; nothing unless the byte is `tag` and the record is whole
+/// and alone.
+template <WireRecord T>
+std::optional<T> DecodeTagged(Bytes bytes, uint8_t tag)
+{
+    return !bytes.empty() && bytes[0] == tag ? Decode<T>(bytes.subspan(1)) : std::nullopt;
+}
+
 /// Reads a message of several pieces from front to back. A read that would pass the end gives nothing and stays put.
 class ByteReader {
 public:
@@ -171,6 +186,45 @@ public:
 private:
     Bytes m_rest;
 };
+
+/// A message of a head and the records that follow it.
+template <WireRecord Head, WireRecord Row>
+struct SHeadedRows {
+    Head head;
+    /// Nothing when what follows the head is no whole number of records.
+    std::optional<std::vector<Row>> rows;
+};
+
+/// The head and the records after it; nothing when the bytes are too few for the head.
+template <WireRecord Head, WireRecord Row>
+std::optional<SHeadedRows<Head, Row>> DecodeHeadedRows(Bytes bytes)
+{
+    ByteReader reader(bytes);
+    const auto head = reader.Read<Head>();
+    if (!head)
+        return std::nullopt;
+    return SHeadedRows<Head, Row>{*head, DecodeArray<Row>(reader.Rest())};
+}
+
+/// A message of a count byte and the records after it.
+template <WireRecord Row>
+struct SCountedRows {
+    uint8_t count; ///< as the message names it
+    /// As many as the count names and the bytes hold whole, in order.
+    std::vector<Row> rows;
+};
+
+/// The count and the records after it; nothing without the count byte.
+template <WireRecord Row>
+std::optional<SCountedRows<Row>> DecodeCountedRows(Bytes bytes)
+{
+    if (bytes.empty())
+        return std::nullopt;
+    std::vector<Row> rows = DecodeLeadingRows<Row>(bytes.subspan(1));
+    if (rows.size() > bytes[0])
+        rows.resize(bytes[0]);
+    return SCountedRows<Row>{bytes[0], std::move(rows)};
+}
 
 inline void Append(Buffer& buffer, Bytes bytes)
 {

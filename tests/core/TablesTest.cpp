@@ -82,6 +82,23 @@ TEST_F(Tables, RectanglesAreReadOnlyWhenWhole)
     EXPECT_EQ(RectAttribute(nullptr, "rect"), std::nullopt);
 }
 
+TEST_F(Tables, PointsAndColoursAreReadOnlyWhenWholeAndAColourKeepsToItsRange)
+{
+    CXmlParser reader;
+    ASSERT_TRUE(reader.Parse(R"(<r><f at="0.5,-2" c="300,-5,7"/><f at="1" c="1,2"/><f at="x,y" c="red"/></r>)",
+                             TIXML_ENCODING_UTF8));
+    const auto rows = ChildElements(reader.GetRootNode());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(PointAttribute(rows[0], "at"), (engine::Point{0.5f, -2}));
+    EXPECT_EQ(ColorAttribute(rows[0], "c"), (engine::Color{255, 0, 7}));
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(PointAttribute(rows[i], "at"), std::nullopt) << i;
+        EXPECT_EQ(ColorAttribute(rows[i], "c"), std::nullopt) << i;
+    }
+    EXPECT_EQ(PointAttribute(rows[0], "none"), std::nullopt);
+    EXPECT_EQ(ColorAttribute(nullptr, "c"), std::nullopt);
+}
+
 TEST_F(Tables, AMissingXmlFileShowsWhereItWasMissedAndAMalformedOneIsEmpty)
 {
     CXmlParser reader;

@@ -40,11 +40,6 @@ SAreaLocInfo Loc(int id, int kind = AreaLocKind::CitySite, int occupant = 0, int
     return loc;
 }
 
-Bytes BytesOf(const std::vector<SAreaLocInfo>& locs)
-{
-    return {reinterpret_cast<const uint8_t*>(locs.data()), locs.size() * sizeof(SAreaLocInfo)};
-}
-
 std::vector<SAreaLocInfo> Locs(int count, int firstId = 100)
 {
     std::vector<SAreaLocInfo> locs;
@@ -81,8 +76,8 @@ TEST(AreaPageCache, PagesAreKeptByIdAndTheEndsCanBeDropped)
     pages.RemovePageMinID();
     pages.RemovePageMaxID();
     for (int id : {4, 2, 9})
-        pages.AddPage(id, CAreaPage::FromRecords(AsBytes(Locs(1, id)[0])));
-    pages.AddPage(2, CAreaPage::FromRecords(BytesOf(Locs(2, 20))));
+        pages.AddPage(id, CAreaPage::FromLocs(Locs(1, id)));
+    pages.AddPage(2, CAreaPage::FromLocs(Locs(2, 20)));
     EXPECT_EQ(pages.GetPageNum(), 3);
     EXPECT_EQ(pages.GetPage(2)->GetLocNum(), 2) << "replaced";
     pages.RemovePageMinID();
@@ -96,14 +91,14 @@ TEST(AreaPageCache, APageHoldsAtMostNineLocationsInIdOrderAndAnEmptyOneAnEmptyLo
     auto locs = Locs(11);
     std::swap(locs[0], locs[3]);
     locs[4].locId = locs[1].locId; // the later record wins
-    auto page = CAreaPage::FromRecords(BytesOf(locs));
+    auto page = CAreaPage::FromLocs(locs);
     EXPECT_EQ(page->GetLocNum(), 8);
     EXPECT_EQ(page->GetLocByIndex(0)->locId, 100);
     EXPECT_EQ(page->GetLocByIndex(1)->name.View(), locs[4].name.View());
     EXPECT_FALSE(page->GetLocByIndex(8));
     EXPECT_FALSE(page->GetLocByIndex(-1));
 
-    auto empty = CAreaPage::FromRecords({});
+    auto empty = CAreaPage::FromLocs({});
     ASSERT_EQ(empty->GetLocNum(), 1);
     EXPECT_EQ(empty->GetLocByIndex(0)->locId, 0);
 }

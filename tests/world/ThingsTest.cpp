@@ -6,8 +6,11 @@
 #include "core/text/Gbk.h"
 #include "protocol/Loading.h"
 #include "tests/support/CityWorld.h"
+#include "tests/support/Hex.h"
 #include "ui/scene/EventScene.h"
+#include "world/Lord.h"
 #include "world/actions/ControlAppearMgr.h"
+#include "world/things/Thing.h"
 #include "world/things/ThingSinks.h"
 
 #include <gmock/gmock.h>
@@ -216,6 +219,18 @@ TEST_F(ThingsTest, TheVipBagComesWithTheLordOrWhenItsContainerIsNamed)
     vip.shown.vipLevel = 1;
     vip.vipPacketContainerId = 20;
     EXPECT_TRUE(AddOwnLord(vip)->GetPart(PartId::VipPacket));
+}
+
+TEST_F(ThingsTest, AListenerReadsThePropertyThatAChangeNames)
+{
+    IActor* lord = AddOwnLord();
+    std::vector<std::optional<int32_t>> changed;
+    subscriptions.OnResponse(Response::BrushPropData, en_Src_Type_ID_Actor, {},
+                             [&changed](const IEvent& event) { changed.push_back(ChangedProperty(event)); });
+    lord->SetPropNum(en_Creature_PropID_HoldGold, 600, kAnnounceChange);
+    things::AnnounceProperty(*lord, kAllProperties);
+    lord->OnResponse(Response::BrushPropData, Hex("9a00"));
+    EXPECT_THAT(changed, ElementsAre(en_Creature_PropID_HoldGold, kAllProperties, std::nullopt));
 }
 
 TEST_F(ThingsTest, AResentContextRefreshesInPlaceAndAPublicOneSparesTheRest)

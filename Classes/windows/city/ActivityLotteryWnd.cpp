@@ -438,7 +438,7 @@ void CActivityLotteryWnd::RefreshStartPictures()
 
 void CActivityLotteryWnd::OnLordChanged(const IEvent& event)
 {
-    const auto property = DecodeHead<uint32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || !Lord() || event.GetSrcPointer().As<IThing>() != Lord())
         return;
     switch (*property) {
@@ -468,17 +468,10 @@ void CActivityLotteryWnd::Tick()
 
 bool CActivityLotteryWnd::OnRanking(Bytes payload)
 {
-    if (payload.empty() || payload[0] == 0)
+    auto ranking = DecodeCountedRows<SLuckDrawRankRow>(payload);
+    if (!ranking || ranking->count == 0)
         return false;
-    const size_t count = payload[0];
-    m_ranking.clear();
-    for (size_t i = 0; i < count; ++i) {
-        const auto row =
-            DecodeHead<SLuckDrawRankRow>(payload.subspan(std::min(payload.size(), 1 + i * sizeof(SLuckDrawRankRow))));
-        if (!row)
-            break;
-        m_ranking.push_back(*row);
-    }
+    m_ranking = std::move(ranking->rows);
     auto* list = Find(kRanking);
     if (!list)
         return true;
@@ -497,16 +490,10 @@ bool CActivityLotteryWnd::OnAwards(const WndArg& arg)
 {
     if (!arg.HasPayload())
         return false;
-    const Bytes payload = arg.Payload();
     m_awardCount = 0;
-    if (payload.empty())
-        return true;
-    const size_t count = payload[0];
-    for (size_t i = 0; i < count && m_awardCount < kMostAwards; ++i) {
-        const size_t at = 1 + i * sizeof(SLuckDrawAward);
-        if (at + sizeof(SLuckDrawAward) > payload.size())
-            break;
-        m_awards[m_awardCount++] = *DecodeHead<SLuckDrawAward>(payload.subspan(at));
-    }
+    if (const auto awards = DecodeCountedRows<SLuckDrawAward>(arg.Payload()))
+        for (const SLuckDrawAward& award : awards->rows)
+            if (m_awardCount < kMostAwards)
+                m_awards[m_awardCount++] = award;
     return true;
 }

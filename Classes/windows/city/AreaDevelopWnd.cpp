@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 bool CAreaDevelopWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
 {
@@ -36,10 +35,9 @@ int CAreaDevelopWnd::MaximumAmount(int silver, int level)
 
 int CAreaDevelopWnd::ResultFloatMsg(Bytes result)
 {
-    int32_t code = 0;
-    if (result.size() >= 2 * sizeof code)
-        std::memcpy(&code, result.data() + sizeof code, sizeof code);
-    switch (code) {
+    // The code is the second of the result's numbers.
+    const auto fields = DecodeLeadingRows<int32_t>(result);
+    switch (fields.size() >= 2 ? fields[1] : 0) {
     case 0:
         return FloatMsgId::DevelopDone;
     case 1:

@@ -153,7 +153,7 @@ void CBuildingUpWnd::OnUpgrade()
 
 void CBuildingUpWnd::OnPropertyChanged(const IEvent& event)
 {
-    const auto property = Decode<int32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property)
         return;
     if (*property == en_Building_PropID_Level) {

@@ -121,7 +121,7 @@ void CBuyArmyOrderWnd::OnPrice(Bytes payload)
 void CBuyArmyOrderWnd::OnPropertyChanged(const IEvent& event)
 {
     // Each order of the day costs more than the one before: a purchase makes the last quote stale.
-    const auto property = Decode<uint32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || *property != en_Creature_PropID_BuyArmyOrderNum || event.GetSrcPointer().As<IThing>() != Lord())
         return;
     m_quote.reset();

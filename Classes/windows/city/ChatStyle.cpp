@@ -123,3 +123,32 @@ std::string SystemChatText(const stLabelItem& style, int channel)
 {
     return ChatLineHead(style, channel) + TextRun(style.typed, style.typed.text) + "</msg>";
 }
+
+std::optional<std::string_view> Bracketed(std::string_view gbk)
+{
+    const size_t open = FindGbk(gbk, "【"_gbk);
+    const size_t close = FindGbk(gbk, "】"_gbk);
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+        return std::nullopt;
+    return gbk.substr(open + "【"_gbk.size(), close - open - "【"_gbk.size());
+}
+
+SPrivateInput ReadPrivateInput(std::string_view gbk)
+{
+    SPrivateInput input{std::string(Bracketed(gbk).value_or("")), std::string(gbk)};
+    if (const size_t close = FindGbk(gbk, "】"_gbk); close != std::string_view::npos) {
+        // The colon after the bracket goes whole, also when the player typed a wide one.
+        const size_t after = close + "】"_gbk.size();
+        const size_t from = after + GbkCharSize(gbk.substr(after));
+        input.text = from < gbk.size() ? std::string(gbk.substr(from)) : std::string();
+    }
+    return input;
+}
+
+SChatLineParts CutChatLine(std::string_view line)
+{
+    const size_t textAt = line.find("<t");
+    if (textAt == std::string_view::npos)
+        return {std::string(line), std::nullopt};
+    return {std::string(line.substr(0, textAt)) + "</msg>", "<msg>" + std::string(line.substr(textAt))};
+}

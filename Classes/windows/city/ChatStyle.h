@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,3 +38,22 @@ std::string SetTextToXml(const SChatRun& style, std::string_view text);
 std::string BuildChatText(const stLabelItem& style, int channel, std::string_view text);
 /// A system line: the head, then one `t` element with the typed run's own text.
 std::string SystemChatText(const stLabelItem& style, int channel);
+
+/// The text between the first "【" and the first "】"; nothing when either is missing or they stand the other way
+/// round.
+std::optional<std::string_view> Bracketed(std::string_view gbk);
+
+/// A private line as the input box holds it, 对【name】:text.
+struct SPrivateInput {
+    std::string addressee; ///< empty without a name in brackets
+    /// What follows the character after "】" (the colon, narrow or wide); all of it without a "】".
+    std::string text;
+};
+SPrivateInput ReadPrivateInput(std::string_view gbk);
+
+/// A received line cut before its first text run, each part whole markup again.
+struct SChatLineParts {
+    std::string head;                ///< the channel, sender and addressee
+    std::optional<std::string> text; ///< none for a line without text runs
+};
+SChatLineParts CutChatLine(std::string_view line);

@@ -264,19 +264,7 @@ void CChatWnd::OnSend()
         SetText({kInputPanel, kInput}, "");
         break;
     case ChatKind::Private: {
-        // The input reads 对【name】:text.
-        const size_t open = FindGbk(text, "【"_gbk);
-        const size_t close = FindGbk(text, "】"_gbk);
-        const bool bracketed = open != std::string::npos && close != std::string::npos && open < close;
-        const std::string addressee =
-            bracketed ? text.substr(open + "【"_gbk.size(), close - open - "【"_gbk.size()) : std::string();
-        std::string message = text;
-        if (close != std::string::npos) {
-            // The colon after the bracket goes whole, also when the player typed a wide one.
-            const size_t after = close + "】"_gbk.size();
-            const size_t from = after + GbkCharSize(std::string_view(text).substr(after));
-            message = from < text.size() ? text.substr(from) : std::string();
-        }
+        const auto [addressee, message] = ReadPrivateInput(text);
         if (addressee.empty() || addressee.size() > kChatNameBytes)
             return ShowFloatMsg(FloatMsgId::EnterName);
         SetText({kInputPanel, kInput}, message);
@@ -336,9 +324,8 @@ void CChatWnd::SendLocalSystemMsg(std::string text)
 
 std::pair<int, engine::Ref<XWindow>> CChatWnd::GetContentContainer(const std::string& line) const
 {
-    const size_t textAt = line.find("<t");
-    const std::string head = line.substr(0, textAt) + (textAt == std::string::npos ? "" : "</msg>");
-    const auto [headLabel, caption] = LineLabel(head, kHeadMaxWidth, true, kHeadAt);
+    const SChatLineParts parts = CutChatLine(line);
+    const auto [headLabel, caption] = LineLabel(parts.head, kHeadMaxWidth, true, kHeadAt);
 
     const auto row = XContainer::Create();
     row->setContentSize({kRowWidth, kRowHeight});
@@ -350,13 +337,8 @@ std::pair<int, engine::Ref<XWindow>> CChatWnd::GetContentContainer(const std::st
         row->addChild(rule);
     }
 
-    const std::string channel = [&] {
-        const size_t open = FindGbk(caption, "【"_gbk);
-        const size_t close = FindGbk(caption, "】"_gbk);
-        if (open == std::string::npos || close == std::string::npos || close < open)
-            return caption;
-        return caption.substr(open + "【"_gbk.size(), close - open - "【"_gbk.size());
-    }();
+    // The head's plain text names the channel in brackets.
+    const std::string_view channel = Bracketed(caption).value_or(caption);
     // A text that wraps makes its row taller, the head staying above it.
     const auto addBelowHead = [&](const engine::Ref<XLabelView>& label) {
         const float extra = std::max(0.f, label->contentSize().height - headLabel->contentSize().height);
@@ -376,8 +358,8 @@ std::pair<int, engine::Ref<XWindow>> CChatWnd::GetContentContainer(const std::st
                      : channel == "私聊"_gbk ? ChatKind::Private
                                              : ChatKind::World;
     row->addChild(headLabel);
-    if (textAt != std::string::npos)
-        addBelowHead(LineLabel("<msg>" + line.substr(textAt), kTextMaxWidth, true, kTextAt).first);
+    if (parts.text)
+        addBelowHead(LineLabel(*parts.text, kTextMaxWidth, true, kTextAt).first);
     return {kind, row};
 }
 

@@ -29,7 +29,7 @@
 namespace {
 
 constexpr engine::Color kGreen{63, 232, 18};
-constexpr engine::Color kRed{255, 0, 0};
+using engine::colors::kRed;
 constexpr engine::Color kCaptionColour{255, 255, 0};
 
 constexpr int kRateOrdinary = 100;
@@ -428,7 +428,7 @@ void CCityLevyFailGoverWnd::OnPromotion()
 
 void CCityLevyFailGoverWnd::OnPropertyChanged(const IEvent& event)
 {
-    const auto property = Decode<uint32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || event.GetSrcPointer().As<IThing>() != Lord())
         return;
     switch (*property) {

@@ -14,12 +14,14 @@
 #include "ui/widgets/XViewbox.h"
 #include "wndevents/Activity.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace engine;
 
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kWhite;
 constexpr Color kChosen{255, 255, 0};
 
 constexpr Point kButtonPictureAt{80, 77.5f};
@@ -192,8 +194,8 @@ void CDayActivityWnd::InitCheckinResult()
 void CDayActivityWnd::OnPrizes(Bytes payload)
 {
     m_prizes.fill({});
-    for (size_t i = 0; i < m_prizes.size() && (i + 1) * sizeof(SEveryDayPrize) <= payload.size(); ++i)
-        m_prizes[i] = *DecodeHead<SEveryDayPrize>(payload.subspan(i * sizeof(SEveryDayPrize)));
+    const auto prizes = DecodeLeadingRows<SEveryDayPrize>(payload);
+    std::copy_n(prizes.begin(), std::min(prizes.size(), m_prizes.size()), m_prizes.begin());
     SetEnabled({kCheckInPanel, kDays}, false);
     for (int day = 0; day < kCheckInDays; ++day)
         ShowDay(day);

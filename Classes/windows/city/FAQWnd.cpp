@@ -32,10 +32,10 @@ constexpr float kParagraphX = 50;
 constexpr float kParagraphGap = 10;
 constexpr float kBlockWidth = 690;
 
-constexpr engine::Color kWhite{255, 255, 255};
+using engine::colors::kWhite;
 constexpr engine::Color kSelectedTopic{20, 77, 4};
-constexpr engine::Color kYellow{255, 255, 0};
-constexpr engine::Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kYellow;
 
 /// The number that a question's text starts with, or 0.
 int LeadingNumber(std::string_view text)

@@ -41,12 +41,8 @@ int CFailmanWnd::OnEvent(unsigned event, const WndArg& arg)
 
 void CFailmanWnd::OnGenerals(Bytes payload)
 {
-    const size_t records = payload.size() / sizeof(SSubordinateSenceContext);
-    const size_t cell = static_cast<size_t>(m_cell);
-    if (m_cell >= 0 && records <= kCells && cell < kCells
-        && payload.size() >= (cell + 1) * sizeof(SSubordinateSenceContext))
-        m_general = *Decode<SSubordinateSenceContext>(
-            payload.subspan(cell * sizeof(SSubordinateSenceContext), sizeof(SSubordinateSenceContext)));
+    if (const auto general = ReadGeneralOfCell(payload, m_cell))
+        m_general = *general;
     ShowGeneral();
     if (!m_timerStarted) {
         m_timerStarted = true;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "IVassalCell.h"
-#include "protocol/Vassals.h"
 #include "ui/XMainWnd.h"
+#include "windows/city/VassalReports.h"
 
 /// A defeated general in one of the lord's prison cells (window 132): who it is, the silver it yields and how long it
 /// stays, with the buttons to collect the silver and to let it go.
@@ -11,7 +11,7 @@ public:
     enum Control { kClose = 1, kOther = 2, kGeneral = 3 };
     /// The general id of a cell that holds none.
     static constexpr int32_t kNoGeneral = -1;
-    static constexpr int kCells = 3;
+    static constexpr int kCells = kPrisonCells;
     /// In the general's panel.
     enum GeneralControl {
         kName = 1,

@@ -29,7 +29,7 @@ using engine::Color;
 constexpr const char* kIntroduce = "scp/introduce.xml";
 constexpr const char* kTaskGoods = "scp/taskgoods.xml";
 
-constexpr Color kWhite{255, 255, 255};
+using engine::colors::kWhite;
 constexpr Color kFreeRefresh{20, 77, 4};
 constexpr float kRewardScale = 0.8f;
 
@@ -91,14 +91,14 @@ int CGrantTaskWnd::OnEvent(unsigned event, const WndArg& arg)
 
 int CGrantTaskWnd::OnOffer(Bytes payload)
 {
-    if (payload.size() <= 3 || (payload.size() - sizeof(int32_t)) % sizeof(SGrantTaskOffered) != 0)
+    // The price of a new offer, then the tasks offered.
+    const auto offer = DecodeHeadedRows<int32_t, SGrantTaskOffered>(payload);
+    if (!offer || !offer->rows)
         return 0;
-    ByteReader reader(payload);
-    m_refreshCost = *reader.Read<int32_t>();
-    const auto offered = DecodeArray<SGrantTaskOffered>(reader.Rest());
+    m_refreshCost = offer->head;
+    const std::vector<SGrantTaskOffered>& offered = *offer->rows;
     m_tasks = {};
-    if (offered)
-        std::copy_n(offered->begin(), std::min<size_t>(offered->size(), kGrantTasksOffered), m_tasks.begin());
+    std::copy_n(offered.begin(), std::min<size_t>(offered.size(), kGrantTasksOffered), m_tasks.begin());
     for (int panel = 0; panel < kGrantTasksOffered; ++panel)
         m_taskIds[panel] = m_tasks[panel].id;
     ResetPanelButtons();
@@ -113,7 +113,7 @@ void CGrantTaskWnd::OnTasksChanged()
 
 void CGrantTaskWnd::OnLordChanged(const IEvent& event)
 {
-    const auto property = DecodeHead<int32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || event.GetSrcPointer().As<IThing>() != Lord())
         return;
     switch (*property) {

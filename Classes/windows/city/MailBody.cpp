@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr engine::Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
 
 // What another player's body may do to the reading panel: its characters keep to these sizes, and those that would
 // fall below the body's box are left out.

@@ -410,12 +410,13 @@ void CMainCityWnd::RefreshFailState()
 
 void CMainCityWnd::OnMasterRecord(Bytes payload, int& result)
 {
-    if (payload.size() % sizeof(SMasterSenceContext) != 0) {
+    const auto report = ReadMasterReport(payload);
+    if (!report) {
         result = 0;
         return;
     }
-    if (const auto master = DecodeHead<SMasterSenceContext>(payload))
-        m_master = *master;
+    if (report->master)
+        m_master = *report->master;
     m_vassals.clear();
     m_prisonMode = PrisonMode::Master;
     RefreshFailState();
@@ -423,18 +424,15 @@ void CMainCityWnd::OnMasterRecord(Bytes payload, int& result)
 
 void CMainCityWnd::OnVassalRecords(Bytes payload, int& result)
 {
-    constexpr size_t kSize = sizeof(SSubordinateSenceContext);
-    if (payload.size() % kSize != 0) {
+    const auto cells = ReadPrisonCells(payload);
+    if (!cells) {
         result = 0;
         return;
     }
     m_vassals.clear();
-    const int records = static_cast<int>(std::min<size_t>(payload.size() / kSize, kCells));
-    for (int index = 0; index < records; ++index) {
-        const auto record = DecodeHead<SSubordinateSenceContext>(payload.subspan(index * kSize));
-        if (record && record->generalId > 0)
-            m_vassals.push_back({*record, index});
-    }
+    for (int index = 0; index < std::ssize(*cells); ++index)
+        if (const SSubordinateSenceContext& record = (*cells)[static_cast<size_t>(index)]; record.generalId > 0)
+            m_vassals.push_back({record, index});
     m_prisonMode = PrisonMode::Vassals;
     RefreshFailState();
 }
@@ -480,7 +478,7 @@ void CMainCityWnd::OnExit()
 
 void CMainCityWnd::OnPropertyChanged(const IEvent& event)
 {
-    const auto property = Decode<int32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || event.GetSrcPointer().As<IThing>() != Lord())
         return;
     if (*property == en_Creature_PropID_BuildingQueueNum || *property == kAllProperties)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "IColdTimePart.h"
-#include "protocol/Vassals.h"
 #include "ui/XMainWnd.h"
+#include "windows/city/VassalReports.h"
 
 #include <array>
 #include <vector>
@@ -30,7 +30,7 @@ public:
     };
     static constexpr int kBuildings = 10;
     static constexpr int kQueues = 4;
-    static constexpr int kCells = 3;
+    static constexpr int kCells = kPrisonCells;
 
     /// What the prison shows after the last of the server's two answers; nothing until the first comes.
     enum class PrisonMode { Unknown = -1, Master = 0, Vassals = 1 };

@@ -10,6 +10,7 @@
 #include "protocol/Request.h"
 #include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
+#include "windows/city/VassalReports.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/HeroLook.h"
 #include "wndevents/City.h"
@@ -21,8 +22,8 @@ namespace {
 constexpr float kTickSeconds = 1.0f;
 constexpr int kFigureTag = 1;
 constexpr float kFigureRaise = 20;
-constexpr engine::Color kBlack{0, 0, 0};
-constexpr engine::Color kWhite{255, 255, 255};
+using engine::colors::kBlack;
+using engine::colors::kWhite;
 
 } // namespace
 
@@ -59,10 +60,11 @@ int CMasterWnd::OnEvent(unsigned event, const WndArg& arg)
 
 void CMasterWnd::OnMaster(Bytes payload)
 {
-    if (payload.size() % sizeof(SMasterSenceContext) != 0)
+    const auto report = ReadMasterReport(payload);
+    if (!report)
         return;
-    if (payload.size() >= sizeof(SMasterSenceContext))
-        m_master = *Decode<SMasterSenceContext>(payload.first(sizeof(SMasterSenceContext)));
+    if (report->master)
+        m_master = *report->master;
     ShowInformation();
     if (!m_timerStarted) {
         m_timerStarted = true;

@@ -12,6 +12,6 @@ namespace menu {
 constexpr float kFrameSeconds = 0.1f;
 /// The timer that counts the online gift down.
 constexpr std::string_view kGiftTimer = "online gift";
-constexpr engine::Color kWhite{255, 255, 255};
+using engine::colors::kWhite;
 
 } // namespace menu

@@ -443,7 +443,7 @@ void CMoneyTreeWnd::OnShakeResult(Bytes payload, bool batch)
 
 void CMoneyTreeWnd::OnTreeChanged(const IEvent& event)
 {
-    const auto property = Decode<uint32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property)
         return;
     if (*property == MoneyTreeProp::Level) {
@@ -456,7 +456,7 @@ void CMoneyTreeWnd::OnTreeChanged(const IEvent& event)
 
 void CMoneyTreeWnd::OnLordChanged(const IEvent& event)
 {
-    const auto property = Decode<uint32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property)
         return;
     switch (*property) {

@@ -86,10 +86,11 @@ int COnHookWnd::OnEvent(unsigned event, const WndArg& arg)
 
 void COnHookWnd::OnSetup(Bytes payload)
 {
+    // The gate, the most fights and the seconds a fight takes: as many of them as came.
     int32_t* fields[] = {&m_gateId, &m_maxFights, &m_secondsPerFight};
-    for (size_t i = 0; i < std::size(fields) && payload.size() >= (i + 1) * sizeof(int32_t); ++i)
-        if (const auto value = DecodeHead<int32_t>(payload.subspan(i * sizeof(int32_t))))
-            *fields[i] = *value;
+    const auto values = DecodeLeadingRows<int32_t>(payload);
+    for (size_t i = 0; i < std::size(fields) && i < values.size(); ++i)
+        *fields[i] = values[i];
     ShowMaximum();
 }
 

@@ -26,8 +26,8 @@ constexpr float kGiftStep = 170;
 constexpr float kGiftY = 320;
 constexpr float kCountY = 330;
 constexpr Size kPictureSize{50, 50};
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kYellow;
 
 /// The small picture of a gift's type; goods show their own; null for a type without one.
 Ref<Sprite> GiftPicture(const SOnlineGiftPrize& gift)

@@ -13,6 +13,7 @@
 #include "ui/widgets/XTapMenu.h"
 #include "ui/widgets/XTapMenuItem.h"
 #include "ui/widgets/XViewbox.h"
+#include "windows/city/RankListAnswer.h"
 #include "wndevents/Chat.h"
 #include "wndevents/Social.h"
 #include "world/Lord.h"
@@ -216,19 +217,16 @@ int CRankListWnd::OnEvent(unsigned event, const WndArg& arg)
 
 int CRankListWnd::OnRanking(Bytes payload)
 {
-    const int32_t country = DecodeHead<int32_t>(payload).value_or(0);
-    if (country != m_country)
+    const SRankListAnswer answer = ReadRankListAnswer(payload);
+    if (answer.country != m_country)
         return 0;
-    const int32_t ownPlace = payload.size() >= sizeof(SRankListHead) ? DecodeHead<SRankListHead>(payload)->ownPlace : 0;
-    m_ownPlaces[m_class] = ownPlace;
-    if (payload.size() < sizeof(SRankListHead))
+    m_ownPlaces[m_class] = answer.ownPlace;
+    if (!answer.rows)
         return 0;
-    const auto rows = DecodeArray<SSortItemContext>(payload.subspan(sizeof(SRankListHead)));
-    if (!rows)
-        return 0;
+    const std::vector<SSortItemContext>& rows = *answer.rows;
     SRankList& list = m_cache[{m_class, m_country}];
-    list.ownPlace = ownPlace;
-    list.rows.assign(rows->begin(), rows->begin() + static_cast<long>(std::min(rows->size(), kMostRankRows)));
+    list.ownPlace = answer.ownPlace;
+    list.rows.assign(rows.begin(), rows.begin() + static_cast<long>(std::min(rows.size(), kMostRankRows)));
     ShowList(list);
     return 1;
 }

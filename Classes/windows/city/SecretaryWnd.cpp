@@ -25,10 +25,10 @@ using engine::Color;
 using engine::Point;
 
 constexpr std::string_view kFont = Typeface::kPlain;
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kYellow{255, 255, 0};
+using engine::colors::kBlack;
+using engine::colors::kRed;
+using engine::colors::kWhite;
+using engine::colors::kYellow;
 constexpr Color kGrey{140, 140, 140};
 constexpr Color kTimesColor{20, 78, 20};
 

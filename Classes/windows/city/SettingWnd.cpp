@@ -40,7 +40,7 @@ bool CSettingWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiX
         && BindClick(kVipMark, [this] { OnVipMark(); })
         && Listen(Response::BrushPropData, en_Src_Type_ID_Actor,
                   [this](const IEvent& event) {
-                      const auto property = Decode<int32_t>(event.GetContext());
+                      const auto property = ChangedProperty(event);
                       if (property && (*property == en_Creature_PropID_ShowVipMark || *property == kAllProperties))
                           ShowVipMark();
                   })

@@ -22,7 +22,6 @@
 #include "world/Lord.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -41,12 +40,12 @@ constexpr const char* kLevelFont = "font/viplevel.fnt";
 constexpr Color kHeadColor{250, 103, 74};
 constexpr Color kHeadOutline{114, 26, 26};
 constexpr Color kPlainColor{71, 3, 3};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kYellow{255, 255, 0};
+using engine::colors::kRed;
+using engine::colors::kYellow;
 constexpr Color kAttributeColor{167, 5, 5};
 constexpr Color kHeroNameColor{126, 1, 254};
 constexpr Color kSkillColor{63, 232, 18};
-constexpr Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
 
 /// On the panels, over what their definitions hold.
 constexpr int kContentZ = 220;
@@ -108,19 +107,6 @@ Ref<XLabel> HeadLevel(int level)
     return label;
 }
 
-/// "%d,%d,%d" as red, green and blue; nothing for a text of another form.
-std::optional<Color> ColorAttribute(const TiXmlElement& element, const char* name)
-{
-    const char* text = element.Attribute(name);
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    if (!text || std::sscanf(text, "%d,%d,%d", &red, &green, &blue) != 3)
-        return std::nullopt;
-    const auto channel = [](int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); };
-    return Color{channel(red), channel(green), channel(blue)};
-}
-
 bool HasAttribute(const TiXmlElement& element, const char* name)
 {
     return element.Attribute(name) != nullptr;
@@ -157,7 +143,7 @@ void WriteResource(XContainer& panel, const TiXmlElement& item, float x0)
             box->SetContextPic(frame.get());
         textColor = g_EquipmentProp.GetColorByQuality(quality);
     }
-    if (const auto color = ColorAttribute(item, "color"))
+    if (const auto color = ColorAttribute(&item, "color"))
         textColor = *color;
 
     if (HasAttribute(item, "name") && HasAttribute(item, "amount")) {
@@ -488,7 +474,7 @@ void CVipWnd::OnRecharge()
 void CVipWnd::OnLordChanged(const IEvent& event)
 {
     // A whole new context (-1) may hold the claimed gifts too.
-    const auto property = Decode<int32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property || (*property != en_Creature_PropID_VipGiftsTaken && *property != kAllProperties))
         return;
     if (Lord() && event.GetSrcPointer().As<IThing>() != Lord())

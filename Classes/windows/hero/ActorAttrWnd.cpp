@@ -95,7 +95,7 @@ void CActorAttrWnd::OnHeroListChanged(const IEvent& event)
 void CActorAttrWnd::OnPropertyChanged(const IEvent& event)
 {
     const IThing* thing = event.GetSrcPointer().As<IThing>();
-    if (!thing || !Decode<int32_t>(event.GetContext()))
+    if (!thing || !ChangedProperty(event))
         return;
     if (thing == Lord())
         ShowValues();

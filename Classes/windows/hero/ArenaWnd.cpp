@@ -40,8 +40,8 @@ constexpr uint8_t kCoverOpacity = 127;
 constexpr engine::Color kClockColor{54, 253, 246};
 constexpr engine::Color kClockOutline{35, 78, 111};
 constexpr engine::Color kBlockedColor{255, 0, 0};
-constexpr engine::Color kYellow{255, 255, 0};
-constexpr engine::Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kYellow;
 
 /// The level of the lord's own hero, 0 when it has none.
 int OwnHeroLevel()
@@ -149,7 +149,7 @@ void CArenaWnd::ReadLastDayRanking()
 
 void CArenaWnd::OnLordChanged(const IEvent& event)
 {
-    const auto property = Decode<uint32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!property)
         return;
     switch (*property) {
@@ -183,20 +183,18 @@ int CArenaWnd::OnEvent(unsigned event, const WndArg& arg)
 
 int CArenaWnd::OnOpponents(Bytes payload)
 {
-    const auto rank = Decode<int32_t>(payload.first(std::min<size_t>(payload.size(), sizeof(int32_t))));
-    if (payload.size() < sizeof(int32_t) || !rank)
+    // The lord's rank, then the opponents.
+    const auto list = DecodeHeadedRows<int32_t, SArenaAttackList>(payload);
+    if (!list)
         return 0;
-    m_rank = *rank;
+    m_rank = list->head;
     SetText(kRank, Format("%d", m_rank + 1));
     // A new list takes the place of the old one, and of its selection.
     ClearOpponents();
-    const Bytes list = payload.subspan(sizeof(int32_t));
-    constexpr size_t kEntry = sizeof(SArenaAttackList);
-    if (list.empty() || list.size() % kEntry != 0)
+    if (!list->rows)
         return 1;
-    for (int i = 0; i < Arena::kOpponents && static_cast<size_t>(i) * kEntry < list.size(); ++i)
-        if (const auto entry = Decode<SArenaAttackList>(list.subspan(static_cast<size_t>(i) * kEntry, kEntry)))
-            m_opponents[i] = *entry;
+    for (int i = 0; i < Arena::kOpponents && i < std::ssize(*list->rows); ++i)
+        m_opponents[i] = (*list->rows)[static_cast<size_t>(i)];
     for (const auto& [index, entry] : m_opponents)
         if (entry.actorId > 0 && entry.rank >= 0 && entry.actorId != LordProp(en_Creature_PropID_ActorID))
             MakeOpponent(index, entry);
@@ -320,12 +318,10 @@ void CArenaWnd::OnStart(unsigned coldId, int timeLeft)
 void CArenaWnd::OnAward(Bytes payload)
 {
     m_awards = {};
-    constexpr size_t kAward = sizeof(SArenaAwardInfo);
-    if (payload.empty() || payload.size() % kAward != 0)
+    const auto awards = DecodeArray<SArenaAwardInfo>(payload);
+    if (!awards)
         return;
-    for (size_t i = 0; i < m_awards.size() && i * kAward < payload.size(); ++i)
-        if (const auto award = Decode<SArenaAwardInfo>(payload.subspan(i * kAward, kAward)))
-            m_awards[i] = *award;
+    std::copy_n(awards->begin(), std::min(awards->size(), m_awards.size()), m_awards.begin());
 }
 
 void CArenaWnd::OnClose()

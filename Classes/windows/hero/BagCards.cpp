@@ -51,9 +51,9 @@ constexpr int kTextSize = 20;
 constexpr int kDescriptionSize = 22;
 constexpr int kButtonTextSize = 22;
 
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kYellow{255, 255, 0};
+using engine::colors::kBlack;
+using engine::colors::kWhite;
+using engine::colors::kYellow;
 constexpr Color kDarkRed{167, 5, 5};
 constexpr Color kGreen{38, 250, 48};
 constexpr Color kBrown{76, 43, 28};

@@ -9,7 +9,7 @@ namespace customs {
 
 /// The background of a gate's slot while it is not chosen.
 constexpr const char* kGateBack = "custom_gate_bg.png";
-constexpr engine::Color kWhite{255, 255, 255};
+using engine::colors::kWhite;
 
 inline int Prop(const ITollGate& gate, int id)
 {

@@ -126,11 +126,11 @@ void CHeroAttrWnd::OnFoster()
 void CHeroAttrWnd::OnFosterResult(Bytes payload)
 {
     // A list of records, of which the first counts; an empty one says nothing.
-    if (payload.empty() || payload.size() % sizeof(SCultrueResult) != 0)
+    const auto results = DecodeArray<SCultrueResult>(payload);
+    if (!results || results->empty())
         return;
-    const auto result = Decode<SCultrueResult>(payload.first(sizeof(SCultrueResult)));
-    if (!result || result->heroId != GetSelectedHeroId() || result->kind < FosterKind::None
-        || result->kind > FosterKind::Supreme)
+    const SCultrueResult* result = &results->front();
+    if (result->heroId != GetSelectedHeroId() || result->kind < FosterKind::None || result->kind > FosterKind::Supreme)
         return;
     auto* kinds = Find<XViewBoxs>({kFosterPage, kKinds});
     if (!kinds)

@@ -10,7 +10,7 @@ class XViewBoxs;
 
 namespace heroattr {
 
-constexpr engine::Color kRed{255, 0, 0};
+using engine::colors::kRed;
 
 /// The level of the lord's main castle; 0 without one.
 int MainCityLevel();

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr std::string_view kSheet = "windows/heroes.plist";
-constexpr engine::Color kYellow{255, 255, 0};
-constexpr engine::Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kYellow;
 constexpr float kHeadScale = 0.9f;
 constexpr float kDotStep = 23;
 
@@ -51,13 +51,11 @@ int CHeroesWnd::OnEvent(unsigned event, const WndArg& arg)
 
 int CHeroesWnd::OnRanking(Bytes payload)
 {
-    constexpr size_t kEntry = sizeof(SArenaHeroEntry);
-    if (payload.size() < sizeof(int32_t) || (payload.size() - sizeof(int32_t)) % kEntry != 0)
+    // An int32 that the window does not read, then the heroes in order of place.
+    auto ranking = DecodeHeadedRows<int32_t, SArenaHeroEntry>(payload);
+    if (!ranking || !ranking->rows)
         return 0;
-    m_entries.clear();
-    for (size_t at = sizeof(int32_t); at < payload.size(); at += kEntry)
-        if (const auto entry = Decode<SArenaHeroEntry>(payload.subspan(at, kEntry)))
-            m_entries.push_back(*entry);
+    m_entries = std::move(*ranking->rows);
     m_pages = PageCount(m_entries.size());
     m_page = 0;
     for (const auto& node : m_drawn)

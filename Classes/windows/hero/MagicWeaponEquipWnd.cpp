@@ -19,7 +19,7 @@ namespace {
 constexpr engine::Point kBoxAt{297, 337};
 constexpr engine::Size kBoxSize{80, 80};
 constexpr int kShownProps = 2;
-constexpr engine::Color kRed{255, 0, 0};
+using engine::colors::kRed;
 constexpr engine::Color kGreen{63, 232, 18};
 
 const IMagicWeapon* WeaponOf(const IContainerGoods* goods)

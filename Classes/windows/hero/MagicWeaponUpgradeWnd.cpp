@@ -22,7 +22,6 @@
 namespace {
 
 constexpr const char* kSoulTable = "scp/magicweapon.xml";
-constexpr size_t kContextLength = 1 + sizeof(SMagicWeaponUpgradeLvContext_SC);
 constexpr engine::Point kWeaponBoxAt{195, 82};
 constexpr engine::Point kMaterialBoxAt{627, 82};
 constexpr engine::Size kBoxSize{80, 80};
@@ -30,10 +29,10 @@ constexpr engine::Size kBoxSize{80, 80};
 constexpr int kMaterialLevels = 5;
 constexpr int kShownProps = 2;
 
-constexpr engine::Color kRed{255, 0, 0};
-constexpr engine::Color kWhite{255, 255, 255};
-constexpr engine::Color kBlack{0, 0, 0};
-constexpr engine::Color kYellow{255, 255, 0};
+using engine::colors::kBlack;
+using engine::colors::kRed;
+using engine::colors::kWhite;
+using engine::colors::kYellow;
 constexpr engine::Color kGreen{63, 232, 18};
 
 /// The controls that go with the next level and its price.
@@ -108,10 +107,10 @@ int CMagicWeaponUpgradeWnd::OnEvent(unsigned event, const WndArg& arg)
 {
     switch (event) {
     case MagicWeaponUpgradeEvent::Context: {
-        const Bytes payload = arg.Payload();
-        if (payload.size() != kContextLength || payload[0] != ComposeKind::MagicWeapon)
+        const auto context = DecodeTagged<SMagicWeaponUpgradeLvContext_SC>(arg.Payload(), ComposeKind::MagicWeapon);
+        if (!context)
             return 0;
-        SetMagicWeaponDetailInfo(payload.subspan(1));
+        SetMagicWeaponDetailInfo(*context);
         break;
     }
     case MagicWeaponUpgradeEvent::SetWeapon:
@@ -137,24 +136,21 @@ int CMagicWeaponUpgradeWnd::OnEvent(unsigned event, const WndArg& arg)
     return 1;
 }
 
-void CMagicWeaponUpgradeWnd::SetMagicWeaponDetailInfo(Bytes bytes)
+void CMagicWeaponUpgradeWnd::SetMagicWeaponDetailInfo(const SMagicWeaponUpgradeLvContext_SC& context)
 {
-    const auto context = Decode<SMagicWeaponUpgradeLvContext_SC>(bytes);
-    if (!context)
-        return;
     // An answer for a weapon that is no longer chosen changes nothing.
-    if (m_uid == kNoUid || context->weaponUid != m_uid)
+    if (m_uid == kNoUid || context.weaponUid != m_uid)
         return;
     SetVisible(kUseGold, false);
-    m_materialGoodsId = context->materialGoodsId;
-    m_materialNeeded = context->materialNeeded;
-    m_materialHeld = context->materialHeld;
-    m_goldCost = context->goldCost;
+    m_materialGoodsId = context.materialGoodsId;
+    m_materialNeeded = context.materialNeeded;
+    m_materialHeld = context.materialHeld;
+    m_goldCost = context.goldCost;
     // Both come from this context even where the panel stops early, so that none of an earlier weapon's is left.
-    m_materialEnough = context->materialHeld >= context->materialNeeded;
-    m_silverEnough = LordProp(en_Creature_PropID_HoldSilver) >= context->silverCost;
+    m_materialEnough = context.materialHeld >= context.materialNeeded;
+    m_silverEnough = LordProp(en_Creature_PropID_HoldSilver) >= context.silverCost;
 
-    const IGoods* weapon = FindGoods(context->weaponUid);
+    const IGoods* weapon = FindGoods(context.weaponUid);
     if (!weapon)
         return;
     const int quality = weapon->GetPropNum(GoodsProp::Quality);
@@ -181,12 +177,12 @@ void CMagicWeaponUpgradeWnd::SetMagicWeaponDetailInfo(Bytes bytes)
     }
     for (const int control : kCostControls)
         SetVisible(control, true);
-    const TiXmlElement* next = GoodsRow(context->nextGoodsId);
-    const TiXmlElement* material = GoodsRow(context->materialGoodsId);
+    const TiXmlElement* next = GoodsRow(context.nextGoodsId);
+    const TiXmlElement* material = GoodsRow(context.materialGoodsId);
     if (!next || !material)
         return;
 
-    const int materialLevel = context->materialGoodsId % kMaterialLevels;
+    const int materialLevel = context.materialGoodsId % kMaterialLevels;
     const int materialQuality = IntAttribute(material, "QualityID");
     SetText(
         kMaterialName,
@@ -196,7 +192,7 @@ void CMagicWeaponUpgradeWnd::SetMagicWeaponDetailInfo(Bytes bytes)
     if (!materialBox || !ShowGoodsInCell(*materialBox, materialQuality, IntAttribute(material, "PacketID")))
         return;
 
-    const TiXmlElement* arms = XmlTable("scp/arms.xml").GetNodeByProp("succeed", context->nextGoodsId);
+    const TiXmlElement* arms = XmlTable("scp/arms.xml").GetNodeByProp("succeed", context.nextGoodsId);
     if (!arms)
         return;
     const std::string nextName = Format("%s %d级"_gbk, GbkAttribute(arms, "szName"), IntAttribute(arms, "level"));
@@ -211,13 +207,13 @@ void CMagicWeaponUpgradeWnd::SetMagicWeaponDetailInfo(Bytes bytes)
             count->setStroke(false);
             count->SetFontColor(kRed);
         }
-        count->setGbkString(Format(" (%d/%d)", context->materialHeld, context->materialNeeded));
+        count->setGbkString(Format(" (%d/%d)", context.materialHeld, context.materialNeeded));
     }
 
     SetText(kNextLevel, Format("下一级%s"_gbk, nextName), kGreen);
     SetVisible(kFirstRise, true);
     SetVisible(kSecondRise, true);
-    ShowPrice(Find<XLabel>(kSilver), context->silverCost, LordProp(en_Creature_PropID_HoldSilver));
+    ShowPrice(Find<XLabel>(kSilver), context.silverCost, LordProp(en_Creature_PropID_HoldSilver));
 
     for (int i = 0; i < kShownProps; ++i) {
         const SPropInfo prop{IntAttribute(next, Format("PropID%d", i).c_str()),
@@ -225,13 +221,13 @@ void CMagicWeaponUpgradeWnd::SetMagicWeaponDetailInfo(Bytes bytes)
         SetText(kNextFirstProp + i, PropText(prop));
     }
 
-    const bool goldOption = context->goldCost > 0;
+    const bool goldOption = context.goldCost > 0;
     for (const int control : {kGold, kGoldIcon, kUseGold, kGoldCaption})
         SetVisible(control, goldOption);
     if (goldOption)
-        ShowPrice(Find<XLabel>(kGold), context->goldCost, LordProp(en_Creature_PropID_HoldGold));
+        ShowPrice(Find<XLabel>(kGold), context.goldCost, LordProp(en_Creature_PropID_HoldGold));
 
-    const int src = IntAttribute(XmlTable(kSoulTable).GetNodeByProp("id", context->nextGoodsId), "src");
+    const int src = IntAttribute(XmlTable(kSoulTable).GetNodeByProp("id", context.nextGoodsId), "src");
     if (XWindow* soul = Find(kNextSoul); soul && src >= 1)
         if (auto picture = g_GlobalClient.GetSprite(src)) {
             picture->setColor(kWhite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Compose.h"
 #include "protocol/Things.h"
 #include "ui/XMainWnd.h"
 
@@ -43,7 +44,7 @@ public:
     int GetPromptChoice() const { return m_promptChoice; }
 
 private:
-    void SetMagicWeaponDetailInfo(Bytes context);
+    void SetMagicWeaponDetailInfo(const SMagicWeaponUpgradeLvContext_SC& context);
     void OnClickUseGold();
     void SetUseGold(bool on);
     void AlertMagicWeaponUpgrade();

@@ -29,8 +29,8 @@ constexpr engine::Point kCardPosition{570, 20};
 constexpr engine::Point kCountCorner{36, 15};
 constexpr int kCountZ = 10;
 constexpr int kCountFontSize = 18;
-constexpr engine::Color kWhite{255, 255, 255};
-constexpr engine::Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kWhite;
 constexpr engine::Color kFull{255, 0, 0};
 
 uint32_t ContainerIdOf(unsigned partId)

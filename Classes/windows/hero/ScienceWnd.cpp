@@ -28,8 +28,8 @@ constexpr engine::Point kCellLabel{53.5f, 25};
 constexpr float kIconY = 85;
 constexpr int kIconMargin = 10;
 
-constexpr engine::Color kWhite{255, 255, 255};
-constexpr engine::Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kWhite;
 constexpr engine::Color kLacking{255, 0, 0};
 constexpr engine::Color kMet{38, 250, 48};
 constexpr engine::Color kMerit{255, 255, 0};

@@ -22,8 +22,8 @@ struct Camp {
 constexpr Camp kCamps[] = {{"魏", {103, 227, 228}}, {"蜀", {170, 242, 56}}, {"吴", {246, 185, 19}}};
 
 constexpr engine::Color kGreen{63, 232, 18};
-constexpr engine::Color kRed{255, 0, 0};
-constexpr engine::Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
+using engine::colors::kRed;
 constexpr float kKillTop = 100;
 constexpr float kKillStep = 48;
 constexpr float kNoticeTop = 125;

@@ -28,12 +28,11 @@ namespace {
 /// The whole window's size less this in each direction holds the item's picture.
 constexpr float kPictureMargin = 10;
 
-constexpr int kContextLength = 1 + sizeof(SEquipUpgradeLvContext_SC);
 constexpr int kRatePercentDivisor = 100;
 constexpr int kFullBar = 100;
 
-constexpr engine::Color kWhite{255, 255, 255};
-constexpr engine::Color kRed{255, 0, 0};
+using engine::colors::kRed;
+using engine::colors::kWhite;
 
 } // namespace
 
@@ -41,9 +40,7 @@ constexpr engine::Color kRed{255, 0, 0};
 
 void CStrengthenWnd::OnContext(Bytes payload)
 {
-    if (payload.size() != kContextLength || payload[0] != ComposeKind::Equipment)
-        return;
-    const auto context = Decode<SEquipUpgradeLvContext_SC>(payload.subspan(1));
+    const auto context = DecodeTagged<SEquipUpgradeLvContext_SC>(payload, ComposeKind::Equipment);
     if (!context)
         return;
     const IContainerGoods* goods = GoodsOf(m_selectedRow);

@@ -9,7 +9,7 @@
 
 namespace strengthen {
 
-constexpr engine::Color kBlack{0, 0, 0};
+using engine::colors::kBlack;
 /// The gold switch while it is off.
 constexpr const char* kGoldOff = "common/radio_btn_65.png";
 

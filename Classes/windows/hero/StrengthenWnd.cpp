@@ -19,6 +19,7 @@
 #include "ui/widgets/XTapMenu.h"
 #include "ui/widgets/XViewBoxs.h"
 #include "windows/hero/EquipmentProp.h"
+#include "windows/hero/StrengthenAnswer.h"
 #include "wndevents/Feedback.h"
 #include "wndevents/Forge.h"
 #include "wndevents/Menu.h"
@@ -48,8 +49,6 @@ constexpr float kFrameMargin = 10;
 constexpr engine::Point kRowNamePos{150, 65};
 constexpr engine::Point kRowLevelPos{150, 30};
 constexpr int kRowFontSize = 20;
-
-constexpr size_t kShortestResult = 3;
 
 constexpr const char* kGoldOn = "common/radiocheck_btn_65.png";
 
@@ -502,19 +501,17 @@ void CStrengthenWnd::OnStrengthen()
 
 void CStrengthenWnd::OnResult(Bytes payload)
 {
-    if (payload.size() < kShortestResult || payload[0] != ComposeKind::Equipment)
+    const auto answer = ReadStrengthenAnswer(payload);
+    if (!answer)
         return;
-    const auto code = DecodeHead<uint16_t>(payload.subspan(1));
-    if (!code)
-        return;
-    if (*code != StrengthenCode::Done) {
+    if (answer->code != StrengthenCode::Done) {
         g_SoundUtil.PlayEffectMusic(SoundId::StrengthenFailure);
         for (const auto& [known, message] : kResultMessages)
-            if (known == *code)
+            if (known == answer->code)
                 ShowFloatMsg(message);
         return;
     }
-    const auto result = Decode<SStrengthenResult>(payload.first(std::min(payload.size(), sizeof(SStrengthenResult))));
+    const auto& result = answer->result;
     if (!result)
         return;
     if (result->outcome != StrengthenOutcome::Rose) {

@@ -40,11 +40,10 @@ int CTollGateStarSortWnd::OnEvent(unsigned event, const WndArg& arg)
 void CTollGateStarSortWnd::OnRanking(Bytes payload)
 {
     ClearList();
-    if (payload.empty() || payload.size() % sizeof(STollGateStartSortItem) != 0)
+    auto rows = DecodeArray<STollGateStartSortItem>(payload);
+    if (!rows)
         return;
-    for (size_t at = 0; at < payload.size(); at += sizeof(STollGateStartSortItem))
-        if (const auto row = Decode<STollGateStartSortItem>(payload.subspan(at, sizeof(STollGateStartSortItem))))
-            m_rows.push_back(*row);
+    m_rows = std::move(*rows);
     for (const STollGateStartSortItem& row : m_rows) {
         if (row.rank < 1 || row.rank > kLastRow - kFirstRow + 1)
             continue;

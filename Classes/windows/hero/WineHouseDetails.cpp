@@ -32,7 +32,7 @@ constexpr float kTableSeconds = 0.3f;
 constexpr Point kTableRaised{0, 0};
 constexpr Point kTableLowered{0, -140};
 
-constexpr Color kRed{255, 0, 0};
+using engine::colors::kRed;
 constexpr Color kPriceTitle{38, 250, 48};
 constexpr Color kGreenButtonText{20, 77, 4};
 constexpr const char* kGreenButton = "common/btn_green_116.png";
@@ -133,15 +133,12 @@ void CWineHouseWnd::OnSelectHeroNode(XWindow* card)
     SetVisible({kTable, kDetails}, false);
 }
 
-void CWineHouseWnd::OnSynopsis(Bytes payload)
+void CWineHouseWnd::OnSynopsis(const SHeroSynopsis& synopsis)
 {
-    const auto synopsis = Decode<SHeroSynopsis>(payload);
-    if (!synopsis)
-        return;
     const SGropShopHero* hero = SelectedHero();
-    if (!hero || hero->heroId != synopsis->heroId)
+    if (!hero || hero->heroId != synopsis.heroId)
         return;
-    RefreshHeroInfo(*synopsis);
+    RefreshHeroInfo(synopsis);
     m_synopsisArrived = true;
     RaiseDetailsWhenReady();
 }

@@ -11,7 +11,7 @@ namespace SoulKind {
 enum : int { Blue = 1, Purple = 2, Orange = 3 };
 }
 
-constexpr engine::Color kWhite{255, 255, 255};
+using engine::colors::kWhite;
 
 /// The tavern's own colours for the quality of a hero, and of the soul that pays for it.
 engine::Color TavernColor(int quality);

@@ -164,19 +164,22 @@ void CWineHouseWnd::update(float seconds)
 
 int CWineHouseWnd::OnEvent(unsigned event, const WndArg& arg)
 {
-    const Bytes payload = arg.Payload();
     switch (event) {
-    case TavernEvent::HeroList:
-        if (payload.empty() || payload.size() % sizeof(SGropShopHero) != 0)
+    case TavernEvent::HeroList: {
+        const auto heroes = DecodeArray<SGropShopHero>(arg.Payload());
+        if (!heroes || heroes->empty())
             return 0;
-        OnHeroList(payload);
+        OnHeroList(*heroes);
         return 1;
-    case TavernEvent::HeroSynopsis:
-        if (payload.size() != sizeof(SHeroSynopsis))
+    }
+    case TavernEvent::HeroSynopsis: {
+        const auto synopsis = Decode<SHeroSynopsis>(arg.Payload());
+        if (!synopsis)
             return 0;
         if (!m_moving)
-            OnSynopsis(payload);
+            OnSynopsis(*synopsis);
         return 1;
+    }
     default:
         return 1;
     }
@@ -220,14 +223,11 @@ int CWineHouseWnd::HeroState(int heroId)
 
 // The list and its pages
 
-void CWineHouseWnd::OnHeroList(Bytes payload)
+void CWineHouseWnd::OnHeroList(const std::vector<SGropShopHero>& records)
 {
-    const auto records = DecodeArray<SGropShopHero>(payload);
-    if (!records)
-        return;
     for (auto& [kind, heroes] : m_heroes)
         heroes.clear();
-    for (const SGropShopHero& hero : *records)
+    for (const SGropShopHero& hero : records)
         if (hero.kind >= TavernKind::First && hero.kind <= TavernKind::Third)
             m_heroes[hero.kind].push_back(hero);
 
@@ -453,7 +453,7 @@ void CWineHouseWnd::OnResponse(const IEvent& event)
 {
     if (event.GetID() == Response::Hero)
         return RefreshAll();
-    const auto propertyId = Decode<int32_t>(event.GetContext());
+    const auto propertyId = ChangedProperty(event);
     if (!propertyId)
         return;
     switch (*propertyId) {

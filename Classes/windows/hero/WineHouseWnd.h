@@ -90,8 +90,8 @@ private:
 
     /// Also starts the ghost draw's button shaking.
     bool BindControls();
-    void OnHeroList(Bytes payload);
-    void OnSynopsis(Bytes payload);
+    void OnHeroList(const std::vector<SGropShopHero>& records);
+    void OnSynopsis(const SHeroSynopsis& synopsis);
     void RefreshTempPageWnd(int page);
     engine::Ref<XWindow> CreateHeroNode(const SGropShopHero& hero, int index);
     void SetStateIcon(XWindow& card, int heroId) const;

@@ -21,11 +21,7 @@ using Frames = std::vector<engine::Ref<engine::SpriteFrame>>;
 
 engine::Point PointOf(const TiXmlElement* element, const char* name, engine::Point fallback = {})
 {
-    const char* text = element->Attribute(name);
-    float x, y;
-    if (!text || std::sscanf(text, "%f,%f", &x, &y) != 2)
-        return fallback;
-    return {x, y};
+    return PointAttribute(element, name).value_or(fallback);
 }
 
 engine::Texture* PictureOf(const TiXmlElement* element)

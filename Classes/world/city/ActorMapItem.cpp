@@ -13,7 +13,6 @@
 #include "world/city/MapTiles.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -44,9 +43,7 @@ std::string_view CountryMark(int countryId)
 
 engine::Point BodyAnchor(const TiXmlElement& figure)
 {
-    const char* text = figure.Attribute("anchor");
-    float x, y;
-    return text && std::sscanf(text, "%f,%f", &x, &y) == 2 ? engine::Point{x, y} : kBodyAnchor;
+    return PointAttribute(&figure, "anchor").value_or(kBodyAnchor);
 }
 
 engine::Ref<engine::Sprite> MakePathArrow()

@@ -130,14 +130,13 @@ int CAreaMapWnd::OnEvent(unsigned event, const WndArg& arg)
 
 void CAreaMapWnd::OnArea(Bytes payload)
 {
-    ByteReader reader(payload);
-    const auto head = reader.Read<SAreaHead>();
-    if (!head || reader.Rest().size() % sizeof(SAreaLocInfo) != 0)
+    const auto area = DecodeHeadedRows<SAreaHead, SAreaLocInfo>(payload);
+    if (!area || !area->rows)
         return;
-    m_areaId = g_AreaDate.areaId = head->areaId;
-    m_pageCount = head->pageCount;
-    m_curPage = g_AreaDate.pageId = head->pageId;
-    StorePage(m_curPage, reader.Rest());
+    m_areaId = g_AreaDate.areaId = area->head.areaId;
+    m_pageCount = area->head.pageCount;
+    m_curPage = g_AreaDate.pageId = area->head.pageId;
+    StorePage(m_curPage, *area->rows);
     ShowCurPage();
     AskAround();
     SetPageButtons();
@@ -145,16 +144,15 @@ void CAreaMapWnd::OnArea(Bytes payload)
 
 void CAreaMapWnd::OnPage(Bytes payload)
 {
-    ByteReader reader(payload);
-    const auto head = reader.Read<SAreaPageHead>();
-    if (!head || reader.Rest().size() % sizeof(SAreaLocInfo) != 0)
+    const auto page = DecodeHeadedRows<SAreaPageHead, SAreaLocInfo>(payload);
+    if (!page || !page->rows)
         return;
-    StorePage(head->pageId, reader.Rest());
+    StorePage(page->head.pageId, *page->rows);
 }
 
-void CAreaMapWnd::StorePage(int pageId, Bytes records)
+void CAreaMapWnd::StorePage(int pageId, const std::vector<SAreaLocInfo>& locs)
 {
-    g_AreaPageMgr.AddPage(pageId, CAreaPage::FromRecords(records));
+    g_AreaPageMgr.AddPage(pageId, CAreaPage::FromLocs(locs));
     if (g_AreaPageMgr.GetPageNum() < CAreaPageMgr::kMostPages)
         return;
     // The page farthest behind the way the player is going goes; the ones ahead are about to be shown.

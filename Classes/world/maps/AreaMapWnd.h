@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Area.h"
 #include "protocol/Wire.h"
 #include "ui/Paging.h"
 #include "ui/XMainWnd.h"
@@ -37,7 +38,7 @@ private:
     bool MakePage(int tag, float x);
     void OnArea(Bytes payload);
     void OnPage(Bytes payload);
-    void StorePage(int pageId, Bytes records);
+    void StorePage(int pageId, const std::vector<SAreaLocInfo>& locs);
     void AskAround() const;
     void ShowCurPage();
     void SetPageButtons();

@@ -9,16 +9,15 @@ const SAreaLocInfo* CAreaPage::GetLocByIndex(int index) const
     return &std::next(m_locs.begin(), index)->second;
 }
 
-std::unique_ptr<CAreaPage> CAreaPage::FromRecords(Bytes records)
+std::unique_ptr<CAreaPage> CAreaPage::FromLocs(const std::vector<SAreaLocInfo>& locs)
 {
     auto page = std::make_unique<CAreaPage>();
-    const auto locs = DecodeArray<SAreaLocInfo>(records);
-    if (!locs || locs->empty()) {
+    if (locs.empty()) {
         page->AddLoc(SAreaLocInfo{});
         return page;
     }
-    for (size_t i = 0; i < locs->size() && i < kAreaPageLocs; ++i)
-        page->AddLoc((*locs)[i]);
+    for (size_t i = 0; i < locs.size() && i < kAreaPageLocs; ++i)
+        page->AddLoc(locs[i]);
     return page;
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 /// One page of an area: its locations by id.
 class CAreaPage {
@@ -16,7 +17,7 @@ public:
 
     /// A page from the locations of a reply. A page shows at most nine; one that came empty holds one empty
     /// location, with id 0.
-    static std::unique_ptr<CAreaPage> FromRecords(Bytes records);
+    static std::unique_ptr<CAreaPage> FromLocs(const std::vector<SAreaLocInfo>& locs);
 
 private:
     std::map<int32_t, SAreaLocInfo> m_locs;

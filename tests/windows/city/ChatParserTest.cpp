@@ -214,4 +214,40 @@ TEST(ChatStyleTest, ALineOfThePlayerCarriesItsChannelSenderAndAddressee)
                 HasSubstr(R"(<t f="Arial-BoldMT" fs="26" fc="255,25,25">ok</t></msg>)"));
 }
 
+TEST(ChatStyleTest, ANameInBracketsAndTheTextAfterItsColonAreCutOutOfAPrivateLine)
+{
+    EXPECT_EQ(Bracketed(ToGbk("【世界】Li")), ToGbk("世界"));
+    EXPECT_EQ(Bracketed(ToGbk("a】b【c")), std::nullopt) << "the wrong way round";
+    EXPECT_EQ(Bracketed(ToGbk("【abc")), std::nullopt);
+
+    struct Case {
+        std::string input;
+        std::string addressee;
+        std::string text;
+    };
+    const Case cases[] = {
+        {ToGbk("对【Li】:hello"), "Li", "hello"},
+        {ToGbk("对【李】：你好"), ToGbk("李"), ToGbk("你好")}, // a wide colon goes whole
+        {ToGbk("对【Li】"), "Li", ""},
+        {ToGbk("对【】:hi"), "", "hi"},
+        {"hello", "", "hello"},
+    };
+    for (const Case& each : cases) {
+        const SPrivateInput input = ReadPrivateInput(each.input);
+        EXPECT_EQ(input.addressee, each.addressee) << each.input;
+        EXPECT_EQ(input.text, each.text) << each.input;
+    }
+}
+
+TEST(ChatStyleTest, AReceivedLineIsCutBeforeItsFirstTextRunIntoTwoWholeMarkups)
+{
+    const SChatLineParts parts = CutChatLine(R"(<msg><ch>a</ch><S>b</S><t>hi</t><t>!</t></msg>)");
+    EXPECT_EQ(parts.head, R"(<msg><ch>a</ch><S>b</S></msg>)");
+    EXPECT_EQ(parts.text, R"(<msg><t>hi</t><t>!</t></msg>)");
+
+    const SChatLineParts bare = CutChatLine(R"(<msg><ch>a</ch></msg>)");
+    EXPECT_EQ(bare.head, R"(<msg><ch>a</ch></msg>)");
+    EXPECT_FALSE(bare.text);
+}
+
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 
 std::string Name(std::string_view hex)
 {
-    return std::string(hex) + std::string(33 * 2 - hex.size(), '0');
+    return std::string(hex) + std::string(std::size_t{33} * 2 - hex.size(), '0');
 }
 
 /// General `id` (below 10) "g", figure 5, value 6, title 7, 300 silver, 60 seconds left.

@@ -46,6 +46,8 @@ def fault(path, bracket, name):
     if path.startswith(("server/", *SHARED_WITH_SERVER)):
         shared = target.startswith(SHARED_WITH_SERVER) or (path.startswith("server/") and target.startswith("server/"))
         return None if shared else "the server shares only the protocol and the text conversion with the client"
+    if target.startswith("server/") and layer_of(path) < len(LAYERS):
+        return "the client shares only the protocol and the text conversion with the server"
     return "this points to a higher layer" if layer_of(target) > layer_of(path) else None
 
 

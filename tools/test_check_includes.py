@@ -8,7 +8,13 @@ from pathlib import Path
 
 CHECKER = Path(__file__).resolve().parent / "check_includes.py"
 
-HEADERS = ["Classes/ui/Panel.h", "Classes/core/Log.h", "Classes/core/text/Gbk.h", "include/protocol/Wire.h"]
+HEADERS = [
+    "Classes/ui/Panel.h",
+    "Classes/core/Log.h",
+    "Classes/core/text/Gbk.h",
+    "include/protocol/Wire.h",
+    "server/Lord.h",
+]
 # Each file, the line it holds, and the fault expected of it (None: it passes).
 CASES = [
     ("engine/Node.cpp", '#include "ui/Panel.h"', "this points to a higher layer"),
@@ -23,6 +29,8 @@ CASES = [
     ("server/Names.cpp", '#include "core/text/Gbk.h"', None),
     ("include/protocol/Names.h", '#include "ui/Panel.h"', "the server shares only the protocol and the text conversion with the client"),
     ("Classes/core/startup/Wiring.cpp", '#include "ui/Panel.h"', None),
+    ("host/Practice.cpp", '#include "server/Lord.h"', "the client shares only the protocol and the text conversion with the server"),
+    ("tests/journeys/LordTest.cpp", '#include "server/Lord.h"', None),
 ]
 
 

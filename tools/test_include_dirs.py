@@ -10,7 +10,13 @@ from pathlib import Path
 
 # Each library, and for each header whether the library finds it.
 CASES = {
-    "engine": [("engine/Node.h", True), ("SDL.h", True), ("protocol/Wire.h", False), ("core/Log.h", False), ("ui/Windows.h", False)],
+    "engine": [
+        ("engine/Node.h", True),
+        ("SDL.h", True),
+        ("protocol/Wire.h", False),
+        ("core/Log.h", False),
+        ("ui/Windows.h", False),
+    ],
     "text": [("core/text/Gbk.h", True), ("protocol/Wire.h", True), ("core/Log.h", False), ("server/Lord.h", False)],
     "server": [
         ("server/Lord.h", True),

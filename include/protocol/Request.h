@@ -70,7 +70,9 @@ enum Type : int {
     ClearKillValue = 122,
     Revolt = 123,
     Appeal = 124,
-    /// What the practice server's activities link to.
+    /// What the windows that the practice server sends link to.
     AboutActivity = 150, ///< activity id
+    RunErrand = 160,     ///< the window that the steward's errand opens
+    LeaveBank = 199,
 };
 } // namespace Request

@@ -20,8 +20,6 @@ namespace server {
 namespace {
 
 constexpr int kWindowId = 41;
-/// A request of the practice server's own, which only the counting house's window sends.
-constexpr int kLeave = 199;
 constexpr int kCoolDownGoldPerMinute = 1;
 constexpr int kLeastCoolDownGold = 2;
 constexpr int kBuildQueueGold = 50;
@@ -61,7 +59,7 @@ std::string Window()
                       index + 2, x, y, kOffers[index].caption, kOffers[index].question);
     }
     xml += Format(R"(<af id="%d" r="560,256,0,0" c="离开" f="SimHei" fs="22" fc="150,36,26" eu="%d"/>)",
-                  std::ssize(kOffers) + 2, kLeave);
+                  std::ssize(kOffers) + 2, Request::LeaveBank);
     return ToGbk(xml + "</b>");
 }
 
@@ -175,7 +173,7 @@ void SellWhatWasQuoted(Registry& on)
 void RegisterBank(Registry& on)
 {
     on.MeetNpc(Npc::Banker, [](Session& session) { session.ShowWindow(Window()); });
-    on.Request(kLeave, [](Session& session) {
+    on.Request(Request::LeaveBank, [](Session& session) {
         session.ShowWindow(ClosedWindow());
         session.LiftOverlay();
     });

@@ -5,6 +5,8 @@
 #include "core/text/Gbk.h"
 #include "protocol/Actions.h"
 #include "protocol/Properties.h"
+#include "protocol/Request.h"
+#include "protocol/WndId.h"
 #include "server/Lord.h"
 #include "server/Server.h"
 
@@ -13,8 +15,6 @@
 namespace server {
 namespace {
 
-/// The request that an errand's link sends, with the window to open.
-constexpr int kRunErrand = 160;
 /// The tag of the steward's window on the client's desktop, clear of the client's own window ids.
 constexpr int kStewardWindow = 60;
 
@@ -29,9 +29,9 @@ struct Errand {
 
 /// One row each. The background has room for three; more rows need it drawn taller.
 constexpr Errand kErrands[] = {
-    {202, 7903, "聊天设置", "选择聊天中显示哪些频道"},
-    {309, 7905, "三国争霸", "魏蜀吴三国交兵的战场"},
-    {114, 7906, "开发地区", "投入银币开发本城所在地区", "OpenAreaDevelop"},
+    {WndId::ChatSet, 7903, "聊天设置", "选择聊天中显示哪些频道"},
+    {WndId::StateBattle, 7905, "三国争霸", "魏蜀吴三国交兵的战场"},
+    {WndId::AreaDevelop, 7906, "开发地区", "投入银币开发本城所在地区", "OpenAreaDevelop"},
 };
 
 constexpr int kWidth = 560;
@@ -56,7 +56,7 @@ std::string StewardWindow()
         xml += Format(R"(<h r="124,%d,0,0" c="%s" fs="24" fc="150,36,26" ap="0,0.5"/>)", middle + 16, errand.title);
         xml += Format(R"(<h r="124,%d,0,0" c="%s" fs="18" fc="74,42,22" ap="0,0.5"/>)", middle - 18, errand.detail);
         const std::string go = errand.script ? Format(R"(ak ef="%s")", errand.script)
-                                             : Format(R"(ae eu="%d?1=%u")", kRunErrand, errand.window);
+                                             : Format(R"(ae eu="%d?1=%u")", Request::RunErrand, errand.window);
         xml += Format(R"(<%s id="%d" r="%d,%d,116,52" ui="9011" di="9011" c="前往" f="SimHei" fs="22" fc="255,255,255")"
                       R"( ss="1" sc="120,20,10"/>)",
                       go, 10 + row, kWidth - 36 - 116, middle - 26);
@@ -82,7 +82,7 @@ void RunErrand(Session& session, int window)
 void RegisterSteward(Registry& on)
 {
     on.MeetNpc(Npc::Steward, [](Session& session) { session.ShowWindow(StewardWindow()); });
-    on.Request(kRunErrand, RunErrand);
+    on.Request(Request::RunErrand, RunErrand);
     on.Command(Command::SetNewbieGuideStep, [](Session& session, int32_t step) {
         session.GetLord().SetProp(en_Creature_PropID_NewbieGuideStep, step);
     });

@@ -217,7 +217,7 @@ SWorldMapRecord CityPlace(Lord& lord, int ordinal)
 
 SWorldMapRecord BattlePlace(Lord& lord, int chapter, int index)
 {
-    const int number = 101 + (chapter - 1) * kBattlesPerChapter + index;
+    const int number = kFirstCampaignBattle + (chapter - 1) * kBattlesPerChapter + index;
     SWorldMapRecord place{};
     place.id = place.order = static_cast<uint16_t>(CampaignBattleId(number));
     place.itemClass = WorldMapClass::Battle;
@@ -256,7 +256,7 @@ Fighter HeroFighter(const Hero& hero, int location)
     if (hero.skills.inUse > 0)
         fighter.skill = FightSkill::First + (hero.skills.inUse - 1) % (FightSkill::Last - FightSkill::First + 1);
     fighter.beatsBack = shown.strength >= kBeatBackStrength;
-    fighter.thorny = shown.qualityId == Quality::Orange && shown.occupationId == Occupation::Warrior;
+    fighter.thorny = shown.qualityId == HeroQuality::Orange && shown.occupationId == Occupation::Warrior;
     fighter.steadfast = shown.isActorHero != 0;
     return fighter;
 }
@@ -337,20 +337,20 @@ struct Warlord {
 constexpr Warlord kWarlords[kGatesPerBattle] = {{"张角", 51, 3}, {"董卓", 52, 1}, {"吕布", 19, 1}, {"曹操", 16, 3}};
 constexpr int kFullBodies = 3000;
 
-/// The battle's number from 101, and the gate's place in it; nothing for a gate of a city.
+/// The battle's number from `kFirstCampaignBattle`, and the gate's place in it; nothing for a gate of a city.
 std::optional<std::pair<int, int>> LocateCampaignGate(int gateId)
 {
-    const int rest = gateId - CampaignGateId(CampaignBattleId(101), 0);
-    const int battle = 101 + rest / 10;
+    const int rest = gateId - CampaignGateId(CampaignBattleId(kFirstCampaignBattle), 0);
+    const int battle = kFirstCampaignBattle + rest / 10;
     const int index = rest % 10;
-    if (rest < 0 || battle > 100 + kBattles || index >= kGatesPerBattle)
+    if (rest < 0 || battle >= kFirstCampaignBattle + kBattles || index >= kGatesPerBattle)
         return std::nullopt;
     return std::pair{battle, index};
 }
 
 int CampaignLevel(int battle, int index)
 {
-    return 8 + 12 * (battle - 101) + 3 * index;
+    return 8 + 12 * (battle - kFirstCampaignBattle) + 3 * index;
 }
 
 STollGateWithDetail MakeCampaignGate(int battle, int index)
@@ -377,7 +377,7 @@ void OpenCampaignGates(Lord& lord, bool tell)
         for (int index = 0; index < kBattlesPerChapter; ++index) {
             if (ChapterStars(lord, chapter) < BattleStars(index + 1))
                 continue;
-            const int battle = CampaignBattleId(101 + (chapter - 1) * kBattlesPerChapter + index);
+            const int battle = CampaignBattleId(kFirstCampaignBattle + (chapter - 1) * kBattlesPerChapter + index);
             for (int gate = 0; gate < kGatesPerBattle; ++gate) {
                 STollGateWithDetail* opened = Find(lord.gates, CampaignGateId(battle, gate));
                 if (!opened || opened->gate.unlocked)
@@ -461,16 +461,16 @@ void StartGates(Lord& lord)
                 lord.gates[GateId(where.city, mode, number)] = MakeGate(where, progress[mode - 1]);
             }
     }
-    for (int battle = 101; battle <= 100 + kBattles; ++battle)
+    for (int battle = kFirstCampaignBattle; battle < kFirstCampaignBattle + kBattles; ++battle)
         for (int index = 0; index < kGatesPerBattle; ++index)
             lord.gates[CampaignGateId(CampaignBattleId(battle), index)] = MakeCampaignGate(battle, index);
     OpenCampaignGates(lord, false);
     if (lord.identity.veteran) {
         // A campaign gate beaten already, and one whose attempts are spent.
-        STollGateWithDetail& beaten = lord.gates[CampaignGateId(CampaignBattleId(101), 0)];
+        STollGateWithDetail& beaten = lord.gates[CampaignGateId(CampaignBattleId(kFirstCampaignBattle), 0)];
         beaten.gate.canHit = 0;
         beaten.gate.rating = 1;
-        lord.gates[CampaignGateId(CampaignBattleId(101), 3)].detail.hitsLeft = 0;
+        lord.gates[CampaignGateId(CampaignBattleId(kFirstCampaignBattle), 3)].detail.hitsLeft = 0;
         // One gate that has been attacked as often as the day allows.
         STollGateWithDetail& spent = lord.gates[GateId(CityOf(0), kGateModes, GateCount(kGateModes))];
         spent.detail.hitsLeft = 0;

@@ -10,6 +10,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "server/Lord.h"
+#include "server/Pictures.h"
 #include "server/Server.h"
 #include "server/features/Arena.h"
 #include "server/lord/Gates.h"
@@ -65,13 +66,13 @@ std::string Window()
     constexpr int kColumnStep = 179;
     constexpr int kTop = 170;
     constexpr int kRowStep = 70;
-    std::string xml = Format(R"(<b id="%d" r="205,173,614,294" s="9001" z="20">)", kWindowId)
+    std::string xml = Format(R"(<b id="%d" r="205,173,614,294" s="%d" z="20">)", kWindowId, Picture::Dialog)
                       + R"(<h id="1" r="307,256,0,0" c="钱庄" fs="28" fc="150,36,26"/>)";
     for (int index = 0; index < std::ssize(kOffers); ++index) {
         const int x = kLeft + index % kColumns * kColumnStep;
         const int y = kTop - index / kColumns * kRowStep;
-        xml += Format(R"(<ae id="%d" r="%d,%d,116,52" ui="9011" f="SimHei" fs="20" fc="255,240,200" c="%s" eu="%s"/>)",
-                      index + 2, x, y, kOffers[index].caption, Question(kOffers[index]));
+        xml += Format(R"(<ae id="%d" r="%d,%d,116,52" ui="%d" f="SimHei" fs="20" fc="255,240,200" c="%s" eu="%s"/>)",
+                      index + 2, x, y, Picture::RedButton, kOffers[index].caption, Question(kOffers[index]));
     }
     xml += Format(R"(<af id="%d" r="560,256,0,0" c="离开" f="SimHei" fs="22" fc="150,36,26" eu="%d"/>)",
                   std::ssize(kOffers) + 2, Request::LeaveBank);

@@ -126,9 +126,9 @@ int Level(const Where& where)
 /// In percent.
 int Strength(const Where& where)
 {
-    if (where.ordinal != 0 || where.mode != 1)
+    if (where.ordinal != 0 || where.mode != TollGateMode::Normal)
         return 100;
-    return kFirstGateStrength + (100 - kFirstGateStrength) * (where.number - 1) / (GateCount(1) - 1);
+    return kFirstGateStrength + (100 - kFirstGateStrength) * (where.number - 1) / (GateCount(TollGateMode::Normal) - 1);
 }
 
 STollGateWithDetail MakeGate(const Where& where, int beaten)
@@ -171,14 +171,14 @@ STollGateWithDetail* Gate(Lord& lord, int city, int mode, int number)
 
 bool IsCityOpen(Lord& lord, int city)
 {
-    const STollGateWithDetail* first = Gate(lord, city, 1, 1);
+    const STollGateWithDetail* first = Gate(lord, city, TollGateMode::Normal, 1);
     return first && first->gate.unlocked;
 }
 
 int Stars(Lord& lord, int city)
 {
     int stars = 0;
-    for (int mode = 1; mode <= kGateModes; ++mode)
+    for (int mode = TollGateMode::Normal; mode <= kGateModes; ++mode)
         for (int number = 1; number <= GateCount(mode); ++number)
             if (const STollGateWithDetail* gate = Gate(lord, city, mode, number); gate && IsRated(gate->gate.rating))
                 stars += kStarsPerGate + 1 - gate->gate.rating;
@@ -209,7 +209,7 @@ SWorldMapRecord CityPlace(Lord& lord, int ordinal)
     place.level = static_cast<uint16_t>(Level({city, ordinal, 1, 1}));
     place.prop13 = static_cast<uint16_t>(Stars(lord, city));
     int gates = 0;
-    for (int mode = 1; mode <= kGateModes; ++mode)
+    for (int mode = TollGateMode::Normal; mode <= kGateModes; ++mode)
         gates += GateCount(mode);
     place.prop14 = static_cast<uint16_t>(kStarsPerGate * gates);
     return place;
@@ -455,7 +455,7 @@ void StartGates(Lord& lord)
     lord.gates.clear();
     for (int ordinal = 0; ordinal < kCities; ++ordinal) {
         const auto progress = StartingProgress(lord, ordinal);
-        for (int mode = 1; mode <= kGateModes; ++mode)
+        for (int mode = TollGateMode::Normal; mode <= kGateModes; ++mode)
             for (int number = 1; number <= GateCount(mode); ++number) {
                 const Where where{CityOf(ordinal), ordinal, mode, number};
                 lord.gates[GateId(where.city, mode, number)] = MakeGate(where, progress[mode - 1]);
@@ -525,9 +525,10 @@ GateWon SettleGate(Lord& lord, int gateId, bool won, int rating)
             Open(lord, Gate(lord, where->city, where->mode + 1, 1));
             change.newMode = where->mode + 1;
         }
-        if (where->mode == 1 && where->ordinal + 1 < kCities && !IsCityOpen(lord, CityOf(where->ordinal + 1))) {
+        if (where->mode == TollGateMode::Normal && where->ordinal + 1 < kCities
+            && !IsCityOpen(lord, CityOf(where->ordinal + 1))) {
             change.newCity = CityOf(where->ordinal + 1);
-            Open(lord, Gate(lord, change.newCity, 1, 1));
+            Open(lord, Gate(lord, change.newCity, TollGateMode::Normal, 1));
         }
     }
     SendExpedition(lord);

@@ -24,12 +24,12 @@ struct EnemyKind {
 };
 
 constexpr EnemyKind kEnemyKinds[] = {
-    {"黄巾游兵", 53, 1, false, false, false}, {"拦路山贼", 55, 1, true, false, false},
-    {"黄巾弓手", 54, 2, false, false, false}, {"黄巾力士", 53, 1, false, true, false},
-    {"守关校尉", 56, 1, false, true, false},
+    {"黄巾游兵", 53, AttackKind::Near, false, false, false},  {"拦路山贼", 55, AttackKind::Near, true, false, false},
+    {"黄巾弓手", 54, AttackKind::Arrow, false, false, false}, {"黄巾力士", 53, AttackKind::Near, false, true, false},
+    {"守关校尉", 56, AttackKind::Near, false, true, false},
 };
 /// Holds the last gate of the first mode.
-constexpr EnemyKind kChief = {"天公将军", 51, 3, false, false, true};
+constexpr EnemyKind kChief = {"天公将军", 51, AttackKind::Bolt, false, false, true};
 
 /// Where a gate's enemies stand, the first (who names the gate) in the middle.
 constexpr int kEnemyPlaces[kFightGridCells] = {4, 1, 7, 0, 3, 6, 2, 5, 8};
@@ -334,7 +334,10 @@ struct Warlord {
     int cast; ///< its number in the cast
     int attackKind;
 };
-constexpr Warlord kWarlords[kGatesPerBattle] = {{"张角", 51, 3}, {"董卓", 52, 1}, {"吕布", 19, 1}, {"曹操", 16, 3}};
+constexpr Warlord kWarlords[kGatesPerBattle] = {{"张角", 51, AttackKind::Bolt},
+                                                {"董卓", 52, AttackKind::Near},
+                                                {"吕布", 19, AttackKind::Near},
+                                                {"曹操", 16, AttackKind::Bolt}};
 constexpr int kFullBodies = 3000;
 
 /// The battle's number from `kFirstCampaignBattle`, and the gate's place in it; nothing for a gate of a city.

@@ -20,6 +20,7 @@ local ROBOT_LOOK_CREATURE_VIEW = 1
 local MUSIC_NOTICE = { BackgroundMusic = 1, SwitchedOn = 1, SwitchedOff = 2 }
 local REQUEST = { AskReport = 14 }
 local REPORT = { DrawRewardTaskSence = 20 }
+local AREA_DEVELOP_EVENT = { SetArea = 53 }
 -- The city's task NPCs, as the server numbers them.
 local NPC = { Innkeeper = 2, TaskElder = 4, Steward = 5 }
 -- What the daily activities are numbered by, on the secretary's cards.
@@ -333,8 +334,7 @@ function OpenAreaDevelop(handle)
     if A_CreateWnd(WND.AreaDevelop) ~= 1 then
         return 0
     end
-    local SET_AREA = 53
-    A_WndEvent(WND.AreaDevelop, SET_AREA, A_GetActorPropNum(en_Creature_PropID_AreaID), 0)
+    A_WndEvent(WND.AreaDevelop, AREA_DEVELOP_EVENT.SetArea, A_GetActorPropNum(en_Creature_PropID_AreaID), 0)
     return 1
 end
 

@@ -4,8 +4,18 @@
 #include "server/Lord.h"
 #include "tests/support/Hex.h"
 #include "tests/support/Journey.h"
+#include "windows/city/MenuWnd.h"
+
+#include <algorithm>
 
 namespace {
+
+/// The window's place in its desktop's drawing order: a later window is drawn over an earlier one.
+std::ptrdiff_t DrawingPlace(const engine::Node* window)
+{
+    const auto& windows = window->parent()->children();
+    return std::ranges::find(windows, window, &engine::Ref<engine::Node>::get) - windows.begin();
+}
 
 class News : public Journey {};
 
@@ -23,6 +33,20 @@ TEST_F(News, TheCityRunsTheNewsAndGreetsAFirstVisitWithAGiftThatFloatsUp)
 
     // The news runs once, and then the strip goes.
     EXPECT_TRUE(WaitUntil([this] { return !IsOpen({WndId::RollMsg}); }));
+}
+
+TEST_F(News, TheNewsRunsOnUnderTheWindowsThatOpenOverTheCity)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(WaitUntil([this] { return Shows({WndId::RollMsg}, "【捷报】"); }));
+    Tap({WndId::Menu, CMenuWnd::kHero});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::HeroAttr); }));
+    Look("news-under-hero");
+
+    const engine::Node* news = Find(WndId::RollMsg);
+    ASSERT_TRUE(news && IsOpen(WndId::RollMsg)) << "the news still runs";
+    for (const int window : {WndId::Menu, WndId::HeroAttr, WndId::ActorAttr})
+        EXPECT_LT(DrawingPlace(news), DrawingPlace(Find(window))) << "window " << window;
 }
 
 TEST_F(News, ASystemMessageFloatsAsItsChannelSays)

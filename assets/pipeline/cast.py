@@ -47,7 +47,7 @@ def rows(name, member):
     run = animation("runanimation", "run", delayperunit=0.07)
     yield "creatureview", element("creature", stand, run, id=figure, anchor=FOOT, flipcondition=0)
     # The battle field's smaller figure comes first, where the field takes its picture and rest from, and the city's
-    # resting figure last, where the gate map takes the figure of a gate's guard from.
+    # resting figure last, where the windows take theirs from: a gate's guard, the robes of the ranks, a task.
     yield "heroaction", element("hero", animation("rest", "fight_rest"),
                                 animation("attack", "fight_attack", disconnect=3), animation("hurt", "fight_hurt"),
                                 animation("rest", "rest"), id=figure, shadowpoint="0,-2")

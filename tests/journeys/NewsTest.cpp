@@ -1,3 +1,4 @@
+#include "SceneTag.h"
 #include "WndId.h"
 #include "core/text/Gbk.h"
 #include "protocol/Properties.h"
@@ -47,6 +48,19 @@ TEST_F(News, TheNewsRunsOnUnderTheWindowsThatOpenOverTheCity)
     ASSERT_TRUE(news && IsOpen(WndId::RollMsg)) << "the news still runs";
     for (const int window : {WndId::Menu, WndId::HeroAttr, WndId::ActorAttr})
         EXPECT_LT(DrawingPlace(news), DrawingPlace(Find(window))) << "window " << window;
+}
+
+TEST_F(News, TheNewsRunsUnderTheExpeditionMap)
+{
+    ASSERT_TRUE(EnterCity());
+    Tap({WndId::Menu, CMenuWnd::kExpedition});
+    ASSERT_TRUE(
+        WaitUntil([this] { return SceneTag() == en_NodeIdentify_ExpedtionScene && IsOpen(WndId::ExpeditionMap); }));
+    // Action 0x1033 on the roll line's channel, run once.
+    Push(Pack(Bytes(Hex("05 05")), GetLord().uid, Bytes(Hex("33 10  01 00 00 00  03 00 00 00  08 00 00 00")),
+              TextBytes(ToGbk("远征捷报"))));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::RollMsg); }));
+    EXPECT_LT(DrawingPlace(Find(WndId::RollMsg)), DrawingPlace(Find(WndId::ExpeditionMap)));
 }
 
 TEST_F(News, ASystemMessageFloatsAsItsChannelSays)

@@ -683,19 +683,21 @@ void CMenuWnd::ShowMainTask()
         const TiXmlElement* look = XmlTable("scp/taskicon.xml").GetNodeByProp("id", task->id);
         engine::Point place;
         engine::Ref<engine::Sprite> picture;
-        if (IntAttribute(look, "type") == 1) {
-            SRestingFigure figure = MakeRestingFigure(m_heroActions, IntAttribute(look, "imgid"), RestChild::First);
+        const bool standing = IntAttribute(look, "type") == 1;
+        if (standing) {
+            SRestingFigure figure = MakeRestingFigure(m_heroActions, IntAttribute(look, "imgid"), RestChild::Last);
             picture = std::move(figure.sprite);
             place = {5 - figure.shadowX, 0};
         } else if (const std::string_view src = TextAttribute(look, "src"); !src.empty()) {
             picture = engine::Sprite::fromPicture(src);
         }
         if (picture) {
-            // A figure is drawn larger than the icon's box.
+            // A figure is drawn larger than the icon's box; the empty sides of its frame may pass the box's.
             const engine::Size box = icon->contentSize();
             const engine::Size drawn = picture->contentSize();
-            if (drawn.width > box.width || drawn.height > box.height)
-                picture->setScale(std::min(box.width / drawn.width, box.height / drawn.height));
+            if (drawn.height > box.height || (!standing && drawn.width > box.width))
+                picture->setScale(standing ? box.height / drawn.height
+                                           : std::min(box.width / drawn.width, box.height / drawn.height));
             icon->SetBackGroundBitmap(picture);
             picture->setPosition(place + box.center());
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the mail window and its reading panel, kept in a file of their own, share.
+// What the mail window and its reading and writing panels, kept in files of their own, share.
 
 #include "engine/Geometry.h"
 #include "engine/Sprite.h"
@@ -13,6 +13,8 @@ namespace email {
 engine::Ref<XLabel> MakeLabel(std::string_view font, int size, engine::Color color, engine::Point anchor);
 /// The longest start of a GBK text that the label shows within that width, with an ellipsis where it was cut.
 void FitGbk(XLabel& label, std::string_view text, float width);
+/// A black outline one point wide round the label's letters.
+void Outline(XLabel& label);
 /// The picture of that name; null for none.
 engine::Ref<engine::Sprite> Picture(std::string_view name);
 

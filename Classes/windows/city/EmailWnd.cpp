@@ -36,7 +36,6 @@ constexpr Size kIconBox{80, 80};
 constexpr Color kSystemSender{255, 25, 25};
 constexpr Color kPlayerSender{38, 250, 48};
 constexpr Color kBlack{0, 0, 0};
-constexpr Color kWhite{255, 255, 255};
 constexpr int kRowFontSize = 22;
 constexpr Point kSenderAt{105, 60};
 constexpr Point kTitleAt{105, 25};

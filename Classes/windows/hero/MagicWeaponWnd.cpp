@@ -1,4 +1,5 @@
 #include "windows/hero/MagicWeaponWnd.h"
+#include "windows/hero/MagicWeaponRecords.h"
 #include "windows/hero/MagicWeaponShared.h"
 
 #include "FloatMsgId.h"
@@ -76,21 +77,6 @@ constexpr std::pair<uint16_t, int> kResultMessages[] = {
     {MagicWeaponCode::Upgraded, FloatMsgId::WeaponUpgraded},
     {MagicWeaponCode::NotEnoughMaterial, FloatMsgId::NotEnoughMaterials},
 };
-
-/// An answer to an upgrade: the code, which a refusal may send alone, and the whole record of a success.
-struct SUpgradeAnswer {
-    std::optional<uint16_t> code;
-    std::optional<SMagicWeaponUpgradeResult> result;
-};
-
-/// Nothing for an answer about another kind of composition.
-std::optional<SUpgradeAnswer> DecodeUpgradeAnswer(Bytes payload)
-{
-    const auto kind = DecodeHead<uint8_t>(payload);
-    if (!kind || *kind != ComposeKind::MagicWeapon)
-        return std::nullopt;
-    return SUpgradeAnswer{DecodeHead<uint16_t>(payload.subspan(1)), Decode<SMagicWeaponUpgradeResult>(payload)};
-}
 
 } // namespace
 
@@ -436,7 +422,7 @@ void CMagicWeaponWnd::OnClickRefine()
 
 int CMagicWeaponWnd::OnUpgradeResult(Bytes payload)
 {
-    const auto answer = DecodeUpgradeAnswer(payload);
+    const auto answer = magicweapon::DecodeUpgradeAnswer(payload);
     if (!answer)
         return 0;
     const auto& [code, result] = *answer;

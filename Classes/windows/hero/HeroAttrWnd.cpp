@@ -250,7 +250,7 @@ void CHeroAttrWnd::FillHeroSlots()
             continue;
         HeroSlot& filled = m_heroes[static_cast<size_t>(slot++)];
         filled.heroId = hero->GetHeroDBID();
-        filled.name = IsOwnHero(hero) ? std::string("主角"_gbk) : std::string(hero->GetName());
+        filled.name = HeroTabName(*hero);
         const IContainer* equipment = PartContainer(hero, PartId::Equipment);
         filled.equipmentId = equipment ? equipment->GetID() : 0;
     }

@@ -21,6 +21,7 @@
 #include "ui/widgets/XTapMenu.h"
 #include "ui/widgets/XViewBoxs.h"
 #include "windows/hero/EquipmentProp.h"
+#include "windows/hero/HeroLook.h"
 #include "wndevents/MagicWeapon.h"
 #include "world/Lord.h"
 
@@ -195,8 +196,7 @@ void CMagicWeaponWnd::ShowHeroNameBtn()
         item->setVisible(hero != nullptr);
         if (!hero)
             continue;
-        const std::string name =
-            PropOf(hero, en_Creature_PropID_IsActorHero) == 1 ? std::string("主角"_gbk) : std::string(hero->GetName());
+        const std::string name = HeroTabName(*hero);
         item->SetHoldWndLabel(name);
         item->SetActiveWndLabel(name);
     }

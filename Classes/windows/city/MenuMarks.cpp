@@ -117,7 +117,7 @@ void CMenuWnd::UpdateStrengthenState()
 {
     if (!Lord())
         return;
-    if (const auto level = LordBuildingLevel(en_BuildingID_Shop))
+    if (const auto level = LordBuildingLevel(en_BuildingID_Shop); level && *level >= 0)
         m_shopLevel = *level;
     ReloadHeroIds();
 

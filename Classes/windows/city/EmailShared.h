@@ -10,6 +10,10 @@
 
 namespace email {
 
+constexpr engine::Color kBlack{0, 0, 0};
+/// A sender's or a friend's head in its box.
+constexpr float kHeadScale = 0.9f;
+
 engine::Ref<XLabel> MakeLabel(std::string_view font, int size, engine::Color color, engine::Point anchor);
 /// The longest start of a GBK text that the label shows within that width, with an ellipsis where it was cut.
 void FitGbk(XLabel& label, std::string_view text, float width);

@@ -29,13 +29,11 @@ using namespace engine;
 using namespace email;
 
 constexpr int kSystemHeadImage = 1008;
-constexpr float kHeadScale = 0.9f;
 constexpr Point kIconAt{5, 3};
 constexpr Point kSystemIconAt{-2, 3};
 constexpr Size kIconBox{80, 80};
 constexpr Color kSystemSender{255, 25, 25};
 constexpr Color kPlayerSender{38, 250, 48};
-constexpr Color kBlack{0, 0, 0};
 constexpr int kRowFontSize = 22;
 constexpr Point kSenderAt{105, 60};
 constexpr Point kTitleAt{105, 25};

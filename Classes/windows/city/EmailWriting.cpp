@@ -23,9 +23,7 @@ namespace {
 using namespace engine;
 using namespace email;
 
-constexpr Color kBlack{0, 0, 0};
 constexpr Color kWhite{255, 255, 255};
-constexpr float kHeadScale = 0.9f;
 constexpr float kFriendNameWidth = 100;
 constexpr float kFriendNameY = 25;
 constexpr float kFriendFrameY = 85;

@@ -27,7 +27,7 @@ TEST(YamenRecords, APageTakesWhatItsMessageHolds)
     EXPECT_EQ(whole->page, 1);
     EXPECT_EQ(whole->pageCount, 5);
     ASSERT_EQ(whole->records->size(), 2u);
-    EXPECT_EQ((*whole->records)[1].playerId, 9);
+    EXPECT_EQ(int{(*whole->records)[1].playerId}, 9);
 
     const auto broken = yamen::DecodeWantedPage(Pack(SWantedPageHead{2, 5}, Wanted(7), uint8_t{0}));
     ASSERT_TRUE(broken);
@@ -53,7 +53,7 @@ TEST(YamenRecords, TheArrestedListNeverCountsTimeBelowNothing)
     EXPECT_EQ(list.secondsLeft, 0);
     ASSERT_TRUE(list.records);
     ASSERT_EQ(list.records->size(), 1u);
-    EXPECT_EQ(list.records->front().level, 30);
+    EXPECT_EQ(int{list.records->front().level}, 30);
 }
 
 } // namespace

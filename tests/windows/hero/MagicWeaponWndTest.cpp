@@ -42,7 +42,7 @@ TEST(MagicWeaponRecords, ARefusalMaySendItsCodeAloneAndOnlyASuccessOfTheRightLen
     const auto whole = magicweapon::DecodeUpgradeAnswer(Hex("03 0100 8877665544332211"));
     ASSERT_TRUE(whole && whole->result);
     EXPECT_EQ(whole->code, MagicWeaponCode::Done);
-    EXPECT_EQ(whole->result->weaponUid, 0x1122334455667788u);
+    EXPECT_EQ(Uid{whole->result->weaponUid}, 0x1122334455667788u);
 
     const auto cut = magicweapon::DecodeUpgradeAnswer(Hex("03 01"));
     ASSERT_TRUE(cut);

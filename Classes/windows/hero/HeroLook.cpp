@@ -108,6 +108,11 @@ std::string OccupationText(int occupation)
     }
 }
 
+std::string HeroTabName(const IHero& hero)
+{
+    return PropOf(&hero, en_Creature_PropID_IsActorHero) == 1 ? std::string("主角"_gbk) : std::string(hero.GetName());
+}
+
 const TiXmlElement* FindSkillIntro(const CXmlParser& introduce, int skillId)
 {
     for (const TiXmlElement* row : ChildElements(introduce.GetRootNode()))

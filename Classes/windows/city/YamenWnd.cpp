@@ -2,7 +2,6 @@
 #include "windows/city/YamenRecords.h"
 #include "windows/city/YamenShared.h"
 
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
@@ -13,6 +12,7 @@
 #include "protocol/Prices.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "protocol/WndId.h"
 #include "ui/DesignArea.h"
 #include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"

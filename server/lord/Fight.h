@@ -53,11 +53,11 @@ enum : int {
 }
 
 struct Fighter {
-    int location = 0;   ///< 0 to 8 on its side's grid
-    std::string name;   ///< GBK
-    int attackKind = 1; ///< 1 near, 2 and 3 far
-    int figure = 0;     ///< its row of the client's hero-action table
-    int portrait = 0;   ///< its half-body picture; 0 for none
+    int location = 0; ///< 0 to 8 on its side's grid
+    std::string name; ///< GBK
+    int attackKind = AttackKind::Near;
+    int figure = 0;   ///< its row of the client's hero-action table
+    int portrait = 0; ///< its half-body picture; 0 for none
     int hpMax = 1;
     int hp = 1;
     int attack = 1;

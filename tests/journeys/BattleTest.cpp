@@ -327,7 +327,7 @@ TEST_F(Battle, ACampaignBattleIsPlayedOnThePictureOfItsChapterToItsResult)
 {
     ASSERT_TRUE(EnterExpedition());
     Listen();
-    const int battle = server::CampaignBattleId(101);
+    const int battle = server::CampaignBattleId(server::kFirstCampaignBattle);
     Drag(engine::Point{60, 520}, engine::Point{410, 520});
     Wait(1);
     Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, battle});

@@ -1,6 +1,6 @@
-#include "WndId.h"
 #include "core/text/Gbk.h"
 #include "protocol/Properties.h"
+#include "protocol/WndId.h"
 #include "server/Lord.h"
 #include "tests/support/Hex.h"
 #include "tests/support/Journey.h"

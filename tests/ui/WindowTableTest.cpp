@@ -1,9 +1,9 @@
 #include "core/startup/WindowTable.h"
 #include "IWndMgr.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/XmlParser.h"
 #include "engine/Caches.h"
+#include "protocol/WndId.h"
 #include "tests/support/UiStage.h"
 
 #include <gtest/gtest.h>

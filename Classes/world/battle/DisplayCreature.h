@@ -4,6 +4,7 @@
 // grid, the hurts that the attack under way will deal it, and the numbers that rise above it.
 
 #include "engine/Sprite.h"
+#include "protocol/Battle.h"
 #include "ui/widgets/XLabel.h"
 #include "world/battle/FightActionFactory.h"
 
@@ -82,7 +83,7 @@ public:
 
     void SetCamp(int camp);
     int GetCamp() const { return m_camp; }
-    bool IsLeft() const { return m_camp == 1; }
+    bool IsLeft() const { return m_camp == FightCamp::Left; }
     void SetLoc(int location) { m_location = location; }
     int GetLoc() const { return m_location; }
     /// Stands the figure in the cell (row, column) of its side's grid; that point becomes its home.

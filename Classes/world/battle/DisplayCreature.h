@@ -21,20 +21,6 @@ struct SHurtPaket : engine::Object {
     engine::WeakRef<CDisplayCreature> attacker;
 };
 
-namespace HurtKind {
-enum : int {
-    None = 0,
-    Dodge = 2,
-    Critical = 3,
-    HurtBack = 5, ///< the attacker itself is hurt
-    Green = 6,
-    Burn = 7,
-    Silent = 8,
-    Quiet = 9,
-    Green2 = 10,
-};
-}
-
 /// Shakes a node up and down round the origin: the screen, when it is the battle window.
 void ShakeNode(engine::Node& node);
 /// The picture, or an empty sprite when it is missing (which the texture cache logs).

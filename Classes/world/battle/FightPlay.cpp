@@ -143,7 +143,7 @@ void CFightPlay::Attack(CDisplayCreature* attacker, int attackCode, Victims vict
             return false;
         if (hurt->hurtKind == HurtKind::Burn)
             attacker->DamageValueAction(*hurt);
-        if (hurt->hurtKind == HurtKind::None || hurt->hurtKind == HurtKind::Burn)
+        if (hurt->hurtKind == HurtKind::Silent || hurt->hurtKind == HurtKind::Burn)
             RefreshPropShow(*attacker);
         return true;
     });
@@ -293,12 +293,12 @@ void CFightPlay::Hurt(CDisplayCreature* victim)
     for (int tag : {CDisplayCreature::kRestTag, CDisplayCreature::kHurtTag, CDisplayCreature::kEffectStartTag})
         figure.stopActionByTag(tag);
     switch (hurt->hurtKind) {
-    case HurtKind::None:
-    case HurtKind::Dodge:
-    case HurtKind::Green:
     case HurtKind::Silent:
-    case HurtKind::Quiet:
-    case HurtKind::Green2:
+    case HurtKind::Dodge:
+    case HurtKind::Heal:
+    case HurtKind::Marked:
+    case HurtKind::Immune:
+    case HurtKind::Drain:
         victim->PlayRest();
         break;
     default:

@@ -35,10 +35,6 @@ constexpr engine::Point kBarFolded{0, -105};
 constexpr engine::Point kCornerShown{940, 81};
 constexpr engine::Point kCornerHidden{1024, 81};
 
-/// What the world-map request asks for.
-constexpr int kWorldMap = 1;
-constexpr int kExpeditionMap = 2;
-
 engine::Point Whole(engine::Point point)
 {
     return {static_cast<float>(static_cast<int>(point.x)), static_cast<float>(static_cast<int>(point.y))};
@@ -180,7 +176,7 @@ void CMenuWnd::OnPopWorldWnd()
         return;
     if (statuses->GetStatus(StatusType::Arrested))
         return ShowFloatMsg(FloatMsgId::Arrested);
-    SendRequest(Request::EnterWorldMap, kWorldMap);
+    SendRequest(Request::EnterWorldMap, MapToEnter::WorldMap);
 }
 
 void CMenuWnd::OnPopRankListWnd()
@@ -195,7 +191,7 @@ void CMenuWnd::OnPopExpeditionWnd()
 {
     g_ExpeditionUnlockData.newCityId = 0;
     g_ExpeditionUnlockData.lastCityId = 0;
-    SendRequest(Request::EnterWorldMap, kExpeditionMap);
+    SendRequest(Request::EnterWorldMap, MapToEnter::Expedition);
 }
 
 void CMenuWnd::OnPopCityWallWnd()
@@ -282,7 +278,7 @@ int CMenuWnd::OnEvent(unsigned event, const WndArg& arg)
 
 void CMenuWnd::OnPropertyChanged(const IEvent& event)
 {
-    const auto property = Decode<int32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     const IThing* thing = event.GetSrcPointer().As<IThing>();
     if (!property || !thing)
         return;

@@ -375,7 +375,7 @@ void CYamenWnd::OnClearKillValue()
 void CYamenWnd::OnKillValueChanged(const IEvent& event)
 {
     const IThing* thing = event.GetSrcPointer().As<IThing>();
-    const auto property = Decode<int32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!thing || !property || *property != en_Creature_PropID_KillValue || !thing->GetThingClass()
         || thing->GetThingClass()->GetThingClass() != en_ThingActor)
         return;

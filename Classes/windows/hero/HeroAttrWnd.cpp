@@ -418,7 +418,7 @@ void CHeroAttrWnd::OnClose()
 
 void CHeroAttrWnd::OnPropertyChanged(const IEvent& event)
 {
-    const auto propertyId = Decode<int32_t>(event.GetContext());
+    const auto propertyId = ChangedProperty(event);
     if (!propertyId)
         return;
     switch (event.GetSrcTypeID()) {

@@ -124,6 +124,14 @@ void TextureCache::purgeUnused()
     eraseUnused(m_textures);
 }
 
+std::vector<Ref<Texture>> TextureCache::loaded() const
+{
+    std::vector<Ref<Texture>> all;
+    for (const auto& [path, texture] : m_textures)
+        all.push_back(texture);
+    return all;
+}
+
 void TextureCache::reportMissing(std::string_view name)
 {
     if (!name.empty() && m_missing.emplace(name).second)

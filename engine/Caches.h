@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,8 @@ public:
     Ref<Animation> animation(std::string_view path, std::span<const Rect> rects, float secondsPerFrame);
     void remove(std::string_view path);
     void purgeUnused();
+    /// Every picture that is loaded now; holding them keeps them from a purge.
+    std::vector<Ref<Texture>> loaded() const;
 
     /// Logs, once for each name, a picture, frame, sheet or font that cannot be had.
     void reportMissing(std::string_view name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/Properties.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,5 +17,16 @@ struct Identity {
     int32_t country = 1;
     bool veteran = false; ///< a ready lord with every feature unlocked, not one the player has just created
 };
+
+/// The sex and the occupation that a figure shows: 1 male warrior, 2 female warrior, 3 male schemer, 4 female schemer.
+inline int32_t SexOfFigure(int32_t figure)
+{
+    return figure % 2 == 1 ? Sex::Male : Sex::Female;
+}
+
+inline int32_t OccupationOfFigure(int32_t figure)
+{
+    return figure <= 2 ? Occupation::Warrior : Occupation::Strategist;
+}
 
 } // namespace server

@@ -76,7 +76,7 @@ public:
     /// Refuses the request at hand. Always false, for `return lord.Refuse(...)`.
     bool Refuse(std::string_view reason);
 
-    /// An action of the lord itself: `lord.Act(Action::OpenWnd, uint32_t{120})`.
+    /// An action of the lord itself: `lord.Act(Action::OpenWnd, uint32_t{WndId::GrantTask})`.
     template <class... Fields>
     void Act(uint16_t action, Fields... fields)
     {

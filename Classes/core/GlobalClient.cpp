@@ -6,7 +6,6 @@
 #include "IEventServer.h"
 #include "IWndMgr.h"
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/XmlParser.h"
 #include "core/text/Format.h"
 #include "core/text/Gbk.h"
@@ -15,6 +14,8 @@
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "protocol/Actions.h"
+#include "protocol/Properties.h"
+#include "protocol/WndId.h"
 #include "wndevents/Feedback.h"
 
 #include <cstdio>
@@ -178,11 +179,11 @@ engine::Color CGlobalClient::GetColorByIndex(int quality)
 std::string_view CGlobalClient::GetCountryName(int country)
 {
     switch (country) {
-    case 1:
+    case CountryId::Wei:
         return "魏国"_gbk;
-    case 2:
+    case CountryId::Shu:
         return "蜀国"_gbk;
-    case 3:
+    case CountryId::Wu:
         return "吴国"_gbk;
     default:
         return {};
@@ -192,11 +193,11 @@ std::string_view CGlobalClient::GetCountryName(int country)
 std::string_view CGlobalClient::GetCountryIcon(int country)
 {
     switch (country) {
-    case 1:
+    case CountryId::Wei:
         return "common/country_wei_icon.png";
-    case 2:
+    case CountryId::Shu:
         return "common/country_shu_icon.png";
-    case 3:
+    case CountryId::Wu:
         return "common/country_wu_icon.png";
     default:
         return {};

@@ -1,10 +1,10 @@
 #include "hunting/HunterWorldScene.h"
 
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/Log.h"
 #include "engine/Director.h"
 #include "hunting/HunterWorldLayer.h"
+#include "protocol/WndId.h"
 #include "ui/XDesktop.h"
 
 engine::Ref<engine::Scene> CHunterWorldScene::Scene()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WndId.h"
+#include "protocol/WndId.h"
 #include "ui/XWindow.h"
 
 // Short ways to the window manager, for the desktop of the running scene. A server's window may hold any

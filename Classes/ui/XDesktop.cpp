@@ -2,9 +2,9 @@
 
 #include "IWndMgr.h"
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "engine/Director.h"
+#include "protocol/WndId.h"
 #include "ui/scene/SceneLayer.h"
 
 XDesktop::XDesktop()

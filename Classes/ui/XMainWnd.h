@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WndId.h"
 #include "core/events/Subscriptions.h"
+#include "protocol/WndId.h"
 #include "ui/XTopWindow.h"
 
 class CWndSysHelper;

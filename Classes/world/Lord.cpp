@@ -1,8 +1,10 @@
 #include "world/Lord.h"
 
+#include "IBuildingPart.h"
 #include "IContainerHolder.h"
 #include "IHeroPart.h"
 #include "core/GlobalClient.h"
+#include "protocol/Properties.h"
 
 IActor* Lord()
 {
@@ -69,6 +71,15 @@ IContainer* PartContainer(const IThing* thing, unsigned partId)
 IContainer* LordContainer(unsigned partId)
 {
     return PartContainer(Lord(), partId);
+}
+
+std::optional<int> LordBuildingLevel(int buildingId)
+{
+    const auto* buildings = LordPart<IBuildingPart>();
+    const IBuilding* building = buildings ? buildings->GetBuildingByID(buildingId) : nullptr;
+    if (!building)
+        return std::nullopt;
+    return building->GetPropNum(en_Building_PropID_Level);
 }
 
 std::vector<IHero*> HeroesOf(const IThing* thing)

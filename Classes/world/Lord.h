@@ -34,6 +34,9 @@ IContainer* PartContainer(const IThing* thing, unsigned partId);
 /// The same on the own lord.
 IContainer* LordContainer(unsigned partId);
 
+/// The level of the own lord's building of that id (`en_BuildingID_...`); nothing while the lord has none.
+std::optional<int> LordBuildingLevel(int buildingId);
+
 /// The heroes on the thing's list that are still in the world, in the list's order. Those that have left it are
 /// dropped from the list on the way.
 std::vector<IHero*> HeroesOf(const IThing* thing);

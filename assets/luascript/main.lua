@@ -12,6 +12,23 @@ local WND = {
 -- Sound ids of scp/sound.xml.
 local SOUND = { Login = 1, City = 2, Battle = 3, Map = 4 }
 
+-- More of the client's numbers, by the names that it gives them.
+local CITY_MAP_TAG = 1 -- the tile map, in the city layer
+local DESKTOP_TOUCH_PRIORITY = -126
+local FLOAT_MSG_RISING = 1
+local ROBOT_LOOK_CREATURE_VIEW = 1
+local MUSIC_NOTICE = { BackgroundMusic = 1, SwitchedOn = 1, SwitchedOff = 2 }
+local REQUEST = { AskReport = 14 }
+local REPORT = { DrawRewardTaskSence = 20 }
+local AREA_DEVELOP_EVENT = { SetArea = 53 }
+-- The city's task NPCs, as the server numbers them.
+local NPC = { Innkeeper = 2, TaskElder = 4, Steward = 5 }
+-- What the daily activities are numbered by, on the secretary's cards.
+local ACTIVITY = {
+    Expedition = 1, Strengthen = 2, Levy = 3, ShakeMoneyTree = 4, Bandits = 5, PillageOre = 6, Hunt = 7, Arena = 8,
+    Plunder = 9, GrantTask = 10, Lottery = 11, Chat = 12, Friends = 13,
+}
+
 -- Music ------------------------------------------------------------------------------------------------------------
 
 local SCENE_MUSIC = {
@@ -39,16 +56,16 @@ local function PlaySceneMusic(tag)
     A_PlayBGMusic(music, 1)
 end
 
--- The settings window says which switch the player turned: 1 music, 2 effects; and 1 on, 2 off.
+-- The settings window says which switch the player turned, music or effects, and whether on or off.
 function OnMusicSwitch(source, archive)
     local which = A_ReadContext_int(archive)
     local state = A_ReadContext_int(archive)
-    if which ~= 1 then
+    if which ~= MUSIC_NOTICE.BackgroundMusic then
         return
     end
-    if state == 1 and music ~= nil then
+    if state == MUSIC_NOTICE.SwitchedOn and music ~= nil then
         A_PlayBGMusic(music, 1)
-    elseif state == 2 then
+    elseif state == MUSIC_NOTICE.SwitchedOff then
         A_StopBGMusic()
     end
 end
@@ -76,7 +93,7 @@ local function IsOnCityMap(handle)
     local walker = handle and A_ConvertIntToObject("CCNode", handle)
     local scene = CCDirector:sharedDirector():getRunningScene()
     local layer = scene and scene:getChildByTag(en_NodeIdentify_Map)
-    return walker ~= nil and layer ~= nil and walker:getParent() == layer:getChildByTag(1)
+    return walker ~= nil and layer ~= nil and walker:getParent() == layer:getChildByTag(CITY_MAP_TAG)
 end
 
 local function SendTownsfolk()
@@ -87,7 +104,7 @@ local function SendTownsfolk()
     walkers = {}
     for _, folk in ipairs(WALKERS) do
         local start = folk.path[1]
-        local walker = A_CreateRobotMapItem(1.3, ccp(0.5, 0.25), folk.name, 1, folk.figure, 0, ccp(start[1], start[2]))
+        local walker = A_CreateRobotMapItem(1.3, ccp(0.5, 0.25), folk.name, ROBOT_LOOK_CREATURE_VIEW, folk.figure, 0, ccp(start[1], start[2]))
         if walker ~= 0 then
             for _, node in ipairs(folk.path) do
                 A_PushRobotPath(walker, ccp(node[1], node[2]), node[3])
@@ -104,7 +121,6 @@ end
 
 -- The newcomer's guide ---------------------------------------------------------------------------------------------
 
-local STEWARD_NPC = 5
 local GUIDE_TAG = 7100
 local GUIDE_DONE = 1
 
@@ -112,7 +128,7 @@ local GUIDE_DONE = 1
 local GUIDE = {
     { tip = "欢迎主公入城！点击空处，看看城中诸事。" },
     { rect = { 0, 600, 680, 40 }, tip = "这是主公的名号、等级、金银与军令。" },
-    { npc = STEWARD_NPC, tip = "城中杂务，可去找总管打点。", far = "总管在街东，走过去点他便可吩咐差事。" },
+    { npc = NPC.Steward, tip = "城中杂务，可去找总管打点。", far = "总管在街东，走过去点他便可吩咐差事。" },
 }
 
 -- The step shown, from 1; nil while no guide runs.
@@ -197,7 +213,7 @@ local function StartGuide()
     end
     guideStep = 1
     ShowGuideStep()
-    A_RegisterDesktopScriptTouchHandler(OnGuideTouch, false, -126, true)
+    A_RegisterDesktopScriptTouchHandler(OnGuideTouch, false, DESKTOP_TOUCH_PRIORITY, true)
 end
 
 -- Showing and hiding the other lords ------------------------------------------------------------------------------
@@ -235,17 +251,16 @@ end
 -- Functions that windows call ---------------------------------------------------------------------------------------
 
 -- The goal-task window's guide button: a finished task is handed in; otherwise the lord walks to whoever the task
--- sends him to, the elder who gives the tasks unless it names another. 2 closes the window.
-local TASK_ELDER_NPC = 4
-local INNKEEPER_NPC = 2
-local TASK_NPCS = { [2] = INNKEEPER_NPC } -- the second task recruits a hero in the tavern
+-- sends him to, the elder who gives the tasks unless it names another. The window closes after either.
+local CLOSE_TASK_WINDOW = 2
+local TASK_NPCS = { [2] = NPC.Innkeeper } -- the second task recruits a hero in the tavern
 
 function OptionalTaskGuide(taskId)
     if A_IsTaskFish(taskId) == 1 then
         A_SubmitTask(taskId)
-        return 2
+        return CLOSE_TASK_WINDOW
     end
-    local npc = TASK_NPCS[taskId] or TASK_ELDER_NPC
+    local npc = TASK_NPCS[taskId] or NPC.TaskElder
     for index = 0, A_GetMapThingNum() - 1 do
         local thing = A_GetMapThingByIndex(index)
         if A_GetThingClass(thing) == en_ThingTaskNpc
@@ -253,11 +268,11 @@ function OptionalTaskGuide(taskId)
             local found, x, y = A_GetThingLoc(thing)
             if found == 1 then
                 A_MoveActor(x - 1, y)
-                return 2
+                return CLOSE_TASK_WINDOW
             end
         end
     end
-    A_FloatMsg(1, "请先回到城中再去寻人。", 0)
+    A_FloatMsg(FLOAT_MSG_RISING, "请先回到城中再去寻人。", 0)
     return 0
 end
 
@@ -272,23 +287,23 @@ end
 
 -- The secretary's cards, in the order they are shown; each opens the window of its activity.
 local SECRETARY_CARDS = {
-    { activity = 1, wnd = WND.WorldMap },   -- expedition
-    { activity = 2, wnd = WND.Strengthen },
-    { activity = 3, wnd = WND.MainCity },   -- levy
-    { activity = 4, wnd = WND.MoneyTree },
-    { activity = 5, wnd = WND.OnHook },     -- bandits
-    { activity = 6, wnd = WND.AreaMap },    -- pillaging ore
-    { activity = 7, open = function() A_SendMsgCallHunterWnd() end },
-    { activity = 8, wnd = WND.Arena },
-    { activity = 9, wnd = WND.AreaMap },    -- plunder
-    { activity = 10, open = function()
+    { activity = ACTIVITY.Expedition, wnd = WND.WorldMap },
+    { activity = ACTIVITY.Strengthen, wnd = WND.Strengthen },
+    { activity = ACTIVITY.Levy, wnd = WND.MainCity },
+    { activity = ACTIVITY.ShakeMoneyTree, wnd = WND.MoneyTree },
+    { activity = ACTIVITY.Bandits, wnd = WND.OnHook },
+    { activity = ACTIVITY.PillageOre, wnd = WND.AreaMap },
+    { activity = ACTIVITY.Hunt, open = function() A_SendMsgCallHunterWnd() end },
+    { activity = ACTIVITY.Arena, wnd = WND.Arena },
+    { activity = ACTIVITY.Plunder, wnd = WND.AreaMap },
+    { activity = ACTIVITY.GrantTask, open = function()
         -- The board shows what the server offers today.
         A_CreateWnd(WND.GrantTask)
-        A_SendInteractData("14?1=20")
+        A_SendInteractData(REQUEST.AskReport .. "?1=" .. REPORT.DrawRewardTaskSence)
     end },
-    { activity = 11, open = function() A_SendMsgCallActivityLotteryWnd() end },
-    { activity = 12, wnd = WND.Chat },
-    { activity = 13, wnd = WND.Friends },
+    { activity = ACTIVITY.Lottery, open = function() A_SendMsgCallActivityLotteryWnd() end },
+    { activity = ACTIVITY.Chat, wnd = WND.Chat },
+    { activity = ACTIVITY.Friends, wnd = WND.Friends },
 }
 local CARDS_A_PAGE = 6
 
@@ -319,8 +334,7 @@ function OpenAreaDevelop(handle)
     if A_CreateWnd(WND.AreaDevelop) ~= 1 then
         return 0
     end
-    local SET_AREA = 53
-    A_WndEvent(WND.AreaDevelop, SET_AREA, A_GetActorPropNum(en_Creature_PropID_AreaID), 0)
+    A_WndEvent(WND.AreaDevelop, AREA_DEVELOP_EVENT.SetArea, A_GetActorPropNum(en_Creature_PropID_AreaID), 0)
     return 1
 end
 

@@ -7,7 +7,10 @@ FRAME = "176x132"
 # On the battle field the rows stand 70 points apart and the figures are shown 1.3 times larger, with the name and
 # bars just above the head: a figure this high keeps them below the faces of the row behind.
 FIGHT_FRAME = "80x60"
-FOOT = "0.5,0.07"
+# Where a lord's figure stands on its tile, as a part of its frame from the bottom. The feet are drawn a little above
+# the frame's edge; the figure stands a little below its tile, so that the top of its frame, which a tall hat or a
+# raised weapon may reach, keeps below the name and rank that the city shows over every lord.
+FOOT = "0.5,0.17"
 BODY_SIZE, BODY_FOOT = "290x300", "145,0"
 
 
@@ -47,7 +50,7 @@ def rows(name, member):
     run = animation("runanimation", "run", delayperunit=0.07)
     yield "creatureview", element("creature", stand, run, id=figure, anchor=FOOT, flipcondition=0)
     # The battle field's smaller figure comes first, where the field takes its picture and rest from, and the city's
-    # resting figure last, where the gate map takes the figure of a gate's guard from.
+    # resting figure last, where the windows take theirs from: a gate's guard, the robes of the ranks, a task.
     yield "heroaction", element("hero", animation("rest", "fight_rest"),
                                 animation("attack", "fight_attack", disconnect=3), animation("hurt", "fight_hurt"),
                                 animation("rest", "rest"), id=figure, shadowpoint="0,-2")

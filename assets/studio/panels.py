@@ -10,6 +10,7 @@ from .lettering import text
 from .palette import dark, fade, light, metal, mix
 
 HEADER, BORDER = 54, 16
+SCREEN_HEIGHT = 640
 
 
 def caption(c, label, colour="cream", share=0.5, margin=10):
@@ -119,11 +120,14 @@ def plaque(c, label="", colour="#3a1512", trim="gold"):
 @word
 def frame(c, title="", colour="lacquer", ground="paper", board=0, left=-1):
     """A window: lacquer surround, gold mounts, parchment field and a title plaque (`board` wide), centred
-    unless `left` says where it starts: a full-screen window keeps it clear of the lord bar at the upper left."""
-    with c.box(0, 8, c.w, c.h - 8) as body:
+    unless `left` says where it starts: a full-screen window keeps it clear of the lord bar at the upper left.
+    The plaque stands out above a smaller frame; a frame as tall as the screen runs past its top edge, soft rim
+    and all, so that nothing behind it shows above."""
+    drop = -1 if c.h >= SCREEN_HEIGHT else 8
+    with c.box(0, drop, c.w, c.h - drop) as body:
         lacquer(body, colour, 12)
-        fret_band(body, 44, 17, c.w - 88, 16, fade("gold", 0.3))
-        with body.box(BORDER, HEADER - 8, c.w - 2 * BORDER, c.h - HEADER - BORDER) as field:
+        fret_band(body, 44, 25 - drop, c.w - 88, 16, fade("gold", 0.3))
+        with body.box(BORDER, HEADER - drop, c.w - 2 * BORDER, c.h - HEADER - BORDER) as field:
             paper(field, ground, 6, hills=1)
             field.inside(0, 6).cord(metal("gold"), 2)
         for _ in corners(body, 1):

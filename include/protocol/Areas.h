@@ -25,9 +25,28 @@ struct SAreaInfoContext {
     int32_t percentC;
 };
 
+/// `SMoveInAreaResult::code`; 5 is not used.
+namespace MoveInCode {
+enum : int32_t {
+    Moved = 0,
+    CityTooLow = 1,
+    AreaFull = 2,
+    OtherCountry = 3,
+    AlreadyThere = 4,
+    CoolingDown = 6,
+    AreaLocked = 7,
+    NoSuchArea = 8,
+};
+}
+
+/// The code of `AreaMsg::DevelopResult`, which comes between the area and the silver (three int32).
+namespace DevelopCode {
+enum : int32_t { Done = 0, NotEnoughSilver = 1, OverLimit = 2, NotOwnArea = 3 };
+}
+
 /// `AreaMsg::MoveInResult`.
 struct SMoveInAreaResult {
-    int32_t code; ///< 0: moved in
+    int32_t code; ///< `MoveInCode`
     int32_t areaId;
     int32_t extra;
 };

@@ -25,6 +25,24 @@ namespace AttackKind {
 enum : int { Near = 1, Arrow = 2, Bolt = 3 };
 }
 
+/// How a victim takes what reaches it, which also says how the client shows it: kinds 0, 8 and 9 show no number,
+/// 6 and 10 a number in the healing font; 0, 2, 6, 8, 9 and 10 play no hurt animation.
+namespace HurtKind {
+enum : int {
+    Silent = 0, ///< only its anger changes
+    Hit = 1,
+    Dodge = 2,
+    Critical = 3,
+    Blocked = 4,
+    HurtBack = 5, ///< the victim is the attacker, whom its target's thorns hurt
+    Heal = 6,
+    Burn = 7,
+    Marked = 8, ///< a status, and no harm
+    Immune = 9,
+    Drain = 10, ///< the attacker wins back life
+};
+}
+
 /// A side's creatures stand on a 3 by 3 grid.
 constexpr int kFightGridCells = 9;
 /// No record is longer.

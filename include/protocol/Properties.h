@@ -196,6 +196,26 @@ enum CreatureProperty {
     en_Creature_PropID_PopedomActorID = 302,
 };
 
+/// Values of `en_Creature_PropID_Sex`.
+namespace Sex {
+enum : int { Male = 1, Female = 2 };
+}
+
+/// Values of `en_Creature_PropID_OccupationID`; equipment that any occupation may wear needs `Any`.
+namespace Occupation {
+enum : int { Any = 0, Warrior = 1, Strategist = 2 };
+}
+
+/// Values of `en_Creature_PropID_CountryID`; anything else belongs to no country.
+namespace CountryId {
+enum : int { Wei = 1, Shu = 2, Wu = 3 };
+}
+
+/// Values of `en_Creature_PropID_QualityID`. Heroes have a scale of their own, below that of goods.
+namespace HeroQuality {
+enum : int { Common = 0, Blue = 1, Purple = 2, Orange = 3 };
+}
+
 /// Keys of `IThing::GetPropNum` for buildings; the name is read with `GetPropStr`.
 enum BuildingProperty {
     en_Building_PropID_ID = 1,

@@ -3,7 +3,7 @@
 /// The command numbers of interact requests; the comments name the values that go with them.
 namespace Request {
 enum Type : int {
-    EnterWorldMap = 2,      ///< 1
+    EnterWorldMap = 2,      ///< a `MapToEnter`
     AskBuildingUpgrade = 5, ///< the building's database id
     AttackGate = 8,         ///< gate id
     AttackBattleGate = 9,   ///< gate id
@@ -33,7 +33,7 @@ enum Type : int {
     AskArenaAward = 60,
     TakeArenaAward = 61,
     Challenge = 63,  ///< opponent's actor id, bought (0 or 1)
-    LeaveFight = 64, ///< 1 to the area, 2 to the expedition
+    LeaveFight = 64, ///< a `FightLeftFor`
     BackToArena = 65,
     AcceptGrantTask = 66, ///< task id
     GiveUpGrantTask = 67, ///< task id
@@ -70,7 +70,19 @@ enum Type : int {
     ClearKillValue = 122,
     Revolt = 123,
     Appeal = 124,
-    /// What the practice server's activities link to.
+    /// What the windows that the practice server sends link to.
     AboutActivity = 150, ///< activity id
+    RunErrand = 160,     ///< the window that the steward's errand opens
+    LeaveBank = 199,
 };
 } // namespace Request
+
+/// The value of `Request::EnterWorldMap`: which of the two maps.
+namespace MapToEnter {
+enum : int { WorldMap = 1, Expedition = 2 };
+}
+
+/// The value of `Request::LeaveFight`: the map that the lord goes back to.
+namespace FightLeftFor {
+enum : int { Area = 1, Expedition = 2 };
+}

@@ -14,6 +14,25 @@ inline constexpr int kGrantTaskRewards = 3;
 /// The board offers this many tasks at most.
 inline constexpr int kGrantTasksOffered = 4;
 
+/// The daily activities that the secretary counts (`SLivenessIntegral::activity`).
+namespace LivenessActivity {
+enum : int32_t {
+    Expedition = 1,
+    Strengthen = 2,
+    Levy = 3,
+    ShakeMoneyTree = 4,
+    Bandits = 5,
+    PillageOre = 6,
+    Hunt = 7,
+    Arena = 8,
+    Plunder = 9,
+    GrantTask = 10,
+    Lottery = 11,
+    Chat = 12,
+    Friends = 13,
+};
+}
+
 #pragma pack(push, 1)
 /// One daily activity: how often it was done today, how often it may be, and the liveness that it gives.
 struct SLivenessIntegral {

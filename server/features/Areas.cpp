@@ -9,6 +9,7 @@
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "protocol/WndId.h"
 #include "server/Registry.h"
 #include "server/lord/Areas.h"
 #include "server/lord/Fight.h"
@@ -17,16 +18,13 @@
 namespace server {
 namespace {
 
-/// The map of an area; nothing in the client opens it but the server.
-constexpr uint32_t kAreaMapWindow = 105;
-
 /// Sends the area with the page shown first, into the map that it opens first.
 void SendArea(Session& session, AreaMsg::Id reply, int32_t area, int32_t page)
 {
     const auto locs = areas::Page(session.GetLord(), area, page);
     if (!locs)
         return session.Refuse("没有这个地区"_gbk);
-    session.GetLord().Act(Action::OpenWnd, kAreaMapWindow);
+    session.GetLord().Act(Action::OpenWnd, uint32_t{WndId::AreaMap});
     session.Send(MainId::Area, reply, SAreaHead{area, areas::kPages, page}, *locs);
 }
 

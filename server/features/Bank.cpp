@@ -5,10 +5,12 @@
 #include "core/text/Gbk.h"
 #include "protocol/Actions.h"
 #include "protocol/ColdTime.h"
+#include "protocol/Messages.h"
 #include "protocol/Prices.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "server/Lord.h"
+#include "server/Pictures.h"
 #include "server/Server.h"
 #include "server/features/Arena.h"
 #include "server/lord/Gates.h"
@@ -20,8 +22,6 @@ namespace server {
 namespace {
 
 constexpr int kWindowId = 41;
-/// A request of the practice server's own, which only the counting house's window sends.
-constexpr int kLeave = 199;
 constexpr int kCoolDownGoldPerMinute = 1;
 constexpr int kLeastCoolDownGold = 2;
 constexpr int kBuildQueueGold = 50;
@@ -32,18 +32,32 @@ constexpr int kOnHookGold = 15;
 constexpr int kGoldPerBagCell = 2;
 constexpr int kKillValueGold = 10;
 
-/// What the keeper offers: a caption and the question that asks its price, as it stands in XML.
+/// What the keeper offers: a caption and the report that asks its price, with the report's argument (0 for none).
 struct Offer {
     const char* caption;
-    const char* question;
+    ReportMsg::Id report;
+    int argument = 0;
 };
 
 /// Three rows of three, from the top left.
 constexpr Offer kOffers[] = {
-    {"清除冷却", "14?1=1&amp;2=1"},  {"购买建筑队", "14?1=6"},        {"训练队列", "14?1=7"},
-    {"开启牢房", "14?1=24"},         {"竞技次数", "14?1=5"},          {"重置战役", "14?1=25&amp;2=1"},
-    {"完成挂机", "14?1=32&amp;2=1"}, {"开启格子", "14?1=33&amp;2=2"}, {"清除杀戮", "14?1=45"},
+    {"清除冷却", ReportMsg::ColdTime, en_ColdID_FirstBuildingQueue},
+    {"购买建筑队", ReportMsg::BuyBuildQueuePrice},
+    {"训练队列", ReportMsg::BuyTrainTuFeiQueue},
+    {"开启牢房", ReportMsg::BuySubordinateLocNeedGold},
+    {"竞技次数", ReportMsg::BuyArenaFightTimesPrice},
+    {"重置战役", ReportMsg::BuyBattleTimesPrice, 1},   // a gate
+    {"完成挂机", ReportMsg::SpeedOnHookNeedGold, 1},   // an on-hook
+    {"开启格子", ReportMsg::BuyPacketGirdNeedGold, 2}, // cells
+    {"清除杀戮", ReportMsg::ClearKillValuePrice},
 };
+
+/// The question that asks an offer's price, as it stands in XML.
+std::string Question(const Offer& offer)
+{
+    const std::string question = Format("%d?1=%d", Request::AskReport, static_cast<int>(offer.report));
+    return offer.argument == 0 ? question : question + Format("&amp;2=%d", offer.argument);
+}
 
 std::string Window()
 {
@@ -52,16 +66,16 @@ std::string Window()
     constexpr int kColumnStep = 179;
     constexpr int kTop = 170;
     constexpr int kRowStep = 70;
-    std::string xml = Format(R"(<b id="%d" r="205,173,614,294" s="9001" z="20">)", kWindowId)
+    std::string xml = Format(R"(<b id="%d" r="205,173,614,294" s="%d" z="20">)", kWindowId, Picture::Dialog)
                       + R"(<h id="1" r="307,256,0,0" c="钱庄" fs="28" fc="150,36,26"/>)";
     for (int index = 0; index < std::ssize(kOffers); ++index) {
         const int x = kLeft + index % kColumns * kColumnStep;
         const int y = kTop - index / kColumns * kRowStep;
-        xml += Format(R"(<ae id="%d" r="%d,%d,116,52" ui="9011" f="SimHei" fs="20" fc="255,240,200" c="%s" eu="%s"/>)",
-                      index + 2, x, y, kOffers[index].caption, kOffers[index].question);
+        xml += Format(R"(<ae id="%d" r="%d,%d,116,52" ui="%d" f="SimHei" fs="20" fc="255,240,200" c="%s" eu="%s"/>)",
+                      index + 2, x, y, Picture::RedButton, kOffers[index].caption, Question(kOffers[index]));
     }
     xml += Format(R"(<af id="%d" r="560,256,0,0" c="离开" f="SimHei" fs="22" fc="150,36,26" eu="%d"/>)",
-                  std::ssize(kOffers) + 2, kLeave);
+                  std::ssize(kOffers) + 2, Request::LeaveBank);
     return ToGbk(xml + "</b>");
 }
 
@@ -175,7 +189,7 @@ void SellWhatWasQuoted(Registry& on)
 void RegisterBank(Registry& on)
 {
     on.MeetNpc(Npc::Banker, [](Session& session) { session.ShowWindow(Window()); });
-    on.Request(kLeave, [](Session& session) {
+    on.Request(Request::LeaveBank, [](Session& session) {
         session.ShowWindow(ClosedWindow());
         session.LiftOverlay();
     });

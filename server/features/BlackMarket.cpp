@@ -8,6 +8,7 @@
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "protocol/WndId.h"
 #include "server/Lord.h"
 #include "server/Server.h"
 #include "server/lord/Goods.h"
@@ -18,8 +19,6 @@
 
 namespace server {
 namespace {
-
-constexpr uint32_t kBlackMarketWindow = 312;
 
 /// What the client's box table says of each box.
 struct Box {
@@ -55,7 +54,7 @@ void SendStates(Session& session)
 void Open(Session& session)
 {
     Lord& lord = session.GetLord();
-    lord.Act(Action::OpenWnd, kBlackMarketWindow);
+    lord.Act(Action::OpenWnd, uint32_t{WndId::BlackMarket});
     SendStates(session);
     if (const auto& offer = MarketOf(lord).offer)
         session.Report(ReportMsg::BMGoods, SBlackMarketGoods{offer->uid, 0});

@@ -5,15 +5,13 @@
 #include "protocol/Chat.h"
 #include "core/text/Gbk.h"
 #include "protocol/Actions.h"
+#include "protocol/WndId.h"
 #include "server/Lord.h"
 #include "server/Server.h"
 #include "server/lord/Heroes.h"
 
 namespace server {
 namespace {
-
-/// The client's window of another lord's heroes.
-constexpr uint32_t kLordHeroesWindow = 116;
 
 /// The longest markup that a client can send on each kind of channel.
 constexpr size_t kMostMarkup = kChatSendBuffer - sizeof(SMessageHead) - sizeof(SChatHead);
@@ -78,7 +76,7 @@ void LookAt(Session& session, FixedText<33> name)
     if (!other)
         return session.Refuse("查无此人"_gbk);
     // The window is open before the answer comes, so that it hears it.
-    session.GetLord().Act(Action::OpenWnd, kLordHeroesWindow);
+    session.GetLord().Act(Action::OpenWnd, uint32_t{WndId::OtherActorAttr});
     ShowLord(session.GetLord(), *other);
     session.GetLord().Act(Action::LookAtActorInfo, other->Id());
 }

@@ -113,12 +113,10 @@ void SettleResidents(Server& server)
 {
     Time lag{};
     for (const Resident& resident : kResidents) {
-        const int32_t sex = resident.figure % 2 == 1 ? 1 : 2;
-        const int32_t profession = resident.figure <= 2 ? 1 : 2;
         Lord& lord = server.CreateLord({.name = ToGbk(resident.name),
                                         .figure = resident.figure,
-                                        .sex = sex,
-                                        .profession = profession,
+                                        .sex = SexOfFigure(resident.figure),
+                                        .profession = OccupationOfFigure(resident.figure),
                                         .country = resident.country,
                                         .veteran = true});
         lord.SetProp(en_Creature_PropID_Level, resident.level);

@@ -19,12 +19,6 @@
 namespace server {
 namespace {
 
-/// The values of "2?1=…" and "64?1=…" that name the expedition.
-constexpr int kToWorldMap = 1;
-constexpr int kToExpedition = 2;
-/// The value of "64?1=…" that names an area.
-constexpr int kToArea = 1;
-
 struct Campaign {
     uint32_t attacks = 0;
     int newCity = 0; ///< told once the lord is back on the map
@@ -84,9 +78,9 @@ void PayPrize(Lord& lord, const FightPrize& prize)
 
 void Enter(Session& session, int where)
 {
-    if (where == kToWorldMap)
+    if (where == MapToEnter::WorldMap)
         return OpenWorldMap(session);
-    if (where != kToExpedition)
+    if (where != MapToEnter::Expedition)
         return session.Refuse("天下地图尚未开放"_gbk);
     // The map is built as the load starts, from what the client holds by then.
     Lord& lord = session.GetLord();
@@ -269,9 +263,9 @@ void StopOnHook(Session& session, int gateId)
 
 void LeaveFight(Session& session, int where)
 {
-    if (where == kToArea)
+    if (where == FightLeftFor::Area)
         return ReturnToArea(session);
-    if (where != kToExpedition)
+    if (where != FightLeftFor::Expedition)
         return session.Refuse("无法返回"_gbk);
     Lord& lord = session.GetLord();
     session.StartLoad(LoadKind::BackExpedition);

@@ -3,6 +3,7 @@
 
 #include "server/features/Menu.h"
 
+#include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "protocol/Messages.h"
 #include "protocol/Request.h"
@@ -43,7 +44,7 @@ SActivityAnnouncement Announcement(const Activity& activity)
     sent.state = activity.state;
     sent.effect = activity.effect;
     sent.countdown = activity.countdown;
-    sent.link = "150?1=" + std::to_string(activity.id);
+    sent.link = Format("%d?1=%d", Request::AboutActivity, activity.id);
     return sent;
 }
 

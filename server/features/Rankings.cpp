@@ -101,8 +101,8 @@ void SettleNotables(Server& server)
     for (const Notable& notable : kNotables) {
         Lord& lord = server.CreateLord({.name = ToGbk(notable.name),
                                         .figure = notable.figure,
-                                        .sex = notable.figure % 2 == 1 ? 1 : 2,
-                                        .profession = notable.figure <= 2 ? 1 : 2,
+                                        .sex = SexOfFigure(notable.figure),
+                                        .profession = OccupationOfFigure(notable.figure),
                                         .country = notable.country});
         lord.SetProp(en_Creature_PropID_Level, notable.level);
         lord.SetProp(en_Creature_PropID_HoldSilverMax, notable.silver);
@@ -119,7 +119,7 @@ int32_t Clamp(int64_t value)
 
 void Rank(Session& session, const RankSort& sort, int32_t country)
 {
-    if (country != kAllCountries && (country < 1 || country > 3))
+    if (country != kAllCountries && (country < CountryId::Wei || country > CountryId::Wu))
         return session.Refuse("没有这个国家"_gbk);
     struct Entry {
         Lord* lord;

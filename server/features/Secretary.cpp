@@ -25,19 +25,19 @@ struct DailyActivity {
 };
 
 constexpr DailyActivity kActivities[] = {
-    {1, 5, 5, 2, 0},
-    {2, 3, 5, 1, 0},
-    {3, 4, 5, 2, 0},
-    {4, 5, 4, 0, en_Creature_PropID_ShakeTreeTimes},
-    {5, 3, 5, 1, 0},
-    {6, 2, 10, 0, 0},
-    {7, 2, 10, 1, 0},
-    {8, 5, 4, 0, en_Creature_PropID_ArenaFightTimes},
-    {9, 2, 10, 0, 0},
-    {10, 5, 10, 0, en_Creature_PropID_AcceptRewardTaskTimes},
-    {11, 3, 5, 0, en_Creature_PropID_LuckDrawFreeTimes},
-    {12, 1, 5, 1, 0},
-    {13, 1, 5, 0, 0},
+    {LivenessActivity::Expedition, 5, 5, 2, 0},
+    {LivenessActivity::Strengthen, 3, 5, 1, 0},
+    {LivenessActivity::Levy, 4, 5, 2, 0},
+    {LivenessActivity::ShakeMoneyTree, 5, 4, 0, en_Creature_PropID_ShakeTreeTimes},
+    {LivenessActivity::Bandits, 3, 5, 1, 0},
+    {LivenessActivity::PillageOre, 2, 10, 0, 0},
+    {LivenessActivity::Hunt, 2, 10, 1, 0},
+    {LivenessActivity::Arena, 5, 4, 0, en_Creature_PropID_ArenaFightTimes},
+    {LivenessActivity::Plunder, 2, 10, 0, 0},
+    {LivenessActivity::GrantTask, 5, 10, 0, en_Creature_PropID_AcceptRewardTaskTimes},
+    {LivenessActivity::Lottery, 3, 5, 0, en_Creature_PropID_LuckDrawFreeTimes},
+    {LivenessActivity::Chat, 1, 5, 1, 0},
+    {LivenessActivity::Friends, 1, 5, 0, 0},
 };
 
 constexpr SLivenessPrize kPrizes[kLivenessPrizes] = {

@@ -8,6 +8,7 @@
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "protocol/Secretary.h"
+#include "protocol/WndId.h"
 #include "server/Lord.h"
 #include "server/Server.h"
 
@@ -16,7 +17,6 @@
 namespace server {
 namespace {
 
-constexpr uint32_t kGrantTaskWindow = 120;
 constexpr int32_t kRefreshGold = 20;
 constexpr int kSecondsPerStep = 3;
 constexpr int kElderTask = 1;
@@ -168,7 +168,7 @@ void MeetElder(Session& session)
         AdvanceTask(lord, kElderTask);
         return session.Tell("乡老：主公亲自来问民间疾苦，百姓有盼头了！"_gbk);
     }
-    lord.Act(Action::OpenWnd, kGrantTaskWindow);
+    lord.Act(Action::OpenWnd, uint32_t{WndId::GrantTask});
     SendOffer(session);
 }
 

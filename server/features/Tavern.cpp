@@ -8,6 +8,7 @@
 #include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "protocol/WndId.h"
 #include "server/Lord.h"
 #include "server/Server.h"
 #include "server/lord/Heroes.h"
@@ -20,7 +21,6 @@
 namespace server {
 namespace {
 
-constexpr uint32_t kTavernWindow = 227;
 /// The lords' own heroes have the lowest type ids; they are never on offer.
 constexpr int kFirstTavernHero = 11;
 
@@ -91,7 +91,7 @@ void SendList(Session& session)
 
 void Open(Session& session)
 {
-    session.GetLord().Act(Action::OpenWnd, kTavernWindow);
+    session.GetLord().Act(Action::OpenWnd, uint32_t{WndId::WineHouse});
     SendList(session);
 }
 

@@ -5,19 +5,13 @@
 #include "protocol/Areas.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
+#include "protocol/WndId.h"
 #include "server/Registry.h"
 #include "server/Session.h"
 #include "server/lord/WorldMap.h"
 
 namespace server {
 namespace {
-
-constexpr uint32_t kWorldMapWindow = 104;
-
-/// The codes of a move-in result that the client knows.
-namespace MoveInCode {
-enum : int32_t { Moved = 0, CityTooLow = 1, AlreadyThere = 4, NoSuchArea = 8 };
-}
 
 /// The land of each city and what it gives, by city id; the figures are the practice server's own.
 int32_t LandKind(int area)
@@ -64,9 +58,6 @@ void MoveIn(Session& session, int32_t area)
 }
 
 /// The codes of a develop result that the client knows.
-namespace DevelopCode {
-enum : int32_t { Done = 0, NotEnoughSilver = 1, OverLimit = 2, NotOwnArea = 3 };
-}
 constexpr int kDevelopSilverPerLevel = 10000;
 
 void Develop(Session& session, int32_t area, int32_t silver)
@@ -90,7 +81,7 @@ void OpenWorldMap(Session& session)
 {
     Lord& lord = session.GetLord();
     SendWorldMap(lord);
-    lord.Act(Action::OpenWnd, kWorldMapWindow);
+    lord.Act(Action::OpenWnd, uint32_t{WndId::WorldMap});
     session.LiftOverlay();
 }
 

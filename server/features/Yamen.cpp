@@ -8,6 +8,7 @@
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "protocol/WndId.h"
 #include "server/Lord.h"
 #include "server/Server.h"
 
@@ -17,7 +18,6 @@
 namespace server {
 namespace {
 
-constexpr uint32_t kYamenWindow = 238;
 /// As the counting house quotes it.
 constexpr int kKillValueGold = 10;
 constexpr Time kKillValueLasts = std::chrono::hours(1);
@@ -195,7 +195,8 @@ void ClearKillValue(Session& session)
 void RegisterYamen(Registry& on)
 {
     on.LordEntered(SendArrestedShow);
-    on.MeetNpc(Npc::YamenOfficer, [](Session& session) { session.GetLord().Act(Action::OpenWnd, kYamenWindow); });
+    on.MeetNpc(Npc::YamenOfficer,
+               [](Session& session) { session.GetLord().Act(Action::OpenWnd, uint32_t{WndId::Yamen}); });
     on.Message(MainId::Yamen, YamenMsg::AskWanted, SendWanted);
     on.Message(MainId::Yamen, YamenMsg::AskAccepted, SendPursued);
     on.Message(MainId::Yamen, YamenMsg::Accept, Pursue);

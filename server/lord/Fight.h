@@ -35,29 +35,12 @@ namespace FightStatus {
 enum : int { Stun = 1, Burn = 2, Rally = 3, Broken = 4 };
 }
 
-/// How a victim takes what reaches it.
-namespace HurtKind {
-enum : int {
-    Silent = 0, ///< only its anger changes
-    Hit = 1,
-    Dodge = 2,
-    Critical = 3,
-    Blocked = 4,
-    HurtBack = 5, ///< the victim is the attacker, whom its target's thorns hurt
-    Heal = 6,
-    Burn = 7,
-    Marked = 8, ///< a status, and no harm
-    Immune = 9,
-    Drain = 10, ///< the attacker wins back life
-};
-}
-
 struct Fighter {
-    int location = 0;   ///< 0 to 8 on its side's grid
-    std::string name;   ///< GBK
-    int attackKind = 1; ///< 1 near, 2 and 3 far
-    int figure = 0;     ///< its row of the client's hero-action table
-    int portrait = 0;   ///< its half-body picture; 0 for none
+    int location = 0; ///< 0 to 8 on its side's grid
+    std::string name; ///< GBK
+    int attackKind = AttackKind::Near;
+    int figure = 0;   ///< its row of the client's hero-action table
+    int portrait = 0; ///< its half-body picture; 0 for none
     int hpMax = 1;
     int hp = 1;
     int attack = 1;

@@ -81,9 +81,9 @@ void StartFriends(Lord& lord)
         entry.head = kHeadPictures + other.figure;
         entry.name = ToGbk(other.name);
         entry.level = other.level;
-        entry.sex = other.figure % 2 == 1 ? 1 : 2;
+        entry.sex = SexOfFigure(other.figure);
         entry.country = other.country;
-        entry.occupation = other.figure <= 2 ? Occupation::Warrior : Occupation::Strategist;
+        entry.occupation = OccupationOfFigure(other.figure);
         entry.officialTitle = 2;
         entry.online = other.online;
         AddFriend(lord, other.kind, entry);

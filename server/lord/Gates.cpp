@@ -24,12 +24,12 @@ struct EnemyKind {
 };
 
 constexpr EnemyKind kEnemyKinds[] = {
-    {"黄巾游兵", 53, 1, false, false, false}, {"拦路山贼", 55, 1, true, false, false},
-    {"黄巾弓手", 54, 2, false, false, false}, {"黄巾力士", 53, 1, false, true, false},
-    {"守关校尉", 56, 1, false, true, false},
+    {"黄巾游兵", 53, AttackKind::Near, false, false, false},  {"拦路山贼", 55, AttackKind::Near, true, false, false},
+    {"黄巾弓手", 54, AttackKind::Arrow, false, false, false}, {"黄巾力士", 53, AttackKind::Near, false, true, false},
+    {"守关校尉", 56, AttackKind::Near, false, true, false},
 };
 /// Holds the last gate of the first mode.
-constexpr EnemyKind kChief = {"天公将军", 51, 3, false, false, true};
+constexpr EnemyKind kChief = {"天公将军", 51, AttackKind::Bolt, false, false, true};
 
 /// Where a gate's enemies stand, the first (who names the gate) in the middle.
 constexpr int kEnemyPlaces[kFightGridCells] = {4, 1, 7, 0, 3, 6, 2, 5, 8};
@@ -126,9 +126,9 @@ int Level(const Where& where)
 /// In percent.
 int Strength(const Where& where)
 {
-    if (where.ordinal != 0 || where.mode != 1)
+    if (where.ordinal != 0 || where.mode != TollGateMode::Normal)
         return 100;
-    return kFirstGateStrength + (100 - kFirstGateStrength) * (where.number - 1) / (GateCount(1) - 1);
+    return kFirstGateStrength + (100 - kFirstGateStrength) * (where.number - 1) / (GateCount(TollGateMode::Normal) - 1);
 }
 
 STollGateWithDetail MakeGate(const Where& where, int beaten)
@@ -171,14 +171,14 @@ STollGateWithDetail* Gate(Lord& lord, int city, int mode, int number)
 
 bool IsCityOpen(Lord& lord, int city)
 {
-    const STollGateWithDetail* first = Gate(lord, city, 1, 1);
+    const STollGateWithDetail* first = Gate(lord, city, TollGateMode::Normal, 1);
     return first && first->gate.unlocked;
 }
 
 int Stars(Lord& lord, int city)
 {
     int stars = 0;
-    for (int mode = 1; mode <= kGateModes; ++mode)
+    for (int mode = TollGateMode::Normal; mode <= kGateModes; ++mode)
         for (int number = 1; number <= GateCount(mode); ++number)
             if (const STollGateWithDetail* gate = Gate(lord, city, mode, number); gate && IsRated(gate->gate.rating))
                 stars += kStarsPerGate + 1 - gate->gate.rating;
@@ -209,7 +209,7 @@ SWorldMapRecord CityPlace(Lord& lord, int ordinal)
     place.level = static_cast<uint16_t>(Level({city, ordinal, 1, 1}));
     place.prop13 = static_cast<uint16_t>(Stars(lord, city));
     int gates = 0;
-    for (int mode = 1; mode <= kGateModes; ++mode)
+    for (int mode = TollGateMode::Normal; mode <= kGateModes; ++mode)
         gates += GateCount(mode);
     place.prop14 = static_cast<uint16_t>(kStarsPerGate * gates);
     return place;
@@ -217,7 +217,7 @@ SWorldMapRecord CityPlace(Lord& lord, int ordinal)
 
 SWorldMapRecord BattlePlace(Lord& lord, int chapter, int index)
 {
-    const int number = 101 + (chapter - 1) * kBattlesPerChapter + index;
+    const int number = kFirstCampaignBattle + (chapter - 1) * kBattlesPerChapter + index;
     SWorldMapRecord place{};
     place.id = place.order = static_cast<uint16_t>(CampaignBattleId(number));
     place.itemClass = WorldMapClass::Battle;
@@ -256,7 +256,7 @@ Fighter HeroFighter(const Hero& hero, int location)
     if (hero.skills.inUse > 0)
         fighter.skill = FightSkill::First + (hero.skills.inUse - 1) % (FightSkill::Last - FightSkill::First + 1);
     fighter.beatsBack = shown.strength >= kBeatBackStrength;
-    fighter.thorny = shown.qualityId == Quality::Orange && shown.occupationId == Occupation::Warrior;
+    fighter.thorny = shown.qualityId == HeroQuality::Orange && shown.occupationId == Occupation::Warrior;
     fighter.steadfast = shown.isActorHero != 0;
     return fighter;
 }
@@ -334,23 +334,26 @@ struct Warlord {
     int cast; ///< its number in the cast
     int attackKind;
 };
-constexpr Warlord kWarlords[kGatesPerBattle] = {{"张角", 51, 3}, {"董卓", 52, 1}, {"吕布", 19, 1}, {"曹操", 16, 3}};
+constexpr Warlord kWarlords[kGatesPerBattle] = {{"张角", 51, AttackKind::Bolt},
+                                                {"董卓", 52, AttackKind::Near},
+                                                {"吕布", 19, AttackKind::Near},
+                                                {"曹操", 16, AttackKind::Bolt}};
 constexpr int kFullBodies = 3000;
 
-/// The battle's number from 101, and the gate's place in it; nothing for a gate of a city.
+/// The battle's number from `kFirstCampaignBattle`, and the gate's place in it; nothing for a gate of a city.
 std::optional<std::pair<int, int>> LocateCampaignGate(int gateId)
 {
-    const int rest = gateId - CampaignGateId(CampaignBattleId(101), 0);
-    const int battle = 101 + rest / 10;
+    const int rest = gateId - CampaignGateId(CampaignBattleId(kFirstCampaignBattle), 0);
+    const int battle = kFirstCampaignBattle + rest / 10;
     const int index = rest % 10;
-    if (rest < 0 || battle > 100 + kBattles || index >= kGatesPerBattle)
+    if (rest < 0 || battle >= kFirstCampaignBattle + kBattles || index >= kGatesPerBattle)
         return std::nullopt;
     return std::pair{battle, index};
 }
 
 int CampaignLevel(int battle, int index)
 {
-    return 8 + 12 * (battle - 101) + 3 * index;
+    return 8 + 12 * (battle - kFirstCampaignBattle) + 3 * index;
 }
 
 STollGateWithDetail MakeCampaignGate(int battle, int index)
@@ -377,7 +380,7 @@ void OpenCampaignGates(Lord& lord, bool tell)
         for (int index = 0; index < kBattlesPerChapter; ++index) {
             if (ChapterStars(lord, chapter) < BattleStars(index + 1))
                 continue;
-            const int battle = CampaignBattleId(101 + (chapter - 1) * kBattlesPerChapter + index);
+            const int battle = CampaignBattleId(kFirstCampaignBattle + (chapter - 1) * kBattlesPerChapter + index);
             for (int gate = 0; gate < kGatesPerBattle; ++gate) {
                 STollGateWithDetail* opened = Find(lord.gates, CampaignGateId(battle, gate));
                 if (!opened || opened->gate.unlocked)
@@ -455,22 +458,22 @@ void StartGates(Lord& lord)
     lord.gates.clear();
     for (int ordinal = 0; ordinal < kCities; ++ordinal) {
         const auto progress = StartingProgress(lord, ordinal);
-        for (int mode = 1; mode <= kGateModes; ++mode)
+        for (int mode = TollGateMode::Normal; mode <= kGateModes; ++mode)
             for (int number = 1; number <= GateCount(mode); ++number) {
                 const Where where{CityOf(ordinal), ordinal, mode, number};
                 lord.gates[GateId(where.city, mode, number)] = MakeGate(where, progress[mode - 1]);
             }
     }
-    for (int battle = 101; battle <= 100 + kBattles; ++battle)
+    for (int battle = kFirstCampaignBattle; battle < kFirstCampaignBattle + kBattles; ++battle)
         for (int index = 0; index < kGatesPerBattle; ++index)
             lord.gates[CampaignGateId(CampaignBattleId(battle), index)] = MakeCampaignGate(battle, index);
     OpenCampaignGates(lord, false);
     if (lord.identity.veteran) {
         // A campaign gate beaten already, and one whose attempts are spent.
-        STollGateWithDetail& beaten = lord.gates[CampaignGateId(CampaignBattleId(101), 0)];
+        STollGateWithDetail& beaten = lord.gates[CampaignGateId(CampaignBattleId(kFirstCampaignBattle), 0)];
         beaten.gate.canHit = 0;
         beaten.gate.rating = 1;
-        lord.gates[CampaignGateId(CampaignBattleId(101), 3)].detail.hitsLeft = 0;
+        lord.gates[CampaignGateId(CampaignBattleId(kFirstCampaignBattle), 3)].detail.hitsLeft = 0;
         // One gate that has been attacked as often as the day allows.
         STollGateWithDetail& spent = lord.gates[GateId(CityOf(0), kGateModes, GateCount(kGateModes))];
         spent.detail.hitsLeft = 0;
@@ -525,9 +528,10 @@ GateWon SettleGate(Lord& lord, int gateId, bool won, int rating)
             Open(lord, Gate(lord, where->city, where->mode + 1, 1));
             change.newMode = where->mode + 1;
         }
-        if (where->mode == 1 && where->ordinal + 1 < kCities && !IsCityOpen(lord, CityOf(where->ordinal + 1))) {
+        if (where->mode == TollGateMode::Normal && where->ordinal + 1 < kCities
+            && !IsCityOpen(lord, CityOf(where->ordinal + 1))) {
             change.newCity = CityOf(where->ordinal + 1);
-            Open(lord, Gate(lord, change.newCity, 1, 1));
+            Open(lord, Gate(lord, change.newCity, TollGateMode::Normal, 1));
         }
     }
     SendExpedition(lord);

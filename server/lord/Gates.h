@@ -30,7 +30,8 @@ constexpr int GateId(int city, int mode, int number)
 /// How many gates a city has in that mode.
 int GateCount(int mode);
 
-/// Campaign battles are numbered from 101 over the whole expedition.
+/// Campaign battles are numbered from this one over the whole expedition.
+constexpr int kFirstCampaignBattle = 101;
 constexpr int CampaignBattleId(int number)
 {
     return 2000 + number;
@@ -46,7 +47,7 @@ constexpr int BattleStars(int n)
 constexpr int kGatesPerBattle = 4;
 constexpr int CampaignGateId(int battleId, int index)
 {
-    return 30000 + 10 * (battleId - CampaignBattleId(100)) + index;
+    return 30000 + 10 * (battleId - CampaignBattleId(kFirstCampaignBattle - 1)) + index;
 }
 /// The battle of a campaign gate, or 0 for any other gate.
 int BattleOfGate(int gateId);

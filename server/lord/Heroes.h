@@ -5,10 +5,6 @@
 namespace server {
 
 /// A hero as it joins a lord. Its id also picks its pictures; 1 to 4 are the lords' own heroes, by figure.
-/// Heroes have a scale of their own, below that of goods.
-namespace HeroQuality {
-enum : int { Common = 0, Blue = 1, Purple = 2, Orange = 3 };
-}
 
 struct HeroType {
     int id;

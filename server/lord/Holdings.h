@@ -13,10 +13,6 @@
 
 namespace server {
 
-namespace Occupation {
-enum : int { Any = 0, Warrior = 1, Strategist = 2 };
-}
-
 namespace Quality = ::GoodsQuality;
 
 /// One item or one stack. What it is stands in its `GoodsType`.

@@ -18,7 +18,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
+
+/// The window's place in its desktop's drawing order: a later window is drawn over an earlier one.
+std::ptrdiff_t DrawingPlace(const engine::Node* window)
+{
+    const auto& windows = window->parent()->children();
+    return std::ranges::find(windows, window, &engine::Ref<engine::Node>::get) - windows.begin();
+}
 
 class FightScenesTest : public testing::Test, public CityWorld {
 protected:
@@ -77,6 +86,7 @@ TEST_F(FightScenesTest, TheRecordReachesTheBattleWindowWithTheMapOfItsScene)
             RunFor(0.05f);
         ASSERT_EQ(RunningSceneTag(), c.sceneTag);
         EXPECT_EQ(news->position(), CFightScene::kNewsPlace) << "the news runs below the field";
+        EXPECT_GT(DrawingPlace(news), DrawingPlace(ring)) << "and is drawn over it";
         // Once the fight scene runs, a record has no loading screen to go through.
         const int packets = ring->GetPlayMgr()->GetFightPaketNum();
         Receive(MainId::Battle, BattleMsg::Record, Hex(kShuBattle));

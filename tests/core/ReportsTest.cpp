@@ -1,7 +1,7 @@
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/net/ReportMsgDispatchSink.h"
 #include "protocol/Messages.h"
+#include "protocol/WndId.h"
 #include "tests/support/Hex.h"
 #include "tests/support/UiStage.h"
 #include "ui/XMainWnd.h"

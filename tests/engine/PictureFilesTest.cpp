@@ -125,6 +125,22 @@ TEST_F(PictureFiles, PurgeDropsASheetOnlyWhenNoneOfItIsUsed)
     EXPECT_NE(spriteFrames().find("f4.png"), nullptr);
 }
 
+TEST_F(PictureFiles, LoadedPicturesHeldOutlastAPurge)
+{
+    spriteFrames().addSheet("strip.plist");
+    ASSERT_NE(textures().find("strip.png"), nullptr);
+    const Texture* strip = textures().find("strip.png");
+    std::vector<Ref<Texture>> held = textures().loaded();
+    EXPECT_THAT(held, testing::Contains(testing::Property(&Ref<Texture>::get, strip)));
+
+    purgeUnusedPictures();
+    EXPECT_EQ(spriteFrames().find("f1.png"), nullptr);
+    EXPECT_EQ(textures().find("strip.png"), strip);
+    held.clear();
+    purgeUnusedPictures();
+    EXPECT_EQ(textures().find("strip.png"), nullptr);
+}
+
 TEST_F(PictureFiles, BadFileGivesOneLogLineWithItsName)
 {
     m_assets.Write("corrupt.png", "\x89PNG\r\n\x1a\nand no more");

@@ -5,10 +5,13 @@
 #include "core/net/LoginSocketSink.h"
 #include "core/net/MessageStream.h"
 #include "core/net/SceneSocketSink.h"
+#include "engine/Caches.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "tests/fuzz/Input.h"
 #include "world/Lord.h"
+
+#include <ctime>
 
 namespace fuzz {
 
@@ -37,6 +40,13 @@ bool AreLinksInGame()
 }
 
 } // namespace
+
+std::chrono::nanoseconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 ::testing::AssertionResult Client::Boot()
 {
@@ -92,9 +102,16 @@ void Client::Feed(Bytes input)
         rest = rest.subspan(size);
         for (const Buffer& message : cut) {
             const auto start = std::chrono::steady_clock::now();
+            const auto startWork = ThreadTime();
             Sockets().PushRecvPackage(socketId, message);
             GetPlayer().Step(1 + settings.extraFrames);
-            m_longestMessage = std::max(m_longestMessage, std::chrono::steady_clock::now() - start);
+            if (const auto work = ThreadTime() - startWork; work > m_longestMessage.working) {
+                const auto head = DecodeHead<SMessageHead>(message);
+                m_longestMessage.working = work;
+                m_longestMessage.message = head ? std::pair<int, int>(head->mainId, head->subId) : std::pair(-1, -1);
+            }
+            m_longestMessage.waiting =
+                std::max<std::chrono::nanoseconds>(m_longestMessage.waiting, std::chrono::steady_clock::now() - start);
         }
         cut.clear();
         // The link's thread stops reading a stream that it cannot follow.
@@ -110,6 +127,13 @@ void Client::Feed(Bytes input)
 bool Client::IsInCity() const
 {
     return !engine::director().isStopped() && SceneTag() == en_NodeIdentify_GameScene && Lord() && AreLinksInGame();
+}
+
+void Client::KeepPictures(bool keep)
+{
+    m_pictures.clear();
+    if (keep)
+        m_pictures = engine::textures().loaded();
 }
 
 std::string Client::TakeFaults()

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -49,6 +50,22 @@ constexpr int kCorpusShards = 8;
 class FuzzCorpus : public ::testing::TestWithParam<int> {};
 
 } // namespace
+
+// A machine busy with other work once made the fuzzer take slow messages for hangs: the patience counts only the
+// work of the client's thread.
+TEST(FuzzClock, TimeSpentWaitingIsNotWork)
+{
+    using namespace std::chrono_literals;
+    const auto start = fuzz::ThreadTime();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(fuzz::ThreadTime() - start, 100ms);
+
+    // Work moves it, however slowly the machine lets this thread run.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (fuzz::ThreadTime() - start < 150ms && std::chrono::steady_clock::now() < deadline) {
+    }
+    EXPECT_GE(fuzz::ThreadTime() - start, 150ms);
+}
 
 TEST(FuzzReplay, InputsThatFoundFaultsAreHandled)
 {

@@ -39,6 +39,18 @@ using namespace ::testing;
 
 namespace {
 
+/// The first node in or below this one that draws the picture.
+const engine::Node* DrawingOf(const engine::Node* node, std::string_view picture)
+{
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    if (!node || (sprite && sprite->pictureName() == picture))
+        return node;
+    for (const auto& child : node->children())
+        if (const engine::Node* found = DrawingOf(child.get(), picture))
+            return found;
+    return nullptr;
+}
+
 using Customs = CCustomsWnd;
 using Hp = FightHp;
 
@@ -164,6 +176,13 @@ TEST_F(Battle, AWonGateIsPlayedOnTheFightSceneToItsResultAndTheGateMapComesBack)
     EXPECT_THAT(engine::audio().lastEffect(), EndsWith("won.wav")) << "the sound of a win";
     Wait(1);
     Look("battle-won");
+    // The title of the win stands on the row of the heads, clear of the two sides' names and levels.
+    const engine::Node* title = DrawingOf(Find(WndId::FightResult), "windows/fightresult/win_title.png");
+    ASSERT_TRUE(title);
+    for (const int camp : {FightCamp::Left, FightCamp::Right}) {
+        for (const XLabel* label : {Ring().SideName(camp), Ring().SideLevel(camp)})
+            EXPECT_FALSE(title->worldBoundingBox().intersects(label->worldBoundingBox())) << label->getString();
+    }
 
     ASSERT_TRUE(GoBack());
     EXPECT_EQ(g_ExpedtionData.cityId, kFrontierCity);
@@ -327,7 +346,7 @@ TEST_F(Battle, ACampaignBattleIsPlayedOnThePictureOfItsChapterToItsResult)
 {
     ASSERT_TRUE(EnterExpedition());
     Listen();
-    const int battle = server::CampaignBattleId(101);
+    const int battle = server::CampaignBattleId(server::kFirstCampaignBattle);
     Drag(engine::Point{60, 520}, engine::Point{410, 520});
     Wait(1);
     Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, battle});

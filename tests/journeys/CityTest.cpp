@@ -21,6 +21,7 @@
 #include "core/net/Send.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/TileMap.h"
 #include "protocol/ActionData.h"
 #include "protocol/Request.h"
@@ -32,6 +33,7 @@
 #include "ui/scene/TransitionLayer.h"
 #include "windows/hero/ActorAttrWnd.h"
 #include "world/Lord.h"
+#include "world/city/ActorMapItem.h"
 #include "world/city/ArrestedShowMgr.h"
 #include "world/city/CreatureMapItem.h"
 #include "world/city/GameScene.h"
@@ -231,6 +233,29 @@ TEST_F(City, ComingBackFindsEverybodyWhereTheyWere)
     EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:60");
     // The gift of the first visit has come in the meantime.
     EXPECT_EQ(Bar(CActorAttrWnd::kGold), std::to_string(GetLord().Prop(en_Creature_PropID_HoldGold)));
+}
+
+TEST_F(City, ALordsNameAndRankStandClearAboveItsFigure)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(WaitForText("萧怀远"));
+    int lords = 0;
+    for (const auto& child : CGameScene::Running()->childByTag(CGameScene::kMapTag)->children()) {
+        if (!dynamic_cast<const CActorMapItem*>(child.get()))
+            continue;
+        ++lords;
+        // The body comes first; however tall a hat or a raised weapon, it stays inside the body's frame.
+        const auto* body = dynamic_cast<const engine::Sprite*>(child->children().front().get());
+        ASSERT_TRUE(body);
+        const engine::Rect frame = body->worldBoundingBox();
+        for (const auto& part : child->children()) {
+            const auto* label = dynamic_cast<const engine::TextNode*>(part.get());
+            if (label && !label->text().empty()) {
+                EXPECT_GE(label->worldBoundingBox().origin.y, frame.origin.y + frame.size.height) << label->text();
+            }
+        }
+    }
+    EXPECT_GE(lords, 2);
 }
 
 TEST_F(City, TheMapMayChangeInMidWalkAndInMidLoad)

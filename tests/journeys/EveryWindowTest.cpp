@@ -585,7 +585,7 @@ public:
             return map;
         Drag(engine::Point{60, 520}, engine::Point{410, 520});
         Wait(1);
-        Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, server::CampaignBattleId(101)});
+        Tap({WndId::ExpeditionMap, CExpeditionMapWnd::kStrip, server::CampaignBattleId(server::kFirstCampaignBattle)});
         return Shown(WndId::BattleNews);
     }
 

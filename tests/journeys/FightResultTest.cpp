@@ -46,7 +46,7 @@ struct StandInRing final : XMainWnd, IFightReplay {
 
 class FightResult : public CampaignJourney {
 protected:
-    static constexpr int kBattle = server::CampaignBattleId(101);
+    static constexpr int kBattle = server::CampaignBattleId(server::kFirstCampaignBattle);
 
     /// Waits for the battle's record and its loading screen, and puts a scene of the fight's kind in its place,
     /// holding a battle window that has played the battle to its end. Answers the battle's result.

@@ -1,6 +1,7 @@
 #include "protocol/Levy.h"
 #include "SceneTag.h"
 #include "core/text/Format.h"
+#include "engine/Sprite.h"
 #include "protocol/ColdTime.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
@@ -274,9 +275,17 @@ TEST_F(LevyOffice, TheGovernorTabShowsTheRankItsSalaryTheNextRankAndTheRobes)
     // Four robes of the lord's own look, each under its rank's caption.
     for (const char* rank : {"平民", "车骑将军", "大将军", "丞相"})
         EXPECT_TRUE(Shows({kWnd, Wnd::kGovernorPanel}, rank)) << rank;
-    const auto robes = Pictures({kWnd, Wnd::kGovernorPanel});
-    EXPECT_EQ(std::ranges::count_if(robes, [](const std::string& picture) { return picture.ends_with("_rest.png"); }),
-              4);
+    // They stand as large as the lord does in the city, each about as tall as its rank's place.
+    int robes = 0;
+    for (const auto& child : Find({kWnd, Wnd::kGovernorPanel})->children()) {
+        const auto* robe = dynamic_cast<const engine::Sprite*>(child.get());
+        if (!robe || !robe->pictureName().ends_with("_rest.png"))
+            continue;
+        ++robes;
+        EXPECT_THAT(robe->pictureName(), Not(HasSubstr("fight")));
+        EXPECT_GE(robe->worldBoundingBox().size.height, 120) << robe->pictureName();
+    }
+    EXPECT_EQ(robes, 4);
 }
 
 TEST_F(LevyOffice, TheSalaryIsTakenOnceAndPromotionNeedsTheRepute)

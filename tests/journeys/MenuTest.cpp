@@ -279,6 +279,12 @@ TEST_F(MainMenu, MarksAndLinesFollowTheLord)
     EXPECT_EQ(PositionOf(Find({WndId::Menu, Menu::kKillingValue})), (engine::Point{15, 140}));
     const TagPath finished{WndId::Menu, Menu::kTask, Menu::kTaskPanel, Menu::kTaskButton, Menu::kMarkTag};
     EXPECT_TRUE(Shows({WndId::Menu, Menu::kTask}, "初入洛阳"));
+    // The task's figure is the lord as it stands in the city, as tall as the inside of its ring.
+    const auto* icon = Find<XWindow>({WndId::Menu, Menu::kTask, Menu::kTaskPanel, Menu::kTaskIcon});
+    const engine::Sprite* figure = icon ? icon->GetBackGroundBitmap() : nullptr;
+    ASSERT_TRUE(figure);
+    EXPECT_THAT(figure->pictureName(), AllOf(EndsWith("_rest.png"), Not(HasSubstr("fight"))));
+    EXPECT_NEAR(figure->worldBoundingBox().size.height, icon->worldBoundingBox().size.height, 1);
     EXPECT_FALSE(IsOpen(finished));
     server::AdvanceTask(GetLord(), 1, 1);
     Settle();

@@ -1,11 +1,22 @@
-#include "WndId.h"
+#include "SceneTag.h"
 #include "core/text/Gbk.h"
 #include "protocol/Properties.h"
+#include "protocol/WndId.h"
 #include "server/Lord.h"
 #include "tests/support/Hex.h"
 #include "tests/support/Journey.h"
+#include "windows/city/MenuWnd.h"
+
+#include <algorithm>
 
 namespace {
+
+/// The window's place in its desktop's drawing order: a later window is drawn over an earlier one.
+std::ptrdiff_t DrawingPlace(const engine::Node* window)
+{
+    const auto& windows = window->parent()->children();
+    return std::ranges::find(windows, window, &engine::Ref<engine::Node>::get) - windows.begin();
+}
 
 class News : public Journey {};
 
@@ -23,6 +34,33 @@ TEST_F(News, TheCityRunsTheNewsAndGreetsAFirstVisitWithAGiftThatFloatsUp)
 
     // The news runs once, and then the strip goes.
     EXPECT_TRUE(WaitUntil([this] { return !IsOpen({WndId::RollMsg}); }));
+}
+
+TEST_F(News, TheNewsRunsOnUnderTheWindowsThatOpenOverTheCity)
+{
+    ASSERT_TRUE(EnterCity());
+    ASSERT_TRUE(WaitUntil([this] { return Shows({WndId::RollMsg}, "【捷报】"); }));
+    Tap({WndId::Menu, CMenuWnd::kHero});
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::HeroAttr); }));
+    Look("news-under-hero");
+
+    const engine::Node* news = Find(WndId::RollMsg);
+    ASSERT_TRUE(news && IsOpen(WndId::RollMsg)) << "the news still runs";
+    for (const int window : {WndId::Menu, WndId::HeroAttr, WndId::ActorAttr})
+        EXPECT_LT(DrawingPlace(news), DrawingPlace(Find(window))) << "window " << window;
+}
+
+TEST_F(News, TheNewsRunsUnderTheExpeditionMap)
+{
+    ASSERT_TRUE(EnterCity());
+    Tap({WndId::Menu, CMenuWnd::kExpedition});
+    ASSERT_TRUE(
+        WaitUntil([this] { return SceneTag() == en_NodeIdentify_ExpedtionScene && IsOpen(WndId::ExpeditionMap); }));
+    // Action 0x1033 on the roll line's channel, run once.
+    Push(Pack(Bytes(Hex("05 05")), GetLord().uid, Bytes(Hex("33 10  01 00 00 00  03 00 00 00  08 00 00 00")),
+              TextBytes(ToGbk("远征捷报"))));
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(WndId::RollMsg); }));
+    EXPECT_LT(DrawingPlace(Find(WndId::RollMsg)), DrawingPlace(Find(WndId::ExpeditionMap)));
 }
 
 TEST_F(News, ASystemMessageFloatsAsItsChannelSays)

@@ -1,6 +1,6 @@
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/text/Gbk.h"
+#include "protocol/WndId.h"
 #include "tests/driver/Commands.h"
 #include "tests/support/CityJourney.h"
 #include "ui/Windows.h"

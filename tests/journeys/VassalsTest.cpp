@@ -166,6 +166,11 @@ TEST_F(Vassals, AMasterCollectsFromAndReleasesTheGeneralOfACell)
     Wait(2.5);
     EXPECT_THAT(Text(General(CFailmanWnd::kTimeLeft)), MatchesRegex("03:29:5[0-9]"));
     Look("failman");
+    // The general, drawn at half size, stands in the middle of the window's height rather than at its foot.
+    const engine::Node* figure = Find(General(CFailmanWnd::kFigure))->children().back().get();
+    const engine::Rect drawn = figure->worldBoundingBox();
+    const engine::Rect window = Find(kFailman)->worldBoundingBox();
+    EXPECT_NEAR(drawn.origin.y + drawn.size.height / 2, window.origin.y + window.size.height / 2, 40);
 
     // Collecting floats the silver with the request.
     const int silver = LordProp(en_Creature_PropID_HoldSilver);

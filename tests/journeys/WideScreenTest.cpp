@@ -1,5 +1,9 @@
+#include "SceneTag.h"
 #include "core/GlobalClient.h"
+#include "core/script/BrightAreaSprite.h"
 #include "engine/Director.h"
+#include "protocol/Properties.h"
+#include "server/Lord.h"
 #include "tests/driver/Commands.h"
 #include "tests/support/CityJourney.h"
 #include "windows/city/MenuWnd.h"
@@ -11,6 +15,8 @@ using namespace ::testing;
 namespace {
 
 constexpr int kDesktopTag = 1000;
+/// The tag under which the script puts its guide on the running scene.
+constexpr int kGuideTag = 7100;
 
 /// The client on a 1280 × 720 screen, played through the driver's commands, which speak in design points.
 class WideScreen : public CityJourney {
@@ -47,6 +53,22 @@ TEST_F(WideScreen, TheCityFillsTheScreenAndTheDriverTapsInDesignPoints)
     Settle();
     EXPECT_TRUE(IsOpen(WndId::HeroAttr));
     Look("wide-screen-hero");
+}
+
+TEST_F(WideScreen, TheNewcomersGuideDarkensTheWholeScreenAndLightsWhatItNames)
+{
+    ASSERT_TRUE(LogIn());
+    GetLord().SetProp(en_Creature_PropID_NewbieGuideStep, 0);
+    ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
+    const auto* guide =
+        dynamic_cast<const CBrightAreaSprite*>(engine::director().runningScene()->childByTag(kGuideTag));
+    ASSERT_TRUE(guide && !guide->children().empty());
+    EXPECT_EQ(guide->children().front()->worldBoundingBox(), (engine::Rect{0, 0, 1280, 720}));
+    Look("wide-screen-guide");
+    // The second step lights the lord bar, where the bar is on this screen.
+    TapAt({700, 300});
+    ASSERT_TRUE(WaitForText("这是主公的名号、等级、金银与军令。"));
+    Look("wide-screen-guide-bar");
 }
 
 } // namespace

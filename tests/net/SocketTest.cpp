@@ -11,6 +11,10 @@
 #include <random>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -470,6 +474,45 @@ TEST_F(SocketTest, AFloodWaitsInThePeerAndNothingOfItIsLost)
     flood.join();
     for (int i = 0; i < kMessages; ++i)
         ASSERT_EQ(m_sink.messages[static_cast<size_t>(i)], Pack(i)) << i;
+}
+
+/// Whether the leak checker of the sanitizers' build finds memory that nothing points to any more; false without it.
+bool LeaksNow()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
+TEST_F(SocketTest, AHalfCutFrameIsHeldByItsThreadAndFreedHoweverTheLinkEnds)
+{
+    if (LeaksNow())
+        GTEST_SKIP() << "the process leaked before the test";
+    // A frame that tells of more bytes than come: what came waits in the link's thread for the rest.
+    const Buffer half = Pack(uint16_t{1000}, Message(304, 5));
+    Peer closing, released, dropped;
+    RecordingSink sinks[3];
+    IClientSocket* sockets[3] = {};
+    Peer* peers[3] = {&closing, &released, &dropped};
+    for (size_t i = 0; i < 3; ++i) {
+        sockets[i] = Open(peers[i]->Port(), &sinks[i]);
+        peers[i]->Accept();
+        ASSERT_TRUE(PumpUntil([&] { return sinks[i].history == "S"; }));
+        peers[i]->Write(half);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return m_sockets->IsIdle(); }));
+    EXPECT_FALSE(LeaksNow()) << "while the threads wait for the rest";
+
+    closing.Close();
+    ASSERT_TRUE(PumpUntil([&] { return sinks[0].history == "SC"; }));
+    EXPECT_FALSE(LeaksNow()) << "after the peer closed";
+    sockets[1]->Release();
+    EXPECT_FALSE(LeaksNow()) << "after a release";
+    m_sockets.reset();
+    EXPECT_FALSE(LeaksNow()) << "after the manager went";
+    EXPECT_TRUE(sinks[0].messages.empty() && sinks[1].messages.empty() && sinks[2].messages.empty());
 }
 
 TEST_F(SocketTest, QuitsWithinASecondWhateverItsSocketsAreDoing)

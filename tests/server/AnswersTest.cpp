@@ -101,6 +101,8 @@ const SNamed kRequests[] = {
     NAMED(Request, Revolt),
     NAMED(Request, Appeal),
     NAMED(Request, AboutActivity),
+    NAMED(Request, RunErrand),
+    NAMED(Request, LeaveBank),
 };
 
 /// The reports that the client asks for by Request::AskReport, the script's task board among them.

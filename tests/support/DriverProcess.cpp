@@ -1,8 +1,8 @@
 #include "tests/support/DriverProcess.h"
 
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/text/Format.h"
+#include "protocol/WndId.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/text/Gbk.h"
+#include "protocol/WndId.h"
 #include "server/Server.h"
 #include "tests/driver/Player.h"
 #include "tests/support/DriverProcess.h"

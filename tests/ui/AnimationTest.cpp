@@ -1,7 +1,7 @@
 #include "IWndMgr.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "engine/Sprite.h"
+#include "protocol/WndId.h"
 #include "tests/support/UiStage.h"
 #include "wndevents/Feedback.h"
 

@@ -1,9 +1,10 @@
 #include "core/startup/WindowTable.h"
 #include "IWndMgr.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/XmlParser.h"
 #include "engine/Caches.h"
+#include "engine/Texture.h"
+#include "protocol/WndId.h"
 #include "tests/support/UiStage.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,19 @@ TEST_P(WindowTableTest, EveryWindowBuildsWithAllItsControlsAndPictures)
 INSTANTIATE_TEST_SUITE_P(Screens, WindowTableTest,
                          testing::Values(std::pair{1024, 640}, std::pair{1280, 720}, std::pair{800, 600}),
                          [](const auto& screen) { return "Width" + std::to_string(screen.param.first); });
+
+TEST(WindowPicturesTest, AFrameAsLargeAsTheScreenLeavesNothingBehindItShowingAboveIt)
+{
+    UiStage stage({1024, 640});
+    for (const char* folder : {"faq", "formation", "granttask", "packsack", "science", "secretary", "strengthen"}) {
+        const std::string picture = std::string("windows/") + folder + "/bg.png";
+        const engine::Texture* frame = engine::textures().load(picture);
+        ASSERT_TRUE(frame) << picture;
+        ASSERT_EQ(frame->size(), (engine::Size{1024, 640})) << picture;
+        // The top rows between the rounded corners, in which the title plaque stands.
+        EXPECT_EQ(frame->coverage({{64, 0}, {896, 8}}), engine::Coverage::Opaque) << picture;
+    }
+}
 
 using Keys = std::set<std::string, std::less<>>;
 

@@ -1,5 +1,5 @@
-#include "WndId.h"
 #include "core/GlobalClient.h"
+#include "protocol/WndId.h"
 #include "tests/support/CityWorld.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "WndId.h"
 #include "core/XmlParser.h"
 #include "core/text/Gbk.h"
+#include "protocol/WndId.h"
 #include "tests/support/CityWorld.h"
 #include "world/city/ActorMapItem.h"
 #include "world/city/CreatureViewHelper.h"

@@ -3,6 +3,7 @@
 #include "core/GlobalClient.h"
 #include "core/Log.h"
 #include "core/config/ScriptUpdateMgr.h"
+#include "protocol/Properties.h"
 
 #include <memory>
 
@@ -55,10 +56,10 @@ bool CRandomActorName::Create()
 
 std::optional<std::string_view> CRandomActorName::RadomName(int sex)
 {
-    if (sex != kBoy && sex != kGirl)
+    if (sex != Sex::Male && sex != Sex::Female)
         return std::nullopt;
     const std::string* surname = Draw(m_surnames);
-    const std::string* givenName = Draw(sex == kBoy ? m_boyNames : m_girlNames);
+    const std::string* givenName = Draw(sex == Sex::Male ? m_boyNames : m_girlNames);
     if (!surname || !givenName)
         return std::nullopt;
     m_lastName = *surname + *givenName;

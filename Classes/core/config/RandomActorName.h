@@ -19,7 +19,7 @@ public:
     void AddBoyName(std::string_view name) { m_boyNames.emplace_back(name); }
     void AddGirlName(std::string_view name) { m_girlNames.emplace_back(name); }
 
-    /// A name for sex 1 (male) or 2 (female); nothing for another sex or while a list it needs is empty.
+    /// A name for `Sex::Male` or `Sex::Female`; nothing for another sex or while a list it needs is empty.
     std::optional<std::string_view> RadomName(int sex);
 
 private:

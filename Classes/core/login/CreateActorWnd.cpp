@@ -47,9 +47,6 @@ constexpr float kMoveSeconds = 0.5f;
 /// The loading overlay that waits for the server's answer to a creation.
 constexpr float kCreateOverlaySeconds = 30;
 
-enum Class { kWarrior = 1, kSchemer = 2 };
-enum Sex { kMale = 1, kFemale = 2 };
-
 /// The four figures and where they stand at first.
 struct SFigure {
     int slot;
@@ -67,8 +64,8 @@ struct SFigure {
 constexpr SFigure kFigures[] = {
     {3,
      2,
-     kWarrior,
-     kFemale,
+     Occupation::Warrior,
+     Sex::Female,
      "windows/createactor/createactor_wb_bright.png",
      "windows/createactor/createactor_wb_black.png",
      "createactor_wb_shadow.png",
@@ -77,8 +74,8 @@ constexpr SFigure kFigures[] = {
      {0, 11}},
     {4,
      1,
-     kWarrior,
-     kMale,
+     Occupation::Warrior,
+     Sex::Male,
      "windows/createactor/createactor_mb_bright.png",
      "windows/createactor/createactor_mb_black.png",
      "createactor_mb_shadow.png",
@@ -87,8 +84,8 @@ constexpr SFigure kFigures[] = {
      {0, 11}},
     {5,
      4,
-     kSchemer,
-     kFemale,
+     Occupation::Strategist,
+     Sex::Female,
      "windows/createactor/createactor_ws_bright.png",
      "windows/createactor/createactor_ws_black.png",
      "createactor_ws_shadow.png",
@@ -97,8 +94,8 @@ constexpr SFigure kFigures[] = {
      {2, 19}},
     {6,
      3,
-     kSchemer,
-     kMale,
+     Occupation::Strategist,
+     Sex::Male,
      "windows/createactor/createactor_ms_bright.png",
      "windows/createactor/createactor_ms_black.png",
      "createactor_ms_shadow.png",
@@ -141,7 +138,7 @@ int DrawCountry()
     // The first two draws are thrown away, as they always were.
     lrand48();
     lrand48();
-    return static_cast<int>(CGlobalClient::RandomFraction() * 100) % 3 + 1;
+    return static_cast<int>(CGlobalClient::RandomFraction() * 100) % 3 + CountryId::Wei;
 }
 
 bool CCreateActorWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition)
@@ -252,9 +249,10 @@ void CCreateActorWnd::SetNameBoxOn(bool on)
 
 void CCreateActorWnd::ShowCentreInfo()
 {
-    const bool titled = m_class == kWarrior || m_class == kSchemer;
+    const bool titled = m_class == Occupation::Warrior || m_class == Occupation::Strategist;
     if (titled)
-        m_title->setPicture(m_class == kWarrior ? "createactor_bravewarrior.png" : "createactor_schemer.png");
+        m_title->setPicture(m_class == Occupation::Warrior ? "createactor_bravewarrior.png"
+                                                           : "createactor_schemer.png");
     m_title->setVisible(titled);
 
     const bool noted = m_figure >= 1 && m_figure <= static_cast<int>(std::size(kInfoFrames));

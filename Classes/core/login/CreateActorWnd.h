@@ -2,6 +2,7 @@
 
 #include "core/config/RandomActorName.h"
 #include "engine/Sprite.h"
+#include "protocol/Properties.h"
 #include "ui/XMainWnd.h"
 
 #include <array>
@@ -12,8 +13,8 @@ struct SSwipe;
 class CCreateActorWnd : public XMainWnd {
 public:
     enum Control { kCreate = 4, kCountries = 14, kRandomName = 15, kName = 26 };
-    /// The country radios' ids; the last draws one of the three.
-    enum CountryChoice { kWei = 1, kShu = 2, kWu = 3, kRandomCountry = 4 };
+    /// The country radios' ids: a country's is its id, and the last draws one of the three.
+    enum CountryChoice { kWei = CountryId::Wei, kShu = CountryId::Shu, kWu = CountryId::Wu, kRandomCountry = 4 };
 
     bool Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlElement* definition);
     int OnEvent(unsigned event, const WndArg& arg) override;

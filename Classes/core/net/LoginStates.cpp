@@ -1,13 +1,13 @@
 #include "core/net/LoginStates.h"
 
 #include "IWndMgr.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/Log.h"
 #include "core/net/GameServerNodeMgr.h"
 #include "core/net/Message.h"
 #include "core/net/SceneSocketSink.h"
 #include "core/net/Send.h"
+#include "protocol/WndId.h"
 #include "wndevents/Login.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "core/net/RootSinks.h"
 
-#include "WndId.h"
 #include "core/ActivityMgr.h"
 #include "core/GlobalClient.h"
 #include "core/net/Message.h"
 #include "core/net/WindowRoute.h"
+#include "protocol/WndId.h"
 #include "wndevents/Activity.h"
 #include "wndevents/Area.h"
 #include "wndevents/Arena.h"

@@ -1,12 +1,12 @@
 #include "core/net/SceneStates.h"
 
 #include "IWndMgr.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/net/GameServerNodeMgr.h"
 #include "core/net/Message.h"
 #include "core/net/Send.h"
 #include "core/sdk/PlatformSdk.h"
+#include "protocol/WndId.h"
 #include "wndevents/Login.h"
 
 using platformsdk::CPlatformSdk;

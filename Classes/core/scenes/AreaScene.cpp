@@ -1,10 +1,10 @@
 #include "core/scenes/AreaScene.h"
 
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "protocol/Properties.h"
+#include "protocol/WndId.h"
 #include "world/Lord.h"
 #include "world/maps/MapState.h"
 

@@ -1,10 +1,10 @@
 #include "core/scenes/ArenaScene.h"
 
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/Log.h"
 #include "core/net/Send.h"
 #include "protocol/Request.h"
+#include "protocol/WndId.h"
 #include "world/maps/MapState.h"
 
 engine::Ref<engine::Scene> CArenaScene::Scene()

@@ -2,8 +2,8 @@
 
 #include "IWndMgr.h"
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
+#include "protocol/WndId.h"
 #include "wndevents/Campaign.h"
 #include "world/maps/MapState.h"
 

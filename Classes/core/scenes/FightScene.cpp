@@ -2,9 +2,9 @@
 
 #include "IWndMgr.h"
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/XmlParser.h"
+#include "protocol/WndId.h"
 #include "ui/XWindow.h"
 #include "world/battle/IPKFightSink.h"
 #include "world/maps/MapState.h"

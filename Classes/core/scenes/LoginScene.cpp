@@ -2,12 +2,12 @@
 
 #include "IWndMgr.h"
 #include "SceneTag.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/DrawActions.h"
 #include "engine/Sprite.h"
+#include "protocol/WndId.h"
 #include "ui/DesignArea.h"
 #include "ui/XDesktop.h"
 #include "ui/widgets/XButton.h"

@@ -1,7 +1,6 @@
 #include "core/scenes/OpeningDirector.h"
 
 #include "IWndMgr.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/scenes/Opening.h"
 #include "core/scenes/OpeningFactory.h"
@@ -9,6 +8,7 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "protocol/WndId.h"
 #include "wndevents/Login.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/Caches.h"
 #include "engine/Shapes.h"
+#include "ui/DesignArea.h"
 
 namespace {
 
@@ -69,4 +70,8 @@ void CBrightAreaSprite::SetSpriteAndPosition(float width, float height, engine::
     shade->setPosition({0, 0});
     removeAllChildren();
     addChild(shade);
+    // The veil, its hole and what a script adds to it are in design points, stretched over the screen as the
+    // desktop is.
+    const engine::Point scale = DesignScale();
+    setScale(scale.x, scale.y);
 }

@@ -106,6 +106,7 @@ CScriptEngine::CScriptEngine() : m_state(luaL_newstate())
     tolua_open(m_state);
     engine_api::Open(m_state);
     tolua_MiscAPI_open(m_state);
+    tolua_WindowAPI_open(m_state);
     tolua_ActorAPI_open(m_state);
     tolua_TriggerAPI_open(m_state);
     tolua_ConstantAPI_open(m_state);

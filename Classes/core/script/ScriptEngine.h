@@ -56,6 +56,7 @@ private:
 
 /// Each module sets its globals on the interpreter and answers 1; the engine opens them in this order.
 int tolua_MiscAPI_open(lua_State* state);
+int tolua_WindowAPI_open(lua_State* state);
 int tolua_ActorAPI_open(lua_State* state);
 int tolua_TriggerAPI_open(lua_State* state);
 int tolua_ConstantAPI_open(lua_State* state);

@@ -2,11 +2,11 @@
 
 #include "IChatContent.h"
 #include "IWndMgr.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/config/LoadingPrompt.h"
 #include "core/text/Format.h"
 #include "core/text/G2U.h"
+#include "protocol/WndId.h"
 #include "ui/XDesktop.h"
 
 namespace {

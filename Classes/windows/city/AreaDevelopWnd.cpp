@@ -4,6 +4,7 @@
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
+#include "protocol/Areas.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
 #include "wndevents/Area.h"
@@ -38,13 +39,13 @@ int CAreaDevelopWnd::ResultFloatMsg(Bytes result)
     // The code is the second of the result's numbers.
     const auto fields = DecodeLeadingRows<int32_t>(result);
     switch (fields.size() >= 2 ? fields[1] : 0) {
-    case 0:
+    case DevelopCode::Done:
         return FloatMsgId::DevelopDone;
-    case 1:
+    case DevelopCode::NotEnoughSilver:
         return FloatMsgId::DevelopNotEnoughSilver;
-    case 2:
+    case DevelopCode::OverLimit:
         return FloatMsgId::DevelopOverLimit;
-    case 3:
+    case DevelopCode::NotOwnArea:
         return FloatMsgId::DevelopNotOwnArea;
     default:
         return FloatMsgId::DevelopFailed;

@@ -51,11 +51,11 @@ std::string_view CAreaOreLocHaveOccupantWnd::OreWord(int kind)
 std::string_view CAreaOreLocHaveOccupantWnd::CountryWord(int country)
 {
     switch (country) {
-    case 1:
+    case CountryId::Wei:
         return "魏"_gbk;
-    case 2:
+    case CountryId::Shu:
         return "蜀"_gbk;
-    case 3:
+    case CountryId::Wu:
         return "吴"_gbk;
     default:
         return {};

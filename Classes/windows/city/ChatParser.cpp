@@ -1,10 +1,10 @@
 #include "windows/city/ChatParser.h"
 
 #include "IWndMgr.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/XmlParser.h"
 #include "core/text/Format.h"
+#include "protocol/WndId.h"
 #include "ui/XDesktop.h"
 #include "ui/widgets/XLabelView.h"
 #include "ui/widgets/XScrollView.h"

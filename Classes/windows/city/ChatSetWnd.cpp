@@ -4,9 +4,13 @@
 #include "ui/widgets/XRadio.h"
 #include "ui/widgets/XRadios.h"
 
+#include <iterator>
+
 namespace {
 
 enum Control { kOk = 1, kRadios = 2, kClose = 4 };
+/// In the group: radio i is the child kFirstRadio + i.
+constexpr int kFirstRadio = 1;
 
 /// The radios in their order in the group, and the switches that they stand for.
 constexpr ChatSwitch kSwitchOfRadio[] = {ChatSwitch::World, ChatSwitch::Private, ChatSwitch::System,
@@ -26,11 +30,11 @@ bool CChatSetWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiX
     auto* radios = Find<XRadios>(kRadios);
     if (!radios)
         return false;
-    for (int tag = 1; tag <= 4; ++tag) {
-        XRadio* radio = RadioOf(radios, tag);
+    for (size_t i = 0; i < std::size(kSwitchOfRadio); ++i) {
+        XRadio* radio = RadioOf(radios, kFirstRadio + static_cast<int>(i));
         if (!radio)
             return false;
-        radios->SetRadioSelect(radio, g_GlobalClient.IsChatShown(kSwitchOfRadio[tag - 1]));
+        radios->SetRadioSelect(radio, g_GlobalClient.IsChatShown(kSwitchOfRadio[i]));
     }
     return true;
 }
@@ -38,9 +42,9 @@ bool CChatSetWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiX
 void CChatSetWnd::OnOk()
 {
     const auto* radios = Find<XRadios>(kRadios);
-    for (int tag = 1; tag <= 4; ++tag) {
-        if (const XRadio* radio = RadioOf(radios, tag))
-            g_GlobalClient.SetChatShown(kSwitchOfRadio[tag - 1], radio->IsSelected());
+    for (size_t i = 0; i < std::size(kSwitchOfRadio); ++i) {
+        if (const XRadio* radio = RadioOf(radios, kFirstRadio + static_cast<int>(i)))
+            g_GlobalClient.SetChatShown(kSwitchOfRadio[i], radio->IsSelected());
     }
     DoExit();
 }

@@ -25,7 +25,7 @@
 #include "world/maps/MapState.h"
 
 #include "FloatMsgId.h"
-#include "WndId.h"
+#include "protocol/WndId.h"
 
 namespace {
 

@@ -481,7 +481,7 @@ void CCityLevyFailGoverWnd::BuildRobeFigures()
 void CCityLevyFailGoverWnd::AddRobeFigure(int pictureId, engine::Point place)
 {
     XWindow* panel = Find(kGovernorPanel);
-    SRestingFigure figure = MakeRestingFigure(m_heroActions, pictureId, RestChild::First);
+    SRestingFigure figure = MakeRestingFigure(m_heroActions, pictureId, RestChild::Last);
     if (!panel || !figure.sprite)
         return;
     figure.sprite->setAnchor({0.5f, 0});

@@ -108,9 +108,9 @@ void CEmailWnd::ShowAttachments(const IMail& mail)
             const int quality =
                 IntAttribute(XmlTable("scp/goods.xml").GetNodeByProp("id", item->value), "QualityID", 0);
             cell.SetContextPic(g_EquipmentProp.GetSpriteByQuality(quality).get());
-            if (quality == 3)
+            if (quality == GoodsQuality::Purple)
                 cell.SetEffect(true, CellGlow::Purple);
-            else if (quality == 4)
+            else if (quality == GoodsQuality::Orange)
                 cell.SetEffect(true, CellGlow::Orange);
         }
         cell.SetString(item->type == en_ResType_Goods || item->type == kResTypeHero ? std::string()

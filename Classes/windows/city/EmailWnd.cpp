@@ -2,21 +2,15 @@
 #include "windows/city/EmailShared.h"
 
 #include "FloatMsgId.h"
-#include "IFriendPart.h"
 #include "IMailPart.h"
 #include "core/GlobalClient.h"
-#include "core/config/ReadBadWords.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
-#include "core/text/G2U.h"
 #include "core/text/Gbk.h"
-#include "core/text/StringUtil.h"
-#include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "protocol/Actions.h"
 #include "protocol/Mail.h"
 #include "protocol/Properties.h"
-#include "protocol/Reward.h"
 #include "ui/Paging.h"
 #include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
@@ -25,29 +19,21 @@
 #include "ui/widgets/XRadio.h"
 #include "ui/widgets/XRadios.h"
 #include "ui/widgets/XTapMenu.h"
-#include "windows/city/MailBody.h"
 #include "world/Lord.h"
 
 #include <algorithm>
-#include <cmath>
-
-using email::FitGbk;
-using email::MakeLabel;
-using email::Picture;
 
 namespace {
 
 using namespace engine;
+using namespace email;
 
 constexpr int kSystemHeadImage = 1008;
-constexpr float kHeadScale = 0.9f;
 constexpr Point kIconAt{5, 3};
 constexpr Point kSystemIconAt{-2, 3};
 constexpr Size kIconBox{80, 80};
 constexpr Color kSystemSender{255, 25, 25};
 constexpr Color kPlayerSender{38, 250, 48};
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kWhite{255, 255, 255};
 constexpr int kRowFontSize = 22;
 constexpr Point kSenderAt{105, 60};
 constexpr Point kTitleAt{105, 25};
@@ -57,11 +43,6 @@ constexpr Point kUnreadAt{380, 40};
 /// A title and a sender in a row stop short of the unread mark beside them.
 constexpr float kRowTitleWidth = 240;
 constexpr float kRowSenderWidth = 240;
-constexpr float kFriendNameWidth = 100;
-
-constexpr float kFriendNameY = 25;
-constexpr float kFriendFrameY = 85;
-constexpr uint8_t kShadeOpacity = 130;
 
 } // namespace
 
@@ -88,6 +69,13 @@ void email::FitGbk(XLabel& label, std::string_view text, float width)
         if (label.GetContentSize().width <= width)
             return;
     }
+}
+
+void email::Outline(XLabel& label)
+{
+    label.setStroke(true);
+    label.setStrokeColor(kBlack);
+    label.setStrokeSize(1);
 }
 
 Ref<Sprite> email::Picture(std::string_view name)
@@ -306,9 +294,7 @@ void CEmailWnd::FillRow(XWindow& row, const IMail& mail)
     }
 
     auto sender = MakeLabel(Typeface::kPlain, kRowFontSize, system ? kSystemSender : kPlayerSender, {0, 0.5f});
-    sender->setStroke(true);
-    sender->setStrokeColor(kBlack);
-    sender->setStrokeSize(1);
+    Outline(*sender);
     sender->setPosition(kSenderAt);
     sender->setTag(kRowSender);
     FitGbk(*sender, mail.GetPropStr(MailProp::Sender), kRowSenderWidth);
@@ -435,207 +421,4 @@ void CEmailWnd::OnMailsDeleted()
     UntickAll();
     ShowEmailPage();
     ShowFloatMsg(FloatMsgId::MailDeleted);
-}
-
-// Writing
-
-void CEmailWnd::OnSendMail()
-{
-    if (m_sending)
-        return ShowFloatMsg(FloatMsgId::MailBeingSent);
-    SMailSend letter{};
-    const std::string title = GetText({kWriting, kTitleInput});
-    if (title.empty())
-        return ShowFloatMsg(FloatMsgId::EnterMailTitle);
-    std::string utf8Title = CG2U::g2u(title);
-    g_CReadBadWords.ReplaceBadWords(utf8Title);
-    letter.title.AssignUtf8(utf8Title);
-
-    const std::string receiver = GetText({kWriting, kReceiverInput});
-    if (receiver.empty())
-        return ShowFloatMsg(FloatMsgId::EnterMailReceiver);
-    letter.receiver.Assign(receiver);
-
-    const std::string body = GetText({kWriting, kBodyInput});
-    if (body.empty())
-        return ShowFloatMsg(FloatMsgId::EnterMailBody);
-    std::string utf8Body = CG2U::g2u(body);
-    if (StringUtil::Utf8Length(utf8Body) > kMaxBodyCharacters)
-        return ShowFloatMsg(FloatMsgId::MailTooLong);
-    g_CReadBadWords.ReplaceBadWords(utf8Body);
-    // The escaped body may outgrow its field even within the count; cut, it would no longer parse.
-    const std::string markup = MailBodyMarkup(CG2U::u2g(utf8Body));
-    if (!decltype(letter.body)::Fits(markup))
-        return ShowFloatMsg(FloatMsgId::MailTooLong);
-    letter.body.Assign(markup);
-
-    if (SendCommand(Command::SendMail, letter))
-        m_sending = true;
-}
-
-void CEmailWnd::OnSendResult(Bytes payload)
-{
-    // A result that answers no send of ours, such as a second copy of one, must not empty what is being written.
-    if (!m_sending)
-        return;
-    m_sending = false;
-    if (const auto result = Decode<int32_t>(payload)) {
-        switch (*result) {
-        case MailSendResult::Sent:
-            ShowFloatMsg(FloatMsgId::MailSent);
-            SetText({kWriting, kTitleInput}, "");
-            SetText({kWriting, kBodyInput}, "");
-            break;
-        case MailSendResult::NoSuchReceiver:
-            ShowFloatMsg(FloatMsgId::MailReceiverUnknown);
-            break;
-        case MailSendResult::InboxFull:
-            ShowFloatMsg(FloatMsgId::MailboxFull);
-            break;
-        default:
-            break;
-        }
-    }
-    UnmarkFriends();
-}
-
-// The friend strip
-
-void CEmailWnd::BuildFriendStrip()
-{
-    XWindow* holder = Find({kWriting, kStripHolder});
-    if (!holder)
-        return;
-    if (Node* old = holder->childByTag(kStrip))
-        old->removeFromParent();
-    m_friendNames.clear();
-    auto strip = XWindow::Create();
-    strip->setTag(kStrip);
-    strip->SetWndTraits(WndTraits::Enabled, true);
-    holder->addChild(strip);
-
-    const IFriendPart* friends = LordPart<IFriendPart>();
-    const int count = friends ? friends->GetFriendNum(FriendKind::Friend) : 0;
-    for (int index = 0; index < count; ++index) {
-        const SFriendContext* entry = friends->GetFriendInfo(FriendKind::Friend, index);
-        if (!entry)
-            continue;
-        auto node = XWindow::Create();
-        node->setTag(kFirstFriendNode + index);
-        node->SetWndTraits(WndTraits::Enabled, true);
-        node->SetBackGroundBitmap(Picture("common/box_107.png"));
-        const Size size = node->GetBackGroundBitmap() ? node->GetBackGroundBitmap()->contentSize() : Size{107, 138};
-        node->setContentSize(size);
-        node->setPosition({kFriendPitch * static_cast<float>(index) + 5, 0});
-        const Point frameAt{size.width / 2, kFriendFrameY};
-        if (auto frame = Picture("common/box_80.png")) {
-            frame->setPosition(frameAt);
-            node->addChild(frame, 1);
-        }
-        if (auto head = g_GlobalClient.GetSprite(entry->head)) {
-            head->setScale(kHeadScale);
-            head->setPosition(frameAt);
-            node->addChild(head, 2);
-        }
-        auto name = MakeLabel(Typeface::kPlain, 18, kWhite, {0.5f, 0.5f});
-        name->setStroke(true);
-        name->setStrokeColor(kBlack);
-        name->setStrokeSize(1);
-        name->setPosition({size.width / 2, kFriendNameY});
-        name->setTag(kFriendName);
-        FitGbk(*name, entry->name.Text(), kFriendNameWidth);
-        node->addChild(name, 3);
-        if (auto shade = Picture("common/box_107.png")) {
-            shade->setColor(kBlack);
-            shade->setOpacity(kShadeOpacity);
-            shade->setPosition({size.width / 2, size.height / 2});
-            shade->setTag(kFriendShade);
-            shade->setVisible(false);
-            node->addChild(shade, 4);
-        }
-        if (auto check = Picture("common/box_checked_115.png")) {
-            check->setPosition({size.width / 2, size.height / 2});
-            check->setTag(kFriendCheck);
-            check->setVisible(false);
-            node->addChild(check, 5);
-        }
-        m_friendNames.push_back(entry->name.Str());
-        node->ClickHandler = [this, index](XWindow*) { OnSelectFriend(index); };
-        strip->addChild(node);
-    }
-    strip->setContentSize({kFriendPitch * static_cast<float>(count), 138});
-    SetStripArrows(0);
-}
-
-void CEmailWnd::OnSelectFriend(int index)
-{
-    XWindow* holder = Find({kWriting, kStripHolder});
-    Node* strip = holder ? holder->childByTag(kStrip) : nullptr;
-    Node* chosen = strip ? strip->childByTag(kFirstFriendNode + index) : nullptr;
-    if (!chosen)
-        return;
-    for (Node* node : strip->children()) {
-        if (Node* shade = node->childByTag(kFriendShade))
-            shade->setVisible(node != chosen);
-        if (Node* check = node->childByTag(kFriendCheck))
-            check->setVisible(node == chosen);
-    }
-    if (index < std::ssize(m_friendNames))
-        SetText({kWriting, kReceiverInput}, m_friendNames[index]);
-}
-
-void CEmailWnd::UnmarkFriends()
-{
-    XWindow* holder = TryFind({kWriting, kStripHolder});
-    Node* strip = holder ? holder->childByTag(kStrip) : nullptr;
-    if (!strip)
-        return;
-    for (Node* node : strip->children()) {
-        if (Node* shade = node->childByTag(kFriendShade))
-            shade->setVisible(false);
-        if (Node* check = node->childByTag(kFriendCheck))
-            check->setVisible(false);
-    }
-}
-
-void CEmailWnd::OnMove(int direction)
-{
-    XWindow* holder = Find({kWriting, kStripHolder});
-    auto* strip = holder ? dynamic_cast<XWindow*>(holder->childByTag(kStrip)) : nullptr;
-    if (!strip || m_stripMoving)
-        return;
-    const float x = strip->position().x;
-    const float width = strip->contentSize().width;
-    float by = 0;
-    if (direction == kStripRight && x < 0)
-        by = kStripPage;
-    else if (direction == kStripLeft && x + width - kStripPage > 0)
-        by = -kStripPage;
-    if (by == 0)
-        return;
-    m_stripMoving = true;
-    strip->SetWndTraits(WndTraits::Enabled, false);
-    SetStripArrows(x + by);
-    strip->runAction(sequence({moveBy(kStripSeconds, {by, 0}), call([this, strip] {
-                                   strip->SetWndTraits(WndTraits::Enabled, true);
-                                   m_stripMoving = false;
-                               })}));
-}
-
-void CEmailWnd::SetStripArrows(float x)
-{
-    XWindow* holder = Find({kWriting, kStripHolder});
-    const Node* strip = holder ? holder->childByTag(kStrip) : nullptr;
-    const float width = strip ? strip->contentSize().width : 0;
-    SetButtonOn({kWriting, kStripRight}, x < 0);
-    SetButtonOn({kWriting, kStripLeft}, x + width - kStripPage > 0);
-}
-
-void CEmailWnd::OnSwipe(engine::Point begin, engine::Point end)
-{
-    if (!IsEnabled() || !TryFind(kWriting) || !TryFind(kWriting)->isVisible())
-        return;
-    if (!kSwipeArea.contains(begin) || !kSwipeArea.contains(end))
-        return;
-    OnMove(end.x > begin.x ? kStripRight : kStripLeft);
 }

@@ -111,6 +111,10 @@ private:
     void Segmentation(std::string_view markup);
     void Incision(const SMailBodyRun& run);
     void BuildFriendStrip();
+    /// The strip of friends in the writing panel, or null.
+    XWindow* FriendStrip() const;
+    /// Marks that friend's node as chosen and shades the others; no node for none, which clears every mark.
+    void MarkFriend(const engine::Node* chosen);
     void UnmarkFriends();
     void SetStripArrows(float x);
 

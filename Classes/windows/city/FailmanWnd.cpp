@@ -1,11 +1,11 @@
 #include "windows/city/FailmanWnd.h"
 
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
 #include "engine/Sprite.h"
 #include "protocol/Request.h"
+#include "protocol/WndId.h"
 #include "windows/common/PromptWnd.h"
 #include "windows/hero/HeroLook.h"
 #include "wndevents/City.h"

@@ -10,6 +10,7 @@
 #include "core/text/Gbk.h"
 #include "engine/Sprite.h"
 #include "protocol/Actions.h"
+#include "protocol/Properties.h"
 #include "ui/widgets/XContainer.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XViewbox.h"
@@ -51,18 +52,18 @@ constexpr SRelationLook kRelationLooks[] = {
 
 std::string SexText(int sex)
 {
-    if (sex == 1)
+    if (sex == Sex::Male)
         return "男"_gbk;
-    if (sex == 2)
+    if (sex == Sex::Female)
         return "女"_gbk;
     return {};
 }
 
 std::string ClassText(int occupation)
 {
-    if (occupation == 1)
+    if (occupation == Occupation::Warrior)
         return "猛士"_gbk;
-    if (occupation == 2)
+    if (occupation == Occupation::Strategist)
         return "策士"_gbk;
     return {};
 }

@@ -66,9 +66,7 @@ int BuildingIdOf(const IThing* building)
 
 int MainCastleLevel()
 {
-    const auto* buildings = LordPart<IBuildingPart>();
-    const IThing* castle = buildings ? buildings->GetBuildingByID(en_BuildingID_MainCastle) : nullptr;
-    return PropOf(castle, en_Building_PropID_Level);
+    return LordBuildingLevel(en_BuildingID_MainCastle).value_or(0);
 }
 
 int OpenQueues()

@@ -7,6 +7,7 @@
 #include "core/text/Gbk.h"
 #include "engine/Sprite.h"
 #include "protocol/Messages.h"
+#include "protocol/Properties.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XLabel.h"
 #include "ui/widgets/XScrollView.h"
@@ -142,8 +143,8 @@ bool CRankListWnd::Create(CWndSysHelper* builder, engine::Node* parent, const Ti
     }
     GiveTabsPictures();
     if (auto* tabs = Find<XTapMenu>(kClasses))
-        tabs->SetHoldTapByTag(1);
-    m_class = 1;
+        tabs->SetHoldTapByTag(RankClass::Power);
+    m_class = RankClass::Power;
     OnSelectCountry(0);
     return true;
 }
@@ -162,7 +163,7 @@ void CRankListWnd::GiveTabsPictures()
 
 int CRankListWnd::CountryOfIndex(int index)
 {
-    return index >= 1 && index <= 3 ? index : ::kAllCountries;
+    return index >= CountryId::Wei && index <= CountryId::Wu ? index : ::kAllCountries;
 }
 
 const CRankListWnd::SRankList* CRankListWnd::Cached(int rankClass, int country) const
@@ -187,7 +188,7 @@ void CRankListWnd::SendRequest() const
 
 void CRankListWnd::OnSelectMenuButton(int tab)
 {
-    m_class = IsClass(tab) ? tab : 1;
+    m_class = IsClass(tab) ? tab : RankClass::Power;
     m_country = CountryOfIndex(m_country);
     SendRequest();
 }
@@ -299,7 +300,8 @@ Ref<XWindow> CRankListWnd::MakeRow(int index, const SSortItemContext& entry)
     row->addChild(name, kTextZ);
     row->addChild(RowLabel(CountryName(entry.country), kCountryAt, kCountry), kTextZ);
     row->addChild(RowLabel(Format("%d", entry.level), kLevelAt, kLevel), kTextZ);
-    row->addChild(RowLabel(entry.occupation == 1 ? "猛士"_gbk : "策士"_gbk, kClassAt, kClass), kTextZ);
+    row->addChild(RowLabel(entry.occupation == Occupation::Warrior ? "猛士"_gbk : "策士"_gbk, kClassAt, kClass),
+                  kTextZ);
 
     auto value = XLabel::Create();
     value->setFontFile(kValueFont);

@@ -85,11 +85,19 @@ constexpr SBoxLabel kBoxLabels[] = {
 constexpr Point kNeededAt{80, 135};
 
 constexpr std::pair<int, const char*> kActivityPictures[] = {
-    {1, "common/expedition_icon.png"}, {2, "common/strengthen_icon.png"}, {3, "common/levy_icon.png"},
-    {4, "common/shakemoney_icon.png"}, {5, "common/tufei_icon.png"},      {6, "common/pillageore_icon.png"},
-    {7, "common/hunter_icon.png"},     {8, "common/athletic_icon.png"},   {9, "common/plunder_icon.png"},
-    {10, "common/grant_icon.png"},     {11, "common/luckdraw_icon.png"},  {12, "common/chat_icon.png"},
-    {13, "common/friend_icon.png"},
+    {LivenessActivity::Expedition, "common/expedition_icon.png"},
+    {LivenessActivity::Strengthen, "common/strengthen_icon.png"},
+    {LivenessActivity::Levy, "common/levy_icon.png"},
+    {LivenessActivity::ShakeMoneyTree, "common/shakemoney_icon.png"},
+    {LivenessActivity::Bandits, "common/tufei_icon.png"},
+    {LivenessActivity::PillageOre, "common/pillageore_icon.png"},
+    {LivenessActivity::Hunt, "common/hunter_icon.png"},
+    {LivenessActivity::Arena, "common/athletic_icon.png"},
+    {LivenessActivity::Plunder, "common/plunder_icon.png"},
+    {LivenessActivity::GrantTask, "common/grant_icon.png"},
+    {LivenessActivity::Lottery, "common/luckdraw_icon.png"},
+    {LivenessActivity::Chat, "common/chat_icon.png"},
+    {LivenessActivity::Friends, "common/friend_icon.png"},
 };
 
 engine::Ref<XLabel> MakeLabel(int size, Color color, Point anchor, Point at, std::string_view gbk = {})

@@ -80,15 +80,20 @@ std::string_view CSeeAboutAreaWnd::CityPicture(int country)
 int CSeeAboutAreaWnd::MoveInFloatMsg(int32_t code)
 {
     switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return FloatMsgId::MoveInLevelTooLow + code - 1;
-    case 6:
-    case 7:
-    case 8:
-        return FloatMsgId::MoveInCoolingDown + code - 6;
+    case MoveInCode::CityTooLow:
+        return FloatMsgId::MoveInLevelTooLow;
+    case MoveInCode::AreaFull:
+        return FloatMsgId::MoveInAreaFull;
+    case MoveInCode::OtherCountry:
+        return FloatMsgId::MoveInOtherCountry;
+    case MoveInCode::AlreadyThere:
+        return FloatMsgId::MoveInAlreadyThere;
+    case MoveInCode::CoolingDown:
+        return FloatMsgId::MoveInCoolingDown;
+    case MoveInCode::AreaLocked:
+        return FloatMsgId::MoveInAreaLocked;
+    case MoveInCode::NoSuchArea:
+        return FloatMsgId::MoveInNoSuchArea;
     default:
         return FloatMsgId::MoveInFailed;
     }

@@ -1,6 +1,7 @@
 #include "windows/city/YamenWnd.h"
+#include "windows/city/YamenRecords.h"
+#include "windows/city/YamenShared.h"
 
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
@@ -11,6 +12,7 @@
 #include "protocol/Prices.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "protocol/WndId.h"
 #include "ui/DesignArea.h"
 #include "ui/widgets/Typeface.h"
 #include "ui/widgets/XButton.h"
@@ -25,6 +27,7 @@
 namespace {
 
 using namespace engine;
+using namespace yamen;
 
 constexpr Point kIndicatorAt[] = {{249.5f, 517}, {425.5f, 517}, {601.5f, 517}};
 constexpr const char* kWantedTabPictures[] = {"windows/yamen/yamen_wanted_title_y.png",
@@ -32,49 +35,14 @@ constexpr const char* kWantedTabPictures[] = {"windows/yamen/yamen_wanted_title_
 constexpr const char* kAcceptedTabPictures[] = {"windows/yamen/yamen_accept_title_b.png",
                                                 "windows/yamen/yamen_accept_title_y.png"};
 
-constexpr Size kCardSize{417, 570};
 constexpr int kCardsPerRow = 6;
 constexpr float kCardStepX = 161.78f;
 constexpr float kFirstCardX = 107.55f;
 constexpr float kTopRowY = 375;
 constexpr float kRowStepY = 200;
 constexpr float kScreenWidth = 1024;
-constexpr Point kZoomedAt{512, 310};
-constexpr int kCardZ = 1;
-constexpr int kMaskZ = 50;
-constexpr int kZoomedZ = 51;
 
 constexpr float kDotStep = 20;
-
-// The card's own layout, in its 417 × 570.
-constexpr const char* kCardBackgrounds[] = {"windows/yamen/yamen_white.png",  "windows/yamen/yamen_white.png",
-                                            "windows/yamen/yamen_blue.png",   "windows/yamen/yamen_yellow.png",
-                                            "windows/yamen/yamen_purple.png", "windows/yamen/yamen_red.png"};
-constexpr Point kHeadAt{25.5f, 239};
-constexpr float kHeadWidth = 367;
-constexpr float kHeadHeight = 247;
-/// Heads whose figure stands at the right of the picture.
-constexpr int kRightHandHeads[] = {268, 269, 270};
-constexpr Point kLevelFrameAt{26, 239};
-constexpr Point kRedMarksAt{24, 239};
-constexpr float kRedMarkStep = 23;
-constexpr Point kNameAt{140, 221};
-constexpr Point kLevelAt{140, 194};
-constexpr Point kCountryAt{140, 166};
-constexpr float kIconScale = 0.75f;
-constexpr Point kSilverIconAt{130, 120};
-constexpr Point kSilverAt{160, 134};
-constexpr Point kReputeIconAt{260, 120};
-constexpr Point kReputeAt{295, 134};
-constexpr Point kSecondSilverIconAt{130, 87};
-constexpr Point kSecondSilverAt{160, 101};
-constexpr Rect kCloseRect{{360, 535}, {47, 41}};
-constexpr Rect kPursueRect{{148, 30}, {116, 52}};
-constexpr Point kStampAt{40, 220};
-constexpr float kStampScale = 3.3333333f;
-constexpr int kCardFontSize = 18;
-constexpr int kHeadZ = 1;
-constexpr int kTextZ = 3;
 
 // An arrested row, 720 × 40.
 constexpr Size kRowSize{720, 40};
@@ -83,83 +51,6 @@ constexpr Point kRowLevelAt{235, 20};
 constexpr Point kRowCountryAt{335, 20};
 constexpr Point kRowMarksAt{440, 5};
 constexpr Point kRowTextAt{640, 20};
-
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kWhite{255, 255, 255};
-
-/// The records of the yamen know three countries, and any number but Wei's and Shu's is Wu.
-std::string CountryName(int country)
-{
-    constexpr int kWu = 3;
-    return std::string(CGlobalClient::GetCountryName(country == 1 || country == 2 ? country : kWu));
-}
-
-Ref<XLabel> CardLabel(std::string_view gbk, Point at, Point anchor = {0, 0.5f})
-{
-    auto label = XLabel::CreateText(gbk, kCardFontSize, kBlack, anchor);
-    label->setPosition(at);
-    return label;
-}
-
-Ref<Sprite> PictureAt(std::string_view name, Point at, Point anchor, float scale = 1)
-{
-    auto picture = Sprite::fromPicture(name);
-    if (!picture)
-        return nullptr;
-    picture->setAnchor(anchor);
-    picture->setPosition(at);
-    picture->setScale(scale);
-    return picture;
-}
-
-void AddIf(Node& parent, const Ref<Sprite>& child, int z = 0)
-{
-    if (child)
-        parent.addChild(child, z);
-}
-
-/// Red marks in a row from the point, at most five.
-void AddRedMarks(Node& parent, int redLevel, Point from)
-{
-    for (int mark = 0; mark < std::clamp(redLevel, 0, CYamenWnd::kMostRedMarks); ++mark)
-        AddIf(parent,
-              PictureAt("windows/yamen/yamen_redlevel.png", {from.x + kRedMarkStep * static_cast<float>(mark), from.y},
-                        {0, 0}),
-              kTextZ);
-}
-
-/// A head as wide as the card's picture frame: a wider one is scaled to the frame's height and cut to its width.
-Ref<Sprite> HeadPicture(int imageId)
-{
-    auto head = g_GlobalClient.GetSprite(imageId);
-    if (!head)
-        return nullptr;
-    head->setAnchor({0, 0});
-    head->setPosition(kHeadAt);
-    const Rect whole = head->textureRect();
-    if (whole.size.width > kHeadWidth && whole.size.height > 0) {
-        const float scale = kHeadHeight / whole.size.height;
-        const float kept = std::min(whole.size.width, kHeadWidth / scale);
-        const bool rightHand = std::ranges::find(kRightHandHeads, imageId) != std::end(kRightHandHeads);
-        const float left = rightHand ? whole.size.width - kept : (whole.size.width - kept) / 2;
-        head->setTextureRect({{whole.origin.x + left, whole.origin.y}, {kept, whole.size.height}});
-        head->setScale(scale);
-    }
-    return head;
-}
-
-Ref<XButton> CardButton(int tag, const Rect& rect, const char* disabled, const char* down, const char* up)
-{
-    auto button = XButton::Create();
-    if (!button->InitButtonView(disabled, down, up))
-        return nullptr;
-    button->SetWindowPos(rect);
-    button->SetWndTraits(WndTraits::Enabled, true);
-    button->SetButtonState(ButtonState::Up);
-    button->setTag(tag);
-    button->setVisible(false);
-    return button;
-}
 
 } // namespace
 
@@ -292,16 +183,13 @@ void CYamenWnd::AskPage(int page) const
 
 void CYamenWnd::OnPage(int mode, Bytes payload)
 {
-    const auto page = DecodeHead<int32_t>(payload);
-    if (!page)
+    const auto decoded = yamen::DecodeWantedPage(payload);
+    if (!decoded)
         return;
     const int oldPage = m_page;
-    m_page = *page;
-    const auto head = DecodeHead<SWantedPageHead>(payload);
-    m_pageCount = head ? head->pageCount : m_page + 1;
-    if (payload.size() < sizeof(SWantedPageHead))
-        return;
-    const auto records = DecodeArray<SWantedContext>(payload.subspan(sizeof(SWantedPageHead)));
+    m_page = decoded->page;
+    m_pageCount = decoded->pageCount;
+    const auto& records = decoded->records;
     if (!records)
         return;
     m_records.clear();
@@ -345,53 +233,6 @@ void CYamenWnd::BuildCards()
         panel->addChild(card, kCardZ, tag);
         m_cards.push_back(card);
     }
-}
-
-Ref<XWindow> CYamenWnd::MakeCard(const SWantedContext& record, bool own)
-{
-    auto card = XWindow::Create();
-    card->SetWindowPos({{}, kCardSize});
-    card->setAnchor({0.5f, 0.5f});
-    card->setScale(kCardScale);
-    card->SetWndTraits(WndTraits::Enabled, true);
-    const int background = record.redLevel >= 2 && record.redLevel <= kMostRedMarks ? record.redLevel : 0;
-    card->SetBackGroundBitmap(Sprite::fromPicture(kCardBackgrounds[background]));
-    card->ClickHandler = [this](XWindow* tapped) { OnShowWanted(tapped); };
-
-    AddIf(*card, HeadPicture(record.headImage), kHeadZ);
-    AddIf(*card, PictureAt("windows/yamen/yamen_level_bg.png", kLevelFrameAt, {0, 0}), kHeadZ + 1);
-    AddRedMarks(*card, record.redLevel, kRedMarksAt);
-    card->addChild(CardLabel(record.name.Text(), kNameAt), kTextZ);
-    card->addChild(CardLabel(Format("%d", record.level), kLevelAt), kTextZ);
-    card->addChild(CardLabel(CountryName(record.country), kCountryAt), kTextZ);
-    AddIf(*card, PictureAt("common/silvercoin_icon.png", kSilverIconAt, {0, 0}, kIconScale), kTextZ);
-    card->addChild(CardLabel(Format("%d", record.silver), kSilverAt), kTextZ);
-    AddIf(*card, PictureAt("common/repute_icon.png", kReputeIconAt, {0, 0}, kIconScale), kTextZ);
-    card->addChild(CardLabel(Format("%d", record.repute), kReputeAt), kTextZ);
-    AddIf(*card, PictureAt("common/silvercoin_icon.png", kSecondSilverIconAt, {0, 0}, kIconScale), kTextZ);
-    card->addChild(CardLabel(Format("%d", record.secondSilver), kSecondSilverAt), kTextZ);
-
-    if (auto close =
-            CardButton(kCardClose, kCloseRect, "common/close_47.png", "common/close_47.png", "common/close_47.png")) {
-        close->ClickHandler = [this, card = card.get()](XWindow*) { OnHideWanted(card); };
-        card->addChild(close, kTextZ, kCardClose);
-    }
-    if (own)
-        return card;
-    if (record.accepted <= 0) {
-        if (auto pursue = CardButton(kPursue, kPursueRect, "common/btn_black_116.png", "common/btn_red_116.png",
-                                     "common/btn_red_116.png")) {
-            pursue->SetFontName(Typeface::kPlain);
-            pursue->SetFontSize(22);
-            pursue->SetFontColor(kWhite);
-            pursue->setString("追捕"_gbk);
-            pursue->ClickHandler = [this](XWindow*) { OnAcceptWanted(); };
-            card->addChild(pursue, kTextZ, kPursue);
-        }
-    } else if (auto stamp = PictureAt("windows/yamen/yamen_accepted.png", kStampAt, {0, 0}, kStampScale)) {
-        card->addChild(stamp, kTextZ, kStamp);
-    }
-    return card;
 }
 
 void CYamenWnd::RemoveCards(std::vector<Ref<XWindow>>& cards)
@@ -457,97 +298,6 @@ void CYamenWnd::DrawDots()
     }
 }
 
-// Zooming
-
-int CYamenWnd::ZoomedCard() const
-{
-    return m_zoomed ? m_zoomed->tag() : 0;
-}
-
-XWindow* CYamenWnd::Card(int tag) const
-{
-    const auto found = std::ranges::find_if(m_cards, [tag](const Ref<XWindow>& card) { return card->tag() == tag; });
-    return found == m_cards.end() ? nullptr : found->get();
-}
-
-void CYamenWnd::ShowCardButtons(XWindow& card, bool shown)
-{
-    for (const int button : {kCardClose, kPursue}) {
-        if (Node* control = card.childByTag(button))
-            control->setVisible(shown);
-    }
-}
-
-void CYamenWnd::Unzoom(XWindow& card)
-{
-    ShowCardButtons(card, false);
-    card.stopAllActions();
-    card.runAction(spawn({scaleTo(kMoveSeconds, kCardScale), moveTo(kMoveSeconds, PlaceOf(card.tag()))}));
-    if (card.parent())
-        card.parent()->reorderChild(&card, kCardZ);
-}
-
-void CYamenWnd::OnShowWanted(XWindow* card)
-{
-    if (m_closePressed) {
-        m_closePressed = false;
-        return;
-    }
-    if (!card || card == m_zoomed)
-        return;
-    if (m_zoomed)
-        Unzoom(*m_zoomed);
-    m_zoomed = card;
-    card->stopAllActions();
-    card->runAction(sequence({spawn({scaleTo(kMoveSeconds, 1), moveTo(kMoveSeconds, kZoomedAt)}),
-                              call([this, card] { ShowCardButtons(*card, true); })}));
-    if (auto* mask = Find({kWantedPanel, kMask})) {
-        mask->setVisible(true);
-        if (mask->parent())
-            mask->parent()->reorderChild(mask, kMaskZ);
-    }
-    if (card->parent())
-        card->parent()->reorderChild(card, kZoomedZ);
-}
-
-void CYamenWnd::OnHideWanted(XWindow* card)
-{
-    SetVisible({kWantedPanel, kMask}, false);
-    m_zoomed = nullptr;
-    if (card)
-        Unzoom(*card);
-    m_closePressed = true;
-}
-
-void CYamenWnd::OnAcceptWanted()
-{
-    if (!m_zoomed)
-        return;
-    const auto record = m_records.find(m_zoomed->tag() - 1);
-    if (record != m_records.end())
-        SendToScene(MainId::Yamen, YamenMsg::Accept, record->second.playerId);
-}
-
-void CYamenWnd::OnAccepted(Bytes payload)
-{
-    const auto playerId = DecodeHead<int32_t>(payload);
-    if (!playerId)
-        return;
-    for (const auto& [index, record] : m_records) {
-        if (record.playerId != *playerId)
-            continue;
-        m_records[index].accepted = 1;
-        XWindow* card = Card(index + 1);
-        if (!card)
-            continue;
-        card->removeChildByTag(kPursue);
-        if (!card->childByTag(kStamp)) {
-            if (auto stamp = PictureAt("windows/yamen/yamen_accepted.png", kStampAt, {0, 0}, kStampScale))
-                card->addChild(stamp, kTextZ, kStamp);
-        }
-    }
-}
-
 // Touches
 
 bool CYamenWnd::OnTouchBegan(const engine::Touch& touch)
@@ -588,15 +338,12 @@ void CYamenWnd::OnTouchEnded(const engine::Touch& touch)
 
 void CYamenWnd::OnArrested(Bytes payload)
 {
-    const auto head = DecodeHead<SArrestedHead>(payload);
-    const auto killValue = DecodeHead<int32_t>(payload);
-    m_killValue = killValue ? *killValue : 0;
+    const yamen::SArrestedList list = yamen::DecodeArrested(payload);
+    m_killValue = list.killValue;
     SetNumber({kArrestedPanel, kKillValue}, m_killValue);
     if (auto* timer = Find<XTimerLabel>({kArrestedPanel, kTimeLeft}))
-        timer->SetLeftTime(head ? std::max(0, head->secondsLeft) : 0);
-    if (!head)
-        return;
-    const auto records = DecodeArray<SArrestedContext>(payload.subspan(sizeof(SArrestedHead)));
+        timer->SetLeftTime(list.secondsLeft);
+    const auto& records = list.records;
     auto* rows = Find<XScrollView>({kArrestedPanel, kRows});
     if (!records || !rows)
         return;
@@ -628,7 +375,7 @@ void CYamenWnd::OnClearKillValue()
 void CYamenWnd::OnKillValueChanged(const IEvent& event)
 {
     const IThing* thing = event.GetSrcPointer().As<IThing>();
-    const auto property = Decode<int32_t>(event.GetContext());
+    const auto property = ChangedProperty(event);
     if (!thing || !property || *property != en_Creature_PropID_KillValue || !thing->GetThingClass()
         || thing->GetThingClass()->GetThingClass() != en_ThingActor)
         return;

@@ -102,12 +102,16 @@ private:
     void ClearDetails();
     void FillDetails();
     void PlacePages();
+    /// Marks the page that holds the gate as the one shown, and answers where the first page then stands.
+    float ShowPageOf(int gate);
     void RefreshArrows();
     void SlidePages(bool toFirst);
     void RefreshModeLocks();
     void PlayUnlockAnimation();
 
     void OnTab(int tab);
+    /// Holds the tab of that mode and taps it, as a touch would.
+    void TapModeTab(int mode);
     void OnAttack();
     void SendAttack();
     void OnStrategy();

@@ -64,15 +64,16 @@ void CEquipmentProp::GetEquipmentTypeStr(int type, int occupation, std::string& 
     if (type < 0 || type >= static_cast<int>(names.size()))
         return;
     text = *names[type];
-    if (occupation == 1)
+    if (occupation == Occupation::Warrior)
         text += "(猛士)"_gbk;
-    else if (occupation == 2)
+    else if (occupation == Occupation::Strategist)
         text += "(策士)"_gbk;
 }
 
 engine::Color CEquipmentProp::GetColorByQuality(int quality, engine::Color otherwise) const
 {
-    return quality >= 1 && quality <= 4 ? CGlobalClient::GetColorByIndex(quality) : otherwise;
+    return quality >= GoodsQuality::Green && quality <= GoodsQuality::Orange ? CGlobalClient::GetColorByIndex(quality)
+                                                                             : otherwise;
 }
 
 const char* CEquipmentProp::FramePictureOf(int quality)

@@ -12,10 +12,6 @@
 namespace FightResultWays {
 namespace {
 
-/// The values of "64?1=…".
-constexpr int kBackToArea = 1;
-constexpr int kBackToExpedition = 2;
-
 constexpr engine::Color kPrizeColor{255, 255, 0};
 constexpr int kPrizeFontSize = 24;
 
@@ -25,10 +21,10 @@ void SendBack()
 {
     switch (g_iFightMode) {
     case FightMode::Area:
-        return SendRequest(Request::LeaveFight, kBackToArea);
+        return SendRequest(Request::LeaveFight, FightLeftFor::Area);
     case FightMode::Gate:
     case FightMode::Campaign:
-        return SendRequest(Request::LeaveFight, kBackToExpedition);
+        return SendRequest(Request::LeaveFight, FightLeftFor::Expedition);
     case FightMode::Arena:
         return SendRequest(Request::BackToArena);
     default:

@@ -28,11 +28,11 @@ constexpr const char* kCheckedCell = "common/box_checked_68.png";
 engine::Color QualityColor(int quality)
 {
     switch (quality) {
-    case 1:
+    case HeroQuality::Blue:
         return {1, 133, 255};
-    case 2:
+    case HeroQuality::Purple:
         return {126, 1, 254};
-    case 3:
+    case HeroQuality::Orange:
         return {255, 108, 0};
     default:
         return {63, 232, 18};

@@ -24,54 +24,32 @@
 using ghostshop::AmountText;
 using ghostshop::IsKind;
 using ghostshop::kBigAmountAt;
+using ghostshop::kBigJarPicture;
+using ghostshop::kBrokenJarPicture;
+using ghostshop::kJarStep;
+using ghostshop::kRowSlide;
+using ghostshop::kScreen;
+using ghostshop::kSlideTag;
 using ghostshop::kSoulPictures;
+using ghostshop::kTwoThirds;
+using ghostshop::MakeJarButton;
+using ghostshop::Picture;
 
 namespace {
 
 using namespace engine;
-
-constexpr float kTwoThirds = 2.0f / 3;
 
 // The row of five jars, which waits off the screen until a kind is chosen.
 constexpr Size kRowSize{1545, 171};
 constexpr Point kRowAway{1200, 360};
 constexpr Point kRowHome{31, 360};
 constexpr Size kJarSize{145, 171};
-constexpr float kJarStep = 205;
 constexpr float kJarMiddle = 72.5f;
 constexpr float kSoulHeight = 100;
-constexpr float kRowSlide = 0.5f;
-
-// The big jar, in a holder whose middle stands where the middle jar of the row does.
-constexpr Size kHolderSize{670, 250};
-constexpr float kHolderY = 360 + (171 - 250 * kTwoThirds) / 2;
-constexpr int kHolderZ = 20;
-constexpr float kBigJarX = 388.5f;
-constexpr Size kBigJarSize{250, 250};
-constexpr int kBigJarZ = 10;
-constexpr Point kBigJarAnchor{0.5f, 0.104f};
-constexpr float kHolderMiddle = 513.5f;
-constexpr int kHolderJars = 4; ///< on each side of the big jar
-/// The jar k places out on the left has the tag k, the one on the right k + 5.
-constexpr int RightJarTag(int k)
-{
-    return k + CGhostShopWnd::kBigJar;
-}
-/// How far the foot of the big jar's picture stands above its window, at its first scale.
-constexpr float kBigJarFoot = 26 * kTwoThirds;
-/// The outermost pair of small jars leaves first, this long after the switch.
-constexpr float kFirstPairWaits = 0.15f;
-/// The big jar's size as the small jars run into it, one after another.
-constexpr float kBigJarScales[kHolderJars + 1] = {kTwoThirds, 0.75f, 0.8333f, 0.9167f, 1.0f};
-constexpr float kHolderJarStep = 0.3f;
-/// The broken big jar is drawn in the size of the whole jar.
-constexpr float kBrokenBigJarScale = 1.5f;
 
 constexpr float kPanelDown = -74;
 constexpr float kPanelSlide = 0.3f;
-constexpr int kSlideTag = 1;
 
-constexpr Size kScreen{1024, 640};
 constexpr int kBlackVeilZ = 10;
 constexpr int kWhiteVeilZ = 100;
 constexpr float kBigAmountScale = 1.2f;
@@ -83,8 +61,6 @@ constexpr float kHammerSlowEvery = 0.3f;
 constexpr float kHammerSlowBy = 0.25f;
 constexpr float kCountEvery = 0.05f;
 
-constexpr const char* kBigJarPicture = "ghostshop_bigjar.png";
-constexpr const char* kBrokenJarPicture = "ghostshop_brokenjar.png";
 constexpr const char* kKindLabels[] = {"ghostshop_blueghost_label.png", "ghostshop_purpleghost_label.png"};
 constexpr const char* kSwitchPictures[] = {"ghostshop_switch_off.png", "ghostshop_switch_on.png"};
 constexpr const char* kAmountFont = "font/yellownum.fnt";
@@ -101,32 +77,6 @@ void PlacePictures(XButton& button, Point anchor, float scale, Point at)
         picture->setScale(scale);
         picture->setPosition(at);
     }
-}
-
-Ref<XButton> MakeJarButton(Size size, Point anchor, Point at, XWndHandler onClick)
-{
-    auto button = XButton::Create();
-    if (!button->InitButtonView(kBigJarPicture, kBigJarPicture, kBigJarPicture) || !button->GetBitmapUp())
-        return nullptr;
-    button->SetWindowPos({{}, size});
-    button->SetWndTraits(WndTraits::Enabled, true);
-    button->SetButtonState(ButtonState::Up);
-    PlacePictures(*button, anchor, kTwoThirds, at);
-    button->setTag(CGhostShopWnd::kJarButton);
-    button->ClickHandler = std::move(onClick);
-    return button;
-}
-
-Ref<Sprite> Picture(std::string_view name, Point anchor, Point at, int tag, bool visible)
-{
-    auto sprite = Sprite::fromPicture(name);
-    if (!sprite)
-        return nullptr;
-    sprite->setAnchor(anchor);
-    sprite->setPosition(at);
-    sprite->setTag(tag);
-    sprite->setVisible(visible);
-    return sprite;
 }
 
 Ref<Sprite> Veil(std::string_view picture)
@@ -153,6 +103,32 @@ int32_t Clamped(int64_t value)
 std::string ghostshop::AmountText(int32_t amount)
 {
     return Format("x%d", amount);
+}
+
+Ref<XButton> ghostshop::MakeJarButton(Size size, Point anchor, Point at, XWndHandler onClick)
+{
+    auto button = XButton::Create();
+    if (!button->InitButtonView(kBigJarPicture, kBigJarPicture, kBigJarPicture) || !button->GetBitmapUp())
+        return nullptr;
+    button->SetWindowPos({{}, size});
+    button->SetWndTraits(WndTraits::Enabled, true);
+    button->SetButtonState(ButtonState::Up);
+    PlacePictures(*button, anchor, kTwoThirds, at);
+    button->setTag(CGhostShopWnd::kJarButton);
+    button->ClickHandler = std::move(onClick);
+    return button;
+}
+
+Ref<Sprite> ghostshop::Picture(std::string_view name, Point anchor, Point at, int tag, bool visible)
+{
+    auto sprite = Sprite::fromPicture(name);
+    if (!sprite)
+        return nullptr;
+    sprite->setAnchor(anchor);
+    sprite->setPosition(at);
+    sprite->setTag(tag);
+    sprite->setVisible(visible);
+    return sprite;
 }
 
 CGhostShopWnd::CGhostShopWnd()
@@ -303,42 +279,6 @@ void CGhostShopWnd::MakeVeils()
     }
 }
 
-bool CGhostShopWnd::MakeBigJarHolder()
-{
-    m_holder = XWindow::Create();
-    m_holder->SetWindowPos({{0, kHolderY}, kHolderSize});
-    m_holder->SetWndTraits(WndTraits::Enabled, true);
-    m_holder->setTag(kBigJarHolder);
-    m_holder->setVisible(false);
-
-    auto bigJar = XWindow::Create();
-    bigJar->SetWindowPos({{kBigJarX, 0}, kBigJarSize});
-    bigJar->SetWndTraits(WndTraits::Enabled, true);
-    auto button = MakeJarButton(kBigJarSize, kBigJarAnchor, {kBigJarSize.width / 2, kBigJarFoot},
-                                [this](XWindow*) { OnHitBigJar(); });
-    auto broken = Picture(kBrokenJarPicture, {0.5f, 0}, {kBigJarSize.width / 2, 0}, kBrokenJar, false);
-    if (!button || !broken)
-        return false;
-    broken->setScale(kBrokenBigJarScale);
-    bigJar->addChild(button);
-    bigJar->addChild(broken);
-    m_holder->addChild(bigJar, kBigJarZ, kBigJar);
-
-    for (int k = 1; k <= kHolderJars; ++k) {
-        const float out = kJarStep * static_cast<float>(k);
-        for (const auto& [tag, x] :
-             {std::pair{k, kHolderMiddle - out}, std::pair{RightJarTag(k), kHolderMiddle + out}}) {
-            auto jar = Picture(kBigJarPicture, {0.5f, 0}, {x, 0}, tag, true);
-            if (!jar)
-                return false;
-            jar->setScale(kTwoThirds);
-            m_holder->addChild(jar);
-        }
-    }
-    addChild(m_holder, kHolderZ);
-    return true;
-}
-
 // The player's touches
 
 void CGhostShopWnd::OnClose()
@@ -388,18 +328,6 @@ void CGhostShopWnd::SlideRowIn()
     row->runAction(sequence(std::move(steps)));
 }
 
-void CGhostShopWnd::SlideHolderIn()
-{
-    m_holder->SetWndTraits(WndTraits::Enabled, false);
-    const float y = m_holder->position().y;
-    m_holder->stopActionByTag(kSlideTag);
-    m_holder->runAction(sequence({moveTo(kRowSlide, {kScreen.width, y}), moveTo(kRowSlide, {0, y}), call([this] {
-                                      m_holder->SetWndTraits(WndTraits::Enabled, true);
-                                      m_busy = false;
-                                  })}),
-                        kSlideTag);
-}
-
 void CGhostShopWnd::OnSwitch()
 {
     if (SelectedKind() == SoulKind::None) {
@@ -420,59 +348,6 @@ void CGhostShopWnd::OnSwitch()
         SwitchToBigJar();
     else
         SwitchToSingleJars();
-}
-
-void CGhostShopWnd::SwitchToBigJar()
-{
-    JarRow()->setVisible(false);
-    m_holder->setVisible(true);
-    for (int k = 1; k <= kHolderJars; ++k) {
-        const float seconds = kHolderJarStep * static_cast<float>(k);
-        for (const int tag : {k, RightJarTag(k)}) {
-            Node* jar = m_holder->childByTag(tag);
-            if (!jar)
-                continue;
-            std::vector<Action> steps{moveTo(seconds, {kHolderMiddle, 0}), hide()};
-            if (tag == k)
-                steps.push_back(call([this, k] {
-                    ScaleBigJar(kBigJarScales[k]);
-                    if (k == kHolderJars)
-                        m_busy = false;
-                }));
-            jar->runAction(sequence(std::move(steps)));
-        }
-    }
-}
-
-void CGhostShopWnd::SwitchToSingleJars()
-{
-    for (int i = 0; i < kHolderJars; ++i) {
-        const float wait = kFirstPairWaits + kHolderJarStep * static_cast<float>(i);
-        m_holder->runAction(sequence({delay(wait), call([this, pair = kHolderJars - i] { SendPairOut(pair); })}));
-    }
-}
-
-void CGhostShopWnd::SendPairOut(int pair)
-{
-    ScaleBigJar(kBigJarScales[pair - 1]);
-    const float out = kJarStep * static_cast<float>(pair);
-    const float seconds = kHolderJarStep * static_cast<float>(pair);
-    for (const auto& [tag, x] :
-         {std::pair{pair, kHolderMiddle - out}, std::pair{RightJarTag(pair), kHolderMiddle + out}}) {
-        Node* jar = m_holder->childByTag(tag);
-        if (!jar)
-            continue;
-        jar->setVisible(true);
-        std::vector<Action> steps{moveTo(seconds, {x, 0})};
-        // The innermost pair leaves last, and all of them arrive together.
-        if (pair == 1 && tag == pair)
-            steps.push_back(call([this] {
-                m_busy = false;
-                JarRow()->setVisible(true);
-                m_holder->setVisible(false);
-            }));
-        jar->runAction(sequence(std::move(steps)));
-    }
 }
 
 void CGhostShopWnd::OnHitJar(XWindow* button)
@@ -614,17 +489,24 @@ void CGhostShopWnd::EndDraw()
     m_struckJar = -1;
 }
 
-bool CGhostShopWnd::OnResult(Bytes payload)
+bool CGhostShopWnd::TakesResult(bool sound)
 {
-    const auto result = Decode<SGhostDrawResultInfo>(payload);
-    const bool sound = result && result->wonIndex < kGhostJars && IsKind(result->soulKind) && !IsBigJar();
     if (!m_awaitingResult)
-        return sound;
+        return false;
     if (!sound) {
         EndDraw();
         return false;
     }
     m_awaitingResult = false;
+    return true;
+}
+
+bool CGhostShopWnd::OnResult(Bytes payload)
+{
+    const auto result = Decode<SGhostDrawResultInfo>(payload);
+    const bool sound = result && result->wonIndex < kGhostJars && IsKind(result->soulKind) && !IsBigJar();
+    if (!TakesResult(sound))
+        return sound;
     OpenJar(*result);
     return true;
 }
@@ -633,13 +515,8 @@ bool CGhostShopWnd::OnBatchResult(Bytes payload)
 {
     const auto result = Decode<SBatchGhostResult>(payload);
     const bool sound = result && IsKind(result->soulKind) && IsBigJar();
-    if (!m_awaitingResult)
+    if (!TakesResult(sound))
         return sound;
-    if (!sound) {
-        EndDraw();
-        return false;
-    }
-    m_awaitingResult = false;
     OpenBigJar(*result);
     return true;
 }

@@ -81,6 +81,8 @@ private:
     bool OnBatchResult(Bytes payload);
     /// A result that cannot be shown ends the draw that it answers.
     void EndDraw();
+    /// Whether a result is shown: only one that is awaited and sound, which ends the wait.
+    bool TakesResult(bool sound);
 
     bool CanHitJar() const;
     bool CanLuckHammer() const;

@@ -5,6 +5,7 @@
 #include "engine/Geometry.h"
 #include "ui/XPanel.h"
 
+class IThing;
 class XViewbox;
 class XViewBoxs;
 
@@ -12,6 +13,8 @@ namespace heroattr {
 
 using engine::colors::kRed;
 
+/// Whether the hero is the lord's own, shown as the lord.
+bool IsOwnHero(const IThing* hero);
 /// The level of the lord's main castle; 0 without one.
 int MainCityLevel();
 /// The cell of that index in the grid, or null.

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -36,6 +37,7 @@ constexpr int kMostTrainingQueues = 7;
 /// Silver for the two first modes and gold for the two last.
 constexpr int kModeSilver[] = {4000, 10000};
 constexpr int kModeGold[] = {5, 20};
+constexpr int kFirstGoldMode = TrainingMode::First + static_cast<int>(std::size(kModeSilver));
 
 /// The last mode keeps its experience lines one level deeper.
 ControlPath ModeExpChild(int mode, int child)
@@ -194,10 +196,10 @@ void CHeroAttrWnd::OnModeButton(int mode)
     if (mode == TrainingMode::None)
         return;
     const int heroId = hero->GetHeroDBID();
-    if (mode <= 2 && LordProp(en_Creature_PropID_HoldSilver) < kModeSilver[mode - 1])
+    if (mode < kFirstGoldMode && LordProp(en_Creature_PropID_HoldSilver) < kModeSilver[mode - TrainingMode::First])
         return ShowFloatMsg(FloatMsgId::NotEnoughSilver);
-    if (mode >= 3) {
-        if (LordProp(en_Creature_PropID_HoldGold) < kModeGold[mode - 3])
+    if (mode >= kFirstGoldMode) {
+        if (LordProp(en_Creature_PropID_HoldGold) < kModeGold[mode - kFirstGoldMode])
             return ShowFloatMsg(FloatMsgId::NotEnoughGold);
         if (auto* prompt = OpenWnd<CPromptWnd>(WndId::Prompt))
             prompt->StartTraining(mode, heroId);

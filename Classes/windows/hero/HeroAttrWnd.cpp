@@ -3,22 +3,15 @@
 #include "windows/hero/HeroLook.h"
 
 #include "FloatMsgId.h"
-#include "IBuildingPart.h"
 #include "IConfigDataCenter.h"
 #include "IHeroPart.h"
 #include "IHeroSlotChooser.h"
-#include "ISkillPart.h"
 #include "IThingClass.h"
 #include "IWndMgr.h"
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
-#include "core/text/Format.h"
 #include "core/text/Gbk.h"
 #include "engine/Actions.h"
-#include "engine/Caches.h"
-#include "engine/DrawActions.h"
-#include "engine/Sprite.h"
-#include "protocol/ActionData.h"
 #include "protocol/Actions.h"
 #include "protocol/Messages.h"
 #include "protocol/Properties.h"
@@ -39,8 +32,6 @@
 #include "world/Lord.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <iterator>
 #include <string_view>
 
 namespace {
@@ -50,11 +41,6 @@ constexpr const char* kIntroduce = "scp/introduce.xml";
 constexpr engine::Point kCornerLabel{78, 77};
 
 constexpr int kFosterCityLevel = 15;
-
-bool IsOwnHero(const IThing* hero)
-{
-    return PropOf(hero, en_Creature_PropID_IsActorHero) == 1;
-}
 
 void PutCornerLabel(XViewbox& cell, std::string_view text)
 {
@@ -67,11 +53,14 @@ void PutCornerLabel(XViewbox& cell, std::string_view text)
 
 namespace heroattr {
 
+bool IsOwnHero(const IThing* hero)
+{
+    return PropOf(hero, en_Creature_PropID_IsActorHero) == 1;
+}
+
 int MainCityLevel()
 {
-    const auto* buildings = LordPart<IBuildingPart>();
-    const IBuilding* city = buildings ? buildings->GetBuildingByID(en_BuildingID_MainCastle) : nullptr;
-    return PropOf(city, en_Building_PropID_Level);
+    return LordBuildingLevel(en_BuildingID_MainCastle).value_or(0);
 }
 
 XViewbox* CellOf(XViewBoxs* grid, int index)
@@ -99,6 +88,7 @@ ControlPath ModeChild(int mode, int child)
 
 using heroattr::CellOf;
 using heroattr::ClearCell;
+using heroattr::IsOwnHero;
 using heroattr::MainCityLevel;
 using heroattr::ModeChild;
 
@@ -260,7 +250,7 @@ void CHeroAttrWnd::FillHeroSlots()
             continue;
         HeroSlot& filled = m_heroes[static_cast<size_t>(slot++)];
         filled.heroId = hero->GetHeroDBID();
-        filled.name = IsOwnHero(hero) ? std::string("主角"_gbk) : std::string(hero->GetName());
+        filled.name = HeroTabName(*hero);
         const IContainer* equipment = PartContainer(hero, PartId::Equipment);
         filled.equipmentId = equipment ? equipment->GetID() : 0;
     }
@@ -334,138 +324,6 @@ void CHeroAttrWnd::SelectHero(int item)
     ClearWornCells();
     ShowWornCells();
     ShowProperties();
-}
-
-void CHeroAttrWnd::ShowProperties()
-{
-    const IHero* hero = SelectedHero();
-    if (!hero)
-        return;
-    ShowSkills();
-
-    const int vip = LordProp(en_Creature_PropID_VipLevel);
-    const bool ownHero = IsOwnHero(hero);
-    SetVisible(kVip, ownHero && vip > 0);
-    if (ownHero && vip > 0)
-        SetText(kVip, Format("VIP%d", vip));
-
-    if (XWindow* figure = Find({kFigure, kFigureHolder})) {
-        const auto body = g_GlobalClient.GetHeroFullBodySprite(PropOf(hero, en_Creature_PropID_BodyFullPicID));
-        figure->SetBackGroundBitmap(body);
-        if (body)
-            body->setPosition({0, 0});
-    }
-
-    SetText(kName, hero->GetName(), HeroNameColor(*hero));
-    if (auto* tabs = Find<XTapMenu>(kPageTabs))
-        if (XWindow* dismiss = tabs->childByTag<XWindow>(kDismissTab))
-            dismiss->setVisible(!ownHero);
-
-    const int titleId = LordProp(en_Creature_PropID_OfficialTitleID);
-    SetText(kTitle, titleId >= 1 ? OfficialTitleText(titleId) : std::string("无"_gbk));
-
-    ShowExp();
-    SetText(kBattleValue, Format("%d", PropOf(hero, en_Creature_PropID_BattleValue)));
-    SetText(kLevel, Format("%d", PropOf(hero, en_Creature_PropID_Level)));
-    ShowTrainingState(*this, kTrainingState, *hero);
-    SetText(kOccupation, OccupationText(PropOf(hero, en_Creature_PropID_OccupationID)));
-    if (auto* page = Find<XPanel>(kPropertyPage))
-        ShowHeroProperties(*page, *hero);
-}
-
-void CHeroAttrWnd::ShowExp()
-{
-    const IHero* hero = SelectedHero();
-    auto* bar = Find<XProgressbar>(kExp);
-    if (!hero || !bar)
-        return;
-    bar->SetMaxValue(static_cast<float>(PropOf(hero, en_Creature_PropID_ExpMax)));
-    bar->SetCurValue(static_cast<float>(PropOf(hero, en_Creature_PropID_Exp)));
-}
-
-void CHeroAttrWnd::ShowSkills()
-{
-    auto* grid = Find<XViewBoxs>({kPropertyPage, kSkills});
-    const IHero* hero = SelectedHero();
-    if (!grid)
-        return;
-    m_skills.fill(0);
-    grid->shut();
-    for (const auto& cell : grid->GetViewBoxsArray()) {
-        ClearCell(*cell);
-        cell->SetWndTraits(WndTraits::Enabled, false);
-        cell->setVisible(false);
-        if (engine::Sprite* mark = cell->GetSelectedPic())
-            mark->setVisible(true);
-    }
-    const auto* skills = PartOf<ISkillPart>(hero);
-    if (!hero || !skills)
-        return;
-
-    const bool ownHero = IsOwnHero(hero);
-    const int using_ = skills->GetUsingSkillID();
-    const int count = std::min(skills->GetActiveSkillNum(), kSkillCells);
-    for (int i = 0; i < kSkillCells; ++i) {
-        XViewbox* cell = CellOf(grid, i);
-        if (!cell)
-            continue;
-        cell->setVisible(ownHero || i == 0);
-        if (i >= count)
-            continue;
-        const int id = skills->GetActiveSkillID(i);
-        const TiXmlElement* row = FindSkillIntro(m_introduce, id);
-        const char* icon = row ? row->Attribute("ico") : nullptr;
-        if (!row || !icon || !row->Attribute("skillname") || !row->Attribute("text"))
-            continue;
-        auto picture = g_GlobalClient.GetSprite(std::atoi(icon));
-        if (!picture)
-            continue;
-        m_skills[static_cast<size_t>(i)] = id;
-        cell->SetContextPic(picture);
-        cell->SetWndTraits(WndTraits::Enabled, ownHero);
-        if (ownHero && id == using_)
-            grid->SetSelected(cell);
-    }
-    if (!ownHero) {
-        if (XViewbox* first = CellOf(grid, 0)) {
-            grid->SetSelected(first);
-            if (engine::Sprite* mark = first->GetSelectedPic())
-                mark->setVisible(false);
-        }
-    }
-    const XViewbox* selected = grid->GetSelected();
-    DescribeSkill(selected ? selected->tag() : -1, skills->GetUsingSkillID());
-}
-
-void CHeroAttrWnd::DescribeSkill(int cell, int id)
-{
-    const TiXmlElement* row = id >= 1 ? FindSkillIntro(m_introduce, id) : nullptr;
-    const char* name = row ? row->Attribute("skillname") : nullptr;
-    const char* text = row ? row->Attribute("text") : nullptr;
-    SetText({kPropertyPage, kSkillName}, name ? ToGbk(name) : std::string());
-    SetText({kPropertyPage, kSkillText}, text ? ToGbk(text) : std::string());
-
-    auto* grid = Find<XViewBoxs>({kPropertyPage, kSkills});
-    XWindow* label = Find({kPropertyPage, kSkillName});
-    if (!grid || !label || cell < 0)
-        return;
-    const SGridGeometry& geometry = grid->GetGeometry();
-    const float x = grid->position().x + static_cast<float>(cell) * (geometry.cell.width + geometry.interval.width)
-                    + geometry.cell.width / 2 + 5;
-    label->setPosition({x, grid->position().y - 15});
-}
-
-void CHeroAttrWnd::OnSkillCell(int cell)
-{
-    IHero* hero = SelectedHero();
-    if (cell >= 0 && cell < kSkillCells)
-        DescribeSkill(cell, m_skills[static_cast<size_t>(cell)]);
-    const auto* skills = PartOf<ISkillPart>(hero);
-    if (cell < 0 || cell >= kSkillCells || !skills)
-        return;
-    const int id = m_skills[static_cast<size_t>(cell)];
-    if (skills->IsHoldSkill(id) && id != skills->GetUsingSkillID())
-        SendCommand(Command::SetActiveSkill, SActiveSkillChoice{hero->GetUID(), id});
 }
 
 // Pages
@@ -560,7 +418,7 @@ void CHeroAttrWnd::OnClose()
 
 void CHeroAttrWnd::OnPropertyChanged(const IEvent& event)
 {
-    const auto propertyId = Decode<int32_t>(event.GetContext());
+    const auto propertyId = ChangedProperty(event);
     if (!propertyId)
         return;
     switch (event.GetSrcTypeID()) {
@@ -602,7 +460,7 @@ void CHeroAttrWnd::OnPropertyChanged(const IEvent& event)
     case en_Src_Type_ID_Equipment: {
         const auto* goods = event.GetSrcPointer().As<IThing>();
         const IThingClass* kind = goods ? goods->GetThingClass() : nullptr;
-        if (!kind || kind->GetThingClass() != en_ThingGoods || *propertyId != -1)
+        if (!kind || kind->GetThingClass() != en_ThingGoods || *propertyId != kAllProperties)
             return;
         if (std::ranges::find(m_equipment, goods->GetUID()) != m_equipment.end()) {
             SortEquipmentList();

@@ -70,11 +70,11 @@ engine::Color HeroNameColor(const IThing& hero)
     if (PropOf(&hero, en_Creature_PropID_IsActorHero) != 0)
         return kLordHeroColor;
     switch (PropOf(&hero, en_Creature_PropID_QualityID)) {
-    case 1:
+    case HeroQuality::Blue:
         return {16, 173, 255};
-    case 2:
+    case HeroQuality::Purple:
         return {220, 78, 250};
-    case 3:
+    case HeroQuality::Orange:
         return {255, 108, 0};
     default:
         return {255, 255, 255};
@@ -99,13 +99,18 @@ void ShowTrainingState(XPanel& window, int control, const IThing& hero)
 std::string OccupationText(int occupation)
 {
     switch (occupation) {
-    case 1:
+    case Occupation::Warrior:
         return "猛士"_gbk;
-    case 2:
+    case Occupation::Strategist:
         return "策士"_gbk;
     default:
         return "未知"_gbk;
     }
+}
+
+std::string HeroTabName(const IHero& hero)
+{
+    return PropOf(&hero, en_Creature_PropID_IsActorHero) == 1 ? std::string("主角"_gbk) : std::string(hero.GetName());
 }
 
 const TiXmlElement* FindSkillIntro(const CXmlParser& introduce, int skillId)

@@ -5,6 +5,7 @@
 #include <string>
 
 class CXmlParser;
+class IHero;
 class IThing;
 class TiXmlElement;
 class XPanel;
@@ -25,6 +26,8 @@ std::string OfficialTitleText(int titleId);
 /// "训练中" in red while the hero trains, else "休息中".
 void ShowTrainingState(XPanel& window, int control, const IThing& hero);
 std::string OccupationText(int occupation);
+/// The caption of a hero's tab: "主角" for the lord's own hero, else the hero's name.
+std::string HeroTabName(const IHero& hero);
 
 /// The row of a skill in "scp/introduce.xml", whose other kinds of row may carry a "skill" too.
 const TiXmlElement* FindSkillIntro(const CXmlParser& introduce, int skillId);

@@ -42,6 +42,9 @@ public:
     static constexpr int kHeroTabs = 8;
     static constexpr int kBoxesPerPage = 8;
     static constexpr float kTurnSeconds = 0.5f;
+    /// No hero chosen, and no weapon in a slot, which then shows its kind's soul in black.
+    static constexpr int kNoHero = -1;
+    static constexpr int kNoGoods = -1;
 
     CMagicWeaponWnd();
     ~CMagicWeaponWnd() override;
@@ -132,7 +135,7 @@ private:
     void BindContainers();
 
     std::array<int, kHeroTabs> m_heroIds{};
-    int m_heroId = -1; ///< the current hero's database id
+    int m_heroId = kNoHero; ///< the current hero's database id
     uint32_t m_bagId = 0;
     uint32_t m_vipBagId = 0;
     /// The magic-weapon containers that creation bound, to be unbound.

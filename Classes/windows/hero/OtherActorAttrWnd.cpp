@@ -55,8 +55,8 @@ bool COtherActorAttrWnd::Create(CWndSysHelper* builder, engine::Node* parent, co
     for (int child = HeroPropLabel::First; child <= HeroPropLabel::Last; ++child)
         if (!Find({kProps, child}))
             return false;
-    for (int item = 1; item <= kHeroSlots; ++item)
-        if (!Find<XTapMenuItem>({kHeroList, item}))
+    for (int slot = 0; slot < kHeroSlots; ++slot)
+        if (!Find<XTapMenuItem>({kHeroList, kFirstHeroTab + slot}))
             return false;
     const XViewBoxs* cells = Find<XViewBoxs>(kEquipment);
     if (!cells || cells->GetViewBoxNum() < kEquipmentPlaces)
@@ -102,8 +102,8 @@ void COtherActorAttrWnd::OnLookAt(Bytes payload)
     m_actorId = *actorId;
     m_slots = {};
     auto* list = Find<XTapMenu>(kHeroList);
-    for (int item = 1; item <= kHeroSlots; ++item)
-        SetVisible({kHeroList, item}, false);
+    for (int slot = 0; slot < kHeroSlots; ++slot)
+        SetVisible({kHeroList, kFirstHeroTab + slot}, false);
 
     IActor* lord = g_GlobalClient.GetActor(m_actorId);
     const std::vector<IHero*> heroes = HeroesOf(lord);
@@ -113,7 +113,7 @@ void COtherActorAttrWnd::OnLookAt(Bytes payload)
         SHeroSlot& slot = m_slots[static_cast<size_t>(i)];
         slot.heroId = hero->GetHeroDBID();
         slot.equipment = EquipmentOf(*hero);
-        auto* button = TryFind<XTapMenuItem>({kHeroList, i + 1});
+        auto* button = TryFind<XTapMenuItem>({kHeroList, kFirstHeroTab + i});
         if (!button)
             continue;
         const std::string name =
@@ -126,7 +126,7 @@ void COtherActorAttrWnd::OnLookAt(Bytes payload)
 
     m_selected = 0;
     if (list)
-        list->SetHoldTapByTag(1);
+        list->SetHoldTapByTag(kFirstHeroTab);
     const int vip = PropOf(lord, en_Creature_PropID_VipLevel);
     SetVisible(kVip, vip >= 1);
     if (vip >= 1)
@@ -137,9 +137,9 @@ void COtherActorAttrWnd::OnLookAt(Bytes payload)
 
 void COtherActorAttrWnd::OnHeroTab(int tab)
 {
-    if (tab < 1 || tab > kHeroSlots)
+    if (tab < kFirstHeroTab || tab >= kFirstHeroTab + kHeroSlots)
         return;
-    m_selected = tab - 1;
+    m_selected = tab - kFirstHeroTab;
     ClearEquipment();
     ShowSelectedHero();
 }
@@ -163,7 +163,7 @@ void COtherActorAttrWnd::ShowSelectedHero()
     const IHero* hero = heroId > 0 ? FindHero(heroId) : nullptr;
     if (!hero)
         return;
-    SetVisible({kHeroList, m_selected + 1}, true);
+    SetVisible({kHeroList, kFirstHeroTab + m_selected}, true);
 
     if (XWindow* holder = Find({kBody, kBodyHolder})) {
         if (auto body = g_GlobalClient.GetHeroFullBodySprite(PropOf(hero, en_Creature_PropID_BodyFullPicID))) {

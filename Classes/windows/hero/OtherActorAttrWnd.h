@@ -33,6 +33,8 @@ public:
     /// In the properties page.
     enum PageControl { kSkills = 22 };
     static constexpr int kHeroSlots = 8;
+    /// In the hero list: slot i is the tab kFirstHeroTab + i.
+    static constexpr int kFirstHeroTab = 1;
     static constexpr int kEquipmentPlaces = 6;
     /// Added to a cell's tag for the tag of its glow on the window.
     static constexpr int kOrangeGlowTag = EquipGlow::OrangeTag;

@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "protocol/Properties.h"
 #include "protocol/Request.h"
 #include "protocol/Wire.h"
 #include "ui/widgets/Typeface.h"
@@ -19,7 +20,13 @@ struct Camp {
     const char* name;
     engine::Color color;
 };
+/// The camps are the three countries, by their ids.
 constexpr Camp kCamps[] = {{"魏", {103, 227, 228}}, {"蜀", {170, 242, 56}}, {"吴", {246, 185, 19}}};
+
+bool IsCamp(int camp)
+{
+    return camp >= CountryId::Wei && camp <= CountryId::Wu;
+}
 
 constexpr engine::Color kGreen{63, 232, 18};
 using engine::colors::kBlack;
@@ -33,7 +40,7 @@ constexpr std::string_view kFont = Typeface::kPlain;
 
 int RandomCamp()
 {
-    return 1 + static_cast<int>(3 * CGlobalClient::RandomFraction());
+    return CountryId::Wei + static_cast<int>(3 * CGlobalClient::RandomFraction());
 }
 
 int RandomCount()
@@ -67,12 +74,12 @@ std::string CampText(int camp)
 std::string_view StateBattleWnd::CampName(int camp)
 {
     static const std::string kNames[] = {ToGbk(kCamps[0].name), ToGbk(kCamps[1].name), ToGbk(kCamps[2].name)};
-    return camp >= 1 && camp <= 3 ? std::string_view(kNames[camp - 1]) : std::string_view();
+    return IsCamp(camp) ? std::string_view(kNames[camp - CountryId::Wei]) : std::string_view();
 }
 
 engine::Color StateBattleWnd::CampColor(int camp)
 {
-    return camp >= 1 && camp <= 3 ? kCamps[camp - 1].color : engine::colors::kWhite;
+    return IsCamp(camp) ? kCamps[camp - CountryId::Wei].color : engine::colors::kWhite;
 }
 
 std::vector<engine::Ref<StateBattleWnd::Kill>> StateBattleWnd::SortKills(const std::vector<engine::Ref<Kill>>& kills)

@@ -19,7 +19,7 @@ public:
 
     /// One row of the kill ranking.
     struct Kill : engine::Object {
-        int32_t camp = 0; ///< 1 to 3
+        int32_t camp = 0; ///< a `CountryId`
         std::string name; ///< GBK, up to 52 bytes
         int32_t kills = 0;
     };

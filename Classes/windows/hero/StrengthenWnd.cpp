@@ -1,4 +1,5 @@
 #include "windows/hero/StrengthenWnd.h"
+#include "windows/hero/HeroLook.h"
 #include "windows/hero/StrengthenShared.h"
 
 #include "FloatMsgId.h"
@@ -173,8 +174,7 @@ void CStrengthenWnd::FillHeroTabs()
         auto* item = hero ? Find<XTapMenuItem>({kTabs, tab}) : nullptr;
         if (!item)
             continue;
-        const std::string name =
-            PropOf(hero, en_Creature_PropID_IsActorHero) == 1 ? std::string("主角"_gbk) : std::string(hero->GetName());
+        const std::string name = HeroTabName(*hero);
         item->SetHoldWndLabel(name);
         item->SetActiveWndLabel(name);
         item->setVisible(true);

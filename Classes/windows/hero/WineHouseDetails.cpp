@@ -46,7 +46,8 @@ enum : int { Gate = 1, Level = 2, Draw = 3, Vip = 4, MysteryShop = 5, CheckIn = 
 /// The tavern names only the two occupations it knows, and leaves any other blank.
 std::string OccupationWord(int occupation)
 {
-    return occupation == 1 || occupation == 2 ? OccupationText(occupation) : std::string();
+    return occupation == Occupation::Warrior || occupation == Occupation::Strategist ? OccupationText(occupation)
+                                                                                     : std::string();
 }
 
 std::string CombatTypeText(const TiXmlElement* about)

@@ -4,6 +4,7 @@
 #include "IThingPart.h"
 #include "core/net/Send.h"
 #include "protocol/Actions.h"
+#include "world/Lord.h"
 #include "world/city/CreatureViewHelper.h"
 #include "world/things/BuildDirector.h"
 
@@ -12,7 +13,7 @@ namespace {
 /// The lord whose property with that id the event announces, or null.
 IActor* LordWhoChanged(const IEvent& event, int propertyId)
 {
-    return Decode<int32_t>(event.GetContext()) == propertyId ? event.GetSrcPointer().As<IActor>() : nullptr;
+    return ChangedProperty(event) == propertyId ? event.GetSrcPointer().As<IActor>() : nullptr;
 }
 
 } // namespace

@@ -261,7 +261,7 @@ void CDisplayCreature::DamageValueAction(const SHurtPaket& hurt)
     const float offset = kStackStep * static_cast<float>(m_hurtCount++);
     const engine::Point at = NumberPoint(offset);
     const bool markOnly =
-        hurt.hurtKind == HurtKind::None || hurt.hurtKind == HurtKind::Silent || hurt.hurtKind == HurtKind::Quiet;
+        hurt.hurtKind == HurtKind::Silent || hurt.hurtKind == HurtKind::Marked || hurt.hurtKind == HurtKind::Immune;
     const float wait = hurt.hurtValue != 0 && !markOnly ? 0.5f : 0;
     if (hurt.hurtValue != 0) {
         const auto miss = FieldPicture(kMiss);
@@ -283,8 +283,8 @@ void CDisplayCreature::DamageValueAction(const SHurtPaket& hurt)
         shown = FieldPicture(kDodge);
         break;
     }
-    case HurtKind::Green:
-    case HurtKind::Green2:
+    case HurtKind::Heal:
+    case HurtKind::Drain:
         shown = engine::make<engine::BitmapLabel>(amount, kGreenFont);
         break;
     case HurtKind::Critical: {

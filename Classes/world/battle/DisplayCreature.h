@@ -4,6 +4,7 @@
 // grid, the hurts that the attack under way will deal it, and the numbers that rise above it.
 
 #include "engine/Sprite.h"
+#include "protocol/Battle.h"
 #include "ui/widgets/XLabel.h"
 #include "world/battle/FightActionFactory.h"
 
@@ -19,20 +20,6 @@ struct SHurtPaket : engine::Object {
     int hurtValue = 0;
     engine::WeakRef<CDisplayCreature> attacker;
 };
-
-namespace HurtKind {
-enum : int {
-    None = 0,
-    Dodge = 2,
-    Critical = 3,
-    HurtBack = 5, ///< the attacker itself is hurt
-    Green = 6,
-    Burn = 7,
-    Silent = 8,
-    Quiet = 9,
-    Green2 = 10,
-};
-}
 
 /// Shakes a node up and down round the origin: the screen, when it is the battle window.
 void ShakeNode(engine::Node& node);
@@ -82,7 +69,7 @@ public:
 
     void SetCamp(int camp);
     int GetCamp() const { return m_camp; }
-    bool IsLeft() const { return m_camp == 1; }
+    bool IsLeft() const { return m_camp == FightCamp::Left; }
     void SetLoc(int location) { m_location = location; }
     int GetLoc() const { return m_location; }
     /// Stands the figure in the cell (row, column) of its side's grid; that point becomes its home.

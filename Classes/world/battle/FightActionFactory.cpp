@@ -111,7 +111,7 @@ bool CFightActionFactory::OnCreateCreatureAction(CDisplayCreature* creature)
 
     for (const TiXmlElement* child : ChildElements(row)) {
         const std::string_view name = child->ValueStr();
-        // The figure rests in the frames that gave its size; a later "rest" is the gate map's picture of it.
+        // The figure rests in the frames that gave its size; a later "rest" is the larger figure that windows show.
         if (name == "rest" && child != rest)
             continue;
         engine::Texture* source = PictureOf(child);

@@ -47,6 +47,11 @@ public:
 private:
     using Action = engine::Action;
 
+    /// The sheet of the big-skill banner: frames of the banner's size, one below the other.
+    static constexpr const char* kBannerPicture = "fight/skill/dazhaotexie.png";
+    static constexpr float kBannerWidth = 1024;
+    static constexpr float kBannerHeight = 274;
+
     /// A call-back that does nothing once this player is gone.
     Action Later(std::function<void(CFightPlay&)> step);
     /// The same, and also nothing once the creature is gone.
@@ -56,6 +61,9 @@ private:
     void NormalAttack(CDisplayCreature& attacker);
     void NearAttack(CDisplayCreature& attacker, bool hurtBack);
     void FarAttack(CDisplayCreature& attacker, bool hurtBack);
+    /// The end of a normal blow, near or far: its sound, its second half, the bars and statuses, and the hurt that
+    /// comes back.
+    void AppendBlowEnd(std::vector<Action>& steps, CDisplayCreature& attacker, bool hurtBack);
     void SkillAttack(CDisplayCreature& attacker);
     void PlayBigSkill(CDisplayCreature& attacker);
     /// Steps that the attacker runs round its effect; empty when the skill shows none.

@@ -2,12 +2,13 @@
 
 #include "IThing.h"
 #include "IWndMgr.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/XmlParser.h"
 #include "core/text/Format.h"
 #include "engine/Actions.h"
 #include "engine/Caches.h"
+#include "protocol/Properties.h"
+#include "protocol/WndId.h"
 #include "wndevents/Chat.h"
 #include "world/city/Figure.h"
 #include "world/city/MapTiles.h"
@@ -38,7 +39,8 @@ constexpr engine::Rect kPathArrowFrames[] = {
 std::string_view CountryMark(int countryId)
 {
     constexpr std::string_view kMarks[] = {"[魏]", "[蜀]", "[吴]"};
-    return countryId >= 1 && countryId <= std::ssize(kMarks) ? kMarks[countryId - 1] : "";
+    const int index = countryId - CountryId::Wei;
+    return index >= 0 && index < std::ssize(kMarks) ? kMarks[index] : "";
 }
 
 engine::Point BodyAnchor(const TiXmlElement& figure)

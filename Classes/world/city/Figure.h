@@ -21,7 +21,9 @@ engine::Ref<engine::Animation> ReadFigureAnimation(const TiXmlElement* figure, c
 /// the figure, the animation or its picture is missing.
 engine::Ref<engine::Animation> ReadHeroRestAnimation(int figureId, float secondsPerFrame);
 
-/// Which child element of a figure of "scp/heroaction.xml" holds its resting frames, as each window reads it.
+/// Which child element of a figure of "scp/heroaction.xml" holds its resting frames. A row's first "rest" is the
+/// small figure of the battle field; its last child, a "rest" too, is the figure as large as in the city, which the
+/// windows show (a gate's guard, the robes of the ranks, the figure of a task).
 enum class RestChild { First, Last };
 
 /// A figure standing still, as the windows draw one, and how far to the left of its place its shadow puts it.

@@ -2,7 +2,6 @@
 
 #include "EventSource.h"
 #include "FloatMsgId.h"
-#include "WndId.h"
 #include "core/GlobalClient.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
@@ -11,6 +10,7 @@
 #include "protocol/Actions.h"
 #include "protocol/Properties.h"
 #include "protocol/Request.h"
+#include "protocol/WndId.h"
 #include "ui/widgets/XViewbox.h"
 #include "wndevents/Area.h"
 #include "world/Lord.h"

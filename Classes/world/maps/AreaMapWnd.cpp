@@ -1,11 +1,11 @@
 #include "world/maps/AreaMapWnd.h"
 
-#include "WndId.h"
 #include "core/net/Send.h"
 #include "core/text/Format.h"
 #include "engine/Sprite.h"
 #include "protocol/Area.h"
 #include "protocol/Messages.h"
+#include "protocol/WndId.h"
 #include "ui/DesignArea.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XContainer.h"

@@ -1,4 +1,5 @@
 #include "world/maps/ExpeditionMapWnd.h"
+#include "world/maps/ExpeditionMapShared.h"
 
 #include "EventSource.h"
 #include "IWorldMapPart.h"
@@ -14,6 +15,7 @@
 #include "protocol/Actions.h"
 #include "protocol/Messages.h"
 #include "protocol/Request.h"
+#include "protocol/TollGates.h"
 #include "protocol/WorldMap.h"
 #include "ui/DesignArea.h"
 #include "ui/widgets/XButton.h"
@@ -24,23 +26,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+using expedition::Items;
+namespace Prop = expedition::Prop;
 
 namespace {
-
-/// What the expedition's places carry where the world map's carry others.
-namespace Prop {
-enum : int {
-    Chapter = 0,
-    BattleNumber = 0,
-    Icon = 4,
-    X = WorldMapProp::X,
-    Y = WorldMapProp::Y,
-    Id = 7,
-    StarsGained = 13,
-    StarsPossible = 14,
-};
-}
 
 /// The battles from this number on fly the second flag, and those after the last on earth the third, on snow.
 constexpr int kFirstSecondFlagBattle = 103;
@@ -48,14 +38,9 @@ constexpr int kLastEarthBattle = 106;
 
 constexpr int kBackgrounds = 5;
 constexpr int kBackgroundTag = 10000;
-constexpr int kPathZ = 1;
 constexpr int kItemZ = 2;
-constexpr int kCloudZ = 5;
 constexpr int kMarkerZ = 10;
 
-constexpr float kDotSpacing = 70;
-constexpr float kNewCityDotSeconds = 0.3f;
-constexpr float kCloudSeconds = 13;
 /// A page turns when the strip has been dragged this far past it.
 constexpr float kTurnDistance = 100;
 constexpr float kClickSlack = 10;
@@ -70,30 +55,6 @@ constexpr engine::Rect kMarkerFrames[] = {{{2, 240}, {121, 66}}, {{164, 193}, {6
                                           {{2, 151}, {160, 87}}, {{2, 79}, {209, 70}},   {{2, 2}, {246, 75}},
                                           {{164, 151}, {69, 40}}};
 constexpr float kMarkerFrameSeconds = 0.12f;
-
-constexpr const char* kClouds[] = {"common/cloud.png", "common/cloud2.png", "common/feiji.png", "common/flyer.png"};
-constexpr engine::Rect kFlyerFrames[] = {{{2, 2}, {154, 124}}, {{2, 128}, {154, 124}}};
-constexpr float kFlyerFrameSeconds = 0.2f;
-
-constexpr const char* kNewCityTimer = "newcity";
-constexpr const char* kCloudTimer = "clouds";
-
-IWorldMapPart* Places()
-{
-    return LordPart<IWorldMapPart>();
-}
-
-int Count(int itemClass)
-{
-    const IWorldMapPart* places = Places();
-    return places ? places->GetWorldMapItemCount(itemClass) : 0;
-}
-
-const IWorldMapItem* At(int itemClass, int index)
-{
-    IWorldMapPart* places = Places();
-    return places ? places->GetWorldMapItemByIndex(itemClass, index) : nullptr;
-}
 
 engine::Point PlaceOf(const IWorldMapItem& item)
 {
@@ -116,6 +77,17 @@ engine::Ref<XButton> MakeMapButton(std::string_view picture, engine::Point at, i
 }
 
 } // namespace
+
+std::vector<const IWorldMapItem*> expedition::Items(int itemClass)
+{
+    std::vector<const IWorldMapItem*> items;
+    const auto* places = LordPart<IWorldMapPart>();
+    const int count = places ? places->GetWorldMapItemCount(itemClass) : 0;
+    for (int index = 0; index < count; ++index)
+        if (const IWorldMapItem* item = places->GetWorldMapItemByIndex(itemClass, index))
+            items.push_back(item);
+    return items;
+}
 
 CExpeditionMapWnd::CExpeditionMapWnd() = default;
 
@@ -159,24 +131,21 @@ bool CExpeditionMapWnd::MakeBackgrounds()
 bool CExpeditionMapWnd::CreateMapItem()
 {
     m_maxChapter = 1;
-    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
-        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i))
-            m_maxChapter = std::max(m_maxChapter, city->GetPropNum(Prop::Chapter));
+    for (const IWorldMapItem* city : Items(WorldMapClass::ExpeditionCity))
+        m_maxChapter = std::max(m_maxChapter, city->GetPropNum(Prop::Chapter));
 
     XWindow* strip = Find(kStrip);
     strip->removeAllChildren();
     m_marker = nullptr;
     if (!MakeBackgrounds())
         return false;
-    for (int i = 0; i < Count(WorldMapClass::Battle); ++i)
-        if (const IWorldMapItem* battle = At(WorldMapClass::Battle, i))
-            CreateBattle(*battle, i + 1);
+    const auto battles = Items(WorldMapClass::Battle);
+    for (size_t i = 0; i < battles.size(); ++i)
+        CreateBattle(*battles[i], static_cast<int>(i) + 1);
     m_lastCityId = 0;
-    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i) {
-        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i)) {
-            CreateCity(*city);
-            m_lastCityId = city->GetPropNum(Prop::Id);
-        }
+    for (const IWorldMapItem* city : Items(WorldMapClass::ExpeditionCity)) {
+        CreateCity(*city);
+        m_lastCityId = city->GetPropNum(Prop::Id);
     }
     CreateAttackMarker();
     return true;
@@ -272,60 +241,6 @@ void CExpeditionMapWnd::onEnter()
     ShowChapter(m_curChapter);
 }
 
-engine::Point CExpeditionMapWnd::CityAnchor(int cityId) const
-{
-    const XWindow* strip = TryFind<XWindow>(kStrip);
-    const engine::Node* button = strip ? strip->childByTag(cityId) : nullptr;
-    if (!button)
-        return {};
-    return {button->position().x, button->position().y - button->contentSize().height / 5};
-}
-
-CExpeditionMapWnd::SPath CExpeditionMapWnd::PathBetween(engine::Point from, engine::Point to)
-{
-    SPath path;
-    path.start = from;
-    // The differences are taken as whole numbers.
-    const double dx = static_cast<int>(to.x - from.x);
-    const double dy = static_cast<int>(to.y - from.y);
-    const double length = std::sqrt(dx * dx + dy * dy);
-    // An upright path has no horizontal part to divide by.
-    const double slope = dx == 0 ? std::numbers::pi / 2 : std::atan(std::abs(dy) / std::abs(dx));
-    path.angle = static_cast<float>(slope * 180 / std::numbers::pi);
-    if (!(from.y > to.y))
-        path.angle = -path.angle;
-    path.length = static_cast<float>(length / kDotSpacing);
-    path.steps = static_cast<int>(path.length);
-    // Two cities at one place have no step between them.
-    if (path.length > 0)
-        path.step = {(to.x - from.x) / path.length, (to.y - from.y) / path.length};
-    return path;
-}
-
-void CExpeditionMapWnd::AddDot(engine::Point at, float angle)
-{
-    auto dot = engine::Sprite::fromFile("windows/attack/attack_point.png");
-    if (!dot)
-        return;
-    dot->setPosition(at);
-    dot->setRotation(angle);
-    Find(kStrip)->addChild(dot, kPathZ);
-}
-
-void CExpeditionMapWnd::DrawPaths()
-{
-    std::vector<int> cities;
-    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
-        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
-            city && city->GetPropNum(Prop::Id) != g_ExpeditionUnlockData.newCityId)
-            cities.push_back(city->GetPropNum(Prop::Id));
-    for (size_t i = 1; i < cities.size(); ++i) {
-        const SPath path = PathBetween(CityAnchor(cities[i - 1]), CityAnchor(cities[i]));
-        for (int k = 0; static_cast<float>(k) < path.length; ++k)
-            AddDot(path.start + path.step * static_cast<float>(k), path.angle);
-    }
-}
-
 int CExpeditionMapWnd::OnEvent(unsigned event, const WndArg& arg)
 {
     switch (event) {
@@ -369,18 +284,16 @@ void CExpeditionMapWnd::MoveStripTo(int chapter, float seconds)
 void CExpeditionMapWnd::RefreshStarCount()
 {
     int stars = 0;
-    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
-        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
-            city && city->GetPropNum(Prop::Chapter) == m_curChapter)
+    for (const IWorldMapItem* city : Items(WorldMapClass::ExpeditionCity))
+        if (city->GetPropNum(Prop::Chapter) == m_curChapter)
             stars += city->GetPropNum(Prop::StarsGained);
     SetText(kStarCount, Format("%d", stars));
 }
 
 int CExpeditionMapWnd::ChapterOf(int cityId) const
 {
-    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
-        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
-            city && city->GetPropNum(Prop::Id) == cityId)
+    for (const IWorldMapItem* city : Items(WorldMapClass::ExpeditionCity))
+        if (city->GetPropNum(Prop::Id) == cityId)
             return city->GetPropNum(Prop::Chapter);
     return -1;
 }
@@ -442,7 +355,7 @@ void CExpeditionMapWnd::OnExit()
 {
     if (!Lord())
         return;
-    g_ExpedtionData.gateMode = 1;
+    g_ExpedtionData.gateMode = TollGateMode::Normal;
     g_ExpedtionData.cityId = 0;
     g_BattleData.battleId = 0;
     g_ExpeditionUnlockData.lastCityId = 0;
@@ -501,7 +414,7 @@ void CExpeditionMapWnd::OnStarRanking()
 void CExpeditionMapWnd::OnCity(int cityId)
 {
     g_BattleData.battleId = 0;
-    g_ExpedtionData.gateMode = 1;
+    g_ExpedtionData.gateMode = TollGateMode::Normal;
     g_ExpedtionData.cityId = cityId;
     g_ExpeditionUnlockData.lastCityId = 0;
     g_iFightMode = FightMode::Gate;
@@ -527,106 +440,4 @@ void CExpeditionMapWnd::OnClosedBattle(int battleId)
     if (!row)
         return;
     ShowFloatMsg(Format("\"%s\"地图收集%d颗星星解锁"_gbk, GbkAttribute(row, "chapter"), IntAttribute(row, "starnum")));
-}
-
-// Clouds
-
-void CExpeditionMapWnd::StartClouds()
-{
-    AddCloud();
-    schedule(kCloudTimer, kCloudSeconds, [this] { AddCloud(); });
-}
-
-void CExpeditionMapWnd::AddCloud()
-{
-    const int kind = CGlobalClient::GenerateRandomNum(0, std::ssize(kClouds) - 1);
-    engine::Ref<engine::Sprite> cloud;
-    if (kind == std::ssize(kClouds) - 1) {
-        const auto flying = engine::textures().animation(kClouds[kind], kFlyerFrames, kFlyerFrameSeconds);
-        if (!flying)
-            return;
-        cloud = engine::make<engine::Sprite>();
-        cloud->setFrame(flying->frames.front());
-        cloud->runAction(engine::repeatForever(engine::animate(flying)));
-    } else {
-        cloud = engine::Sprite::fromFile(kClouds[kind]);
-        if (!cloud)
-            return;
-    }
-    const float height = static_cast<float>(CGlobalClient::GenerateRandomNum(50, 639));
-    const float width = cloud->contentSize().width;
-    const bool fromLeft = CGlobalClient::GenerateRandomNum(0, 1) == 1;
-    cloud->setFlipX(fromLeft);
-    const float left = -width;
-    const float right = kDesignWidth + width;
-    cloud->setPosition({fromLeft ? left : right, height});
-    const float seconds = static_cast<float>(CGlobalClient::GenerateRandomNum(12, 36));
-    cloud->runAction(
-        engine::sequence({engine::moveTo(seconds, {fromLeft ? right : left, height}), engine::removeSelf()}));
-    addChild(cloud, kCloudZ);
-}
-
-// A newly opened city
-
-bool CExpeditionMapWnd::CanPlayNewCity() const
-{
-    const int newborn = g_ExpeditionUnlockData.newCityId;
-    const XButton* last = LastCityButton();
-    return newborn > 0 && last && last->tag() == newborn;
-}
-
-void CExpeditionMapWnd::PlayNewCity()
-{
-    // The city before the last one, in record order.
-    int before = 0;
-    for (int i = 0; i < Count(WorldMapClass::ExpeditionCity); ++i)
-        if (const IWorldMapItem* city = At(WorldMapClass::ExpeditionCity, i);
-            city && city->GetPropNum(Prop::Id) != m_lastCityId)
-            before = city->GetPropNum(Prop::Id);
-    XButton* last = LastCityButton();
-    if (!last)
-        return;
-    const engine::Point from = before > 0 ? CityAnchor(before) : CityAnchor(m_lastCityId);
-    m_path = PathBetween(from, CityAnchor(m_lastCityId));
-    MoveStripTo(m_maxChapter, kNewCityDotSeconds * static_cast<float>(m_path.steps));
-    last->setVisible(false);
-    if (m_marker)
-        m_marker->setVisible(false);
-    iCount = 0;
-    schedule(kNewCityTimer, kNewCityDotSeconds, [this] { NewCityStep(); });
-}
-
-void CExpeditionMapWnd::NewCityStep()
-{
-    m_busy = true;
-    AddDot(m_path.start + m_path.step * static_cast<float>(iCount), m_path.angle);
-    if (iCount++ < m_path.steps)
-        return;
-    unschedule(kNewCityTimer);
-    m_busy = false;
-    iCount = 0;
-    PopNewCity();
-}
-
-void CExpeditionMapWnd::PopNewCity()
-{
-    XButton* city = LastCityButton();
-    if (!city)
-        return;
-    city->setVisible(true);
-    city->setScale(0.1f);
-    city->runAction(engine::sequence({
-        engine::scaleTo(0.25f, 1.3f),
-        engine::scaleTo(0.2f, 1),
-        engine::repeat(engine::sequence({engine::rotateTo(0.1f, 10), engine::rotateTo(0.1f, -10)}), 3),
-        engine::rotateTo(0.1f, 0),
-        engine::call([this] {
-            if (m_marker)
-                m_marker->setVisible(true);
-            g_ExpeditionUnlockData.newCityId = 0;
-            m_curChapter = m_maxChapter;
-            g_ExpedtionData.chapter = m_maxChapter;
-            RefreshStarCount();
-        }),
-    }));
 }

@@ -1,5 +1,9 @@
 #include "server/lord/Gates.h"
 
+#include "core/text/Gbk.h"
+#include "server/lord/Formations.h"
+#include "server/lord/Heroes.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -108,6 +112,34 @@ TEST(Gates, OnlyTheHarderModesCountAttemptsAndAResetGivesThemBack)
     ResetGate(lord, hard);
     EXPECT_EQ(lord.gates.at(hard).detail.hitsLeft, limit);
     EXPECT_EQ(lord.gates.at(hard).detail.resetsUsed, 1);
+}
+
+/// Of the lord's heroes only an orange warrior hurts back who strikes it up close; a hero's quality is not a goods
+/// item's, whose orange is a step higher.
+TEST(Gates, AnOrangeWarriorOfTheLordsHeroesIsThorny)
+{
+    Lord lord({.id = 1, .name = "newcomer"});
+    const struct {
+        const char* name;
+        bool thorny;
+    } heroes[] = {{"关羽", true}, {"张飞", false}, {"诸葛亮", false}};
+    SNineGirdRecord& formation = BattleFormation(lord);
+    size_t cell = 1;
+    for (const auto& wanted : heroes) {
+        const auto type =
+            std::ranges::find_if(HeroTypes(), [&](const HeroType& t) { return wanted.name == std::string(t.name); });
+        ASSERT_NE(type, HeroTypes().end()) << wanted.name;
+        const Hero* hero = GiveHero(lord, type->id);
+        ASSERT_NE(hero, nullptr) << wanted.name;
+        formation.cells[cell++].heroId = hero->DbId();
+    }
+    const FightSide ours = LordSide(lord);
+    for (const auto& wanted : heroes) {
+        const auto fighter =
+            std::ranges::find_if(ours.fighters, [&](const Fighter& f) { return f.name == ToGbk(wanted.name); });
+        ASSERT_NE(fighter, ours.fighters.end()) << wanted.name;
+        EXPECT_EQ(fighter->thorny, wanted.thorny) << wanted.name;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "protocol/Compose.h"
 #include "tests/support/CityWorld.h"
 #include "tests/support/Hex.h"
+#include "windows/hero/MagicWeaponRecords.h"
 #include "wndevents/MagicWeapon.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +30,25 @@ TEST(MagicWeaponRecords, EachFieldHasItsPlaceOnTheWire)
     EXPECT_EQ(Pack(SMagicWeaponRequest{ComposeKind::MagicWeapon, 0x1122334455667788}), Hex("03 8877665544332211"));
     EXPECT_EQ(Pack(SMagicWeaponEquipContext{0x01020304, 0x05060708, 0x1122334455667788, 1, {2, 3, 4, 5, 6, 7, 8}}),
               Hex("04030201 08070605 8877665544332211 01 02030405060708"));
+}
+
+TEST(MagicWeaponRecords, ARefusalMaySendItsCodeAloneAndOnlyASuccessOfTheRightLengthIsWhole)
+{
+    const auto refusal = magicweapon::DecodeUpgradeAnswer(Hex("03 0800"));
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->code, MagicWeaponCode::NotEnoughSilver);
+    EXPECT_FALSE(refusal->result);
+
+    const auto whole = magicweapon::DecodeUpgradeAnswer(Hex("03 0100 8877665544332211"));
+    ASSERT_TRUE(whole && whole->result);
+    EXPECT_EQ(whole->code, MagicWeaponCode::Done);
+    EXPECT_EQ(Uid{whole->result->weaponUid}, 0x1122334455667788u);
+
+    const auto cut = magicweapon::DecodeUpgradeAnswer(Hex("03 01"));
+    ASSERT_TRUE(cut);
+    EXPECT_FALSE(cut->code) << "a code cut short is no code";
+    EXPECT_FALSE(magicweapon::DecodeUpgradeAnswer(Hex("01 0100 8877665544332211"))) << "another kind of composition";
+    EXPECT_FALSE(magicweapon::DecodeUpgradeAnswer({}));
 }
 
 /// A slot of a container that holds the goods thing, or none.

@@ -107,7 +107,7 @@ TEST_F(City, TheWayInLoadsEveryCategoryAndShowsTheStreet)
     for (uint32_t category = 1; category < LoadTrait::All; category <<= 1)
         EXPECT_TRUE(Lord()->IsLoadingTraits(category)) << category;
     EXPECT_EQ(Lord()->GetLoc(), kCityEntry);
-    EXPECT_EQ(ScreenPointOf(kCityEntry).x, 512);
+    EXPECT_EQ(InDesign(ScreenPointOf(kCityEntry)).x, 512) << "the camera keeps the lord in the middle";
     EXPECT_TRUE(Shows(ToUtf8(GetLord().Name())));
     for (const int window : {WndId::ActorAttr, WndId::ActionFloatMsg, WndId::Animation})
         EXPECT_TRUE(Find(window)) << window;
@@ -134,7 +134,7 @@ TEST_F(City, TheLordWalksToATouchUnderTheFollowingCamera)
     ASSERT_TRUE(WaitUntilLordStands());
     EXPECT_EQ(Lord()->GetLoc(), target);
     EXPECT_EQ(GetLord().context.shown.location, target);
-    EXPECT_NEAR(ScreenPointOf(target).x, 512, 4);
+    EXPECT_NEAR(InDesign(ScreenPointOf(target)).x, 512, 4);
     EXPECT_FLOAT_EQ(BackdropX(CCityBackdrop::kSkyTag), MapX());
     EXPECT_FLOAT_EQ(BackdropX(CCityBackdrop::kWallTag), MapX() * 1.05f);
 
@@ -142,7 +142,8 @@ TEST_F(City, TheLordWalksToATouchUnderTheFollowingCamera)
     EXPECT_EQ(MapX(), 0);
     Look("city-west-end");
     ASSERT_TRUE(GoTo({78, 16}));
-    EXPECT_EQ(MapX(), 1024 - CurrentMap()->contentSize().width);
+    EXPECT_EQ(CurrentMap()->toWorld({CurrentMap()->contentSize().width, 0}).x, engine::director().visibleSize().width)
+        << "the street ends at the screen's right edge";
     Look("city-east-end");
 }
 
@@ -227,7 +228,7 @@ TEST_F(City, ComingBackFindsEverybodyWhereTheyWere)
     MuteServer(false);
     SendRequest(Request::BackToCity);
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
-    EXPECT_EQ(LordFigure()->toWorld({}), (engine::Point{512, 144}));
+    EXPECT_EQ(InDesign(LordFigure()->toWorld({})), (engine::Point{512, 144}));
     EXPECT_TRUE(FigureOf(m_steward));
     EXPECT_TRUE(Shows("萧怀远"));
     EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:60");

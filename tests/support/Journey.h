@@ -90,6 +90,11 @@ protected:
         return dynamic_cast<T*>(Find(path));
     }
     engine::Point CenterOf(const TagPath& path) const;
+    /// Points and spans of the screen, where touches land and nodes are in the world, measured in the 1024 × 640
+    /// design area that windows are laid out in; the same on a screen of that size.
+    static engine::Point InDesign(engine::Point screen);
+    /// The other way: where a point or span of the design area is on the screen.
+    static engine::Point OnScreen(engine::Point design);
     /// Whether the window or control is there and visible.
     bool IsOpen(const TagPath& path) const;
     int SceneTag() const;

@@ -125,9 +125,11 @@ TEST_F(City, TheLordWalksToATouchUnderTheFollowingCamera)
     TapAt(ScreenPointOf(kCityEntry) + kOffCentre);
     EXPECT_THAT(Sent(), IsEmpty()) << "its own tile";
 
-    const tagPOINTS target{26, 15};
+    // Five tiles east, which a narrower screen still shows clear of the menu's buttons on the right.
+    const tagPOINTS target{25, 15};
     TapAt(ScreenPointOf(target) + kOffCentre);
-    EXPECT_THAT(Sent(), ElementsAre(Hex("05 04 03 10  14 00 10 00  1a 00 0f 00")));
+    EXPECT_THAT(Sent(), ElementsAre(Hex("05 04 03 10  14 00 10 00  19 00 0f 00")));
+    ASSERT_TRUE(LordFigure());
     EXPECT_EQ(LordFigure()->GetState(), MapItemState::Running);
     Look("city-walking");
 
@@ -276,9 +278,10 @@ TEST_F(City, TheMapMayChangeInMidWalkAndInMidLoad)
     EXPECT_EQ(LordFigure()->parent(), CGameScene::Running()->childByTag(CGameScene::kMapTag));
     EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{24, 16}));
     EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:60");
-    TapAt(ScreenPointOf({30, 15}));
+    // A few tiles off, clear of the menu's buttons on the right even where a narrower screen shows less street.
+    TapAt(ScreenPointOf({28, 15}));
     ASSERT_TRUE(WaitUntilLordStands());
-    EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{30, 15}));
+    EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{28, 15}));
 }
 
 TEST_F(City, WithoutItsMapTheCityIsNotEntered)

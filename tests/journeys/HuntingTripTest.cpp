@@ -230,7 +230,7 @@ TEST_F(HuntingTrip, FromTheCityAHuntIsPlayedByTouchScoredAndFollowedByAnotherAnd
 
     // The finger drags him up; he stood a little beyond the left margin and is put on it.
     DragHunter({0, 80});
-    EXPECT_EQ(Hunter().position(), engine::Point(111.0f / 2, Play::kHunterStart.y + 80));
+    EXPECT_THAT(Hunter().position(), NearPoint(engine::Point(111.0f / 2, Play::kHunterStart.y + 80)));
     DragHunter({0, -80});
 
     // The bomb with none in hand goes dead.

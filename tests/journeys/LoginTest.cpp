@@ -237,12 +237,13 @@ TEST_F(LoginJourney, TheGridHoldsFourServersARowAndShowsTheFirstRowOfALongList)
         return InDesign(CenterOf({WndId::SelectScene, Choice::kListPanel, Choice::kGrid, id}));
     };
     for (const int id : {12, 13, 14})
-        EXPECT_EQ(at(id) - at(11), (engine::Point{195.0f * static_cast<float>(id - 11), 0})) << id;
-    EXPECT_EQ(at(15) - at(11), (engine::Point{0, -120})) << "the fifth starts the second row";
+        EXPECT_THAT(at(id) - at(11), NearPoint(engine::Point{195.0f * static_cast<float>(id - 11), 0})) << id;
+    EXPECT_THAT(at(15) - at(11), NearPoint(engine::Point{0, -120})) << "the fifth starts the second row";
     // Thirteen servers need four rows, more than the view holds; it shows the first, 75 below its top.
     const engine::Rect view = Find(kList)->childByTag(Choice::kGrid)->worldBoundingBox();
-    EXPECT_EQ(at(11).y, InDesign({0, view.maxY()}).y - 75 + 30);
-    EXPECT_EQ(at(server::Realm::Closed) - at(11), (engine::Point{0, -120 * 3})) << "the practice servers come last";
+    EXPECT_NEAR(at(11).y, InDesign({0, view.maxY()}).y - 75 + 30, 1e-3);
+    EXPECT_THAT(at(server::Realm::Closed) - at(11), NearPoint(engine::Point{0, -120 * 3}))
+        << "the practice servers come last";
 }
 
 TEST_F(LoginJourney, TheReadyServerLeadsIntoTheCityAndIsRememberedForNextTime)

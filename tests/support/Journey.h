@@ -22,6 +22,13 @@ struct TagPath {
     std::vector<int> tags;
 };
 
+/// A point within a thousandth of a unit of that one: design points worked out from a screen whose scale is no
+/// binary fraction, such as 1024 × 768, differ from the design's own in the last bits.
+MATCHER_P(NearPoint, expected, ::testing::PrintToString(expected))
+{
+    return std::abs(arg.x - expected.x) < 1e-3f && std::abs(arg.y - expected.y) < 1e-3f;
+}
+
 /// Plays the real client against the practice server, in one process and over real sockets.
 ///
 ///     TEST_F(Journey, PayingTributeTakesSilver)

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <source_location>
 
 /// The tags that lead from the running desktop to a control: `{WndId::PackSack, kTabs, kEquipment}`.

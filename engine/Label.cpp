@@ -114,7 +114,8 @@ void Label::refreshRaster(Size scale)
     if (smaller < 0.01f)
         return;
     m_rasterScale = !settled && smaller < kTiny ? Size{1, 1} : scale;
-    const TextRaster raster = rasteriseText(text(), m_style, m_rasterScale);
+    const TextRaster raster =
+        rasteriseText(text(), m_style, m_rasterScale, m_changesOften ? TextReuse::Once : TextReuse::Shared);
     m_raster = raster.texture;
     m_rasterBox = raster.box;
 }

@@ -73,6 +73,11 @@ public:
     Color outlineColor() const { return m_outlineColor; }
     void setOutlineColor(Color color) { m_outlineColor = color; }
 
+    /// For a text that changes by the second, such as a count-down: its rasters are its own and are let go with the
+    /// text, instead of filling the shared cache with texts that never come back. At first false.
+    bool changesOften() const { return m_changesOften; }
+    void setChangesOften(bool often) { m_changesOften = often; }
+
     void draw(Renderer& renderer, const Transform& world) override;
 
 protected:
@@ -91,6 +96,7 @@ private:
     Rect m_rasterBox;
     Size m_rasterScale;
     Size m_lastScale;
+    bool m_changesOften = false;
 };
 
 /// Text whose characters are pictures, described by a font file in the text ".fnt" format. Characters that the font

@@ -311,7 +311,7 @@ TextLayout layOutText(std::string_view text, const TextStyle& style)
     return layout;
 }
 
-TextRaster rasteriseText(std::string_view text, const TextStyle& style, Size scale)
+TextRaster rasteriseText(std::string_view text, const TextStyle& style, Size scale, TextReuse reuse)
 {
     static RasterCache cache;
     std::string key = fmt::format("{} {} {} {} {} {} {:.4f} {:.4f} {}", style.fontSize, style.box.width,
@@ -320,7 +320,7 @@ TextRaster rasteriseText(std::string_view text, const TextStyle& style, Size sca
     if (const TextRaster* cached = cache.find(key))
         return *cached;
     TextRaster raster = rasterise(text, style, scale);
-    if (raster.texture)
+    if (raster.texture && reuse == TextReuse::Shared)
         cache.add(std::move(key), raster);
     return raster;
 }

@@ -36,7 +36,16 @@ struct TextRaster {
     Rect box;
 };
 
-/// Rasterises at `scale` pixels to the point. The most recent texts are cached, up to a bound on their pixels.
-TextRaster rasteriseText(std::string_view text, const TextStyle& style, Size scale);
+/// Whether a raster goes into the shared cache of texts for others to reuse.
+enum class TextReuse {
+    Shared,
+    /// For one label's text that will not be asked for again, such as a second of a count-down. It is still taken
+    /// from the cache when some other label has it there.
+    Once,
+};
+
+/// Rasterises at `scale` pixels to the point. The most recent shared texts are cached, up to a bound on their pixels.
+TextRaster rasteriseText(std::string_view text, const TextStyle& style, Size scale,
+                         TextReuse reuse = TextReuse::Shared);
 
 } // namespace engine

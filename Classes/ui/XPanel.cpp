@@ -6,6 +6,7 @@
 #include "ui/XMainWnd.h"
 #include "ui/widgets/ButtonFace.h"
 #include "ui/widgets/XEditBase.h"
+#include "ui/widgets/XLabel.h"
 #include "ui/widgets/XRadio.h"
 #include "ui/widgets/XTapMenu.h"
 #include "ui/widgets/XTapMenuItem.h"
@@ -127,6 +128,13 @@ void XPanel::SetText(const ControlPath& path, std::string_view text, engine::Col
 void XPanel::SetNumber(const ControlPath& path, int64_t number)
 {
     SetText(path, std::to_string(number));
+}
+
+void XPanel::SetCountingDown(const ControlPath& path)
+{
+    if (const auto* label = Find<XLabel>(path))
+        if (engine::Label* text = label->GetTrueTypeLabel())
+            text->setChangesOften(true);
 }
 
 std::string XPanel::GetText(const ControlPath& path) const

@@ -58,6 +58,8 @@ public:
     void SetText(const ControlPath& path, std::string_view text);
     void SetText(const ControlPath& path, std::string_view text, engine::Color color);
     void SetNumber(const ControlPath& path, int64_t number);
+    /// For a label that a count-down gives a new text every second: each is shown once, so none is kept for reuse.
+    void SetCountingDown(const ControlPath& path);
     /// In GBK, but a progress bar gives the text it shows, in UTF-8.
     std::string GetText(const ControlPath& path) const;
 

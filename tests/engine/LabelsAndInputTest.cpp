@@ -111,6 +111,29 @@ TEST_F(Labels, AreRasterisedAgainOnlyForANewTextOrASettledScale)
     EXPECT_NE(rasteriseText("银币", label.style(), {1, 1}).texture, first.texture);
 }
 
+TEST_F(Labels, ALabelWhoseTextChangesOftenLetsGoOfEachRasterWithItsText)
+{
+    auto& ticking = Place(make<Label>("01:58:24", "SimHei", 18.f));
+    ticking.setChangesOften(true);
+    const auto drawn = [&] {
+        Draw();
+        return display().lastFrame().batches.at(0).texture;
+    };
+    const WeakRef<Texture> second = drawn();
+    ASSERT_NE(second.get(), nullptr);
+    EXPECT_EQ(drawn(), second.get()) << "rasterised again while its text stood";
+    ticking.setText("01:58:23");
+    const WeakRef<Texture> next = drawn();
+    EXPECT_EQ(second.get(), nullptr) << "the shared cache keeps a second that has gone by";
+
+    // Ordinary labels share their rasters through the cache, and the ticking label takes one that is there.
+    const TextRaster shared = rasteriseText("01:58:22", ticking.style(), {1, 1});
+    EXPECT_EQ(rasteriseText("01:58:22", ticking.style(), {1, 1}).texture, shared.texture);
+    EXPECT_NE(rasteriseText("01:58:23", ticking.style(), {1, 1}).texture, next.get());
+    ticking.setText("01:58:22");
+    EXPECT_EQ(drawn(), shared.texture);
+}
+
 TEST_F(Controls, TextFieldAsksItsDelegateAndGivesTheKeyboardToOneFieldAtATime)
 {
     std::vector<std::string> heard;

@@ -107,7 +107,7 @@ TEST_F(City, TheWayInLoadsEveryCategoryAndShowsTheStreet)
     for (uint32_t category = 1; category < LoadTrait::All; category <<= 1)
         EXPECT_TRUE(Lord()->IsLoadingTraits(category)) << category;
     EXPECT_EQ(Lord()->GetLoc(), kCityEntry);
-    EXPECT_EQ(ScreenPointOf(kCityEntry).x, 512);
+    EXPECT_EQ(InDesign(ScreenPointOf(kCityEntry)).x, 512) << "the camera keeps the lord in the middle";
     EXPECT_TRUE(Shows(ToUtf8(GetLord().Name())));
     for (const int window : {WndId::ActorAttr, WndId::ActionFloatMsg, WndId::Animation})
         EXPECT_TRUE(Find(window)) << window;
@@ -125,16 +125,18 @@ TEST_F(City, TheLordWalksToATouchUnderTheFollowingCamera)
     TapAt(ScreenPointOf(kCityEntry) + kOffCentre);
     EXPECT_THAT(Sent(), IsEmpty()) << "its own tile";
 
-    const tagPOINTS target{26, 15};
+    // Five tiles east, which a narrower screen still shows clear of the menu's buttons on the right.
+    const tagPOINTS target{25, 15};
     TapAt(ScreenPointOf(target) + kOffCentre);
-    EXPECT_THAT(Sent(), ElementsAre(Hex("05 04 03 10  14 00 10 00  1a 00 0f 00")));
+    EXPECT_THAT(Sent(), ElementsAre(Hex("05 04 03 10  14 00 10 00  19 00 0f 00")));
+    ASSERT_TRUE(LordFigure());
     EXPECT_EQ(LordFigure()->GetState(), MapItemState::Running);
     Look("city-walking");
 
     ASSERT_TRUE(WaitUntilLordStands());
     EXPECT_EQ(Lord()->GetLoc(), target);
     EXPECT_EQ(GetLord().context.shown.location, target);
-    EXPECT_NEAR(ScreenPointOf(target).x, 512, 4);
+    EXPECT_NEAR(InDesign(ScreenPointOf(target)).x, 512, 4);
     EXPECT_FLOAT_EQ(BackdropX(CCityBackdrop::kSkyTag), MapX());
     EXPECT_FLOAT_EQ(BackdropX(CCityBackdrop::kWallTag), MapX() * 1.05f);
 
@@ -142,7 +144,8 @@ TEST_F(City, TheLordWalksToATouchUnderTheFollowingCamera)
     EXPECT_EQ(MapX(), 0);
     Look("city-west-end");
     ASSERT_TRUE(GoTo({78, 16}));
-    EXPECT_EQ(MapX(), 1024 - CurrentMap()->contentSize().width);
+    EXPECT_EQ(CurrentMap()->toWorld({CurrentMap()->contentSize().width, 0}).x, engine::director().visibleSize().width)
+        << "the street ends at the screen's right edge";
     Look("city-east-end");
 }
 
@@ -227,7 +230,7 @@ TEST_F(City, ComingBackFindsEverybodyWhereTheyWere)
     MuteServer(false);
     SendRequest(Request::BackToCity);
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_GameScene));
-    EXPECT_EQ(LordFigure()->toWorld({}), (engine::Point{512, 144}));
+    EXPECT_EQ(InDesign(LordFigure()->toWorld({})), (engine::Point{512, 144}));
     EXPECT_TRUE(FigureOf(m_steward));
     EXPECT_TRUE(Shows("萧怀远"));
     EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:60");
@@ -275,9 +278,10 @@ TEST_F(City, TheMapMayChangeInMidWalkAndInMidLoad)
     EXPECT_EQ(LordFigure()->parent(), CGameScene::Running()->childByTag(CGameScene::kMapTag));
     EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{24, 16}));
     EXPECT_EQ(Bar(CActorAttrWnd::kLevel), "LV:60");
-    TapAt(ScreenPointOf({30, 15}));
+    // A few tiles off, clear of the menu's buttons on the right even where a narrower screen shows less street.
+    TapAt(ScreenPointOf({28, 15}));
     ASSERT_TRUE(WaitUntilLordStands());
-    EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{30, 15}));
+    EXPECT_EQ(Lord()->GetLoc(), (tagPOINTS{28, 15}));
 }
 
 TEST_F(City, WithoutItsMapTheCityIsNotEntered)

@@ -73,7 +73,7 @@ TEST_F(GoodsCard, APrizeShowsItsFrameNamePropertiesAndClosesOnATouchBeside)
     EXPECT_THAT(Pictures({WndId::AttackLookEquipment, CAttackLookEquipmentWnd::kPicture}),
                 IsSupersetOf({"staticimg/purple.png"}));
 
-    TapAt(kBesideTheCard);
+    TapAt(OnScreen(kBesideTheCard));
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(card); }));
 
     // A fragment names itself and shows what the whole item gives.
@@ -171,7 +171,7 @@ TEST_F(GoodsCard, ReadOnlyShowsNoButtonsAndATallyCannotBeStrengthened)
     EXPECT_EQ(card->OnEvent(CEquipmentPropToolTipWnd::kShowWithActions, WndArg::Numbers(7)), 0);
     EXPECT_EQ(card->GetPath(), CEquipmentPropToolTipWnd::kReadOnly);
     EXPECT_EQ(card->Context().goodsUid, armour->GetUID());
-    TapAt(kBesideTheCard);
+    TapAt(OnScreen(kBesideTheCard));
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(WndId::EquipmentPropToolTip); }));
 
     const IContainerGoods* tally = InBag(Equipment(EquipmentType::Tally, server::Quality::Green));
@@ -179,7 +179,7 @@ TEST_F(GoodsCard, ReadOnlyShowsNoButtonsAndATallyCannotBeStrengthened)
     ShowOwned(CEquipmentPropToolTipWnd::kShowWithActions, tally->GetUID(), CEquipmentPropToolTipWnd::kEquip);
     EXPECT_FALSE(IsOpen({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kStrengthen}));
     EXPECT_EQ(Text({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kLevel}), "1级");
-    EXPECT_EQ(CenterOf({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kActionButton}).x, 572);
+    EXPECT_EQ(InDesign(CenterOf({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kActionButton})).x, 572);
 
     // Refilled with a sword, the card has both buttons in their places again, and only the sword's lines.
     auto* refilled = FindWnd<CEquipmentPropToolTipWnd>(WndId::EquipmentPropToolTip);
@@ -189,7 +189,7 @@ TEST_F(GoodsCard, ReadOnlyShowsNoButtonsAndATallyCannotBeStrengthened)
                       WndArg::OfObject(SEquipmentPropToolTipContext{OwnHeroId(), sword->GetUID(), 0}));
     Settle();
     EXPECT_TRUE(IsOpen({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kStrengthen}));
-    EXPECT_EQ(CenterOf({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kActionButton}).x, 452);
+    EXPECT_EQ(InDesign(CenterOf({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kActionButton})).x, 452);
     EXPECT_EQ(Text({WndId::EquipmentPropToolTip, CEquipmentPropToolTipWnd::kLevel}), "强化+0");
     EXPECT_THAT(Texts(WndId::EquipmentPropToolTip), Contains("物攻+120"));
     EXPECT_THAT(Texts(WndId::EquipmentPropToolTip), Not(Contains("附加：")));

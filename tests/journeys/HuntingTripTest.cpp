@@ -33,7 +33,7 @@ constexpr uint32_t kSeed = 2;
 constexpr int32_t kHuntSeed = 14;
 /// How far a quick finger takes the hunter in a frame.
 constexpr float kDodgeStep = 14;
-/// A spot of the field that no button covers, where the finger starts its drags.
+/// A spot of the field that no button covers, where the finger starts its drags, in design points as the field is.
 constexpr engine::Point kFinger{600, 320};
 
 /// The interact request "112?1=N" as it goes on the wire.
@@ -121,26 +121,26 @@ protected:
     Result Dodge(const std::function<bool()>& condition, double seconds)
     {
         engine::Point finger = kFinger;
-        GetPlayer().Down(finger);
+        GetPlayer().Down(OnScreen(finger));
         for (int frame = 0; !condition(); ++frame) {
             if (frame >= seconds * Player::kFramesPerSecond) {
-                GetPlayer().Up(finger);
+                GetPlayer().Up(OnScreen(finger));
                 return AssertionFailure() << "still not so after " << seconds << " s of dodging";
             }
             const float step = std::clamp(SafeLane() - Hunter().position().y, -kDodgeStep, kDodgeStep);
             if (step == 0 || finger.y + step < 20 || finger.y + step > 620) {
                 if (step != 0) {
-                    GetPlayer().Up(finger);
+                    GetPlayer().Up(OnScreen(finger));
                     finger = kFinger;
-                    GetPlayer().Down(finger);
+                    GetPlayer().Down(OnScreen(finger));
                 }
                 Step();
                 continue;
             }
             finger.y += step;
-            GetPlayer().Move(finger);
+            GetPlayer().Move(OnScreen(finger));
         }
-        GetPlayer().Up(finger);
+        GetPlayer().Up(OnScreen(finger));
         Settle();
         return AssertionSuccess();
     }
@@ -187,8 +187,8 @@ protected:
         return best;
     }
 
-    /// Drags the hunter by that much, with the finger on an empty spot of the field.
-    void DragHunter(engine::Point by) { Drag(kFinger, kFinger + by); }
+    /// Drags the hunter by that much of the field, with the finger on an empty spot of it.
+    void DragHunter(engine::Point by) { Drag(OnScreen(kFinger), OnScreen(kFinger + by)); }
 
     int ScoresSent() const
     {
@@ -230,7 +230,7 @@ TEST_F(HuntingTrip, FromTheCityAHuntIsPlayedByTouchScoredAndFollowedByAnotherAnd
 
     // The finger drags him up; he stood a little beyond the left margin and is put on it.
     DragHunter({0, 80});
-    EXPECT_EQ(Hunter().position(), engine::Point(111.0f / 2, Play::kHunterStart.y + 80));
+    EXPECT_THAT(Hunter().position(), NearPoint(engine::Point(111.0f / 2, Play::kHunterStart.y + 80)));
     DragHunter({0, -80});
 
     // The bomb with none in hand goes dead.

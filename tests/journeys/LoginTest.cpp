@@ -175,8 +175,9 @@ TEST_F(LoginJourney, ATapLogsInAndTheGridShowsTheServers)
     EXPECT_THAT(Pictures(ServerButton(server::Realm::Closed)),
                 AllOf(Contains("selectscene_server_btn_black.png"), Contains("selectscene_maintain.png")));
     // Four servers a row, 195 apart, the first row 75 below the top of the view.
-    EXPECT_EQ(CenterOf(ServerButton(server::Realm::Newcomers)) - CenterOf(ServerButton(server::Realm::Veterans)),
-              (engine::Point{195, 0}));
+    EXPECT_EQ(
+        InDesign(CenterOf(ServerButton(server::Realm::Newcomers)) - CenterOf(ServerButton(server::Realm::Veterans))),
+        (engine::Point{195, 0}));
 
     // The server under maintenance takes no touch.
     Tap(ServerButton(server::Realm::Closed));
@@ -232,14 +233,17 @@ TEST_F(LoginJourney, TheGridHoldsFourServersARowAndShowsTheFirstRowOfALongList)
     } forget;
     Tap({WndId::SelectScene, Choice::kChange});
 
-    const auto at = [this](int id) { return CenterOf({WndId::SelectScene, Choice::kListPanel, Choice::kGrid, id}); };
+    const auto at = [this](int id) {
+        return InDesign(CenterOf({WndId::SelectScene, Choice::kListPanel, Choice::kGrid, id}));
+    };
     for (const int id : {12, 13, 14})
-        EXPECT_EQ(at(id) - at(11), (engine::Point{195.0f * static_cast<float>(id - 11), 0})) << id;
-    EXPECT_EQ(at(15) - at(11), (engine::Point{0, -120})) << "the fifth starts the second row";
+        EXPECT_THAT(at(id) - at(11), NearPoint(engine::Point{195.0f * static_cast<float>(id - 11), 0})) << id;
+    EXPECT_THAT(at(15) - at(11), NearPoint(engine::Point{0, -120})) << "the fifth starts the second row";
     // Thirteen servers need four rows, more than the view holds; it shows the first, 75 below its top.
     const engine::Rect view = Find(kList)->childByTag(Choice::kGrid)->worldBoundingBox();
-    EXPECT_EQ(at(11).y, view.maxY() - 75 + 30);
-    EXPECT_EQ(at(server::Realm::Closed) - at(11), (engine::Point{0, -120 * 3})) << "the practice servers come last";
+    EXPECT_NEAR(at(11).y, InDesign({0, view.maxY()}).y - 75 + 30, 1e-3);
+    EXPECT_THAT(at(server::Realm::Closed) - at(11), NearPoint(engine::Point{0, -120 * 3}))
+        << "the practice servers come last";
 }
 
 TEST_F(LoginJourney, TheReadyServerLeadsIntoTheCityAndIsRememberedForNextTime)

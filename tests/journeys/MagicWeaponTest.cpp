@@ -98,11 +98,11 @@ protected:
     std::string Shown314(int control) const { return Text({WndId::MagicWeaponUpgrade, control}); }
     std::string Shown316(int control) const { return Text({WndId::MagicWeaponEquip, control}); }
 
-    /// Swipes across the carousel, right to left for a positive distance.
+    /// Swipes across the carousel, right to left for a positive distance in design points.
     Result Turn(float distance)
     {
         const int slot = Window()->CurrentSlot();
-        Drag(engine::Point{700, 320}, engine::Point{700 - distance, 320});
+        Drag(OnScreen({700, 320}), OnScreen({700 - distance, 320}));
         return WaitUntil([slot] { return Window()->CurrentSlot() != slot && !Window()->IsTurning(); });
     }
 
@@ -142,7 +142,7 @@ TEST_F(MagicWeapons, TheHeroWindowOpensTheOwnHerosSoulsAndTheCarouselTurnsBothWa
     Look("magicweapon-opened");
 
     // A swipe of 100 exactly is no turn; 101 to the left brings the next slot forward.
-    Drag(engine::Point{700, 320}, engine::Point{600, 320});
+    Drag(OnScreen({700, 320}), OnScreen({600, 320}));
     Wait(0.7);
     EXPECT_EQ(Window()->CurrentSlot(), 1);
     ASSERT_TRUE(Turn(101));
@@ -511,10 +511,10 @@ TEST_F(MagicWeapons, NineWeaponsOfAKindMakeTwoPagesThatSwipe)
     EXPECT_FALSE(second->GetViewBoxsArray()[1]->IsEnabled());
 
     // 100 exactly is no swipe; 101 is.
-    Drag(engine::Point{500, 70}, engine::Point{400, 70});
+    Drag(OnScreen({500, 70}), OnScreen({400, 70}));
     Wait(0.7);
     EXPECT_EQ(Window()->CurrentPage(), 1);
-    Drag(engine::Point{500, 70}, engine::Point{399, 70});
+    Drag(OnScreen({500, 70}), OnScreen({399, 70}));
     ASSERT_TRUE(WaitUntil([] { return Window()->CurrentPage() == 2 && !Window()->IsPaging(); }));
     EXPECT_FALSE(Find<XButton>({WndId::MagicWeapon, Wnd::kNext})->IsEnabled());
     EXPECT_TRUE(Find<XButton>({WndId::MagicWeapon, Wnd::kPrevious})->IsEnabled());
@@ -612,7 +612,7 @@ TEST_F(MagicWeapons, MalformedOrStrayAnswersChangeNothing)
     // Closing in the middle of a turn, then a change of map, leave nothing behind.
     Tap({WndId::MagicWeaponUpgrade, Upgrade::kClose});
     Settle();
-    Drag(engine::Point{700, 320}, engine::Point{500, 320});
+    Drag(OnScreen({700, 320}), OnScreen({500, 320}));
     Tap({WndId::MagicWeapon, Wnd::kClose});
     EXPECT_FALSE(IsOpen(WndId::MagicWeaponUpgrade));
     ASSERT_TRUE(ChangeMap());

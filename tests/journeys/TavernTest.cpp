@@ -81,9 +81,10 @@ protected:
         ASSERT_TRUE(
             WaitUntil([this] { return IsOpen(Detail(Wnd::kName)) && Find(Table())->runningActionCount() == 0; }));
     }
+    /// A swipe across the front page by that many design points.
     void Swipe(float by)
     {
-        Drag(At({Window().FrontHolder()->tag()}), {by, 0});
+        Drag(At({Window().FrontHolder()->tag()}), OnScreen({by, 0}));
         ASSERT_TRUE(WaitUntilStill());
     }
     void PickTab(int kind)
@@ -313,7 +314,7 @@ TEST_F(Tavern, PagesTurnOnlyBySwipesOfMoreThanAHundredAndWithinTheList)
     Step(5);
     EXPECT_EQ(Tell(TavernEvent::HeroList, list), 1);
     // A swipe waits for the list's page too, so that it cannot fill the page coming in with another.
-    Drag(At({Window().FrontHolder()->tag()}), {-200, 0});
+    Drag(At({Window().FrontHolder()->tag()}), OnScreen({-200, 0}));
     ASSERT_TRUE(WaitUntilStill());
     EXPECT_EQ(Window().Page(), 0);
     EXPECT_THAT(Names(), ElementsAre("刘备", "孙权", "黄忠"));
@@ -370,7 +371,7 @@ TEST_F(Tavern, TheDetailsWaitForBothTheLoweredTableAndTheirHero)
     EXPECT_EQ(Text(Detail(Wnd::kNeedText)), "橙魂7");
 
     // During a slide the details are ignored.
-    Drag(At({Window().FrontHolder()->tag()}), {-200, 0});
+    Drag(At({Window().FrontHolder()->tag()}), OnScreen({-200, 0}));
     ASSERT_TRUE(Window().IsMoving());
     EXPECT_EQ(Tell(TavernEvent::HeroSynopsis, Pack(Synopsis(17, 0, 0, 7))), 1);
     ASSERT_TRUE(WaitUntilStill());
@@ -469,7 +470,7 @@ TEST_F(Tavern, TheGhostDrawIsAskedForAndTheTavernClosesInMidSlide)
     Step();
     EXPECT_EQ(Find(At({Wnd::kGhostShop}))->position().y, Find(Table())->position().y + 240);
 
-    Drag(At({Window().FrontHolder()->tag()}), {-200, 0});
+    Drag(At({Window().FrontHolder()->tag()}), OnScreen({-200, 0}));
     ASSERT_TRUE(Window().IsMoving());
     Step(10);
     Look("tavern-sliding");

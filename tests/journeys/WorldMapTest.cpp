@@ -48,18 +48,23 @@ protected:
     /// A double tap whose two touches end at those design points.
     void DoubleTapAt(engine::Point first, engine::Point second)
     {
-        TapAt(first);
-        TapAt(second);
+        TapAt(OnScreen(first));
+        TapAt(OnScreen(second));
     }
 
-    /// A touch that comes down, moves once by that much and lifts.
+    /// A touch that comes down, moves once by that much and lifts, in design points.
     void DragOnce(engine::Point from, engine::Point by)
     {
+        from = OnScreen(from);
+        by = OnScreen(by);
         GetPlayer().Down(from);
         GetPlayer().Move(from + by);
         GetPlayer().Up(from + by);
         Settle();
     }
+
+    /// A drag between two design points.
+    void DragIn(engine::Point from, engine::Point to) { Drag(OnScreen(from), OnScreen(to)); }
 
     static engine::Point MapAt() { return MapContainer()->position(); }
 };
@@ -117,10 +122,10 @@ TEST_F(WorldMap, ADoubleTapZoomsIntoAQuarterWhichDragsWithinTheMapAndZoomsOutAga
     EXPECT_EQ(MapAt(), (engine::Point{-1024, -640}));
     EXPECT_FALSE(IsOpen({kMap, Map::kOverlay}));
 
-    Drag(engine::Point{600, 300}, engine::Point{604, 303});
+    DragIn({600, 300}, {604, 303});
     EXPECT_EQ(MapAt(), (engine::Point{-1024, -640}));
     // The steps before the finger is more than 10 units from where it came down are not followed.
-    Drag(engine::Point{600, 300}, engine::Point{650, 350});
+    DragIn({600, 300}, {650, 350});
     EXPECT_EQ(MapAt(), (engine::Point{-1024 + 43.75f, -640 + 43.75f}));
     MapContainer()->setPosition({-1000, -640});
     DragOnce({600, 300}, {50, 0});
@@ -128,11 +133,11 @@ TEST_F(WorldMap, ADoubleTapZoomsIntoAQuarterWhichDragsWithinTheMapAndZoomsOutAga
     MapContainer()->setPosition({-20, -640});
     DragOnce({300, 200}, {50, 0});
     EXPECT_EQ(MapAt(), (engine::Point{0, -640}));
-    Drag(engine::Point{10, 300}, engine::Point{1010, 0});
+    DragIn({10, 300}, {1010, 0});
     EXPECT_EQ(MapAt(), (engine::Point{0, -640}));
     Look("worldmap-zoomed");
     // A drag that begins on a city does not open it.
-    Drag(CenterOf(City(6)), CenterOf(City(6)) + engine::Point{-80, 0});
+    Drag(CenterOf(City(6)), CenterOf(City(6)) + OnScreen({-80, 0}));
     EXPECT_EQ(MapAt(), (engine::Point{-70, -640}));
     EXPECT_FALSE(FindWnd(kAbout));
 

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <source_location>
 
 /// The tags that lead from the running desktop to a control: `{WndId::PackSack, kTabs, kEquipment}`.
@@ -21,6 +22,13 @@ struct TagPath {
 
     std::vector<int> tags;
 };
+
+/// A point within a thousandth of a unit of that one: design points worked out from a screen whose scale is no
+/// binary fraction, such as 1024 × 768, differ from the design's own in the last bits.
+MATCHER_P(NearPoint, expected, ::testing::PrintToString(expected))
+{
+    return std::abs(arg.x - expected.x) < 1e-3f && std::abs(arg.y - expected.y) < 1e-3f;
+}
 
 /// Plays the real client against the practice server, in one process and over real sockets.
 ///
@@ -90,6 +98,11 @@ protected:
         return dynamic_cast<T*>(Find(path));
     }
     engine::Point CenterOf(const TagPath& path) const;
+    /// Points and spans of the screen, where touches land and nodes are in the world, measured in the 1024 × 640
+    /// design area that windows are laid out in; the same on a screen of that size.
+    static engine::Point InDesign(engine::Point screen);
+    /// The other way: where a point or span of the design area is on the screen.
+    static engine::Point OnScreen(engine::Point design);
     /// Whether the window or control is there and visible.
     bool IsOpen(const TagPath& path) const;
     int SceneTag() const;

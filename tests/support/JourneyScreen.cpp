@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "tests/support/Journey.h"
+#include "ui/DesignArea.h"
 #include "ui/XWindow.h"
 
 #include <numeric>
@@ -109,6 +110,17 @@ engine::Point Journey::CenterOf(const TagPath& path) const
     const engine::Node* control = Find(path);
     EXPECT_TRUE(control) << "there is no control " << PrintToString(path.tags);
     return control ? CenterOfNode(*control) : engine::Point();
+}
+
+engine::Point Journey::InDesign(engine::Point screen)
+{
+    return DesignPoint(screen);
+}
+
+engine::Point Journey::OnScreen(engine::Point design)
+{
+    const engine::Point scale = DesignScale();
+    return {design.x * scale.x, design.y * scale.y};
 }
 
 bool Journey::IsOpen(const TagPath& path) const

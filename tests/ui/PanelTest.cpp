@@ -2,6 +2,7 @@
 #include "engine/Sprite.h"
 #include "tests/support/UiStage.h"
 #include "ui/widgets/XButton.h"
+#include "ui/widgets/XLabel.h"
 #include "ui/widgets/XTapMenu.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,12 @@ TEST(PanelTest, SetsAndReadsTextOnEveryKindOfControl)
         EXPECT_EQ(window->Find<CaptionStyle>(id)->GetFontColor(), engine::colors::kRed) << id;
     }
     EXPECT_EQ(window->Find<XButton>(3)->GetLabel()->scale(), 0.5);
+
+    // A count-down's label keeps none of its seconds for reuse.
+    const engine::Label* label = window->Find<XLabel>(1)->GetTrueTypeLabel();
+    EXPECT_FALSE(label->changesOften());
+    window->SetCountingDown(1);
+    EXPECT_TRUE(label->changesOften());
 }
 
 TEST(PanelTest, LogsTheWholePathOfAMissingOrMistakenControl)

@@ -164,6 +164,8 @@ TEST_F(TextWidgetsTest, ACountDownReadsAsItsTypeSays)
 TEST_F(TextWidgetsTest, ACountDownStepsEverySecondStaysAtZeroAndStopsOnlyWhenTold)
 {
     XTimerLabel* timer = Add(XTimerLabel::Create());
+    // Its seconds stay out of the shared cache of texts.
+    EXPECT_TRUE(timer->GetTrueTypeLabel()->changesOften());
     timer->SetShowTimeType(ShowTimeType::Minutes);
     timer->SetLeftTime(2);
     stage.Step(Player::kFramesPerSecond);

@@ -32,6 +32,13 @@ std::string TimeText(int total, int showType)
 
 } // namespace
 
+XTimerLabel::XTimerLabel()
+{
+    // Each second's text is shown once.
+    if (engine::Label* label = GetTrueTypeLabel())
+        label->setChangesOften(true);
+}
+
 void XTimerLabel::SetLeftTime(int seconds)
 {
     if (seconds < 0)

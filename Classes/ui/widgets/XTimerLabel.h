@@ -15,6 +15,7 @@ enum : int {
 /// A label that counts seconds down to zero, and stays there.
 class XTimerLabel : public XLabel {
 public:
+    XTimerLabel();
     static engine::Ref<XTimerLabel> Create() { return engine::make<XTimerLabel>(); }
 
     WndType GetWindowType() const override { return WndType::TimerLabel; }

@@ -121,6 +121,7 @@ bool CActivityLotteryWnd::Create(CWndSysHelper* builder, engine::Node* parent, c
     if (!bound || !start)
         return false;
     SetVisible(kCheckReward, false);
+    SetCountingDown(kCountdown);
     if (auto label = g_GlobalClient.GetSprite(kFreeLabel)) {
         label->setPosition({start->contentSize().width / 2, start->contentSize().height / 2});
         start->addChild(label, kStartPictureZ, kStartPicture);

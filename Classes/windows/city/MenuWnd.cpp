@@ -88,6 +88,7 @@ bool CMenuWnd::Create(CWndSysHelper* builder, engine::Node* parent, const TiXmlE
     PrepareGiftArt();
     SetVisible({kActivities, kGift}, false);
     SetVisible({kActivities, kGiftCountdown}, false);
+    SetCountingDown({kActivities, kGiftCountdown});
     PutMark(kStrengthen, true);
     PutMark(kHero, false);
     return true;

@@ -65,6 +65,7 @@ bool COnlineGiftBagWnd::Create(CWndSysHelper* builder, engine::Node* parent, con
     if (!parent || !Build(builder, parent, definition) || !BindClick(kClose, [this] { Close(); })
         || !BindClick(kTake, [this] { OnGetReword(); }))
         return false;
+    SetCountingDown(kTime);
     if (!m_ticking) {
         m_ticking = true;
         schedule(kTimer, 1.0f, [this] { Refresh(); });

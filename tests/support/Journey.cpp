@@ -47,8 +47,13 @@ bool AreThreadsIdle()
 void WaitForSocketThreads()
 {
     const auto deadline = std::chrono::steady_clock::now() + kThreadPatience;
-    while (!AreThreadsIdle() && std::chrono::steady_clock::now() < deadline)
+    while (!AreThreadsIdle()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ADD_FAILURE() << "the link and payment threads are still busy after " << kThreadPatience.count() << " s";
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
 }
 
 constexpr size_t kSeedRun = 12;

@@ -7,8 +7,12 @@
 #include "protocol/Frame.h"
 #include "protocol/Payment.h"
 
+#include <algorithm>
+#include <cerrno>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -19,7 +23,7 @@ namespace {
 /// How long the payment service waits for the game server's answer.
 constexpr int kAnswerSeconds = 5;
 
-/// A blocking link to the server of `config.xml`, whose reads give up after a while; -1 when there is none.
+/// A blocking link to the server of `config.xml`, whose writes give up after a while; -1 when there is none.
 int ConnectToServer()
 {
     sockaddr_in address{};
@@ -31,7 +35,6 @@ int ConnectToServer()
     if (link < 0)
         return -1;
     const timeval patience{kAnswerSeconds, 0};
-    setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
     setsockopt(link, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
     if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
         close(link);
@@ -51,14 +54,26 @@ bool SendAll(int link, Bytes bytes)
     return true;
 }
 
-/// Reads the server's first message and says whether it credited the payment.
-bool ReadAnswer(int link)
+bool IsReadable(int link, int patienceMs)
+{
+    pollfd watched{link, POLLIN, 0};
+    return poll(&watched, 1, patienceMs) > 0;
+}
+
+/// Reads the server's first message and says whether it credited the payment. `working` is lowered while the
+/// thread waits for bytes and raised before it reads them, so that they are always seen in one place or the other.
+bool ReadAnswer(int link, std::atomic<bool>& working)
 {
     CFrameCutter cutter;
     std::optional<bool> credited;
     uint8_t chunk[256];
     while (!credited) {
-        const ssize_t got = recv(link, chunk, sizeof(chunk), 0);
+        working = false;
+        const bool readable = IsReadable(link, kAnswerSeconds * 1000);
+        working = true;
+        const ssize_t got = readable ? recv(link, chunk, sizeof(chunk), MSG_DONTWAIT) : -1;
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
         if (got <= 0)
             return false;
         const bool followed = cutter.Feed(Bytes(chunk, static_cast<size_t>(got)), [&](Bytes body) {
@@ -113,13 +128,27 @@ void DesktopAgent::Pay()
         Log("sdk: the payment service cannot reach %s:%d", g_GameParameter.ip, g_GameParameter.port);
         return platformsdk::CPlatformSdk::ReportPayFailure();
     }
-    m_payments.emplace_back([link] {
-        const bool credited = ReadAnswer(link);
-        close(link);
+    Payment& payment = m_payments.emplace_back();
+    payment.link = link;
+    payment.thread = std::jthread([&payment] {
+        const bool credited = ReadAnswer(payment.link, payment.working);
+        close(payment.link);
         if (credited)
             platformsdk::CPlatformSdk::ReportPaySuccess();
         else
             platformsdk::CPlatformSdk::ReportPayFailure();
+        payment.answered = true;
+        payment.working = false;
+    });
+}
+
+bool DesktopAgent::IsIdle() const
+{
+    // The thread lowers its flag only to wait or once it has answered; the link of a thread that has closed it may read
+    // as anything, but then the flag is up until the answer is posted.
+    return std::ranges::all_of(m_payments, [](const Payment& payment) {
+        const bool unread = !payment.answered && IsReadable(payment.link, 0);
+        return !unread && !payment.working;
     });
 }
 

@@ -3,8 +3,9 @@
 #include "core/sdk/PlatformAgent.h"
 #include "host/Dialog.h"
 
+#include <atomic>
+#include <list>
 #include <thread>
-#include <vector>
 
 namespace host {
 
@@ -24,12 +25,23 @@ public:
     bool Ask(const char* method) override;
     void ShowTipDialog(const std::string& title, const std::string& text) override;
 
+    /// Whether every payment under way waits for bytes that its link does not hold yet, or has posted its answer.
+    bool IsIdle() const;
+
 private:
+    /// One payment's link and the thread that waits on it for the server's answer.
+    struct Payment {
+        int link = -1;
+        /// The thread holds news that is not posted yet.
+        std::atomic<bool> working = true;
+        std::atomic<bool> answered = false;
+        std::jthread thread;
+    };
+
     void Pay();
 
     std::string m_user;
-    /// Each waits for the server's answer to one payment.
-    std::vector<std::jthread> m_payments;
+    std::list<Payment> m_payments;
     DialogPresenter m_presenter;
 };
 

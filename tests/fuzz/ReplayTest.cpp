@@ -44,8 +44,9 @@ void Replay(const std::vector<std::filesystem::path>& inputs, bool freshEach)
     }
 }
 
-/// The corpus is replayed in shards, which the tests' runner runs side by side.
-constexpr int kCorpusShards = 8;
+/// The corpus is replayed in shards, which the tests' runner runs side by side. Under the sanitizers on a busy machine
+/// an eighth of it took most of a test's five minutes; a sixteenth leaves room.
+constexpr int kCorpusShards = 16;
 
 class FuzzCorpus : public ::testing::TestWithParam<int> {};
 

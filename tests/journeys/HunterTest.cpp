@@ -1,6 +1,7 @@
 #include "SceneTag.h"
 #include "core/net/Send.h"
 #include "engine/Director.h"
+#include "hunting/HWThingFactory.h"
 #include "hunting/HunterWnd.h"
 #include "hunting/HunterWorldLayer.h"
 #include "hunting/HunterWorldMenuLayer.h"
@@ -24,6 +25,9 @@ namespace {
 using Wnd = CHunterWnd;
 constexpr int kWnd = WndId::Hunter;
 constexpr int kFirstRow = 100;
+/// One seed gives one hunt, however many frames the way to the field took: in this one the hunter's arrows bring
+/// down game before an animal reaches him.
+constexpr int32_t kHuntSeed = 8511;
 
 TagPath Row(int row, int label)
 {
@@ -46,6 +50,13 @@ Buffer Ranking(int32_t ownPlace, int rows)
 
 class Hunting : public CityJourney {
 protected:
+    void TearDown() override
+    {
+        // A hunt that never started leaves its seed to no other.
+        CHWThingFactory::SeedNextHunt(std::nullopt);
+        CityJourney::TearDown();
+    }
+
     static Wnd* Window() { return FindWnd<Wnd>(kWnd); }
     static CHunterWorldLayer* Field() { return CHunterWorldScene::RunningPlayLayer(); }
     static engine::Node* OverButton(int button)
@@ -117,6 +128,7 @@ TEST_F(Hunting, AFreeHuntFromTheDailyActivitiesLoadsTheHuntingSceneAndItsScoreCo
     const int hunts = GetLord().Prop(en_Creature_PropID_HuntTimes);
     const int merit = GetLord().Prop(en_Creature_PropID_ArmyMerit);
     ClearSent();
+    CHWThingFactory::SeedNextHunt(kHuntSeed);
     Tap({kWnd, Wnd::kHunt});
     EXPECT_THAT(Sent(), ElementsAre(Hex("06 01  01 00  31 31 31 00")));
     ASSERT_TRUE(WaitForScene(en_NodeIdentify_HunterScene));

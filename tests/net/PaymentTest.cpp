@@ -34,6 +34,20 @@ TEST_F(Journey, APaymentForAnAccountWithNoLordInTheGameFails)
     EXPECT_FALSE(GetPlayer().HasLogged("call OnThirdPartyPaySuccess"));
 }
 
+/// Settling waits for the payment's thread too, so that the answer is handled on the frame after the server's,
+/// however long the thread waits for a core.
+TEST_F(Journey, EachPaymentIsAnsweredWhenTheServerHasAnsweredIt)
+{
+    ASSERT_TRUE(EnterCity());
+    int answers = 0;
+    for (int payment = 1; payment <= 3; ++payment) {
+        CPlatformSdk::pay(std::nullopt, [&] { ++answers; }, {});
+        Settle();
+        EXPECT_EQ(answers, payment);
+    }
+    EXPECT_THAT(Payments(), SizeIs(3));
+}
+
 TEST_F(Journey, APaymentWithNoServerToTellFails)
 {
     OverlayAsset("config.xml", "<config><ip>127.0.0.1</ip><port>1</port></config>");

@@ -9,8 +9,10 @@
 #include "core/net/Message.h"
 #include "core/net/SceneSocketSink.h"
 #include "core/net/Send.h"
+#include "core/sdk/PlatformSdk.h"
 #include "core/text/Format.h"
 #include "engine/Director.h"
+#include "host/DesktopAgent.h"
 #include "server/Connection.h"
 #include "tests/fuzz/Input.h"
 #include "windows/city/ChatParser.h"
@@ -35,11 +37,23 @@ CClientSocketMgr* Sockets()
     return static_cast<CClientSocketMgr*>(g_GlobalClient.GetClientSocketMgr());
 }
 
+/// The threads of the client's links, and those of the payments under way, which the platform's service answers on.
+bool AreThreadsIdle()
+{
+    const auto* agent = dynamic_cast<const host::DesktopAgent*>(platformsdk::CPlatformSdk::GetAgent());
+    return (!Sockets() || Sockets()->IsIdle()) && (!agent || agent->IsIdle());
+}
+
 void WaitForSocketThreads()
 {
     const auto deadline = std::chrono::steady_clock::now() + kThreadPatience;
-    while (Sockets() && !Sockets()->IsIdle() && std::chrono::steady_clock::now() < deadline)
+    while (!AreThreadsIdle()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ADD_FAILURE() << "the link and payment threads are still busy after " << kThreadPatience.count() << " s";
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
 }
 
 constexpr size_t kSeedRun = 12;

@@ -8,7 +8,17 @@
 #include <chrono>
 #include <set>
 
+#include <time.h>
+
 namespace {
+
+/// The processor time of the calling thread: what a piece of work costs, however long it waits for a core.
+std::chrono::nanoseconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 class ChatLabelTest : public testing::Test {
 protected:
@@ -251,9 +261,9 @@ TEST_F(ChatLabelTest, HostileMarkupShowsWhatItCanAndStaysSmall)
     };
     for (const std::string& markup : hostile) {
         SCOPED_TRACE(markup.substr(0, 40));
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ThreadTime();
         const XLabelView* view = Lay(markup, 300);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_LT(ThreadTime() - start, std::chrono::seconds(2));
         // A few runs for each of the elements that are read.
         EXPECT_LE(view->children().size(), 800u);
         stage.Step();

@@ -39,18 +39,6 @@ using namespace ::testing;
 
 namespace {
 
-/// The first node in or below this one that draws the picture.
-const engine::Node* DrawingOf(const engine::Node* node, std::string_view picture)
-{
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    if (!node || (sprite && sprite->pictureName() == picture))
-        return node;
-    for (const auto& child : node->children())
-        if (const engine::Node* found = DrawingOf(child.get(), picture))
-            return found;
-    return nullptr;
-}
-
 using Customs = CCustomsWnd;
 using Hp = FightHp;
 

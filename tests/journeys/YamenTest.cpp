@@ -34,18 +34,6 @@ TagPath CardPart(int card, int part)
     return {kWnd, Wnd::kWantedPanel, card, part};
 }
 
-/// The first node below this one that draws the picture.
-const engine::Node* DrawingOf(const engine::Node* node, std::string_view picture)
-{
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    if (!node || (sprite && sprite->pictureName() == picture))
-        return node;
-    for (const auto& child : node->children())
-        if (const engine::Node* found = DrawingOf(child.get(), picture))
-            return found;
-    return nullptr;
-}
-
 /// The practice server's board: the lord itself while it is wanted, then 26 outlaws, the first "赵无极".
 constexpr int kFirstOutlaw = 8001;
 /// A tile of the street below the cages of the prison.

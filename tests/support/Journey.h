@@ -30,6 +30,9 @@ MATCHER_P(NearPoint, expected, ::testing::PrintToString(expected))
     return std::abs(arg.x - expected.x) < 1e-3f && std::abs(arg.y - expected.y) < 1e-3f;
 }
 
+/// The first node in or below this one (which may be null) that draws the picture, or null.
+const engine::Node* DrawingOf(const engine::Node* node, std::string_view picture);
+
 /// Plays the real client against the practice server, in one process and over real sockets.
 ///
 ///     TEST_F(Journey, PayingTributeTakesSilver)

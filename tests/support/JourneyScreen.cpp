@@ -12,6 +12,17 @@
 using ::testing::AssertionResult;
 using ::testing::PrintToString;
 
+const engine::Node* DrawingOf(const engine::Node* node, std::string_view picture)
+{
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    if (!node || (sprite && sprite->pictureName() == picture))
+        return node;
+    for (const auto& child : node->children())
+        if (const engine::Node* found = DrawingOf(child.get(), picture))
+            return found;
+    return nullptr;
+}
+
 namespace {
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "benchmarks/Benchmark.h"
 #include "engine/Log.h"
+#include "host/Device.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -24,6 +25,8 @@ try {
     if (!verbose)
         engine::setLogSink([](std::string_view) {});
 
+    // Scenes measured without a whole client still draw with its allocator.
+    host::UseTheClientsAllocation();
     bench::Table table(stdout);
     bool allMet = true;
     for (const bench::Benchmark* benchmark : chosen)

@@ -45,7 +45,7 @@ bool Display::draw(Node* scene, Size area)
     m_area = area;
     if (!open())
         return false;
-    Renderer renderer(area, viewportIn(m_device->outputSize()));
+    Renderer renderer(area, viewportIn(m_device->outputSize()), std::move(m_frame));
     if (scene)
         scene->visit(renderer, {});
     m_frame = renderer.finish();

@@ -96,12 +96,15 @@ std::vector<Patch> findPatches(const Texture& texture, const Rect& source)
 
 } // namespace
 
-Renderer::Renderer(Size area, const Rect& viewport)
+Renderer::Renderer(Size area, const Rect& viewport, DrawList recycled)
     : m_area(area),
       m_toPixels(Transform::translation({viewport.minX() + kTieBreak, viewport.maxY() + kTieBreak})
                  * Transform::scaling(viewport.size.width / area.width, -viewport.size.height / area.height)),
-      m_clips{viewport}
+      m_clips{viewport}, m_list(std::move(recycled))
 {
+    m_list.background.reset();
+    m_list.vertices.clear();
+    m_list.batches.clear();
 }
 
 void Renderer::drawRect(const Transform& world, const Rect& box, const Paint& paint)

@@ -30,8 +30,9 @@ constexpr Color withOpacity(Color tint, uint8_t opacity)
 /// out what is off screen, clear or covered, and blends and filters only where that shows.
 class Renderer {
 public:
-    /// `area`, in points, is shown in `viewport`, which is in pixels from the top left of the target.
-    Renderer(Size area, const Rect& viewport);
+    /// `area`, in points, is shown in `viewport`, which is in pixels from the top left of the target. The lists of
+    /// `recycled`, an earlier frame's, are emptied and filled again, which spares allocating them anew each frame.
+    Renderer(Size area, const Rect& viewport, DrawList recycled = {});
 
     /// Fills `box`, which is in the space that `world` maps to the screen.
     void drawRect(const Transform& world, const Rect& box, const Paint& paint);

@@ -19,21 +19,27 @@ namespace {
 /// block freed so far, and the pictures of a scene that was left stay behind as free space between the small blocks of
 /// the next, which the process keeps.
 constexpr int kOwnPagesFrom = 128 * 1024;
+/// Free space at the top of the heap that the process keeps rather than hands back. The graphics driver takes some
+/// tens of megabytes in small blocks for each frame and frees them once the frame is drawn; handing that space back
+/// and faulting it in again, which is what the allocator's 128 KiB would do, made a frame of the crowded city cost
+/// three times its drawing. Fixing the bound above leaves this one at that default unless it is set as well.
+constexpr int kKeepFreeAtTop = 64 * 1024 * 1024;
 
-void GiveLargeBlocksOwnPages()
+} // namespace
+
+void UseTheClientsAllocation()
 {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+    mallopt(M_TRIM_THRESHOLD, kKeepFreeAtTop);
 #endif
 }
-
-} // namespace
 
 Device::Device(const Options& options, std::unique_ptr<engine::Application> application,
                const DialogPresenter& presenter)
     : m_agent(options.user, presenter), m_application(std::move(application))
 {
-    GiveLargeBlocksOwnPages();
+    UseTheClientsAllocation();
     auto folders = options.assetFolders;
     folders.push_back(BuiltAssetFolder());
     engine::assets().setFolders(std::move(folders));

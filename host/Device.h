@@ -6,6 +6,9 @@
 
 namespace host {
 
+/// Sets how the process's allocator keeps memory, as the client has it; a `Device` does so itself.
+void UseTheClientsAllocation();
+
 /// What a phone does for the app, with a window or without: it supplies files, settings and the SDK, and takes the
 /// application from launch to end. There is one at a time.
 class Device {

@@ -45,10 +45,20 @@ bool Display::draw(Node* scene, Size area)
     m_area = area;
     if (!open())
         return false;
-    Renderer renderer(area, viewportIn(m_device->outputSize()), std::move(m_frame));
+    const Rect viewport = viewportIn(m_device->outputSize());
+    // What was drawn before the node that covered the whole screen last time is left out, unless it covers no more.
+    Node* cover = scene ? scene->lastToCoverScreen() : nullptr;
+    Renderer renderer(area, viewport, std::move(m_frame));
+    renderer.leaveOutUntil(cover);
     if (scene)
         scene->visit(renderer, {});
     m_frame = renderer.finish();
+    if (cover && !(renderer.reachedCover() && cover->coveredScreen())) {
+        Renderer whole(area, viewport, std::move(m_frame));
+        whole.leaveOutUntil(nullptr);
+        scene->visit(whole, {});
+        m_frame = whole.finish();
+    }
     m_frame.background = colors::kBlack;
     m_device->play(m_frame);
     return true;

@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,9 +218,38 @@ void Node::visit(Renderer& renderer, const Transform& parentWorld)
     size_t next = 0;
     for (; next < m_children.size() && m_children[next]->m_zOrder < 0; ++next)
         m_children[next]->visit(renderer, world);
-    draw(renderer, world);
+    drawOwn(renderer, world);
     for (; next < m_children.size(); ++next)
         m_children[next]->visit(renderer, world);
+}
+
+void Node::drawOwn(Renderer& renderer, const Transform& world)
+{
+    if (renderer.leavesOut(*this))
+        return;
+    if (!renderer.learnsCovers())
+        return draw(renderer, world);
+    const int covers = renderer.covers();
+    draw(renderer, world);
+    m_coveredScreen = renderer.covers() != covers;
+}
+
+Node* Node::lastToCoverScreen()
+{
+    if (!m_visible)
+        return nullptr;
+    // In drawing order: the children below the node, the node, the children above it.
+    Node* last = nullptr;
+    size_t next = 0;
+    for (; next < m_children.size() && m_children[next]->m_zOrder < 0; ++next)
+        if (Node* cover = m_children[next]->lastToCoverScreen())
+            last = cover;
+    if (m_coveredScreen)
+        last = this;
+    for (; next < m_children.size(); ++next)
+        if (Node* cover = m_children[next]->lastToCoverScreen())
+            last = cover;
+    return last;
 }
 
 void Node::draw(Renderer&, const Transform&) {}

@@ -103,6 +103,10 @@ public:
     virtual void visit(Renderer& renderer, const Transform& parentWorld);
     /// Draws the node's own content.
     virtual void draw(Renderer& renderer, const Transform& world);
+    /// Whether the node's own content covered the whole screen when it was last drawn there, hiding all drawn before.
+    bool coveredScreen() const { return m_coveredScreen; }
+    /// The last node in drawing order, this one or below it and visible, that covered the screen; null for none.
+    Node* lastToCoverScreen();
 
     // The stage. An override calls its base, which passes the call on to the children.
 
@@ -153,6 +157,8 @@ private:
     friend class Animator;
 
     void insertInOrder(Ref<Node> child);
+    /// `draw` unless the renderer leaves this node out, learning on the screen whether it covers it.
+    void drawOwn(Renderer& renderer, const Transform& world);
     void detachChild(Node& child, bool cleanUp);
     void setPaused(bool paused);
 
@@ -174,6 +180,7 @@ private:
     Color m_color;
     uint8_t m_opacity = 255;
     bool m_visible = true;
+    bool m_coveredScreen = false;
 
     bool m_onStage = false;
     bool m_enterFinished = false;

@@ -201,10 +201,31 @@ bool Renderer::canShow(const Rect& screenRect) const
     return overlaps(m_toPixels.apply(screenRect), m_clips.back());
 }
 
+Rect Renderer::clipIn(const Transform& world) const
+{
+    return (m_toPixels * world).inverse().apply(m_clips.back());
+}
+
 Size Renderer::pixelsPerUnit(const Transform& world) const
 {
     const Transform toPixels = m_toPixels * world;
     return {Point{toPixels.a, toPixels.b}.length(), Point{toPixels.c, toPixels.d}.length()};
+}
+
+void Renderer::leaveOutUntil(const Node* cover)
+{
+    m_learnsCovers = true;
+    m_leaveOutUntil = cover;
+}
+
+bool Renderer::leavesOut(const Node& node)
+{
+    if (!m_leaveOutUntil)
+        return false;
+    if (&node != m_leaveOutUntil)
+        return true;
+    m_leaveOutUntil = nullptr;
+    return false;
 }
 
 DrawList Renderer::finish()
@@ -216,10 +237,11 @@ void Renderer::dropIfCoveredBy(const Rect& pixels)
 {
     const Rect& viewport = m_clips.front();
     const Point slack{0.25, 0.25};
-    if (m_clips.back() == viewport && pixels.contains(viewport.origin + slack)
+    if (!m_leaveOutUntil && m_clips.back() == viewport && pixels.contains(viewport.origin + slack)
         && pixels.contains(Point{viewport.maxX(), viewport.maxY()} - slack)) {
         m_list.vertices.clear();
         m_list.batches.clear();
+        ++m_covers;
     }
 }
 
@@ -228,7 +250,7 @@ void Renderer::record(const std::array<Point, 4>& pixels, const Paint& paint, bo
     const bool replaces = opaqueSource && paint.color.a == 255 && paint.blend == blends::kNormal;
     const Blend blend = replaces ? blends::kReplace : paint.blend;
     const Rect& clip = m_clips.back();
-    if (clip.isEmpty())
+    if (clip.isEmpty() || m_leaveOutUntil)
         return;
     const auto continues = [&](const Batch& batch) {
         return batch.texture.get() == paint.texture && batch.blend == blend && batch.smooth == smooth

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Node;
+
 /// What a quad is filled with.
 struct Paint {
     /// Null for plain colour.
@@ -45,6 +47,8 @@ public:
     void popClip();
     /// Whether any of a rectangle in screen points lies within the clip.
     bool canShow(const Rect& screenRect) const;
+    /// The clip as seen from the space that `world` maps to the screen: a rectangle there around all that can show.
+    Rect clipIn(const Transform& world) const;
 
     Size area() const { return m_area; }
     /// The pixels that one unit along each axis of that space covers.
@@ -52,6 +56,19 @@ public:
 
     /// Hands over what has been recorded.
     DrawList finish();
+
+    // Covers. A screen's renderer has each node learn whether its drawing covered the whole screen. Given the node
+    // that did so last time, it leaves out all drawing before that node, which the node would hide.
+
+    /// Makes this the screen's renderer; with a `cover`, nothing is drawn until that node's own drawing.
+    void leaveOutUntil(const Node* cover);
+    bool learnsCovers() const { return m_learnsCovers; }
+    /// Whether the node's own drawing is left out; its cover's is not, and ends the leaving out.
+    bool leavesOut(const Node& node);
+    /// Whether the cover was reached; true when there was none.
+    bool reachedCover() const { return m_leaveOutUntil == nullptr; }
+    /// How many times drawing has covered the whole screen so far.
+    int covers() const { return m_covers; }
 
 private:
     void drawInPatches(const Transform& toPixels, const Rect& box, const Paint& paint, bool smooth);
@@ -63,6 +80,9 @@ private:
     /// In pixels; the first is the viewport.
     std::vector<Rect> m_clips;
     DrawList m_list;
+    bool m_learnsCovers = false;
+    const Node* m_leaveOutUntil = nullptr;
+    int m_covers = 0;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -171,13 +172,30 @@ uint32_t TileLayer::tileAt(int column, int row) const
 
 void TileLayer::draw(Renderer& renderer, const Transform& world)
 {
-    const uint32_t* tile = m_tiles.data();
-    for (int above = rows() - 1; above >= 0; --above)
-        for (int column = 0; column < m_columns; ++column, ++tile)
-            if (*tile != 0)
+    if (m_tileSize.width <= 0 || m_tileSize.height <= 0)
+        return;
+    // Only the cells that can reach into the clip are looked at; a set's tiles may stand taller or wider than a cell,
+    // reaching up and to the right of it.
+    Size reach = m_tileSize;
+    for (const TileSet& set : m_sets)
+        reach = {std::max(reach.width, set.tileSize.width), std::max(reach.height, set.tileSize.height)};
+    const Rect shown = renderer.clipIn(world);
+    const auto cell = [](float at, float size, int count) {
+        return static_cast<int>(std::clamp(std::floor(at / size), -1.0f, static_cast<float>(count)));
+    };
+    const int firstColumn = std::max(cell(shown.minX() - reach.width, m_tileSize.width, m_columns), 0);
+    const int lastColumn = std::min(cell(shown.maxX(), m_tileSize.width, m_columns), m_columns - 1);
+    const int lowest = std::max(cell(shown.minY() - reach.height, m_tileSize.height, rows()), 0);
+    const int highest = std::min(cell(shown.maxY(), m_tileSize.height, rows()), rows() - 1);
+    // Rows go down the screen as they are stored, from the top.
+    for (int above = highest; above >= lowest; --above) {
+        const uint32_t* row = m_tiles.data() + static_cast<ptrdiff_t>(rows() - 1 - above) * m_columns;
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            if (row[column] != 0)
                 drawTile(renderer, world,
                          {m_tileSize.width * static_cast<float>(column), m_tileSize.height * static_cast<float>(above)},
-                         *tile);
+                         row[column]);
+    }
 }
 
 void TileLayer::drawTile(Renderer& renderer, const Transform& world, Point corner, uint32_t tile) const

@@ -200,6 +200,52 @@ TEST_F(PictureFiles, MapReadsEveryEncodingWithItsFirstRowAtTheTop)
     }
 }
 
+TEST_F(PictureFiles, LargeMapShowsEveryTileThatReachesIntoTheScreen)
+{
+    // A diagonal pattern of red, green and blue cells, 300 by 300 of them, and one green tile three cells tall whose
+    // cell lies wholly below the screen while its top reaches into it.
+    WritePicture("tall.png", 10, 30, [](int, int) { return kGreen; });
+    constexpr int kCells = 300;
+    constexpr Rect kTall{1100, 980, 10, 30};
+    std::vector<uint32_t> tiles(kCells * kCells);
+    for (int i = 0; i < kCells * kCells; ++i)
+        tiles[i] = 1 + static_cast<uint32_t>(i / kCells + i % kCells) % 3;
+    tiles[(kCells - 1 - 98) * kCells + 110] = 10;
+    const std::vector<TileSet> sets{{1, textures().load("strip.png"), {10, 10}},
+                                    {10, textures().load("tall.png"), {10, 30}}};
+    const auto expected = [&](Point at) -> std::optional<Color> {
+        const float x = std::fmod(at.x, 10);
+        const float y = std::fmod(at.y, 10);
+        if (x < 1 || x > 9 || y < 1 || y > 9)
+            return std::nullopt;
+        if (kTall.contains(at))
+            return kGreen;
+        const int column = static_cast<int>(at.x / 10);
+        const int fromTop = kCells - 1 - static_cast<int>(at.y / 10);
+        return std::array{kRed, kGreen, kBlue}[(fromTop + column) % 3];
+    };
+
+    for (const float scale : {1.0f, 0.5f, 3.0f}) {
+        SCOPED_TRACE(scale);
+        m_scene->removeAllChildren();
+        // The tall tile's column starts 20 points from the left edge.
+        auto& layer =
+            Place(make<TileLayer>("ground", kCells, Size{10, 10}, tiles, sets), {20 - 1100 * scale, -1000 * scale});
+        layer.setScale(scale);
+        Draw();
+        const Transform toLayer = layer.worldTransform().inverse();
+        int checked = 0;
+        for (int y = 0; y < kArea.height; y += 3)
+            for (int x = 0; x < kArea.width; x += 7)
+                if (const auto color = expected(toLayer.apply(Point{x + 0.5f, y + 0.5f}))) {
+                    EXPECT_THAT(At(x, y), LooksLike(*color)) << x << "," << y;
+                    ++checked;
+                }
+        EXPECT_GT(checked, 1000);
+        EXPECT_THAT(At(21, 0), LooksLike(kGreen)) << "the tall tile";
+    }
+}
+
 TEST_F(PictureFiles, MalformedMapIsRefusedByName)
 {
     for (const std::string& tmx : {

@@ -129,6 +129,56 @@ TEST_F(Rendering, RecordsOneBatchForOneTextureAndNothingThatCannotBeSeen)
     EXPECT_THAT(quadsPerBatch(), testing::ElementsAre(3, 1));
 }
 
+TEST_F(Rendering, WhatACoverHidesIsLeftOutUntilItCoversNoMore)
+{
+    // Counts its drawing.
+    class Counted : public ColorLayer {
+    public:
+        using ColorLayer::ColorLayer;
+        void draw(Renderer& renderer, const Transform& world) override
+        {
+            ++draws;
+            ColorLayer::draw(renderer, world);
+        }
+        int draws = 0;
+    };
+    auto& below = Place(make<Counted>(kRed, kArea));
+    auto& cover = Place(make<Counted>(kBlue, kArea));
+    Place(make<ColorLayer>(kGreen, Size{10, 10}));
+    const auto frame = [&] {
+        below.draws = 0;
+        cover.draws = 0;
+        Draw();
+        return std::make_tuple(below.draws, cover.draws, display().lastFrame().vertices.size() / 4);
+    };
+
+    EXPECT_EQ(frame(), std::make_tuple(1, 1, 2u)) << "learns the cover";
+    EXPECT_EQ(frame(), std::make_tuple(0, 1, 2u));
+    EXPECT_THAT(At(128, 128), LooksLike(kBlue));
+    EXPECT_THAT(At(5, 5), LooksLike(kGreen));
+
+    // A cover that no longer covers has the frame drawn again, whole, and is forgotten.
+    cover.setOpacity(128);
+    EXPECT_EQ(frame(), std::make_tuple(1, 2, 3u));
+    EXPECT_THAT(At(128, 128), LooksLike(Color{127, 0, 128}));
+    EXPECT_EQ(frame(), std::make_tuple(1, 1, 3u));
+
+    cover.setOpacity(255);
+    frame();
+    cover.setVisible(false);
+    EXPECT_EQ(frame(), std::make_tuple(1, 0, 2u));
+    EXPECT_THAT(At(128, 128), LooksLike(kRed));
+
+    // A later cover is learned while the earlier one still leaves out what lies below it.
+    cover.setVisible(true);
+    frame();
+    auto& top = Place(make<Counted>(kWhite, kArea));
+    EXPECT_EQ(frame(), std::make_tuple(0, 1, 1u));
+    EXPECT_EQ(top.draws, 1);
+    EXPECT_EQ(m_scene->lastToCoverScreen(), &top);
+    EXPECT_THAT(At(5, 5), LooksLike(kWhite));
+}
+
 TEST_F(Rendering, ScaleNineKeepsItsBorderThinAndClosed)
 {
     const auto framed = make<Texture>(

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <map>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 namespace engine {
@@ -76,20 +78,12 @@ public:
     {
         if (!m_drawing || code == U' ')
             return;
-        resize(size);
-        int minX = 0;
-        int maxY = 0;
-        TTF_GlyphMetrics32(m_drawing, code, &minX, nullptr, nullptr, &maxY, nullptr);
-        // A shaded glyph's palette indices are its coverage.
-        const SurfacePtr glyph(TTF_RenderGlyph32_Shaded(m_drawing, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
-        if (!glyph)
-            return;
-        const int left = static_cast<int>(std::lround(pen.x)) + std::min(minX, 0);
-        const int top = static_cast<int>(std::lround(pen.y)) - std::max(TTF_FontAscent(m_drawing), maxY);
-        const int right = std::min(left + glyph->w, mask.width);
-        for (int y = std::max(top, 0); y < std::min(top + glyph->h, mask.height); ++y) {
-            const uint8_t* from =
-                static_cast<const uint8_t*>(glyph->pixels) + static_cast<ptrdiff_t>(y - top) * glyph->pitch;
+        const Glyph& glyph = rendered(code, size);
+        const int left = static_cast<int>(std::lround(pen.x)) + glyph.left;
+        const int top = static_cast<int>(std::lround(pen.y)) - glyph.rise;
+        const int right = std::min(left + glyph.width, mask.width);
+        for (int y = std::max(top, 0); y < std::min(top + glyph.height, mask.height); ++y) {
+            const uint8_t* from = glyph.ink.data() + static_cast<ptrdiff_t>(y - top) * glyph.width;
             uint8_t* to = mask.ink.data() + static_cast<ptrdiff_t>(y) * mask.width;
             for (int x = std::max(left, 0); x < right; ++x)
                 to[x] = std::max(to[x], thicken(from[x - left]));
@@ -100,20 +94,64 @@ private:
     static constexpr int kMeasuringSize = 1000;
     /// Sizes are set through the resolution, which allows fractions and a different size on each axis.
     static constexpr int kDrawingSize = 9;
+    /// Bytes of rendered characters kept; a change of size would otherwise render each character anew.
+    static constexpr size_t kKeptInk = 2 << 20;
 
-    void resize(Size size)
+    /// A character's coverage, a byte a pixel, and where it stands from the pen.
+    struct Glyph {
+        int left = 0;
+        int rise = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> ink;
+    };
+
+    using Resolution = std::pair<unsigned, unsigned>;
+
+    static Resolution resolutionFor(Size size)
     {
         const auto dotsPerInch = [](float pixels) {
             return static_cast<unsigned>(std::max(std::round(pixels * 72 / kDrawingSize), 8.0f));
         };
-        if (size != m_size)
-            TTF_SetFontSizeDPI(m_drawing, kDrawingSize, dotsPerInch(size.width), dotsPerInch(size.height));
-        m_size = size;
+        return {dotsPerInch(size.width), dotsPerInch(size.height)};
+    }
+
+    const Glyph& rendered(char32_t code, Size size)
+    {
+        const Resolution resolution = resolutionFor(size);
+        const auto key = std::make_tuple(code, resolution.first, resolution.second);
+        if (const auto found = m_glyphs.find(key); found != m_glyphs.end())
+            return found->second;
+        if (m_keptInk > kKeptInk) {
+            m_glyphs.clear();
+            m_keptInk = 0;
+        }
+        if (resolution != m_resolution)
+            TTF_SetFontSizeDPI(m_drawing, kDrawingSize, resolution.first, resolution.second);
+        m_resolution = resolution;
+
+        Glyph& glyph = m_glyphs[key];
+        int minX = 0;
+        int maxY = 0;
+        TTF_GlyphMetrics32(m_drawing, code, &minX, nullptr, nullptr, &maxY, nullptr);
+        // A shaded glyph's palette indices are its coverage.
+        const SurfacePtr surface(TTF_RenderGlyph32_Shaded(m_drawing, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
+        if (!surface)
+            return glyph;
+        glyph = {std::min(minX, 0), std::max(TTF_FontAscent(m_drawing), maxY), surface->w, surface->h, {}};
+        glyph.ink.resize(static_cast<size_t>(glyph.width) * glyph.height);
+        for (int y = 0; y < glyph.height; ++y)
+            std::copy_n(static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                        glyph.width, glyph.ink.data() + static_cast<ptrdiff_t>(y) * glyph.width);
+        m_keptInk += glyph.ink.size();
+        return glyph;
     }
 
     TTF_Font* m_measuring;
     TTF_Font* m_drawing;
-    Size m_size;
+    Resolution m_resolution;
+    std::map<std::tuple<char32_t, unsigned, unsigned>, Glyph> m_glyphs;
+    size_t m_keptInk = 0;
     std::unordered_map<char32_t, float> m_advances;
 };
 

@@ -86,6 +86,30 @@ TEST_F(Labels, OutlineSurroundsTheLettersWhereTheyAreAligned)
     EXPECT_THAT(At(180, 23), LooksLike(colors::kYellow));
 }
 
+TEST_F(Labels, ACharacterDrawnAtTwoSizesInTurnKeepsEachSize)
+{
+    std::vector<int> heights;
+    float x = 0;
+    for (const float size : {20.f, 60.f, 20.f, 60.f}) {
+        auto& label = Place(make<Label>("■", "SimHei", size), {x, 0});
+        label.setColor(colors::kYellow);
+        x += label.contentSize().width + 4;
+    }
+    Draw();
+    for (const auto& child : m_scene->children()) {
+        const int middle = static_cast<int>(child->position().x + child->contentSize().width / 2);
+        int inked = 0;
+        for (int y = 0; y < 100; ++y)
+            inked += At(middle, y) == colors::kYellow ? 1 : 0;
+        heights.push_back(inked);
+    }
+    ASSERT_EQ(heights.size(), 4u);
+    EXPECT_EQ(heights[0], heights[2]);
+    EXPECT_EQ(heights[1], heights[3]);
+    EXPECT_GT(heights[1], heights[0] * 5 / 2);
+    EXPECT_GT(heights[0], 10);
+}
+
 TEST_F(Labels, AreRasterisedAgainOnlyForANewTextOrASettledScale)
 {
     auto& label = Place(make<Label>("银币", "SimHei", 20.f), {10.5, 10.25});

@@ -10,6 +10,7 @@ PLAY_PACKAGES=(
 CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
     ccache mold clang-format-16 clang-tidy-16 libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool
+    x11-xserver-utils
     clang-16 libclang-rt-16-dev
 )
 

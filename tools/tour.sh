@@ -5,7 +5,7 @@
 #
 #   tools/tour.sh [FOLDER]          TOUR_SIZE=1280x720 tools/tour.sh   (the window's size; 1024x640 by default)
 #
-# It builds through ./play, so the first run takes as long as a build. It needs xvfb, xauth and xdotool (./check
+# It builds through ./play, so the first run takes as long as a build. It needs xvfb, xauth, xdotool and xmodmap (./check
 # installs them) and looks at the screen through Pillow.
 set -euo pipefail
 root=$(dirname "$(dirname "$(realpath "$0")")")
@@ -15,6 +15,8 @@ if [[ -z ${TOUR_DISPLAY_READY:-} ]]; then
     export TOUR_DISPLAY_READY=1
     exec xvfb-run --auto-servernum --server-args="-screen 0 ${size}x24" "$0" "$@"
 fi
+
+source "$root/tools/bind-keys.sh"
 
 shots=${1:-$(mktemp -d)}
 mkdir -p "$shots"
@@ -108,7 +110,8 @@ settle 2
 click 205 585
 click 630 585
 for _ in {1..8}; do xdotool key BackSpace; done
-xdotool type --delay 100 "诸葛月英"
+bind_keys "诸葛月英"
+xdotool type "诸葛月英"
 settle 1
 shot 06-named
 mark

@@ -2,6 +2,7 @@
 # Plays the sample program in a real X window with a real mouse and keyboard. Run it under xvfb-run.
 set -euo pipefail
 
+source "$(dirname "$(dirname "$(dirname "$(realpath "$0")")")")/tools/bind-keys.sh"
 scratch=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; cat "$scratch/log"; rm -rf "$scratch"' EXIT
 touch "$scratch/log"
@@ -29,9 +30,9 @@ click 512 280
 await "sample: editing"
 xdotool type "weix"
 xdotool key BackSpace
-# Characters that the keyboard map lacks arrive as key presses all the same, and BackSpace takes a whole one.
-# xdotool lends each of them a spare key for a moment, so it must leave the game a few frames to read each.
-xdotool type --delay 100 "魏国晋"
+# Characters beyond the keyboard's arrive as key presses all the same, and BackSpace takes a whole one.
+bind_keys "魏国晋"
+xdotool type "魏国晋"
 xdotool key BackSpace Return
 await "sample: typed <wei魏国>"
 

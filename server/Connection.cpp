@@ -3,6 +3,9 @@
 #include <array>
 #include <cerrno>
 
+#include <linux/sockios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -77,6 +80,18 @@ void Connection::Flush()
         m_unsent.erase(m_unsent.begin(), m_unsent.begin() + written);
     else if (!IsWorthRetrying())
         Abandon();
+}
+
+size_t Connection::GetUnsentInKernel() const
+{
+    int unsent = 0;
+    return ioctl(m_descriptor, SIOCOUTQNSD, &unsent) == 0 ? static_cast<size_t>(unsent) : 0;
+}
+
+bool Connection::HasUnread() const
+{
+    pollfd watched{m_descriptor, POLLIN, 0};
+    return !m_closing && poll(&watched, 1, 0) > 0;
 }
 
 void Connection::Abandon()

@@ -25,6 +25,10 @@ public:
     void SendRaw(Bytes bytes);
     void Flush();
     bool HasUnsent() const { return !m_unsent.empty(); }
+    /// What the kernel holds of what was sent, not yet on its way to the peer: it waits for room at the peer.
+    size_t GetUnsentInKernel() const;
+    /// Bytes from the peer wait to be received.
+    bool HasUnread() const;
 
     /// Nothing more is taken in or out; what is waiting is still sent.
     void Close() { m_closing = true; }

@@ -476,6 +476,25 @@ TEST_F(SocketTest, AFloodWaitsInThePeerAndNothingOfItIsLost)
         ASSERT_EQ(m_sink.messages[static_cast<size_t>(i)], Pack(i)) << i;
 }
 
+TEST_F(SocketTest, TellsWhileItsKernelHoldsWhatWasSentForAPeerThatDoesNotRead)
+{
+    IClientSocket* socket = Link();
+    EXPECT_FALSE(m_sockets->HasUnsent());
+    // More than the buffers of both ends hold, so that Send blocks until the peer reads.
+    constexpr size_t kMessages = 16 << 10;
+    const Buffer message = Message(kMaxMessageSize, 3);
+    std::thread sender([&] {
+        for (size_t i = 0; i < kMessages; ++i)
+            EXPECT_TRUE(socket->Send(message));
+    });
+    EXPECT_TRUE(PumpUntil([&] { return m_sockets->HasUnsent(); }));
+
+    const size_t all = MakeFrame(message).size() * kMessages;
+    EXPECT_EQ(m_peer.Read(all).size(), all);
+    sender.join();
+    EXPECT_FALSE(m_sockets->HasUnsent());
+}
+
 /// Whether the leak checker of the sanitizers' build finds memory that nothing points to any more; false without it.
 bool LeaksNow()
 {

@@ -18,6 +18,8 @@
 #include "windows/city/ChatParser.h"
 #include "world/maps/MapState.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <thread>
@@ -44,10 +46,38 @@ bool AreThreadsIdle()
     return (!Sockets() || Sockets()->IsIdle()) && (!agent || agent->IsIdle());
 }
 
-void WaitForSocketThreads()
+/// Whether the server's bytes are all on their way to the client. When the client's queue is full its threads stop
+/// reading, and the rest waits in the kernel for the game's frames to make room.
+bool HasServerSentAll(const server::Server& server)
+{
+    return (Sockets() && Sockets()->IsQueueFull())
+           || std::ranges::none_of(server.GetSessions(), [](const auto& session) {
+                  return session->GetConnection().GetUnsentInKernel() > 0;
+              });
+}
+
+/// Whether the server has read all that reached it. The server reads a chunk at a time, and what the client wrote
+/// can wait in the client's kernel for room at the server.
+bool HasServerHeardAll(const server::Server& server)
+{
+    return !(Sockets() && Sockets()->HasUnsent())
+           && std::ranges::none_of(server.GetSessions(),
+                                   [](const auto& session) { return session->GetConnection().HasUnread(); });
+}
+
+bool IsServerSending(const server::Server& server)
+{
+    return std::ranges::any_of(server.GetSessions(),
+                               [](const auto& session) { return session->GetConnection().HasUnsent(); });
+}
+
+/// Waits in real time, which the game does not see, for the threads to queue what has arrived and for the kernel to
+/// hand on what the server sent: on loopback a burst can stay there for a fifth of a second while the client's
+/// kernel waits to announce the room that the reads have made.
+void WaitForSocketThreads(const server::Server& server)
 {
     const auto deadline = std::chrono::steady_clock::now() + kThreadPatience;
-    while (!AreThreadsIdle()) {
+    while (!AreThreadsIdle() || !HasServerSentAll(server)) {
         if (std::chrono::steady_clock::now() >= deadline) {
             ADD_FAILURE() << "the link and payment threads are still busy after " << kThreadPatience.count() << " s";
             return;
@@ -335,8 +365,14 @@ bool Journey::IsOwn(const server::Session& session) const
 
 bool Journey::Exchange()
 {
-    WaitForSocketThreads();
-    m_server.Poll();
-    WaitForSocketThreads();
-    return Sockets() && Sockets()->GetQueueLength() > 0 && !engine::director().isStopped();
+    const auto deadline = std::chrono::steady_clock::now() + kThreadPatience;
+    do {
+        WaitForSocketThreads(m_server);
+        m_server.Poll();
+    } while (!HasServerHeardAll(m_server) && std::chrono::steady_clock::now() < deadline);
+    EXPECT_TRUE(HasServerHeardAll(m_server))
+        << "the server has not read what the client sent after " << kThreadPatience.count() << " s";
+    WaitForSocketThreads(m_server);
+    const bool talking = (Sockets() && Sockets()->GetQueueLength() > 0) || IsServerSending(m_server);
+    return talking && !engine::director().isStopped();
 }

@@ -9,10 +9,12 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -94,6 +96,12 @@ bool CClientSocket::IsIdle() const
     // The thread raises its flag before it reads, so bytes are always seen in one place or the other.
     const bool unread = IsConnected() && IsReadable(m_descriptor, 0);
     return !unread && !m_working;
+}
+
+bool CClientSocket::HasUnsent() const
+{
+    int unsent = 0;
+    return IsConnected() && ioctl(m_descriptor, SIOCOUTQNSD, &unsent) == 0 && unsent > 0;
 }
 
 std::optional<std::string> CClientSocket::DnsParse(const std::string& host)

@@ -28,6 +28,8 @@ public:
 
     /// Whether everything that has happened to the link so far is in the manager's queue.
     bool IsIdle() const;
+    /// Whether the kernel still holds some of what Send wrote, waiting for room at the peer.
+    bool HasUnsent() const;
 
     /// The first IPv4 address of a host, dotted. It blocks while the name is looked up.
     static std::optional<std::string> DnsParse(const std::string& host);

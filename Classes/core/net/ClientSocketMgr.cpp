@@ -66,6 +66,11 @@ bool CClientSocketMgr::IsIdle() const
     return IsQueueFull() || std::ranges::all_of(m_links, [](const auto& link) { return link.second.socket->IsIdle(); });
 }
 
+bool CClientSocketMgr::HasUnsent() const
+{
+    return std::ranges::any_of(m_links, [](const auto& link) { return link.second.socket->HasUnsent(); });
+}
+
 void CClientSocketMgr::PushRecvPackage(uint32_t socketId, Bytes message)
 {
     if (!message.empty())

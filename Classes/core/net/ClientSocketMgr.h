@@ -36,6 +36,8 @@ public:
     /// Whether the sockets have queued all that they can for now. Lets a program that owns the game's time wait
     /// for the threads, so that a run does not depend on how they are scheduled.
     bool IsIdle() const;
+    /// Whether a link's kernel still holds some of what was sent on it.
+    bool HasUnsent() const;
 
     // Any thread
 

@@ -5,6 +5,7 @@
 #include "core/GlobalClient.h"
 #include "core/XmlParser.h"
 #include "core/net/ClientSocketMgr.h"
+#include "core/net/GameServerNodeMgr.h"
 #include "core/net/LoginSocketSink.h"
 #include "core/net/Message.h"
 #include "core/net/SceneSocketSink.h"
@@ -139,6 +140,8 @@ Journey::Journey() : m_startTime(engine::director().time()), m_server(MakeServer
     g_GlobalClient.SetWarnsOfHeroLevel(true);
     // So does the chat store, with its lines and its counts of them.
     g_ChatParser.Clear();
+    // And the game servers of every list it was sent: one from another run would stand before the practice server's.
+    g_GameServerNodeMgr = CGameServerNodeMgr{};
     // And the campaign's place: the fight mode, the chosen city, mode and gate, the unlock and the battle.
     g_iFightMode = FightMode::City;
     g_AreaDate = {};

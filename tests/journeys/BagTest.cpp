@@ -13,8 +13,6 @@
 #include "windows/hero/PackSackWnd.h"
 #include "world/Lord.h"
 
-#include <filesystem>
-
 using namespace ::testing;
 
 namespace {
@@ -85,8 +83,6 @@ protected:
     }
 
     int Silver() { return static_cast<int>(GetLord().Prop(en_Creature_PropID_HoldSilver)); }
-
-    void Shoot(const std::string& name) { Shot((std::filesystem::temp_directory_path() / name).string()); }
 };
 
 std::vector<int> Repeat(int state, int times)
@@ -111,7 +107,7 @@ TEST_F(BagJourney, ShowsBothBagsPageByPageInTheOrderOfTheirKeys)
     EXPECT_EQ(Text(Box(17)), "3/10") << "fragments count towards the whole item";
     EXPECT_EQ(Text(Box(19)), "12/20");
     EXPECT_EQ(Text(Box(0)), "") << "an item that needs no others has no count";
-    Shoot("bag-page-1.png");
+    Look("bag-page-1");
 
     // A swipe to the left turns to the next page, which holds the magic weapons and then empty slots.
     Drag(TagPath{Box(9)}, engine::Point{-200, 0});
@@ -132,7 +128,7 @@ TEST_F(BagJourney, ShowsBothBagsPageByPageInTheOrderOfTheirKeys)
     vip.resize(20, Bag::kEmpty);
     EXPECT_EQ(States(), vip) << "the VIP page never shows locked slots";
     EXPECT_TRUE(ShowsPicture(0, "goods/horse4.png"));
-    Shoot("bag-vip.png");
+    Look("bag-vip");
 
     Drag(TagPath{Box(5)}, engine::Point{200, 0});
     EXPECT_EQ(TheBag().GetPage(), 2) << "a swipe to the right turns back";
@@ -164,7 +160,7 @@ TEST_F(BagJourney, EachKindOfItemHasItsCard)
     EXPECT_TRUE(Shows({WndId::PackSack, Bag::kCard}, "暴击+3"));
     EXPECT_EQ(Text(OnCard(Card::kSell)), "出售");
     EXPECT_EQ(Text(OnCard(Card::kUse)), "使用");
-    Shoot("bag-equipment-card.png");
+    Look("bag-equipment-card");
 
     // A military tally is not strengthened.
     Tap(Box(16));
@@ -180,7 +176,7 @@ TEST_F(BagJourney, EachKindOfItemHasItsCard)
     EXPECT_EQ(Text(OnCard(Card::kPrice)), "320");
     EXPECT_TRUE(IsOpen(OnCard(Card::kSell)));
     EXPECT_FALSE(Find(OnCard(Card::kUse)));
-    Shoot("bag-fragment-card.png");
+    Look("bag-fragment-card");
 
     // A soul shard's table row has two bonuses.
     Tap(Box(19));
@@ -194,7 +190,7 @@ TEST_F(BagJourney, EachKindOfItemHasItsCard)
     EXPECT_EQ(Text(OnCard(Card::kFirstRow)), "5级");
     EXPECT_EQ(Text(OnCard(Card::kThirdRow)), "四魂");
     EXPECT_TRUE(IsOpen(OnCard(Card::kUse)));
-    Shoot("bag-magic-weapon-card.png");
+    Look("bag-magic-weapon-card");
 
     // An empty slot opens nothing and leaves the card; a page change takes it away.
     Tap(Box(10));
@@ -281,7 +277,7 @@ TEST_F(BagJourney, ALockedSlotBuysTheSlotsUpToItAndAFullBagTurnsRed)
     third.resize(20, Bag::kLocked);
     EXPECT_EQ(States(), third);
     EXPECT_EQ(Text({WndId::PackSack, Bag::kFill}), "27/65");
-    Shoot("bag-locked.png");
+    Look("bag-locked");
 
     // However large the packet grows, five pages are all there are.
     server::GrowBag(GetLord(), 75);

@@ -69,9 +69,6 @@ protected:
         Tap({WndId::Setting, control});
     }
 
-    /// Keeps a picture of the screen in the temporary folder, to look at by eye.
-    void Snapshot(const std::string& name) { Shot((std::filesystem::temp_directory_path() / name).string()); }
-
     static CBrightAreaSprite* Spotlight()
     {
         engine::Scene* scene = engine::director().runningScene();
@@ -91,7 +88,7 @@ TEST_F(LivingCity, TownsfolkWalkTheStreetAndSpeakTheirLines)
         return Shows("今年的麦子长得好哇！") || Shows("主公仁德，百姓安居。") || Shows("城外的田该浇水了。");
     }));
     EXPECT_NE(walkers.front()->position(), before) << "the first walker strolls";
-    Snapshot("living-city-walkers.png");
+    Look("living-city-walkers");
     Look("city-walker-talks");
 
     // A city entered again keeps its townsfolk, and a new map brings a new street with its own.
@@ -140,17 +137,17 @@ TEST_F(LivingCity, ANewLordIsShownAroundAndTheGuideIsRemembered)
 
     ASSERT_TRUE(Spotlight());
     EXPECT_TRUE(Shows("欢迎主公入城！点击空处，看看城中诸事。"));
-    Snapshot("living-city-guide-1.png");
+    Look("living-city-guide-1");
 
     // A tap off the windows goes on, and the lord does not walk off meanwhile.
     const tagPOINTS stand = Lord()->GetLoc();
     TapAt({700, 300});
     EXPECT_TRUE(Shows("这是主公的名号、等级、金银与军令。"));
     EXPECT_EQ(Lord()->GetLoc(), stand);
-    Snapshot("living-city-guide-2.png");
+    Look("living-city-guide-2");
     TapAt({700, 300});
     EXPECT_TRUE(Shows("城中杂务，可去找总管打点。") || Shows("总管在街东，走过去点他便可吩咐差事。"));
-    Snapshot("living-city-guide-3.png");
+    Look("living-city-guide-3");
 
     ClearSent();
     TapAt({700, 300});
@@ -181,7 +178,7 @@ TEST_F(LivingCity, TheStewardsErrandsOpenWhatNoOtherButtonOpens)
     EXPECT_TRUE(Shows({kStewardWnd}, "主公有何吩咐？"));
     EXPECT_TRUE(Shows({kStewardWnd}, "聊天设置"));
     EXPECT_EQ(Picture(kStewardWnd), "windows/steward/bg.png");
-    Snapshot("living-city-steward.png");
+    Look("living-city-steward");
 
     ClearSent();
     Tap({kStewardWnd, kChatSettings});
